@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Where scene files, prefabs and the build list live: `<area>/scenes/*.json`, `assets/prefabs/*.json`
+// (and `<area>/prefabs/*.json`), `assets/build.json`.
+class Assets {
+public:
+    Assets() = default;
+    explicit Assets(std::string root);
+
+    const std::string& root() const { return root_; }
+    // File of a scene by name, letter case ignored.
+    std::optional<std::string> scene_path(std::string_view name) const;
+    std::optional<std::string> prefab_path(std::string_view name) const;
+    // Scene names in build order (the build list).
+    const std::vector<std::string>& build_list() const { return build_; }
+    int build_index(std::string_view scene_name) const;
+    // The scene's own spelling of a name given in any letter case; nullopt when no such scene exists.
+    std::optional<std::string> canonical_scene_name(std::string_view name) const;
+    std::optional<std::string> scene_at(int build_index) const;
+    std::vector<std::string> scene_names() const;
+    std::vector<std::string> prefab_names() const;
+    // Problems found while indexing (a bad build list, a duplicate name).
+    const std::vector<std::string>& problems() const { return problems_; }
+
+    // A scene or prefab known only in memory (fixtures).
+    void add_scene_text(std::string name, std::string json);
+    void add_prefab_text(std::string name, std::string json);
+    std::optional<std::string> scene_text(std::string_view name) const;
+    std::optional<std::string> prefab_text(std::string_view name) const;
+    void set_build_list(std::vector<std::string> names) { build_ = std::move(names); }
+
+    // The checkout's own folder (compiled in), or HOSPITAL_ASSETS when set.
+    static std::string default_root();
+
+private:
+    static std::string key(std::string_view name);
+    std::string root_;
+    std::map<std::string, std::string> scenes_;   // lower-case name -> file
+    std::map<std::string, std::string> prefabs_;  // lower-case name -> file
+    std::map<std::string, std::string> scene_texts_;
+    std::map<std::string, std::string> prefab_texts_;
+    std::map<std::string, std::string> display_names_;
+    std::vector<std::string> build_;
+    std::vector<std::string> problems_;
+};
+
+// Reads a whole text file; nullopt when it cannot be read.
+std::optional<std::string> read_text_file(const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/CoreTypes.h"
+
+#include "engine/Reflection.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void register_core_types() {
+    auto& r = Registry::instance();
+    if (r.find("Transform")) return;
+    r.add<Transform>("Transform");
+    r.add<RectTransform>("RectTransform").base<Transform>();
+}
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+class Engine;
+
+class GameObject : public Object {
+public:
+    // Objects are made by the engine (scene files, instantiate, Engine::create_object).
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void set_name(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void set_tag(std::string t) { tag_ = std::move(t); }
+    bool compare_tag(std::string_view t) const { return tag_ == t; }
+    int layer() const { return layer_; }
+    void set_layer(int l) { layer_ = l; }
+
+    bool active_self() const { return active_self_; }
+    bool active_in_hierarchy() const;
+    // Activation runs Awake/OnEnable inside the call; deactivation runs OnDisable and ends the sequences below.
+    void set_active(bool on);
+
+    Transform& transform() const { return *transform_; }
+
+    template <class T, class... A>
+    T& add_component(A&&... args);
+    // By registered type name; null when the name is unknown.
+    Component* add_component(std::string_view type_name);
+
+    template <class T>
+    T* get_component() const;
+    template <class T>
+    std::vector<T*> get_components() const;
+    template <class T>
+    T* get_component_in_children(bool include_inactive = false) const;
+    template <class T>
+    std::vector<T*> get_components_in_children(bool include_inactive = false) const;
+    template <class T>
+    T* get_component_in_parent() const;
+    // By registered type name (a base class name matches its derived classes too).
+    Component* get_component(std::string_view type_name) const;
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Delivers a method call to every component that has it, enabled or not, if this object is active.
+    // A sequence of that name is started. Without a receiver nothing happens, unless one is required.
+    void send_message(std::string_view method, const Arg& arg = {}, bool require_receiver = false);
+    // The same, to this object and every active object below it.
+    void broadcast_message(std::string_view method, const Arg& arg = {}, bool require_receiver = false);
+
+    bool persistent() const { return persistent_; }
+    bool destroy_requested() const { return destroy_requested_; }
+    // Hidden from lookups (destroyed during its own Awake).
+    bool hidden() const { return hidden_; }
+
+    Engine& engine() const { return *engine_; }
+
+private:
+    friend class Engine;
+    friend class Transform;
+    friend class SceneLoader;
+    friend class Component;
+    GameObject(Engine& e, std::string name, bool rect);
+    void attach(std::unique_ptr<Component> c, const ClassInfo* info);
+
+    Engine* engine_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool active_self_ = true;
+    bool persistent_ = false;
+    bool destroy_requested_ = false;
+    bool hidden_ = false;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+// ---- templates
+
+template <class T, class... A>
+T& GameObject::add_component(A&&... args) {
+    auto c = std::make_unique<T>(std::forward<A>(args)...);
+    T& ref = *c;
+    attach(std::move(c), nullptr);
+    return ref;
+}
+
+template <class T>
+T* GameObject::get_component() const {
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && t->alive()) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::get_components() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && t->alive()) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* GameObject::get_component_in_children(bool include_inactive) const {
+    if (!include_inactive && !active_in_hierarchy()) return nullptr;
+    if (auto* t = get_component<T>()) return t;
+    for (Transform* child : transform_->children())
+        if (auto* t = child->game_object().get_component_in_children<T>(include_inactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::get_components_in_children(bool include_inactive) const {
+    std::vector<T*> out;
+    if (!include_inactive && !active_in_hierarchy()) return out;
+    for (auto* t : get_components<T>()) out.push_back(t);
+    for (Transform* child : transform_->children()) {
+        auto sub = child->game_object().get_components_in_children<T>(include_inactive);
+        out.insert(out.end(), sub.begin(), sub.end());
+    }
+    return out;
+}
+
+template <class T>
+T* GameObject::get_component_in_parent() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (auto* c = t->game_object().get_component<T>()) return c;
+    return nullptr;
+}
+
+template <class T>
+T* Component::get_component() const {
+    return game_object_->get_component<T>();
+}
+template <class T>
+T* Component::get_component_in_children(bool include_inactive) const {
+    return game_object_->get_component_in_children<T>(include_inactive);
+}
+template <class T>
+T* Component::get_component_in_parent() const {
+    return game_object_->get_component_in_parent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/Reflection.h"
+
+#include <cstdio>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+Registry& Registry::instance() {
+    static Registry r;
+    return r;
+}
+
+ClassInfo& Registry::insert(std::string name, std::type_index type, bool& existed) {
+    if (auto it = by_type_.find(type); it != by_type_.end()) {
+        existed = true;
+        return *it->second;
+    }
+    existed = false;
+    auto info = std::make_unique<ClassInfo>();
+    info->name = name;
+    info->type = type;
+    ClassInfo* raw = info.get();
+    by_name_[name] = std::move(info);
+    by_type_[type] = raw;
+    return *raw;
+}
+
+const ClassInfo* Registry::find(std::string_view name) const {
+    auto it = by_name_.find(name);
+    return it == by_name_.end() ? nullptr : it->second.get();
+}
+
+const ClassInfo* Registry::find(std::type_index type) const {
+    auto it = by_type_.find(type);
+    return it == by_type_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> Registry::names() const {
+    std::vector<std::string> out;
+    for (auto& [n, i] : by_name_) out.push_back(n);
+    return out;
+}
+
+const FieldInfo* ClassInfo::field(std::string_view n) const {
+    for (const ClassInfo* c = this; c; c = c->base)
+        for (auto& f : c->fields)
+            if (f.name == n) return &f;
+    return nullptr;
+}
+
+const MethodInfo* ClassInfo::method(std::string_view n) const {
+    for (auto& m : methods)
+        if (m.name == n) return &m;
+    return nullptr;
+}
+
+const SequenceInfo* ClassInfo::sequence(std::string_view n) const {
+    for (auto& s : sequences)
+        if (s.name == n) return &s;
+    return nullptr;
+}
+
+bool ClassInfo::is_a(const ClassInfo* other) const {
+    for (const ClassInfo* c = this; c; c = c->base)
+        if (c == other) return true;
+    return false;
+}
+
+Component* component_by_name(GameObject* target, const std::string& type_name) {
+    return target->get_component(type_name);
+}
+
+Object* object_of(GameObject* target) { return target; }
+
+void bad_argument(Component& c, const std::string& method, const Arg& a) {
+    log_error(c.type_name() + "." + method + " on " + c.name() + " cannot take the argument " + arg_to_string(a));
+}
+
+std::string arg_to_string(const Arg& a) {
+    struct V {
+        std::string operator()(std::monostate) const { return "(none)"; }
+        std::string operator()(int v) const { return std::to_string(v); }
+        std::string operator()(float v) const {
+            char b[32];
+            std::snprintf(b, sizeof b, "%g", v);
+            return b;
+        }
+        std::string operator()(bool v) const { return v ? "true" : "false"; }
+        std::string operator()(const std::string& v) const { return "\"" + v + "\""; }
+        std::string operator()(const ObjectRef& r) const {
+            Object* o = r.get();
+            if (!o) return "null";
+            if (auto* g = dynamic_cast<GameObject*>(o)) return g->name();
+            if (auto* c = dynamic_cast<Component*>(o)) return c->name() + " (" + c->type_name() + ")";
+            return "object";
+        }
+    };
+    return std::visit(V{}, a);
+}
+
+namespace {
+bool read_floats(const Json& j, float* out, size_t n, size_t min_n) {
+    if (j.is_array()) {
+        if (j.size() < min_n || j.size() > n) return false;
+        for (size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_number()) return false;
+            out[i] = j[i].get<float>();
+        }
+        return true;
+    }
+    if (j.is_object()) {
+        const char* names[] = {"x", "y", "z", "w"};
+        for (size_t i = 0; i < n; ++i)
+            if (j.contains(names[i])) {
+                if (!j[names[i]].is_number()) return false;
+                out[i] = j[names[i]].get<float>();
+            }
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
+void FieldCodec<Vector2>::read(const Json& j, Vector2& out, FieldContext& ctx) {
+    float v[2] = {out.x, out.y};
+    if (!read_floats(j, v, 2, 2)) return ctx.error("expected [x, y]");
+    out = {v[0], v[1]};
+}
+
+void FieldCodec<Vector3>::read(const Json& j, Vector3& out, FieldContext& ctx) {
+    float v[3] = {out.x, out.y, out.z};
+    if (!read_floats(j, v, 3, 2)) return ctx.error("expected [x, y, z]");
+    if (j.is_array() && j.size() == 2) v[2] = 0;
+    out = {v[0], v[1], v[2]};
+}
+
+void FieldCodec<Color>::read(const Json& j, Color& out, FieldContext& ctx) {
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        unsigned r = 0, g = 0, b = 0, a = 255;
+        int n = 0;
+        if (s.size() == 7 && s[0] == '#') n = std::sscanf(s.c_str() + 1, "%02x%02x%02x", &r, &g, &b);
+        else if (s.size() == 9 && s[0] == '#') n = std::sscanf(s.c_str() + 1, "%02x%02x%02x%02x", &r, &g, &b, &a);
+        if (n < 3) return ctx.error("expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]");
+        out = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+        return;
+    }
+    if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+        float v[4] = {1, 1, 1, 1};
+        for (size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_number()) return ctx.error("expected colour channels as numbers");
+            v[i] = j[i].get<float>();
+        }
+        out = {v[0], v[1], v[2], v[3]};
+        return;
+    }
+    ctx.error("expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]");
+}
+
+}  // namespace engine

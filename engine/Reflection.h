@@ -1,0 +1,333 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Arg.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Sequence.h"
+
+namespace engine {
+
+using Json = nlohmann::json;
+
+class GameObject;
+class Transform;
+
+// What a field setter may need while a scene file is read: references resolve after every object exists.
+class FieldContext {
+public:
+    virtual ~FieldContext() = default;
+    // Resolves a {"ref": "path"} value later, when all objects of the file exist; `resolve` returns a problem
+    // text, or "" when the target suits the field.
+    virtual void defer_ref(const Json& value, std::function<std::string(GameObject*, const Json&)> resolve) = 0;
+    virtual void error(const std::string& message) = 0;
+};
+
+// Cloning an object remaps references inside the copied hierarchy to the copies.
+using RemapFn = std::function<Object*(Object*)>;
+
+// How a field type is read from scene data and copied. Specialise for new types.
+template <class T, class Enable = void>
+struct FieldCodec;
+
+struct FieldInfo {
+    std::string name;
+    std::function<void(Component&, const Json&, FieldContext&)> set;
+    std::function<void(Component&, const Component&)> copy;
+    std::function<void(Component&, const RemapFn&)> remap;
+};
+
+struct MethodInfo {
+    std::string name;
+    std::function<void(Component&, const Arg&)> call;
+};
+
+struct SequenceInfo {
+    std::string name;
+    std::function<Sequence(Component&, const Arg&)> make;
+};
+
+struct ClassInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    const ClassInfo* base = nullptr;
+    std::function<std::unique_ptr<Component>()> create;  // null for abstract classes
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+    std::vector<SequenceInfo> sequences;
+
+    const FieldInfo* field(std::string_view n) const;
+    const MethodInfo* method(std::string_view n) const;
+    const SequenceInfo* sequence(std::string_view n) const;
+    bool is_a(const ClassInfo* other) const;
+};
+
+class Registry {
+public:
+    static Registry& instance();
+
+    template <class T>
+    class Builder;
+
+    // Registers T under the game's type name. Registering the same type again returns its entry unchanged.
+    template <class T>
+    Builder<T> add(std::string name);
+
+    const ClassInfo* find(std::string_view name) const;
+    const ClassInfo* find(std::type_index type) const;
+    std::vector<std::string> names() const;
+
+private:
+    ClassInfo& insert(std::string name, std::type_index type, bool& existed);
+    std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> by_name_;
+    std::unordered_map<std::type_index, ClassInfo*> by_type_;
+};
+
+// ---- argument conversion
+
+template <class P>
+std::optional<P> arg_as(const Arg& a) {
+    using D = std::remove_cvref_t<P>;
+    if constexpr (std::is_same_v<D, int>) {
+        if (auto* v = std::get_if<int>(&a)) return *v;
+        if (auto* v = std::get_if<float>(&a)) return static_cast<int>(*v);
+        if (auto* v = std::get_if<bool>(&a)) return *v ? 1 : 0;
+        if (arg_empty(a)) return 0;
+        return std::nullopt;
+    } else if constexpr (std::is_same_v<D, float>) {
+        if (auto* v = std::get_if<float>(&a)) return *v;
+        if (auto* v = std::get_if<int>(&a)) return static_cast<float>(*v);
+        if (arg_empty(a)) return 0.0f;
+        return std::nullopt;
+    } else if constexpr (std::is_same_v<D, bool>) {
+        if (auto* v = std::get_if<bool>(&a)) return *v;
+        if (auto* v = std::get_if<int>(&a)) return *v != 0;
+        if (arg_empty(a)) return false;
+        return std::nullopt;
+    } else if constexpr (std::is_same_v<D, std::string>) {
+        if (auto* v = std::get_if<std::string>(&a)) return *v;
+        if (arg_empty(a)) return std::string();
+        return std::nullopt;
+    } else if constexpr (std::is_pointer_v<D>) {
+        using O = std::remove_pointer_t<D>;
+        if (auto* v = std::get_if<ObjectRef>(&a)) return dynamic_cast<O*>(v->get());
+        if (arg_empty(a)) return static_cast<D>(nullptr);
+        return std::nullopt;
+    } else {
+        static_assert(sizeof(D) == 0, "unsupported parameter type for a call by name");
+    }
+}
+
+void bad_argument(Component& c, const std::string& method, const Arg& a);
+
+// ---- builder
+
+template <class T>
+class Registry::Builder {
+public:
+    explicit Builder(ClassInfo& info) : info_(info) {}
+
+    // Inherit the registered fields and methods of a base class (register the base first).
+    template <class B>
+    Builder& base() {
+        static_assert(std::is_base_of_v<B, T>);
+        info_.base = Registry::instance().find(std::type_index(typeid(B)));
+        return *this;
+    }
+
+    template <class F>
+    Builder& field(std::string name, F T::*member) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.set = [member](Component& c, const Json& j, FieldContext& ctx) {
+            FieldCodec<F>::read(j, static_cast<T&>(c).*member, ctx);
+        };
+        f.copy = [member](Component& d, const Component& s) {
+            static_cast<T&>(d).*member = static_cast<const T&>(s).*member;
+        };
+        f.remap = [member](Component& c, const RemapFn& fn) { FieldCodec<F>::remap(static_cast<T&>(c).*member, fn); };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    template <class R>
+    Builder& method(std::string name, R (T::*m)()) {
+        info_.methods.push_back({std::move(name), [m](Component& c, const Arg&) { (static_cast<T&>(c).*m)(); }});
+        return *this;
+    }
+    template <class R, class P>
+    Builder& method(std::string name, R (T::*m)(P)) {
+        info_.methods.push_back({name, [m, name](Component& c, const Arg& a) {
+                                     auto v = arg_as<P>(a);
+                                     if (!v) {
+                                         bad_argument(c, name, a);
+                                         return;
+                                     }
+                                     (static_cast<T&>(c).*m)(*v);
+                                 }});
+        return *this;
+    }
+
+    Builder& sequence(std::string name, Sequence (T::*m)()) {
+        info_.sequences.push_back({std::move(name), [m](Component& c, const Arg&) { return (static_cast<T&>(c).*m)(); }});
+        return *this;
+    }
+    template <class P>
+    Builder& sequence(std::string name, Sequence (T::*m)(P)) {
+        info_.sequences.push_back({name, [m, name](Component& c, const Arg& a) {
+                                       auto v = arg_as<P>(a);
+                                       if (!v) {
+                                           bad_argument(c, name, a);
+                                           return Sequence();
+                                       }
+                                       return (static_cast<T&>(c).*m)(*v);
+                                   }});
+        return *this;
+    }
+
+    const ClassInfo& info() const { return info_; }
+
+private:
+    ClassInfo& info_;
+};
+
+template <class T>
+Registry::Builder<T> Registry::add(std::string name) {
+    bool existed = false;
+    ClassInfo& info = insert(std::move(name), std::type_index(typeid(T)), existed);
+    if (!existed) {
+        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+            info.create = [] { return std::unique_ptr<Component>(new T()); };
+        Builder<T> b(info);
+        return b;
+    }
+    // Already registered: a builder on a throw-away entry keeps repeated registration harmless.
+    static ClassInfo scratch;
+    scratch = ClassInfo{};
+    return Builder<T>(scratch);
+}
+
+// ---- codecs of the basic types
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+    static void read(const Json& j, T& out, FieldContext& ctx) {
+        if (!j.is_number()) return ctx.error("expected a number");
+        out = j.get<T>();
+    }
+    static void remap(T&, const RemapFn&) {}
+};
+
+template <>
+struct FieldCodec<bool> {
+    static void read(const Json& j, bool& out, FieldContext& ctx) {
+        if (j.is_boolean()) out = j.get<bool>();
+        else if (j.is_number_integer()) out = j.get<int>() != 0;
+        else ctx.error("expected true or false");
+    }
+    static void remap(bool&, const RemapFn&) {}
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static void read(const Json& j, T& out, FieldContext& ctx) {
+        if (!j.is_number_integer()) return ctx.error("expected a whole number");
+        out = static_cast<T>(j.get<int>());
+    }
+    static void remap(T&, const RemapFn&) {}
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static void read(const Json& j, std::string& out, FieldContext& ctx) {
+        if (!j.is_string()) return ctx.error("expected a text");
+        out = j.get<std::string>();
+    }
+    static void remap(std::string&, const RemapFn&) {}
+};
+
+template <>
+struct FieldCodec<Vector2> {
+    static void read(const Json& j, Vector2& out, FieldContext& ctx);
+    static void remap(Vector2&, const RemapFn&) {}
+};
+template <>
+struct FieldCodec<Vector3> {
+    static void read(const Json& j, Vector3& out, FieldContext& ctx);
+    static void remap(Vector3&, const RemapFn&) {}
+};
+template <>
+struct FieldCodec<Color> {
+    static void read(const Json& j, Color& out, FieldContext& ctx);
+    static void remap(Color&, const RemapFn&) {}
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static void read(const Json& j, std::vector<T>& out, FieldContext& ctx) {
+        if (!j.is_array()) return ctx.error("expected a list");
+        out.clear();
+        out.resize(j.size());
+        for (size_t i = 0; i < j.size(); ++i) FieldCodec<T>::read(j[i], out[i], ctx);
+    }
+    static void remap(std::vector<T>& v, const RemapFn& fn) {
+        for (auto& e : v) FieldCodec<T>::remap(e, fn);
+    }
+};
+
+Component* component_by_name(GameObject* target, const std::string& type_name);
+Object* object_of(GameObject* target);
+
+// References: {"ref": "Path/To/Object"} or null. A component reference takes the first component of its type there.
+
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static void read(const Json& j, Ref<T>& out, FieldContext& ctx) {
+        if (j.is_null()) {
+            out.reset();
+            return;
+        }
+        Ref<T>* slot = &out;
+        ctx.defer_ref(j, [slot](GameObject* target, const Json& value) -> std::string {
+            if constexpr (std::is_same_v<T, GameObject>) {
+                slot->reset(target);
+            } else if constexpr (std::is_base_of_v<Component, T>) {
+                T* c = nullptr;
+                if (value.contains("component") && value["component"].is_string())
+                    c = dynamic_cast<T*>(component_by_name(target, value["component"].get<std::string>()));
+                else
+                    c = target_component<T>(target);
+                if (!c) return "the referenced object has no component of the field's type";
+                slot->reset(c);
+            } else {
+                slot->reset(dynamic_cast<T*>(object_of(target)));
+            }
+            return {};
+        });
+    }
+    template <class C>
+    static C* target_component(GameObject* target);
+    static void remap(Ref<T>& r, const RemapFn& fn) {
+        if (T* p = r.get()) r.reset(dynamic_cast<T*>(fn(p)));
+    }
+};
+
+}  // namespace engine
+
+#include "engine/GameObject.h"
+
+template <class T>
+template <class C>
+C* engine::FieldCodec<engine::Ref<T>>::target_component(GameObject* target) {
+    return target->get_component<C>();
+}

@@ -1,0 +1,413 @@
+#include "engine/SceneLoader.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxDepth = 64;
+const std::set<std::string> kObjectKeys = {"name",  "tag",        "layer",    "active",   "transform", "rect",
+                                           "rect_transform", "components", "children", "prefab",   "overrides",
+                                           "comment"};
+}  // namespace
+
+class SceneLoader::Context : public FieldContext {
+public:
+    Context(SceneLoader& l, std::string where, GameObject* scope) : l_(l), where_(std::move(where)), scope_(scope) {}
+    void defer_ref(const Json& value, std::function<std::string(GameObject*, const Json&)> resolve) override {
+        l_.deferred_.push_back({value, std::move(resolve), where_, scope_});
+    }
+    void error(const std::string& message) override { l_.error(where_, message); }
+
+private:
+    SceneLoader& l_;
+    std::string where_;
+    GameObject* scope_;
+};
+
+SceneLoader::SceneLoader(Engine& engine) : engine_(engine) {}
+
+void SceneLoader::error(const std::string& where, const std::string& message) {
+    errors_.push_back(file_ + ": " + where + ": " + message);
+}
+
+std::string SceneLoader::parse_error_text(const std::string& text, const std::exception& e, const std::string& file) {
+    if (auto* pe = dynamic_cast<const Json::parse_error*>(&e)) {
+        size_t pos = std::min<size_t>(pe->byte, text.size());
+        size_t line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(pos), '\n');
+        return file + ": line " + std::to_string(line) + ": not valid JSON (" + pe->what() + ")";
+    }
+    return file + ": " + e.what();
+}
+
+SceneLoader::Result SceneLoader::build_scene_text(const std::string& text, const std::string& file) {
+    Result r;
+    file_ = file;
+    Json doc;
+    try {
+        doc = Json::parse(text, nullptr, true, true);
+    } catch (const std::exception& e) {
+        r.errors.push_back(parse_error_text(text, e, file));
+        return r;
+    }
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
+        r.errors.push_back(file + ": a scene is an object with a list \"objects\"");
+        return r;
+    }
+    if (doc.contains("frame_rate")) {
+        if (doc["frame_rate"].is_number_integer()) r.frame_rate = doc["frame_rate"].get<int>();
+        else error("(scene)", "frame_rate: expected a whole number");
+    }
+    for (auto& spec : doc["objects"]) {
+        std::string name = spec.is_object() && spec.contains("name") && spec["name"].is_string()
+                               ? spec["name"].get<std::string>()
+                               : (spec.is_object() && spec.contains("prefab") && spec["prefab"].is_string()
+                                      ? spec["prefab"].get<std::string>()
+                                      : std::string("(unnamed)"));
+        if (GameObject* o = build_object(spec, nullptr, name, nullptr, 0)) roots_.push_back(o);
+    }
+    resolve_all();
+    if (!errors_.empty()) {
+        for (GameObject* o : roots_) engine_.discard(*o);
+        r.errors = errors_;
+        return r;
+    }
+    for (GameObject* o : roots_) engine_.adopt(*o);
+    r.ok = true;
+    r.roots = roots_;
+    return r;
+}
+
+GameObject* SceneLoader::build_prefab(std::string_view name, Transform* parent) {
+    file_ = "prefab " + std::string(name);
+    Json spec = Json::object();
+    spec["prefab"] = std::string(name);
+    GameObject* o = build_prefab_instance(spec, parent, std::string(name), 0);
+    resolve_all();
+    if (!errors_.empty() || !o) {
+        for (auto& e : errors_) log_error(e);
+        if (!o) log_error("Prefab \"" + std::string(name) + "\" could not be instantiated");
+        if (o) engine_.discard(*o);
+        return nullptr;
+    }
+    engine_.adopt(*o);
+    return o;
+}
+
+GameObject* SceneLoader::build_object(const Json& spec, Transform* parent, const std::string& path, GameObject* scope,
+                                      int depth) {
+    if (depth > kMaxDepth) {
+        error(path, "objects nest too deep");
+        return nullptr;
+    }
+    if (!spec.is_object()) {
+        error(path, "an object must be a JSON object");
+        return nullptr;
+    }
+    if (spec.contains("prefab")) return build_prefab_instance(spec, parent, path, depth);
+    std::string name = spec.value("name", std::string("GameObject"));
+    bool rect = spec.value("rect", false) || spec.contains("rect_transform");
+    GameObject& o = engine_.new_object(name, rect);
+    if (parent) parent->attach_child_raw(&o.transform());
+    apply_common(o, spec, path, scope, false);
+    return &o;
+}
+
+void SceneLoader::apply_common(GameObject& o, const Json& spec, const std::string& path, GameObject* scope,
+                               bool is_override) {
+    for (auto& [key, value] : spec.items())
+        if (!kObjectKeys.count(key)) error(path, "unknown key \"" + key + "\"");
+    if (spec.contains("name")) {
+        if (spec["name"].is_string()) o.set_name(spec["name"].get<std::string>());
+        else error(path, "name: expected a text");
+    }
+    if (spec.contains("tag")) {
+        if (spec["tag"].is_string()) o.set_tag(spec["tag"].get<std::string>());
+        else error(path, "tag: expected a text");
+    }
+    if (spec.contains("layer")) {
+        if (spec["layer"].is_number_integer()) o.set_layer(spec["layer"].get<int>());
+        else error(path, "layer: expected a whole number");
+    }
+    if (spec.contains("active")) {
+        if (spec["active"].is_boolean()) o.active_self_ = spec["active"].get<bool>();
+        else error(path, "active: expected true or false");
+    }
+    if (spec.contains("transform")) {
+        const Json& t = spec["transform"];
+        Context ctx(*this, path + ": transform", scope);
+        Transform& tr = o.transform();
+        if (!t.is_object()) error(path, "transform: expected an object");
+        else {
+            for (auto& [key, value] : t.items()) {
+                if (key == "position") {
+                    Vector3 p = tr.local_position();
+                    FieldCodec<Vector3>::read(value, p, ctx);
+                    tr.set_local_position(p);
+                } else if (key == "rotation") {
+                    Vector3 e = tr.local_euler_angles();
+                    if (value.is_number()) e = {0, 0, value.get<float>()};
+                    else FieldCodec<Vector3>::read(value, e, ctx);
+                    tr.set_local_euler_angles(e);
+                } else if (key == "scale") {
+                    Vector3 s = tr.local_scale();
+                    if (value.is_number()) s = {value.get<float>(), value.get<float>(), value.get<float>()};
+                    else {
+                        if (value.is_array() && value.size() == 2) s.z = 1;
+                        FieldCodec<Vector3>::read(value, s, ctx);
+                        if (value.is_array() && value.size() == 2) s.z = 1;
+                    }
+                    tr.set_local_scale(s);
+                } else {
+                    error(path, "transform: unknown key \"" + key + "\"");
+                }
+            }
+        }
+    }
+    if (spec.contains("rect_transform")) {
+        auto* rt = dynamic_cast<RectTransform*>(&o.transform());
+        const Json& t = spec["rect_transform"];
+        Context ctx(*this, path + ": rect_transform", scope);
+        if (!rt) error(path, "rect_transform: this object has a plain transform");
+        else if (!t.is_object()) error(path, "rect_transform: expected an object");
+        else {
+            for (auto& [key, value] : t.items()) {
+                Vector2 v;
+                if (key == "anchored_position") {
+                    v = rt->anchored_position();
+                    FieldCodec<Vector2>::read(value, v, ctx);
+                    rt->set_anchored_position(v);
+                } else if (key == "size") {
+                    v = rt->size_delta();
+                    FieldCodec<Vector2>::read(value, v, ctx);
+                    rt->set_size_delta(v);
+                } else if (key == "anchor_min") {
+                    FieldCodec<Vector2>::read(value, v, ctx);
+                    rt->set_anchor_min(v);
+                } else if (key == "anchor_max") {
+                    FieldCodec<Vector2>::read(value, v, ctx);
+                    rt->set_anchor_max(v);
+                } else if (key == "anchor") {
+                    FieldCodec<Vector2>::read(value, v, ctx);
+                    rt->set_anchor_min(v);
+                    rt->set_anchor_max(v);
+                } else if (key == "pivot") {
+                    FieldCodec<Vector2>::read(value, v, ctx);
+                    rt->set_pivot(v);
+                } else {
+                    error(path, "rect_transform: unknown key \"" + key + "\"");
+                }
+            }
+        }
+    }
+    if (spec.contains("components")) {
+        if (!spec["components"].is_array()) error(path, "components: expected a list");
+        else
+            for (auto& c : spec["components"]) apply_component(o, c, path, scope, is_override);
+    }
+    if (spec.contains("children")) {
+        if (!spec["children"].is_array()) error(path, "children: expected a list");
+        else
+            for (auto& c : spec["children"]) {
+                std::string cname = c.is_object() ? c.value("name", c.value("prefab", std::string("GameObject")))
+                                                  : std::string("GameObject");
+                build_object(c, &o.transform(), path + "/" + cname, scope, 0);
+            }
+    }
+}
+
+void SceneLoader::apply_component(GameObject& o, const Json& cspec, const std::string& path, GameObject* scope,
+                                  bool patch) {
+    if (!cspec.is_object() || !cspec.contains("type") || !cspec["type"].is_string()) {
+        error(path, "a component needs a \"type\"");
+        return;
+    }
+    std::string type = cspec["type"].get<std::string>();
+    std::string where = path + ": " + type;
+    const ClassInfo* info = Registry::instance().find(type);
+    if (!info) {
+        error(where, "unknown component type");
+        return;
+    }
+    Component* target = nullptr;
+    if (type == "Transform" || type == "RectTransform") {
+        target = &o.transform();
+    } else if (patch) {
+        for (auto& c : o.components_)
+            if (c->class_info_ == info) {
+                target = c.get();
+                break;
+            }
+    }
+    if (!target) {
+        if (!info->create) {
+            error(where, "this type cannot be placed in a scene");
+            return;
+        }
+        auto c = info->create();
+        c->game_object_ = &o;
+        c->class_info_ = info;
+        target = c.get();
+        o.components_.push_back(std::move(c));
+    }
+    for (auto& [key, value] : cspec.items()) {
+        if (key == "type" || key == "comment") continue;
+        if (key == "enabled") {
+            auto* b = dynamic_cast<Behaviour*>(target);
+            if (!b) error(where, "enabled: only behaviours have an enabled flag");
+            else if (!value.is_boolean()) error(where, "enabled: expected true or false");
+            else b->enabled_ = value.get<bool>();
+            continue;
+        }
+        const FieldInfo* f = info->field(key);
+        if (!f) {
+            error(where, "unknown field \"" + key + "\"");
+            continue;
+        }
+        Context ctx(*this, where + "." + key, scope);
+        f->set(*target, value, ctx);
+    }
+}
+
+GameObject* SceneLoader::build_prefab_instance(const Json& spec, Transform* parent, const std::string& path,
+                                               int depth) {
+    if (!spec["prefab"].is_string()) {
+        error(path, "prefab: expected a prefab name");
+        return nullptr;
+    }
+    std::string name = spec["prefab"].get<std::string>();
+    if (prefab_stack_.count(name) || depth > kMaxDepth) {
+        error(path, "prefab \"" + name + "\" contains itself");
+        return nullptr;
+    }
+    auto text = engine_.assets().prefab_text(name);
+    if (!text) {
+        error(path, "unknown prefab \"" + name + "\"");
+        return nullptr;
+    }
+    Json pspec;
+    std::string prefab_file = engine_.assets().prefab_path(name).value_or("prefab " + name);
+    try {
+        pspec = Json::parse(*text, nullptr, true, true);
+    } catch (const std::exception& e) {
+        errors_.push_back(parse_error_text(*text, e, prefab_file));
+        return nullptr;
+    }
+    if (pspec.is_object() && pspec.contains("objects")) {
+        if (!pspec["objects"].is_array() || pspec["objects"].size() != 1) {
+            errors_.push_back(prefab_file + ": a prefab holds exactly one root object");
+            return nullptr;
+        }
+        pspec = pspec["objects"][0];
+    }
+    prefab_stack_.insert(name);
+    std::string saved_file = file_;
+    file_ = prefab_file;
+    std::string root_name = pspec.is_object() ? pspec.value("name", name) : name;
+    // References inside a prefab are relative to its root; the root is known once it exists.
+    GameObject* root = nullptr;
+    size_t first_deferred = deferred_.size();
+    root = build_object(pspec, parent, root_name, nullptr, depth + 1);
+    for (size_t i = first_deferred; i < deferred_.size(); ++i)
+        if (!deferred_[i].scope) deferred_[i].scope = root;
+    file_ = saved_file;
+    prefab_stack_.erase(name);
+    if (!root) return nullptr;
+    // The instance's own keys override the prefab's root; "overrides" patch objects below it.
+    Json own = spec;
+    own.erase("prefab");
+    Json overrides = own.contains("overrides") ? own["overrides"] : Json::object();
+    own.erase("overrides");
+    apply_common(*root, own, path, nullptr, true);
+    if (!overrides.is_object()) {
+        error(path, "overrides: expected an object of paths");
+        return root;
+    }
+    for (auto& [sub, patch] : overrides.items()) {
+        GameObject* target = sub.empty() || sub == "." ? root : nullptr;
+        if (!target)
+            if (Transform* t = root->transform().find(sub)) target = &t->game_object();
+        if (!target) {
+            error(path, "overrides: no object \"" + sub + "\" in prefab \"" + name + "\"");
+            continue;
+        }
+        if (!patch.is_object()) {
+            error(path + "/" + sub, "an override must be an object");
+            continue;
+        }
+        apply_common(*target, patch, path + "/" + sub, nullptr, true);
+    }
+    return root;
+}
+
+GameObject* SceneLoader::resolve_path(std::string_view path, GameObject* scope) const {
+    if (scope) {
+        if (path.empty() || path == ".") return scope;
+        if (Transform* t = scope->transform().find(path)) return &t->game_object();
+        return nullptr;
+    }
+    size_t slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (GameObject* r : roots_) {
+        if (r->name() != head) continue;
+        if (slash == std::string_view::npos) return r;
+        if (Transform* t = r->transform().find(path.substr(slash + 1))) return &t->game_object();
+    }
+    // Persistent objects of earlier scenes can be named too.
+    for (GameObject* r : engine_.persistent_roots()) {
+        if (r->name() != head) continue;
+        if (slash == std::string_view::npos) return r;
+        if (Transform* t = r->transform().find(path.substr(slash + 1))) return &t->game_object();
+    }
+    return nullptr;
+}
+
+void SceneLoader::resolve_all() {
+    // Resolution may defer more (none today), so walk by index.
+    for (size_t i = 0; i < deferred_.size(); ++i) {
+        Deferred d = deferred_[i];
+        const Json& v = d.value;
+        if (!v.is_object() || !v.contains("ref") || !v["ref"].is_string()) {
+            errors_.push_back(file_ + ": " + d.where + ": expected {\"ref\": \"Path/To/Object\"} or null");
+            continue;
+        }
+        std::string p = v["ref"].get<std::string>();
+        GameObject* target = resolve_path(p, d.scope);
+        if (!target) {
+            errors_.push_back(file_ + ": " + d.where + ": reference \"" + p + "\" names no object");
+            continue;
+        }
+        if (v.contains("component")) {
+            if (!v["component"].is_string() || !target->get_component(v["component"].get<std::string>())) {
+                errors_.push_back(file_ + ": " + d.where + ": \"" + p + "\" has no component " + v["component"].dump());
+                continue;
+            }
+        }
+        if (std::string problem = d.resolve(target, v); !problem.empty())
+            errors_.push_back(file_ + ": " + d.where + ": " + problem);
+    }
+    deferred_.clear();
+}
+
+std::vector<std::string> SceneLoader::check_scene(const std::string& text, const std::string& file,
+                                                  std::shared_ptr<Assets> assets) {
+    Engine scratch;
+    scratch.set_assets(std::move(assets));
+    SceneLoader loader(scratch);
+    auto r = loader.build_scene_text(text, file);
+    return r.errors;
+}
+
+void FieldCodec<PrefabRef>::read(const Json& j, PrefabRef& out, FieldContext& ctx) {
+    if (j.is_null()) out.name.clear();
+    else if (j.is_string()) out.name = j.get<std::string>();
+    else if (j.is_object() && j.contains("prefab") && j["prefab"].is_string()) out.name = j["prefab"].get<std::string>();
+    else ctx.error("expected a prefab name");
+}
+
+}  // namespace engine
