@@ -15,11 +15,26 @@ Sim::Sim(Options options) : options_(std::move(options)) {
     engine_ = std::make_unique<Engine>();
     engine_->set_assets(std::make_shared<Assets>(options_.assets_root));
     engine_->set_frame_time(options_.frame_time);
-    sink_ = Log::add_sink([this](const LogEntry& e) { log_.push_back(e); });
+    Trace::current().clear();
+    sink_ = Log::add_sink([this](const LogEntry& e) {
+        log_.push_back(e);
+        Trace::current().record("log", to_string(e.level), e.text);
+    });
+    prefs_observer_ = prefs_->add_observer([](const std::string& key, const std::optional<Prefs::Entry>& v) {
+        nlohmann::json value = nullptr;
+        if (v) {
+            if (v->type == Prefs::Type::Int) value = v->i;
+            else if (v->type == Prefs::Type::Float) value = v->f;
+            else value = v->s;
+        }
+        Trace::current().record("key", key, value);
+    });
+    scene_listener_ = engine_->add_scene_loaded_listener([](const std::string& name) { Trace::current().record("scene", name); });
 }
 
 Sim::~Sim() {
     Log::remove_sink(sink_);
+    prefs_->remove_observer(prefs_observer_);
     engine_.reset();
     Prefs::set_current(nullptr);
 }

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/Trace.h"
 
 namespace engine::testing {
 
@@ -46,6 +47,7 @@ public:
     const std::string& scene() const { return engine_->active_scene_name(); }
     float time() const { return static_cast<float>(engine_->time().time); }
 
+    Trace& trace() { return Trace::current(); }
     const std::vector<LogEntry>& log() const { return log_; }
     bool logged(std::string_view text, std::optional<LogLevel> level = std::nullopt) const;
     int errors() const;
@@ -57,6 +59,8 @@ private:
     std::unique_ptr<Engine> engine_;
     std::vector<LogEntry> log_;
     int sink_ = 0;
+    int prefs_observer_ = 0;
+    int scene_listener_ = 0;
 };
 
 }  // namespace engine::testing
