@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/SceneLoader.h"
+#include "game_registry.h"
+
+namespace {
+
+// Every scene file the game ships loads without a single problem.
+TEST(SceneCheck, EveryRealSceneFileValidates) {
+    game::register_all();
+    auto assets = std::make_shared<engine::Assets>(engine::Assets::default_root());
+    for (auto& p : assets->problems()) ADD_FAILURE() << p;
+    for (auto& name : assets->scene_names()) {
+        auto text = assets->scene_text(name);
+        ASSERT_TRUE(text) << name;
+        for (auto& e : engine::SceneLoader::check_scene(*text, name, assets)) ADD_FAILURE() << e;
+    }
+}
+
+}  // namespace

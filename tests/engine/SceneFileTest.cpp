@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/SceneLoader.h"
+#include "engine/testing/Sim.h"
+#include "tests/engine/Probe.h"
+
+using engine::testing::Sim;
+using probe::Probe;
+
+namespace {
+
+class SceneFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Probe::register_type();
+        probe::events().clear();
+    }
+    Sim sim;
+};
+
+struct BadScene {
+    const char* label;
+    const char* json;
+    const char* expected;  // part of the error text
+};
+
+class BrokenScenes : public SceneFiles, public ::testing::WithParamInterface<BadScene> {};
+
+TEST_P(BrokenScenes, AreReportedWithFilePathAndFieldAndTheRunningSceneStays) {
+    sim.assets().add_scene_text("Good", R"({"objects": [{"name": "Still"}]})");
+    sim.assets().add_scene_text("Bad", GetParam().json);
+    ASSERT_TRUE(sim.load("Good"));
+    sim.engine().load_scene("Bad");
+    sim.frames(1);
+    EXPECT_EQ(sim.scene(), "Good");
+    EXPECT_NE(sim.find("Still"), nullptr);
+    EXPECT_TRUE(sim.logged(GetParam().expected, engine::LogLevel::Error)) << sim.log().front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenScenes,
+    ::testing::Values(
+        BadScene{"unknown_type", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
+                 "Bad: A/B: Nope: unknown component type"},
+        BadScene{"unknown_field", R"({"objects": [{"name": "A", "components": [{"type": "Test.Probe", "lable": "x"}]}]})",
+                 "A: Test.Probe: unknown field \"lable\""},
+        BadScene{"bad_ref", R"({"objects": [{"name": "A", "components": [{"type": "Test.Probe", "other": {"ref": "A/Missing"}}]}]})",
+                 "A: Test.Probe.other: reference \"A/Missing\" names no object"},
+        BadScene{"wrong_type", R"({"objects": [{"name": "A", "components": [{"type": "Test.Probe", "label": 3}]}]})",
+                 "A: Test.Probe.label: expected a text"},
+        BadScene{"not_json", "{\"objects\": [\n{\"name\": }\n]}", "line 2"},
+        BadScene{"no_objects", R"({"things": []})", "a list \"objects\""}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SceneFiles, PrefabsWithOverridesAndPrefabRelativeReferences) {
+    sim.assets().add_prefab_text("Popup", R"({"name": "Popup", "components": [{"type": "Test.Probe", "label": "popup",
+        "other": {"ref": "Panel/Close"}}], "children": [{"name": "Panel", "children": [{"name": "Close"}]}]})");
+    ASSERT_TRUE(sim.load_json(R"({"objects": [
+        {"prefab": "Popup", "name": "ExitPopup", "active": true,
+         "overrides": {"Panel/Close": {"tag": "CloseTag"}, "": {"components": [{"type": "Test.Probe", "label": "exit"}]}}}]})"));
+    auto* popup = sim.find("ExitPopup");
+    ASSERT_NE(popup, nullptr);
+    auto* p = popup->get_component<Probe>();
+    EXPECT_EQ(p->label, "exit");
+    EXPECT_EQ(p->other.get(), sim.find("ExitPopup/Panel/Close"));
+    EXPECT_EQ(p->other->tag(), "CloseTag");
+    // A second instance at run time is its own copy.
+    auto* again = sim.engine().instantiate_prefab("Popup");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->get_component<Probe>()->other.get(), &again->transform().find("Panel/Close")->game_object());
+}
+
+TEST_F(SceneFiles, BuildIndexAndAsynchronousLoads) {
+    sim.assets().add_scene_text("First", R"({"objects": [{"name": "F"}]})");
+    sim.assets().add_scene_text("Second", R"({"objects": [{"name": "S"}]})");
+    sim.assets().set_build_list({"First", "Second"});
+    sim.engine().load_scene(1);
+    sim.frames(1);
+    EXPECT_EQ(sim.scene(), "Second");
+    EXPECT_EQ(sim.engine().active_scene_index(), 1);
+    auto op = sim.engine().load_scene_async("first");
+    EXPECT_FALSE(op->done);
+    sim.frames(1);
+    EXPECT_TRUE(op->done);
+    EXPECT_EQ(sim.scene(), "First");
+    sim.engine().load_scene(7);
+    sim.frames(1);
+    EXPECT_TRUE(sim.logged("build index 7", engine::LogLevel::Error));
+}
+
+}  // namespace
