@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/Component.h"
+
+// A name that scenes carry as a marker; it has no data or behaviour.
+class LearpTowards : public engine::Behaviour {};

@@ -1,0 +1,9 @@
+#include "kit/PowerUp.h"
+
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+void PowerUp::Update() {
+    float angle = engine::Time::delta_time() * rotationSpeed;
+    transform().rotate({0, 0, reverse ? -angle : angle});
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/Component.h"
+
+// Spins its object about z.
+class PowerUp : public engine::Behaviour {
+  public:
+    float rotationSpeed = 99;
+    bool reverse = false;
+
+    void Update() override;
+};
