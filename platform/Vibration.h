@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+
+class Vibration {
+  public:
+    virtual ~Vibration() = default;
+    virtual void vibrate() = 0;
+    virtual int vibrations() const = 0;
+};
+
+}  // namespace platform
