@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class Transform;
+
+// A map of the game's plane, (x, y) -> (a x + b y + tx, c x + d y + ty): how a transform places a shape.
+struct Affine2D {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    Vector2 apply(const Vector2& p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
+    Vector2 apply_linear(const Vector2& v) const { return {a * v.x + b * v.y, c * v.x + d * v.y}; }
+    // This map after `o`.
+    Affine2D operator*(const Affine2D& o) const;
+    Affine2D linear() const { return {a, b, c, d, 0, 0}; }
+    // The longest image of a unit axis: how much a circle's radius grows.
+    float max_axis_scale() const;
+    bool finite() const;
+
+    static Affine2D rotation(float radians);
+    // Local space of `t` to world space.
+    static Affine2D world(const Transform& t);
+    // Local space of `t` to the local space of its ancestor `top` (top's own placement left out).
+    static Affine2D relative(const Transform& t, const Transform& top);
+    // World angle of the x axis of `t` in radians, from its rotation only (scale does not flip it).
+    static float world_angle(const Transform& t);
+};
+
+}  // namespace engine

@@ -1,0 +1,557 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/testing/Sim.h"
+
+using engine::BoxCollider2D;
+using engine::Collider2D;
+using engine::Collision2D;
+using engine::GameObject;
+using engine::Physics2D;
+using engine::Rigidbody2D;
+using engine::RigidbodyType2D;
+using engine::Transform;
+using engine::Vector2;
+using engine::testing::Sim;
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+Events& events() {
+    static Events e;
+    return e;
+}
+
+// Writes down every contact callback as "label Phase Other".
+class ContactLog : public engine::Behaviour {
+  public:
+    std::string label = "log";
+    bool throw_on_enter = false;
+    engine::Ref<GameObject> missing;
+    Vector2 last_normal{};
+    Vector2 last_relative_velocity{};
+
+    void OnTriggerEnter2D(Collider2D& other) override {
+        note("Enter", other);
+        if (throw_on_enter) missing->set_name("never");
+    }
+    void OnTriggerStay2D(Collider2D& other) override { note("Stay", other); }
+    void OnTriggerExit2D(Collider2D& other) override { note("Exit", other); }
+    void OnCollisionEnter2D(Collision2D& c) override { hit("CollisionEnter", c); }
+    void OnCollisionStay2D(Collision2D& c) override { hit("CollisionStay", c); }
+    void OnCollisionExit2D(Collision2D& c) override { hit("CollisionExit", c); }
+
+    static void register_type() {
+        engine::Registry::instance()
+            .add<ContactLog>("Test.ContactLog")
+            .field("label", &ContactLog::label)
+            .field("throw_on_enter", &ContactLog::throw_on_enter);
+    }
+
+  private:
+    void note(const char* phase, Collider2D& other) {
+        events().push_back(label + " " + phase + " " + other.name());
+    }
+    void hit(const char* phase, Collision2D& c) {
+        events().push_back(label + " " + phase + " " + c.game_object().name());
+        if (!c.contacts.empty()) last_normal = c.contacts[0].normal;
+        last_relative_velocity = c.relative_velocity;
+    }
+};
+
+template <class T>
+T* component(Sim& sim, const char* path) {
+    return sim.find(path)->get_component<T>();
+}
+
+std::string log_component(const std::string& label) {
+    return R"({"type": "Test.ContactLog", "label": ")" + label + R"("})";
+}
+
+// A tool carried by a kinematic body and a plain target, a unit box each, apart.
+const char* kToolAndTarget = R"({"objects": [
+    {"name": "Tool", "transform": {"position": [-5, 0]}, "components": [
+        {"type": "Rigidbody2D", "body_type": "Kinematic"},
+        {"type": "BoxCollider2D", "is_trigger": true},
+        {"type": "Test.ContactLog", "label": "tool"}]},
+    {"name": "Patient", "children": [
+        {"name": "Target", "components": [
+            {"type": "BoxCollider2D"},
+            {"type": "Test.ContactLog", "label": "target"}]}]}]})";
+
+class Physics : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::register_physics_types();
+        ContactLog::register_type();
+        events().clear();
+    }
+
+    GameObject& object(std::string_view path) {
+        GameObject* o = sim.find(path);
+        if (!o) throw std::runtime_error("no object " + std::string(path));
+        return *o;
+    }
+    void place(std::string_view path, float x, float y) { object(path).transform().set_position({x, y, 0}); }
+    // One frame of 0.02 s: exactly one fixed step. Returns the callbacks it delivered.
+    Events step() {
+        events().clear();
+        sim.frames(1);
+        return events();
+    }
+
+    Sim sim{Sim::Options{.frame_time = 0.02}};
+};
+
+TEST_F(Physics, TriggerEnterStayExitFollowEachStepOfOverlap) {
+    ASSERT_TRUE(sim.load_json(kToolAndTarget));
+    struct Step {
+        float tool_x;
+        Events expected;
+    };
+    const std::vector<Step> script = {
+        {-5, {}},
+        {0.5f, {"tool Enter Target", "target Enter Tool"}},
+        {0.5f, {"tool Stay Target", "target Stay Tool"}},
+        {0.9f, {"tool Stay Target", "target Stay Tool"}},
+        {1.2f, {"tool Exit Target", "target Exit Tool"}},
+        {1.2f, {}},
+        {-0.3f, {"tool Enter Target", "target Enter Tool"}},
+    };
+    for (size_t i = 0; i < script.size(); ++i) {
+        place("Tool", script[i].tool_x, 0);
+        EXPECT_EQ(step(), script[i].expected) << "step " << i << " with the tool at x=" << script[i].tool_x;
+    }
+}
+
+TEST_F(Physics, ContactEndsWhenEitherSideLeavesThePhysics) {
+    struct Case {
+        const char* name;
+        std::function<void(Sim&)> leave;
+        Events expected;  // over the next two steps
+    };
+    const std::vector<Case> cases = {
+        {"tool collider disabled",
+         [](Sim& s) { component<BoxCollider2D>(s, "Tool")->set_enabled(false); },
+         {"tool Exit Target", "target Exit Tool"}},
+        {"tool deactivated", [](Sim& s) { s.find("Tool")->set_active(false); }, {"target Exit Tool"}},
+        {"target's parent deactivated",
+         [](Sim& s) { s.find("Patient")->set_active(false); },
+         {"tool Exit Target"}},
+        // A destroy takes effect at the end of the frame: the pair stays until then.
+        {"tool destroyed",
+         [](Sim& s) { s.engine().destroy(s.find("Tool")); },
+         {"tool Stay Target", "target Stay Tool", "target Exit Tool"}},
+        {"tool collider removed",
+         [](Sim& s) { s.engine().destroy(component<BoxCollider2D>(s, "Tool")); },
+         {"tool Stay Target", "target Stay Tool", "tool Exit Target", "target Exit Tool"}},
+        {"target collider removed",
+         [](Sim& s) { s.engine().destroy(component<BoxCollider2D>(s, "Patient/Target")); },
+         {"tool Stay Target", "target Stay Tool", "tool Exit Target", "target Exit Tool"}},
+        {"tool's rigid body removed",
+         [](Sim& s) { s.engine().destroy(component<Rigidbody2D>(s, "Tool")); },
+         {"tool Stay Target", "target Stay Tool", "tool Exit Target", "target Exit Tool"}},
+        {"tool's body no longer simulated",
+         [](Sim& s) { component<Rigidbody2D>(s, "Tool")->set_simulated(false); },
+         {"tool Exit Target", "target Exit Tool"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events().clear();
+        ASSERT_TRUE(sim.load_json(kToolAndTarget));
+        place("Tool", 0, 0);
+        step();
+        ASSERT_EQ(step(), (Events{"tool Stay Target", "target Stay Tool"}));
+        c.leave(sim);
+        Events seen = step();
+        Events second = step();
+        seen.insert(seen.end(), second.begin(), second.end());
+        EXPECT_EQ(seen, c.expected);
+        EXPECT_EQ(step(), Events{});
+    }
+}
+
+TEST_F(Physics, ReenabledColliderEntersAgain) {
+    ASSERT_TRUE(sim.load_json(kToolAndTarget));
+    place("Tool", 0, 0);
+    step();
+    auto* box = object("Patient/Target").get_component<BoxCollider2D>();
+    box->set_enabled(false);
+    EXPECT_EQ(step(), (Events{"tool Exit Target", "target Exit Tool"}));
+    EXPECT_EQ(step(), Events{});
+    box->set_enabled(true);
+    EXPECT_EQ(step(), (Events{"tool Enter Target", "target Enter Tool"}));
+}
+
+TEST_F(Physics, APairNeedsABodyThatMoves) {
+    struct Case {
+        const char* a_body;  // "" for a collider without a rigid body
+        const char* b_body;
+        bool pair;
+    };
+    const std::vector<Case> cases = {
+        {"", "", false},
+        {R"({"type": "Rigidbody2D", "body_type": "Static"})", "", false},
+        {R"({"type": "Rigidbody2D", "body_type": "Kinematic"})", "", true},
+        {R"({"type": "Rigidbody2D", "gravity_scale": 0})", "", true},
+        {"", R"({"type": "Rigidbody2D", "body_type": 1})", true},
+        {R"({"type": "Rigidbody2D", "body_type": "Kinematic"})",
+         R"({"type": "Rigidbody2D", "body_type": "Kinematic"})", true},
+        {R"({"type": "Rigidbody2D", "body_type": "Kinematic"})",
+         R"({"type": "Rigidbody2D", "body_type": "Static"})", true},
+        {R"({"type": "Rigidbody2D", "body_type": "Kinematic", "simulated": false})", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("a: ") + c.a_body + " b: " + c.b_body);
+        auto object = [&](const char* name, const char* body) {
+            std::string comps = R"({"type": "BoxCollider2D", "is_trigger": true}, )" + log_component(name);
+            if (*body) comps = std::string(body) + ", " + comps;
+            return R"({"name": ")" + std::string(name) + R"(", "components": [)" + comps + "]}";
+        };
+        ASSERT_TRUE(
+            sim.load_json(R"({"objects": [)" + object("A", c.a_body) + ", " + object("B", c.b_body) + "]}"));
+        Events expected;
+        if (c.pair) expected = {"A Enter B", "B Enter A"};
+        EXPECT_EQ(step(), expected);
+    }
+}
+
+TEST_F(Physics, CallbacksReachTheObjectOfABodyOnAnAncestor) {
+    ASSERT_TRUE(sim.load_json(R"({"objects": [
+        {"name": "Hand", "components": [
+            {"type": "Rigidbody2D", "body_type": "Kinematic"},
+            {"type": "Test.ContactLog", "label": "hand", "throw_on_enter": true},
+            {"type": "Test.ContactLog", "label": "hand-disabled", "enabled": false}],
+         "children": [{"name": "Tip", "transform": {"position": [0, 1]}, "components": [
+            {"type": "BoxCollider2D", "is_trigger": true},
+            {"type": "Test.ContactLog", "label": "tip"}]}]},
+        {"name": "Target", "transform": {"position": [0, 1.5]}, "components": [
+            {"type": "CircleCollider2D"}, {"type": "Test.ContactLog", "label": "target"}]}]})"));
+    // Disabled behaviours are told too; a handler that reaches through an empty reference does not stop the
+    // rest.
+    EXPECT_EQ(step(), (Events{"tip Enter Target", "hand Enter Target", "hand-disabled Enter Target",
+                              "target Enter Tip"}));
+    EXPECT_EQ(sim.errors(), 1);
+    EXPECT_EQ(object("Tip").get_component<Collider2D>()->attached_rigidbody(),
+              object("Hand").get_component<Rigidbody2D>());
+}
+
+TEST_F(Physics, CallbacksFollowTheCreationOrderOfColliders) {
+    ASSERT_TRUE(sim.load_json(R"({"objects": [{"name": "Target", "components": [
+        {"type": "BoxCollider2D", "size": [4, 4]}, {"type": "Test.ContactLog", "label": "target"}]}]})"));
+    for (const char* name : {"C", "A", "B"}) {
+        GameObject& o = sim.engine().create_object(name);
+        o.transform().set_position({10, 0, 0});
+        o.add_component<Rigidbody2D>().set_body_type(RigidbodyType2D::Kinematic);
+        o.add_component<BoxCollider2D>().set_is_trigger(true);
+    }
+    step();
+    for (const char* name : {"B", "A", "C"})
+        place(name, 0, 0);
+    EXPECT_EQ(step(), (Events{"target Enter C", "target Enter A", "target Enter B"}));
+}
+
+TEST_F(Physics, NothingMovesOrTouchesAtTimeScaleZero) {
+    ASSERT_TRUE(sim.load_json(R"({"objects": [
+        {"name": "Ball", "transform": {"position": [0, 5]}, "components": [
+            {"type": "Rigidbody2D"}, {"type": "CircleCollider2D", "is_trigger": true},
+            {"type": "Test.ContactLog", "label": "ball"}]},
+        {"name": "Floor", "transform": {"position": [0, 4.5]}, "components": [{"type": "BoxCollider2D",
+            "size": [10, 0.2]}]}]})"));
+    engine::Time::set_time_scale(0);
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(step(), Events{});
+    EXPECT_EQ(object("Ball").transform().position().y, 5.0f);
+    engine::Time::set_time_scale(1);
+    EXPECT_EQ(step(), Events{"ball Enter Floor"});
+    EXPECT_LT(object("Ball").transform().position().y, 5.0f);
+}
+
+TEST_F(Physics, MovedRotatedAndScaledCollidersAreSeenAtTheNextStep) {
+    // A long thin target away from a resting tool; the target is placed by its parent's transform.
+    ASSERT_TRUE(sim.load_json(R"({"objects": [
+        {"name": "Tool", "transform": {"position": [1.5, 0]}, "components": [
+            {"type": "Rigidbody2D", "body_type": "Kinematic"}, {"type": "BoxCollider2D", "size": [0.5, 0.5],
+            "is_trigger": true}, {"type": "Test.ContactLog", "label": "tool"}]},
+        {"name": "Holder", "transform": {"position": [0, 10]}, "children": [
+            {"name": "Bar", "components": [{"type": "BoxCollider2D", "size": [4, 0.2]}]}]}]})"));
+    EXPECT_EQ(step(), Events{});
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        Events expected;
+    };
+    Transform& holder = object("Holder").transform();
+    const std::vector<Change> changes = {
+        {"parent moved onto the tool",
+         [&] {
+             holder.set_position({0, 0, 0});
+         },
+         {"tool Enter Bar"}},
+        {"turned upright",
+         [&] {
+             holder.set_euler_angles({0, 0, 90});
+         },
+         {"tool Exit Bar"}},
+        {"turned back",
+         [&] {
+             holder.set_euler_angles({0, 0, 0});
+         },
+         {"tool Enter Bar"}},
+        {"squashed to zero width",
+         [&] {
+             holder.set_local_scale({0, 1, 1});
+         },
+         {"tool Exit Bar"}},
+        {"scaled to half its length",
+         [&] {
+             holder.set_local_scale({0.5f, 1, 1});
+         },
+         {}},
+        {"scaled back",
+         [&] {
+             holder.set_local_scale({1, 1, 1});
+         },
+         {"tool Enter Bar"}},
+        {"moved away and back within one frame",
+         [&] {
+             holder.set_position({0, 10, 0});
+             holder.set_position({0, 0, 0});
+         },
+         {"tool Stay Bar"}},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        EXPECT_EQ(step(), c.expected) << c.what;
+    }
+}
+
+TEST_F(Physics, RaycastHonoursTheLayerMaskAndReportsTheHit) {
+    ASSERT_TRUE(sim.load_json(R"({"objects": [
+        {"name": "Ignored", "layer": 2, "transform": {"position": [0, -1]}, "components": [
+            {"type": "BoxCollider2D"}]},
+        {"name": "Near", "transform": {"position": [0, -2]}, "components": [
+            {"type": "BoxCollider2D", "size": [2, 1], "is_trigger": true}]},
+        {"name": "Far", "layer": 8, "transform": {"position": [0, -5], "scale": [2, 2]}, "components": [
+            {"type": "Rigidbody2D", "body_type": "Static"}, {"type": "CircleCollider2D"}]}]})"));
+    struct Case {
+        Vector2 origin, direction;
+        float distance;
+        int mask;
+        const char* hit;  // "" for none
+        Vector2 point;
+        float hit_distance;
+    };
+    const float inf = Physics2D::infinity;
+    const std::vector<Case> cases = {
+        {{0, 0}, {0, -1}, inf, Physics2D::default_raycast_layers, "Near", {0, -1.5f}, 1.5f},
+        {{0, 0}, {0, -3}, inf, Physics2D::all_layers, "Ignored", {0, -0.5f}, 0.5f},
+        {{0, 0}, {0, -1}, inf, 1 << 8, "Far", {0, -4}, 4},
+        {{0, 0}, {0, -1}, 1.4f, Physics2D::default_raycast_layers, "", {}, 0},
+        {{0, 0}, {0, 1}, inf, Physics2D::all_layers, "", {}, 0},
+        {{0.5f, -2}, {0, -1}, 10, Physics2D::default_raycast_layers, "Near", {0.5f, -2}, 0},  // starts inside
+        {{-5, -5}, {1, 0}, 10, Physics2D::all_layers, "Far", {-1, -5}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("expecting ") + (*c.hit ? c.hit : "no hit") + " from " +
+                     to_string(c.origin));
+        engine::RaycastHit2D hit = Physics2D::raycast(c.origin, c.direction, c.distance, c.mask);
+        ASSERT_EQ(static_cast<bool>(hit), *c.hit != 0);
+        if (!hit) continue;
+        EXPECT_EQ(hit.collider->name(), c.hit);
+        EXPECT_NEAR(hit.point.x, c.point.x, 1e-4f);
+        EXPECT_NEAR(hit.point.y, c.point.y, 1e-4f);
+        EXPECT_NEAR(hit.distance, c.hit_distance, 1e-4f);
+    }
+    engine::RaycastHit2D near = Physics2D::raycast({0, 0}, {0, -1});
+    EXPECT_NEAR(near.normal.x, 0, 1e-5f);
+    EXPECT_NEAR(near.normal.y, 1, 1e-5f);
+    EXPECT_FALSE(near.rigidbody);
+    EXPECT_TRUE(Physics2D::raycast({0, 0}, {0, -1}, inf, 1 << 8).rigidbody);
+
+    std::vector<std::string> names;
+    for (auto& h : Physics2D::raycast_all({0, 0}, {0, -1}, inf, Physics2D::all_layers))
+        names.push_back(h.collider->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Ignored", "Near", "Far"}));
+}
+
+TEST_F(Physics, OverlapQueriesFollowTheShapes) {
+    ASSERT_TRUE(sim.load_json(R"({"objects": [
+        {"name": "Diamond", "transform": {"rotation": 45}, "components": [{"type": "BoxCollider2D", "size": [2, 2]}]},
+        {"name": "Ell", "transform": {"position": [10, 0]}, "components": [{"type": "PolygonCollider2D",
+            "points": [[0, 0], [2, 0], [2, 1], [1, 1], [1, 2], [0, 2]]}]},
+        {"name": "Wide", "transform": {"position": [20, 0], "scale": [3, 1]}, "components": [
+            {"type": "CircleCollider2D", "offset": [0.1, 0]}]},
+        {"name": "Back", "transform": {"position": [30, 0, 1]}, "components": [{"type": "BoxCollider2D"}]},
+        {"name": "Front", "transform": {"position": [30, 0, -1]}, "components": [{"type": "BoxCollider2D"}]},
+        {"name": "Hidden", "layer": 2, "transform": {"position": [30, 0]}, "components": [
+            {"type": "BoxCollider2D"}]}]})"));
+    using Names = std::vector<std::string>;
+    struct Case {
+        Vector2 point;
+        int mask;
+        Names expected;
+    };
+    const std::vector<Case> cases = {
+        {{0.9f, 0.9f}, Physics2D::default_raycast_layers, {}},  // inside the unturned square only
+        {{1.3f, 0}, Physics2D::default_raycast_layers, {"Diamond"}},
+        {{11.5f, 1.5f}, Physics2D::default_raycast_layers, {}},  // the notch of the L
+        {{10.5f, 1.5f}, Physics2D::default_raycast_layers, {"Ell"}},
+        {{11.5f, 0.5f}, Physics2D::default_raycast_layers, {"Ell"}},
+        {{21.6f, 0}, Physics2D::default_raycast_layers, {"Wide"}},     // offset and radius scaled by 3
+        {{20.3f, 1.4f}, Physics2D::default_raycast_layers, {"Wide"}},  // the larger axis scales the radius
+        {{30, 0}, Physics2D::default_raycast_layers, {"Front", "Back"}},
+        {{30, 0}, Physics2D::all_layers, {"Front", "Hidden", "Back"}},
+        {{30, 0}, 1 << 2, {"Hidden"}},
+    };
+    for (const Case& c : cases) {
+        Names found;
+        for (Collider2D* col : Physics2D::overlap_point_all(c.point, c.mask))
+            found.push_back(col->name());
+        EXPECT_EQ(found, c.expected) << "at " << to_string(c.point);
+    }
+    EXPECT_EQ(Physics2D::overlap_point({30, 0})->name(), "Front");
+    EXPECT_EQ(Physics2D::overlap_point({5, 5}), nullptr);
+
+    Collider2D* diamond = object("Diamond").get_component<Collider2D>();
+    EXPECT_TRUE(diamond->overlap_point({0, 1.4f}));
+    EXPECT_FALSE(diamond->overlap_point({1, 1}));
+    engine::Rect b = diamond->bounds();
+    EXPECT_NEAR(b.x, -std::sqrt(2.0f), 1e-4f);
+    EXPECT_NEAR(b.y, -std::sqrt(2.0f), 1e-4f);
+    EXPECT_NEAR(b.width, 2 * std::sqrt(2.0f), 1e-4f);
+    EXPECT_NEAR(b.height, 2 * std::sqrt(2.0f), 1e-4f);
+
+    // The diamond's top corner is 1.414 high: a circle at height 2 reaches it with a radius over 0.586.
+    EXPECT_EQ(Physics2D::overlap_circle({0, 2}, 0.6f), diamond);
+    EXPECT_EQ(Physics2D::overlap_circle({0, 2}, 0.55f), nullptr);
+}
+
+TEST_F(Physics, DynamicBodiesFallUnderScaledGravity) {
+    struct Case {
+        float gravity_scale;
+        Vector2 gravity;
+    };
+    const std::vector<Case> cases = {{1, {0, -9.81f}}, {2, {0, -9.81f}}, {0, {0, -9.81f}}, {1, {3, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("gravity scale " + std::to_string(c.gravity_scale) + ", gravity " +
+                     to_string(c.gravity));
+        ASSERT_TRUE(sim.load_json(R"({"objects": [{"name": "Ball", "components": [
+            {"type": "Rigidbody2D", "gravity_scale": )" +
+                                  std::to_string(c.gravity_scale) +
+                                  R"(}, {"type": "CircleCollider2D"}]}]})"));
+        Physics2D::set_gravity(c.gravity);
+        for (int i = 0; i < 50; ++i)
+            step();
+        // Semi-implicit Euler: after n steps of h the body has fallen g h^2 n (n + 1) / 2.
+        Vector2 g = c.gravity * c.gravity_scale;
+        Vector2 expected = g * (0.02f * 0.02f * 50 * 51 / 2);
+        engine::Vector3 p = object("Ball").transform().position();
+        EXPECT_NEAR(p.x, expected.x, 2e-3f);
+        EXPECT_NEAR(p.y, expected.y, 2e-3f);
+        Vector2 v = object("Ball").get_component<Rigidbody2D>()->velocity();
+        EXPECT_NEAR(v.x, g.x * 1.0f, 1e-3f);
+        EXPECT_NEAR(v.y, g.y * 1.0f, 1e-3f);
+    }
+    EXPECT_EQ(Physics2D::gravity(), Vector2(3, 0));
+}
+
+TEST_F(Physics, ForcesAndImpulsesPushDynamicBodies) {
+    ASSERT_TRUE(sim.load_json(R"({"objects": [
+        {"name": "Turned", "transform": {"rotation": 90}, "components": [
+            {"type": "Rigidbody2D", "gravity_scale": 0, "mass": 2}, {"type": "BoxCollider2D"}]},
+        {"name": "Spinner", "transform": {"position": [10, 0]}, "components": [
+            {"type": "Rigidbody2D", "gravity_scale": 0, "angular_drag": 0}, {"type": "BoxCollider2D"}]},
+        {"name": "Locked", "transform": {"position": [20, 0]}, "components": [
+            {"type": "Rigidbody2D", "gravity_scale": 0, "constraints": ["FreezeRotation"]},
+            {"type": "BoxCollider2D"}]}]})"));
+    auto* turned = object("Turned").get_component<Rigidbody2D>();
+    turned->add_force({2, 0}, engine::ForceMode2D::Impulse);
+    EXPECT_EQ(turned->velocity(), Vector2(1, 0));  // an impulse acts at once: 2 / mass 2
+    turned->add_relative_force({10, 0});           // along the body's x axis, which points up
+    step();
+    EXPECT_NEAR(turned->velocity().x, 1, 1e-5f);
+    EXPECT_NEAR(turned->velocity().y, 10.0f / 2 * 0.02f, 1e-5f);
+    EXPECT_NEAR(object("Turned").transform().position().x, 0.02f, 1e-5f);
+    step();
+    EXPECT_NEAR(turned->velocity().y, 0.1f, 1e-5f);  // a force acts during one step only
+
+    auto* spinner = object("Spinner").get_component<Rigidbody2D>();
+    auto* locked = object("Locked").get_component<Rigidbody2D>();
+    EXPECT_TRUE(locked->freeze_rotation());
+    spinner->add_torque(1, engine::ForceMode2D::Impulse);
+    locked->add_torque(1, engine::ForceMode2D::Impulse);
+    for (int i = 0; i < 5; ++i)
+        step();
+    EXPECT_GT(spinner->angular_velocity(), 1.0f);
+    EXPECT_GT(spinner->rotation(), 1.0f);
+    EXPECT_NEAR(object("Spinner").transform().euler_angles().z, spinner->rotation(), 1e-3f);
+    EXPECT_EQ(locked->angular_velocity(), 0.0f);
+    EXPECT_EQ(object("Locked").transform().euler_angles().z, 0.0f);
+}
+
+TEST_F(Physics, SolidBodiesCollideAndComeToRest) {
+    ASSERT_TRUE(sim.load_json(R"({"objects": [
+        {"name": "Ball", "transform": {"position": [0, 2]}, "components": [
+            {"type": "Rigidbody2D"}, {"type": "CircleCollider2D"}, {"type": "Test.ContactLog", "label": "ball"}]},
+        {"name": "Ground", "components": [
+            {"type": "BoxCollider2D", "size": [10, 1]}, {"type": "Test.ContactLog", "label": "ground"}]}]})"));
+    Events all;
+    auto* ball = object("Ball").get_component<ContactLog>();
+    for (int i = 0; i < 100; ++i) {
+        Events e = step();
+        if (std::find(e.begin(), e.end(), "ball CollisionEnter Ground") != e.end()) {
+            EXPECT_NEAR(ball->last_normal.y, 1, 1e-4f);       // away from the ground, towards the ball
+            EXPECT_GT(ball->last_relative_velocity.y, 1.0f);  // the ground rises to meet the falling ball
+            EXPECT_NEAR(object("Ground").get_component<ContactLog>()->last_normal.y, -1, 1e-4f);
+        }
+        all.insert(all.end(), e.begin(), e.end());
+    }
+    EXPECT_EQ(std::count(all.begin(), all.end(), "ball CollisionEnter Ground"), 1);
+    EXPECT_EQ(std::count(all.begin(), all.end(), "ground CollisionEnter Ball"), 1);
+    EXPECT_EQ(std::count(all.begin(), all.end(), "ball CollisionExit Ground"), 0);
+    EXPECT_EQ(step(), (Events{"ball CollisionStay Ground", "ground CollisionStay Ball"}));
+    EXPECT_NEAR(object("Ball").transform().position().y, 1.0f, 0.02f);
+    EXPECT_EQ(object("Ground").transform().position().y, 0.0f);
+}
+
+TEST_F(Physics, MovePositionArrivesInOneStepAndMeetsTriggersThere) {
+    ASSERT_TRUE(sim.load_json(kToolAndTarget));
+    auto* rb = object("Tool").get_component<Rigidbody2D>();
+    rb->move_position({0.25f, 0.5f});
+    EXPECT_EQ(step(), (Events{"tool Enter Target", "target Enter Tool"}));
+    EXPECT_EQ(rb->position(), Vector2(0.25f, 0.5f));
+    EXPECT_EQ(rb->velocity(), Vector2(0, 0));
+    rb->move_rotation(30);
+    step();
+    EXPECT_NEAR(object("Tool").transform().euler_angles().z, 30, 1e-3f);
+}
+
+TEST_F(Physics, SceneFieldsAreCheckedWhenLoading) {
+    EXPECT_FALSE(sim.load_json(R"({"objects": [{"name": "Odd", "components": [
+        {"type": "Rigidbody2D", "body_type": "Floaty"}]}]})"));
+    EXPECT_TRUE(sim.logged("body_type"));
+    EXPECT_FALSE(sim.load_json(R"({"objects": [{"name": "Odd", "components": [
+        {"type": "Rigidbody2D", "constraints": ["FreezeRotation", "Sideways"]}]}]})"));
+    EXPECT_TRUE(sim.logged("constraints"));
+    ASSERT_TRUE(sim.load_json(R"({"objects": [{"name": "Fine", "components": [
+        {"type": "Rigidbody2D", "body_type": 2, "constraints": ["FreezePositionX", "FreezeRotation"]}]}]})"));
+    auto* rb = object("Fine").get_component<Rigidbody2D>();
+    EXPECT_EQ(rb->body_type(), RigidbodyType2D::Static);
+    EXPECT_EQ(rb->constraints(), engine::RigidbodyConstraints2D::FreezePositionX |
+                                     engine::RigidbodyConstraints2D::FreezeRotation);
+}
+
+}  // namespace
