@@ -1,15 +1,18 @@
 #include "engine/CoreTypes.h"
 
 #include "engine/Reflection.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 void register_core_types() {
     auto& r = Registry::instance();
-    if (r.find("Transform")) return;
-    r.add<Transform>("Transform");
-    r.add<RectTransform>("RectTransform").base<Transform>();
+    if (!r.find("Transform")) {
+        r.add<Transform>("Transform");
+        r.add<RectTransform>("RectTransform").base<Transform>();
+    }
+    register_physics_types();
 }
 
 }  // namespace engine

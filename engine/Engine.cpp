@@ -300,8 +300,8 @@ void Engine::destroy_now(GameObject& root) {
         for (Transform* t : g.transform().children()) collect(t->game_object());
     };
     collect(root);
-    for (auto& [type, s] : systems_)
-        for (GameObject* g : all) s->on_object_destroyed(*this, *g);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        for (GameObject* g : all) systems_[i].second->on_object_destroyed(*this, *g);
     for (GameObject* g : all) {
         for (auto& c : g->components_) {
             auto* b = dynamic_cast<Behaviour*>(c.get());
@@ -370,7 +370,6 @@ GameObject* Engine::instantiate(const GameObject& original, const Vector3& posit
             dr.set_anchor_min(sr.anchor_min());
             dr.set_anchor_max(sr.anchor_max());
             dr.set_pivot(sr.pivot());
-            dr.set_anchored_position(sr.anchored_position());
         }
         if (into) into->attach_child_raw(&dt);
         for (size_t i = 1; i < src.components_.size(); ++i) {
@@ -569,7 +568,7 @@ bool Engine::load_scene_json(const std::string& text, const std::string& label) 
 }
 
 void Engine::unload_scene() {
-    for (auto& [type, s] : systems_) s->on_scene_unloading(*this);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->on_scene_unloading(*this);
     auto roots = roots_;
     for (GameObject* r : roots) destroy_now(*r);
     roots_.clear();
@@ -664,14 +663,14 @@ void Engine::tick(double dt) {
     time_.delta_time = static_cast<float>(scaled);
     time_.time += scaled;
 
-    for (auto& [type, s] : systems_) s->on_input(*this);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->on_input(*this);
     run_starts();
     fixed_steps();
     run_starts();
     run_updates(&Behaviour::Update, "Update");
     run_delayed_calls();
     run_sequences(WaitKind::None);
-    for (auto& [type, s] : systems_) s->on_animate(*this);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->on_animate(*this);
     run_updates(&Behaviour::LateUpdate, "LateUpdate");
     end_of_frame();
 }
@@ -695,7 +694,7 @@ void Engine::fixed_steps() {
         time_.fixed_time += step;
         time_.in_fixed_step = true;
         run_updates(&Behaviour::FixedUpdate, "FixedUpdate");
-        for (auto& [type, s] : systems_) s->on_fixed_step(*this, static_cast<float>(step));
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->on_fixed_step(*this, static_cast<float>(step));
         run_sequences(WaitKind::FixedStep);
         time_.in_fixed_step = false;
     }
@@ -916,7 +915,7 @@ void Engine::end_of_frame() {
             op->progress = 1.0f;
         }
     }
-    for (auto& [type, s] : systems_) s->on_render(*this);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->on_render(*this);
     compact();
 }
 
