@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers the camera type and the screen's launch values (run statics).
+void register_input_types();
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/ui/PointerEventData.h"
+
+namespace engine {
+
+// The pointer left this element and everything below it.
+class IPointerExitHandler {
+  public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& event) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/ui/RectTransform.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+namespace {
+Vector2 lerp2(const Vector2& a, const Vector2& b, const Vector2& t) {
+    return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
+}
+}  // namespace
+
+Rect RectTransform::parent_rect() const {
+    auto* p = dynamic_cast<const RectTransform*>(parent());
+    return p ? p->rect() : Rect{};
+}
+
+Vector2 RectTransform::anchor_reference() const {
+    Rect p = parent_rect();
+    Vector2 a = lerp2(anchor_min_, anchor_max_, pivot_);
+    return {p.x + a.x * p.width, p.y + a.y * p.height};
+}
+
+Vector2 RectTransform::anchored_position() const {
+    return Vector2(local_position()) - anchor_reference();
+}
+
+void RectTransform::set_anchored_position(const Vector2& p) {
+    Vector2 ref = anchor_reference();
+    set_local_position({p.x + ref.x, p.y + ref.y, local_position().z});
+}
+
+void RectTransform::set_anchor_min(const Vector2& a) {
+    Vector2 kept = anchored_position();
+    anchor_min_ = a;
+    set_anchored_position(kept);
+}
+
+void RectTransform::set_anchor_max(const Vector2& a) {
+    Vector2 kept = anchored_position();
+    anchor_max_ = a;
+    set_anchored_position(kept);
+}
+
+void RectTransform::set_pivot(const Vector2& p) {
+    Vector2 kept = anchored_position();
+    pivot_ = p;
+    set_anchored_position(kept);
+}
+
+Rect RectTransform::rect() const {
+    Vector2 size;
+    const Canvas* canvas = game_object().get_component<Canvas>();
+    if (canvas && canvas->render_mode != RenderMode::WorldSpace && canvas->is_root()) {
+        size = canvas->screen_size_in_units();
+    } else {
+        Rect p = parent_rect();
+        size = {p.width * (anchor_max_.x - anchor_min_.x) + size_delta_.x,
+                p.height * (anchor_max_.y - anchor_min_.y) + size_delta_.y};
+    }
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+std::array<Vector3, 4> RectTransform::local_corners() const {
+    Rect r = rect();
+    return {Vector3{r.x, r.y, 0}, Vector3{r.x, r.y + r.height, 0}, Vector3{r.x + r.width, r.y + r.height, 0},
+            Vector3{r.x + r.width, r.y, 0}};
+}
+
+std::array<Vector3, 4> RectTransform::world_corners() const {
+    auto c = local_corners();
+    for (auto& p : c)
+        p = transform_point(p);
+    return c;
+}
+
+bool RectTransform::screen_point_to_world_point(const Vector2& screen, const Camera* camera,
+                                                Vector3& world) const {
+    Vector3 origin{screen.x, screen.y, 0};
+    Vector3 dir = Vector3::forward();
+    if (camera) {
+        const Transform& ct = camera->transform();
+        if (camera->orthographic) {
+            origin = camera->screen_to_world_point({screen.x, screen.y, 0});
+            dir = ct.rotation() * Vector3::forward();
+        } else {
+            origin = ct.position();
+            dir = camera->screen_to_world_point({screen.x, screen.y, 1}) - origin;
+        }
+    }
+    Vector3 normal = rotation() * Vector3::forward();
+    float facing = Vector3::dot(dir, normal);
+    if (std::fabs(facing) < 1e-6f) return false;
+    float t = Vector3::dot(position() - origin, normal) / facing;
+    world = origin + dir * t;
+    return true;
+}
+
+bool RectTransform::screen_point_to_local_point(const Vector2& screen, const Camera* camera,
+                                                Vector2& local) const {
+    Vector3 world;
+    if (!screen_point_to_world_point(screen, camera, world)) return false;
+    local = Vector2(inverse_transform_point(world));
+    return true;
+}
+
+}  // namespace engine

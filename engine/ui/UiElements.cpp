@@ -1,0 +1,123 @@
+#include "engine/ui/UiElements.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+struct Keyed {
+    UiElements::Item item;
+    bool overlay;
+    int sort_order;
+    int index;
+};
+
+void visit(GameObject& o, Canvas& root, int sort_order, std::vector<Keyed>& out) {
+    if (!o.active_self() || !o.alive()) return;
+    for (auto* c : o.get_components<Canvas>())
+        if (c->enabled() && c->override_sorting && c != &root) sort_order = c->sort_order;
+    auto* rt = dynamic_cast<RectTransform*>(&o.transform());
+    if (rt) {
+        for (auto* g : o.get_components<Graphic>()) {
+            if (!g->enabled()) continue;
+            Keyed k;
+            k.item.graphic = g;
+            k.item.canvas = &root;
+            k.item.camera = root.is_overlay() ? nullptr : root.event_camera();
+            k.item.world = rt->world_corners();
+            for (int i = 0; i < 4; ++i) {
+                Vector3 s =
+                    k.item.camera ? k.item.camera->world_to_screen_point(k.item.world[i]) : k.item.world[i];
+                k.item.screen[i] = Vector2(s);
+            }
+            auto effect = CanvasGroup::effect_on(o);
+            k.item.group_alpha = effect.alpha;
+            k.item.blocks_raycasts = effect.blocks_raycasts;
+            k.overlay = k.item.camera == nullptr;
+            k.sort_order = sort_order;
+            k.index = static_cast<int>(out.size());
+            out.push_back(k);
+        }
+    }
+    for (Transform* child : o.transform().children())
+        visit(child->game_object(), root, sort_order, out);
+}
+}  // namespace
+
+std::vector<UiElements::Item> UiElements::collect(Engine& engine) {
+    std::vector<Keyed> keyed;
+    for (Canvas* c : Canvas::root_canvases(engine))
+        visit(c->game_object(), *c, c->sort_order, keyed);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.overlay != b.overlay) return !a.overlay;
+        return a.sort_order < b.sort_order;
+    });
+    std::vector<Item> out;
+    out.reserve(keyed.size());
+    for (auto& k : keyed) {
+        k.item.depth = static_cast<int>(out.size());
+        out.push_back(k.item);
+    }
+    return out;
+}
+
+bool UiElements::quad_contains(const std::array<Vector2, 4>& q, const Vector2& p) {
+    auto cross = [](const Vector2& a, const Vector2& b, const Vector2& c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
+    float area = cross(q[0], q[1], q[2]) + cross(q[0], q[2], q[3]);
+    if (!(std::fabs(area) > 1e-6f)) return false;
+    for (int i = 0; i < 4; ++i) {
+        float side = cross(q[i], q[(i + 1) % 4], p);
+        if ((area > 0 && side < 0) || (area < 0 && side > 0)) return false;
+    }
+    return true;
+}
+
+std::vector<RaycastResult> UiElements::raycast(Engine& engine, const Vector2& screen) {
+    std::vector<RaycastResult> hits;
+    auto items = collect(engine);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (!it->graphic->raycast_target || !it->blocks_raycasts || !quad_contains(it->screen, screen))
+            continue;
+        RaycastResult r;
+        r.game_object.reset(&it->graphic->game_object());
+        r.screen_position = screen;
+        r.camera = it->camera;
+        r.depth = it->depth;
+        if (auto* rt = it->graphic->rect_transform())
+            rt->screen_point_to_world_point(screen, it->camera, r.world_position);
+        hits.push_back(r);
+    }
+    return hits;
+}
+
+std::optional<Vector2> UiElements::screen_point_of(const GameObject& object) {
+    auto* rt = dynamic_cast<const RectTransform*>(&object.transform());
+    Canvas* canvas = nullptr;
+    for (const Transform* t = &object.transform(); t && rt; t = t->parent())
+        for (auto* c : t->game_object().get_components<Canvas>())
+            if (c->is_active_and_enabled()) canvas = c;
+    if (canvas) {
+        Vector3 centre;
+        for (const Vector3& c : rt->world_corners())
+            centre += c * 0.25f;
+        if (canvas->is_overlay()) return Vector2(centre);
+        Camera* cam = canvas->event_camera();
+        if (!cam) return std::nullopt;
+        return Vector2(cam->world_to_screen_point(centre));
+    }
+    Camera* cam = Camera::main();
+    if (!cam) return std::nullopt;
+    return Vector2(cam->world_to_screen_point(object.transform().position()));
+}
+
+}  // namespace engine
