@@ -2,11 +2,13 @@
 
 #include "injection/InjectionRegistry.h"
 #include "kit/KitRegistry.h"
+#include "services/ServicesRegistry.h"
 
 namespace game {
 
 void register_all() {
     register_kit();
+    register_services();
     register_injection();
 }
 

@@ -164,6 +164,8 @@ class Tavrisk : public engine::Behaviour {
     void logError(const std::string& text);
     void LogException(const std::exception* exception, const std::optional<std::string>& message);
 
+    // A number as the services write it in log lines: "10", "7.5", "0.0025".
+    static std::string toText(double value);
     // Seconds since lastAdShownTime, on the device's clock.
     double secondsSinceLastAd() const;
     static platform::Clock::TimePoint utcNow();

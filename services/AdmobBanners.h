@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "platform/AdNetwork2.h"
+#include "platform/AdTypes.h"
+
+// The banner and the medium rectangle of the second network: banner views, replaced at every show call.
+class AdmobBanners : public engine::Behaviour {
+  public:
+    inline static engine::Ref<AdmobBanners> _instance;
+    static engine::Ref<AdmobBanners> Instance();
+
+    platform::AdNetwork2::AdId SimplebannerView = 0;
+    platform::AdNetwork2::AdId BigBannerView = 0;
+    platform::AdRequest SimpleBannerRequest;
+    platform::AdRequest BigBannerRequest;
+    platform::AdSize CurrentSimpleBannerSize = platform::AdSize::banner();
+    platform::AdPosition CurrentSimpleBannerPosition = platform::AdPosition::Top;
+    platform::AdPosition CurrentBigBannerPosition = platform::AdPosition::BottomLeft;
+
+    void ShowBanner(platform::AdSize adSize, platform::AdPosition bannerPosition,
+                    bool CanBannerBeCollapseAble, bool CanBannerBeAdaptive);
+    void showBigBanner(platform::AdPosition bigBannerPosition);
+    void hideBanner();
+    void hideBigBanner();
+    void log(const std::string& text);
+
+    void SimpleHandleOnAdLoaded();
+    void SimpleHandleOnAdFailedToLoad(const platform::AdError& error);
+    void SimpleHandleOnAdOpened();
+    void SimpleHandleOnAdClosed();
+    void onBannerAdPaid(const platform::AdValue& adValue);
+    void BigHandleOnAdLoaded();
+    void BigHandleOnAdFailedToLoad(const platform::AdError& error);
+    void BigHandleOnAdOpened();
+    void BigHandleOnAdClosed();
+    void onBigBannerAdPaid(const platform::AdValue& adValue);
+
+    void Awake() override;
+
+  private:
+    platform::AdNetwork2::Events handlers(bool big);
+    void onPaid(const platform::AdValue& adValue, bool big);
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/Ref.h"
+#include "platform/AdNetwork2.h"
+#include "services/OpenAdsManager.h"
+
+// The app-open-ad manager of the second network, used in place of MaxOpenAds when isOpenAdsAdmob is on.
+class AdmobOpenAds : public OpenAdsManager {
+  public:
+    inline static engine::Ref<AdmobOpenAds> _instance;
+    static engine::Ref<AdmobOpenAds> Instance();
+
+    platform::AdNetwork2::AdId appOpenAd = 0;
+    platform::AdRequest adRequest;
+
+    void LoadOpenAds() override;
+    void openAdLoadCallback(platform::AdNetwork2::AdId adTemp, const std::optional<platform::AdError>& error);
+    void RegisterEventHandlers(platform::AdNetwork2::AdId ad);
+
+    void Awake() override;
+
+  protected:
+    void InternalOpeanAdOnStartup() override;
+    bool openAdReady() override { return appOpenAd != 0; }
+    void showOpenAdInternal() override;
+    void requestStartUpLoad() override;
+
+  private:
+    void onAdmobSdkInitialized();
+    void onMaxSdkInitialized();
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "platform/AdTypes.h"
+
+// The banner and the medium rectangle of the mediation network.
+class MaxBanners : public engine::Behaviour {
+  public:
+    inline static engine::Ref<MaxBanners> _instance;
+    static engine::Ref<MaxBanners> Instance();
+
+    platform::BannerAnchor CurrentSimpleBannerPosition = platform::BannerAnchor::TopCenter;
+    platform::BannerAnchor CurrentBigBannerPosition = platform::BannerAnchor::BottomLeft;
+    bool isBannerOverridden = false;
+
+    void ShowBanner(platform::BannerAnchor bannerPosition, bool canBannerBeAdaptive);
+    void showBigBanner(platform::BannerAnchor bigBannerPosition);
+    void hideBanner();
+    void hideBigBanner();
+    void log(const std::string& text);
+
+    void SimpleHandleOnAdLoaded(const platform::AdInfo& adInfo);
+    void SimpleHandleOnAdFailedToLoad(const std::string& adUnitId, const platform::AdError& error);
+    void OnAdRevenuePaidEventBanner(const platform::AdInfo& adInfo);
+    void onBannerClicked(const platform::AdInfo& adInfo);
+    void BigHandleOnAdLoaded(const platform::AdInfo& adInfo);
+    void BigHandleOnAdFailedToLoad(const std::string& adUnitId, const platform::AdError& error);
+    void OnAdRevenuePaidEventBigBanner(const platform::AdInfo& adInfo);
+    void onBigBannerClicked(const platform::AdInfo& adInfo);
+
+    void Awake() override;
+    void Start() override;
+
+  private:
+    void onRevenue(const platform::AdInfo& adInfo, bool big);
+    void onClicked(const platform::AdInfo& adInfo, bool big);
+    bool bannerCreated_ = false;
+    bool bigBannerCreated_ = false;
+};

@@ -1,0 +1,132 @@
+#include "services/ServicesRegistry.h"
+
+#include "engine/Reflection.h"
+#include "engine/RunStatics.h"
+#include "services/AdmobBanners.h"
+#include "services/AdmobOpenAds.h"
+#include "services/AdmobRVInter.h"
+#include "services/FirebaseManager.h"
+#include "services/InterestitialsManager.h"
+#include "services/MaxBanners.h"
+#include "services/MaxOpenAds.h"
+#include "services/OpenAdsManager.h"
+#include "services/RVManager.h"
+#include "services/Tavrisk.h"
+#include "services/Tavrisk_Adjust.h"
+#include "services/Tavrisk_ByteBrew.h"
+
+namespace game {
+
+namespace {
+
+using engine::Registry;
+
+void register_facade() {
+    Registry::instance()
+        .add<Tavrisk>("Tavrisk")
+        .field("SplashSceneName", &Tavrisk::SplashSceneName)
+        .field("MainMenuSceneName", &Tavrisk::MainMenuSceneName)
+        .field("GetValuesFromFirebase", &Tavrisk::GetValuesFromFirebase)
+        .field("EnableLogs", &Tavrisk::EnableLogs)
+        .field("EnableBannerOnInit", &Tavrisk::EnableBannerOnInit)
+        .field("isChildDirected", &Tavrisk::isChildDirected)
+        .field("areIntertitialsAdmob", &Tavrisk::areIntertitialsAdmob)
+        .field("areRewardedAdmob", &Tavrisk::areRewardedAdmob)
+        .field("isRVInterAdmob", &Tavrisk::isRVInterAdmob)
+        .field("isBannerCollapseable", &Tavrisk::isBannerCollapseable)
+        .field("isBannerClicked", &Tavrisk::isBannerClicked)
+        .field("AdmobOpenAdID", &Tavrisk::AdmobOpenAdID)
+        .field("AdmobBannerID", &Tavrisk::AdmobBannerID)
+        .field("AdmobBigBannerID", &Tavrisk::AdmobBigBannerID)
+        .field("AdmobInterID", &Tavrisk::AdmobInterID)
+        .field("AdmobRVideoID", &Tavrisk::AdmobRVideoID)
+        .field("AdmobRVInterID", &Tavrisk::AdmobRVInterID)
+        .field("ApplovinSDKKey", &Tavrisk::ApplovinSDKKey)
+        .field("ApplovinOpenAdID", &Tavrisk::ApplovinOpenAdID)
+        .field("ApplovinBannerUnitID", &Tavrisk::ApplovinBannerUnitID)
+        .field("ApplovinBigBannerUnitID", &Tavrisk::ApplovinBigBannerUnitID)
+        .field("ApplovoinInterestitialUnitID", &Tavrisk::ApplovoinInterestitialUnitID)
+        .field("ApplovoinRewardedVideoUnitID", &Tavrisk::ApplovoinRewardedVideoUnitID)
+        .field("OpenAdBG", &Tavrisk::OpenAdBG)
+        .field("RateUsDialog", &Tavrisk::RateUsDialog)
+        .field("NoInternetDialog", &Tavrisk::NoInternetDialog)
+        .field("RVInterObj", &Tavrisk::RVInterObj)
+        .method("hideBanner", &Tavrisk::hideBanner)
+        .method("hideBigBanner", &Tavrisk::hideBigBanner)
+        .method("StartFirebaseInitializations", &Tavrisk::StartFirebaseInitializations)
+        .method("enabelRVInterAds", &Tavrisk::enabelRVInterAds)
+        .method("isInternetAvailable", &Tavrisk::isInternetAvailable)
+        .method("pauseOpenAdsTemporarily", &Tavrisk::pauseOpenAdsTemporarily)
+        .method("enableOpenAdsWhichWereTemporarilyPaused", &Tavrisk::enableOpenAdsWhichWereTemporarilyPaused)
+        .method("ShowRateUsDialog", &Tavrisk::ShowRateUsDialog)
+        .method("setUserReviewValue", &Tavrisk::setUserReviewValue)
+        .method("openReviewDialogByGoogle", &Tavrisk::openReviewDialogByGoogle)
+        .method("startCheckingForAnUpdate", &Tavrisk::startCheckingForAnUpdate);
+}
+
+void register_open_ads() {
+    Registry::instance()
+        .add<OpenAdsManager>("OpenAdsManager")
+        .method("LoadOpenAds", &OpenAdsManager::LoadOpenAds)
+        .method("showOpenAds", &OpenAdsManager::showOpenAds)
+        .method("delayLoadCall", &OpenAdsManager::delayLoadCall)
+        .method("StartWaitForOpenAd", &OpenAdsManager::StartWaitForOpenAd)
+        .method("StopWaitForOpenAd", &OpenAdsManager::StopWaitForOpenAd);
+    Registry::instance()
+        .add<MaxOpenAds>("MaxOpenAds")
+        .base<OpenAdsManager>()
+        .method("HandleAdDidRecordImpression", &MaxOpenAds::HandleAdDidRecordImpression);
+    Registry::instance().add<AdmobOpenAds>("AdmobOpenAds").base<OpenAdsManager>();
+}
+
+void register_ad_formats() {
+    Registry::instance()
+        .add<MaxBanners>("MaxBanners")
+        .field("CurrentSimpleBannerPosition", &MaxBanners::CurrentSimpleBannerPosition)
+        .field("CurrentBigBannerPosition", &MaxBanners::CurrentBigBannerPosition)
+        .method("hideBanner", &MaxBanners::hideBanner)
+        .method("hideBigBanner", &MaxBanners::hideBigBanner);
+    Registry::instance()
+        .add<AdmobBanners>("AdmobBanners")
+        .field("CurrentSimpleBannerPosition", &AdmobBanners::CurrentSimpleBannerPosition)
+        .field("CurrentBigBannerPosition", &AdmobBanners::CurrentBigBannerPosition)
+        .method("hideBanner", &AdmobBanners::hideBanner)
+        .method("hideBigBanner", &AdmobBanners::hideBigBanner);
+    Registry::instance()
+        .add<InterestitialsManager>("InterestitialsManager")
+        .method("loadInterestitials", &InterestitialsManager::loadInterestitials)
+        .method("loadAdmobInterAd", &InterestitialsManager::loadAdmobInterAd);
+    Registry::instance()
+        .add<RVManager>("RVManager")
+        .method("loadRewardedVideoAds", &RVManager::loadRewardedVideoAds)
+        .method("loadAdmobRewardedAds", &RVManager::loadAdmobRewardedAds);
+    Registry::instance()
+        .add<AdmobRVInter>("AdmobRVInter")
+        .method("loadAdmobRVInter", &AdmobRVInter::loadAdmobRVInter)
+        .method("invokeLoadAd", &AdmobRVInter::invokeLoadAd);
+}
+
+void register_resets() {
+    engine::RunStatics::add("Tavrisk", [] { Tavrisk::_Instance = nullptr; });
+    engine::RunStatics::add("FirebaseManager", [] { FirebaseManager::_Instance.reset(); });
+    engine::RunStatics::add("Tavrisk_Adjust", [] { Tavrisk_Adjust::_Instance.reset(); });
+    engine::RunStatics::add("Tavrisk_ByteBrew", [] { Tavrisk_ByteBrew::_Instance.reset(); });
+    engine::RunStatics::add("MaxOpenAds", [] { MaxOpenAds::_instance = nullptr; });
+    engine::RunStatics::add("AdmobOpenAds", [] { AdmobOpenAds::_instance = nullptr; });
+    engine::RunStatics::add("MaxBanners", [] { MaxBanners::_instance = nullptr; });
+    engine::RunStatics::add("AdmobBanners", [] { AdmobBanners::_instance = nullptr; });
+    engine::RunStatics::add("InterestitialsManager", [] { InterestitialsManager::_instance = nullptr; });
+    engine::RunStatics::add("RVManager", [] { RVManager::_instance = nullptr; });
+    engine::RunStatics::add("AdmobRVInter", [] { AdmobRVInter::_instance = nullptr; });
+}
+
+}  // namespace
+
+void register_services() {
+    register_facade();
+    register_open_ads();
+    register_ad_formats();
+    register_resets();
+}
+
+}  // namespace game

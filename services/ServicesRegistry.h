@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the services' components and the resets of their static state.
+void register_services();
+
+}  // namespace game
