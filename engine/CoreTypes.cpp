@@ -1,8 +1,12 @@
 #include "engine/CoreTypes.h"
 
 #include "engine/Reflection.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/ui/RectTransform.h"
 
@@ -17,6 +21,10 @@ void register_core_types() {
     register_physics_types();
     register_input_types();
     register_ui_types();
+    register_render_types();
+    register_anim_types();
+    register_audio_types();
+    register_tween_types();
 }
 
 }  // namespace engine
