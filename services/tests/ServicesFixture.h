@@ -9,7 +9,6 @@
 #include "services/ServicesRegistry.h"
 #include "platform/Services.h"
 #include "services/FirebaseManager.h"
-#include "services/ServiceHooks.h"
 #include "services/Tavrisk.h"
 
 namespace services_testing {
@@ -30,7 +29,6 @@ class ServicesTest : public ::testing::Test {
         settings.remote_config.fetch_delay_s = 0;
         sim.assets().add_scene_text("MainMenu", R"({"objects": []})");
     }
-    ~ServicesTest() override { ServiceHooks::isInAppReviewEnabled = nullptr; }
 
     // Installs the services and loads the first scene.
     void boot(const std::string& facadeFields = "") {
