@@ -134,17 +134,17 @@ TEST_P(Rewarded, CallsBackByTheOutcome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, Rewarded,
-    ::testing::Values(
-        RewardedCase{"MaxCompleted", false, true, ShowOutcome::Completed, 0, 1, 0},
-        RewardedCase{"MaxSkipped", false, true, ShowOutcome::Skipped, 0, 0, 0},
-        RewardedCase{"MaxDisplayFails", false, true, ShowOutcome::Fails, 0, 0, 0},
-        RewardedCase{"MaxNoFill", false, false, ShowOutcome::Completed, 0, 0, 1},
-        RewardedCase{"MaxRewardShortlyAfterClose", false, true, ShowOutcome::Completed, 0.5, 1, 0},
-        RewardedCase{"MaxRewardLongAfterClose", false, true, ShowOutcome::Completed, 3, 0, 0},
-        RewardedCase{"AdmobCompleted", true, true, ShowOutcome::Completed, 0, 1, 0},
-        RewardedCase{"AdmobSkipped", true, true, ShowOutcome::Skipped, 0, 0, 0},
-        RewardedCase{"AdmobDisplayFails", true, true, ShowOutcome::Fails, 0, 0, 0},
-        RewardedCase{"AdmobNoFill", true, false, ShowOutcome::Completed, 0, 0, 1}),
+    ::testing::Values(RewardedCase{"MaxCompleted", false, true, ShowOutcome::Completed, 0, 1, 0},
+                      RewardedCase{"MaxSkipped", false, true, ShowOutcome::Skipped, 0, 0, 0},
+                      RewardedCase{"MaxDisplayFails", false, true, ShowOutcome::Fails, 0, 0, 0},
+                      RewardedCase{"MaxNoFill", false, false, ShowOutcome::Completed, 0, 0, 1},
+                      RewardedCase{"MaxRewardShortlyAfterClose", false, true, ShowOutcome::Completed, 0.5, 1,
+                                   0},
+                      RewardedCase{"MaxRewardLongAfterClose", false, true, ShowOutcome::Completed, 3, 0, 0},
+                      RewardedCase{"AdmobCompleted", true, true, ShowOutcome::Completed, 0, 1, 0},
+                      RewardedCase{"AdmobSkipped", true, true, ShowOutcome::Skipped, 0, 0, 0},
+                      RewardedCase{"AdmobDisplayFails", true, true, ShowOutcome::Fails, 0, 0, 0},
+                      RewardedCase{"AdmobNoFill", true, false, ShowOutcome::Completed, 0, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Banners : public ServicesTest, public ::testing::WithParamInterface<bool> {
