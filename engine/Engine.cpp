@@ -313,14 +313,9 @@ void Engine::destroy_now(GameObject& root) {
     }
     if (root.transform().parent()) root.transform().detach_raw();
     else unregister_root(root);
+    // The frame lists drop dead behaviours in compact(), before their memory goes.
     for (GameObject* g : all) {
-        for (auto& c : g->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
-                std::replace(start_queue_.begin(), start_queue_.end(), b, static_cast<Behaviour*>(nullptr));
-            }
-            c->mark_dead();
-        }
+        for (auto& c : g->components_) c->mark_dead();
         g->mark_dead();
     }
     behaviours_dirty_ = true;
@@ -328,7 +323,9 @@ void Engine::destroy_now(GameObject& root) {
 
 void Engine::compact() {
     if (behaviours_dirty_) {
-        behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+        auto dead = [](Behaviour* b) { return !b || !b->alive(); };
+        behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), dead), behaviours_.end());
+        start_queue_.erase(std::remove_if(start_queue_.begin(), start_queue_.end(), dead), start_queue_.end());
         behaviours_dirty_ = false;
     }
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->alive(); }),
