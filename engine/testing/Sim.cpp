@@ -1,5 +1,6 @@
 #include "engine/testing/Sim.h"
 
+#include "engine/DefaultSystems.h"
 #include "engine/Random.h"
 #include "engine/RunStatics.h"
 
@@ -15,6 +16,7 @@ Sim::Sim(Options options) : options_(std::move(options)) {
     engine_ = std::make_unique<Engine>();
     engine_->set_assets(std::make_shared<Assets>(options_.assets_root));
     engine_->set_frame_time(options_.frame_time);
+    install_default_systems(*engine_);
     Trace::current().clear();
     sink_ = Log::add_sink([this](const LogEntry& e) {
         log_.push_back(e);
