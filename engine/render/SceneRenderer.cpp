@@ -1,0 +1,296 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Placeholder.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiElements.h"
+
+namespace engine::render {
+
+namespace {
+
+constexpr float kRadToDeg = 57.29577951f;
+
+// A quad through four pixel corners (bottom-left, top-left, top-right, bottom-right of the drawn thing); a
+// mirrored one (negative scale) is flipped vertically, which with the turn is the same picture.
+Quad quad_from_corners(const std::array<Vector2, 4>& c) {
+    Vector2 bl = c[0], tl = c[1], br = c[3];
+    Vector2 u = br - bl, v = tl - bl;
+    Quad q;
+    q.center = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
+    q.size = {std::sqrt(u.x * u.x + u.y * u.y), std::sqrt(v.x * v.x + v.y * v.y)};
+    // Pixel rows grow downwards; the painter turns counter-clockwise on screen.
+    q.rotation_deg = std::atan2(-u.y, u.x) * kRadToDeg;
+    float cross = u.x * -v.y - -u.y * v.x;
+    q.flip_y = cross < 0;
+    return q;
+}
+
+bool visible(const Quad& q, const Image& target) {
+    float r = (q.size.x + q.size.y) * 0.75f;
+    return q.center.x + r >= 0 && q.center.y + r >= 0 &&
+           q.center.x - r <= static_cast<float>(target.width()) &&
+           q.center.y - r <= static_cast<float>(target.height());
+}
+
+FillMethod to_painter(engine::FillMethod m) {
+    switch (m) {
+        case engine::FillMethod::Horizontal:
+            return FillMethod::Horizontal;
+        case engine::FillMethod::Vertical:
+            return FillMethod::Vertical;
+        case engine::FillMethod::Radial90:
+            return FillMethod::Radial90;
+        case engine::FillMethod::Radial180:
+            return FillMethod::Radial180;
+        case engine::FillMethod::Radial360:
+            return FillMethod::Radial360;
+    }
+    return FillMethod::None;
+}
+
+Color lerp(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// Maps the world as a camera sees it onto the target.
+struct WorldView {
+    const Camera& camera;
+    Vector2 scale;
+    float screen_height;
+
+    Vector2 px(const Vector3& world) const {
+        Vector3 s = camera.world_to_screen_point(world);
+        return {s.x * scale.x, (screen_height - s.y) * scale.y};
+    }
+    // Target pixels per world unit around a point.
+    float units(const Vector3& at) const {
+        Vector2 a = px(at), b = px(at + Vector3{0, 1, 0});
+        return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+    }
+    Quad quad(const Transform& t, const Rect& r) const {
+        return quad_from_corners({px(t.transform_point({r.x, r.y, 0})),
+                                  px(t.transform_point({r.x, r.y + r.height, 0})),
+                                  px(t.transform_point({r.x + r.width, r.y + r.height, 0})),
+                                  px(t.transform_point({r.x + r.width, r.y, 0}))});
+    }
+};
+
+// A polyline whose colour or width changes along it, one segment at a time.
+void stroke_varying(Painter& p, const std::vector<Vector2>& pts, const std::vector<Color>& colors,
+                    const std::vector<float>& widths) {
+    bool uniform = true;
+    for (size_t i = 1; i < pts.size() && uniform; ++i)
+        uniform = colors[i] == colors[0] && std::fabs(widths[i] - widths[0]) < 0.5f;
+    if (uniform) {
+        p.stroke_polyline(pts, widths[0], colors[0]);
+        return;
+    }
+    for (size_t i = 0; i + 1 < pts.size(); ++i)
+        p.stroke_polyline({pts[i], pts[i + 1]}, (widths[i] + widths[i + 1]) * 0.5f,
+                          lerp(colors[i], colors[i + 1], 0.5f));
+}
+
+}  // namespace
+
+const Image& SceneRenderer::texture_image(const std::shared_ptr<Texture2D>& texture, const Rect& rect) {
+    std::array<int, 4> r{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
+                         std::max(1, static_cast<int>(std::lround(rect.width))),
+                         std::max(1, static_cast<int>(std::lround(rect.height)))};
+    Cached& c = textures_[{texture.get(), r}];
+    if (c.texture.lock() == texture && c.revision == texture->revision()) return c.image;
+    c.texture = texture;
+    c.revision = texture->revision();
+    c.image = Image(r[2], r[3]);
+    const auto& src = texture->rgba();
+    int tw = texture->width(), th = texture->height();
+    for (int y = 0; y < r[3]; ++y) {
+        int ty = r[1] + (r[3] - 1 - y);  // the texture's rows run bottom-up
+        for (int x = 0; x < r[2]; ++x) {
+            int tx = r[0] + x;
+            if (tx < 0 || ty < 0 || tx >= tw || ty >= th) continue;
+            const uint8_t* s = &src[(static_cast<size_t>(ty) * tw + tx) * 4];
+            c.image.set(x, y, {s[0], s[1], s[2], s[3]});
+        }
+    }
+    return c.image;
+}
+
+Image SceneRenderer::capture(Engine& engine) {
+    Image image(Screen::width(), Screen::height());
+    render(engine, image);
+    return image;
+}
+
+const Image& SceneRenderer::render_screen(Engine& engine) {
+    if (screen_.width() != Screen::width() || screen_.height() != Screen::height())
+        screen_ = Image(Screen::width(), Screen::height());
+    render(engine, screen_);
+    return screen_;
+}
+
+void SceneRenderer::render(Engine& engine, Image& target) {
+    Painter p(target);
+    scale_ = {static_cast<float>(target.width()) / static_cast<float>(Screen::width()),
+              static_cast<float>(target.height()) / static_cast<float>(Screen::height())};
+    target_height_ = static_cast<float>(target.height());
+    std::erase_if(textures_, [](const auto& kv) { return kv.second.texture.expired(); });
+    Camera* camera = Camera::main();
+    p.clear(camera ? camera->background_color : Color{0, 0, 0, 1});
+    if (camera) draw_world(p, engine, *camera);
+    draw_ui(p, engine);
+}
+
+void SceneRenderer::draw_world(Painter& p, Engine& engine, Camera& camera) {
+    WorldView view{camera, scale_, static_cast<float>(Screen::height())};
+    for (Renderer* r : Renderer::draw_order(engine)) {
+        Color material = r->shared_material()->color;
+        if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
+            if (sr->sprite.empty()) continue;
+            Quad q = view.quad(sr->transform(), sr->local_rect());
+            if (!visible(q, p.target())) continue;
+            q.flip_x ^= sr->flip_x;
+            q.flip_y ^= sr->flip_y;
+            Color tint = sr->color() * material;
+            if (sr->sprite.is_placeholder()) {
+                draw_placeholder_sprite(p, sr->sprite.path(), q, tint);
+            } else if (auto tex = sr->sprite.texture()) {
+                p.draw_image(texture_image(tex, sr->sprite.rect()), q, tint);
+            }
+        } else if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+            Rect rect{-mr->size.x * 0.5f, -mr->size.y * 0.5f, mr->size.x, mr->size.y};
+            Quad q = view.quad(mr->transform(), rect);
+            if (!visible(q, p.target())) continue;
+            auto m = mr->shared_material();
+            if (m->main_texture)
+                p.draw_image(
+                    texture_image(m->main_texture, {0, 0, static_cast<float>(m->main_texture->width()),
+                                                    static_cast<float>(m->main_texture->height())}),
+                    q, m->color);
+            else
+                p.fill_quad(q, m->color);
+        } else if (auto* lr = dynamic_cast<LineRenderer*>(r)) {
+            auto world = lr->world_positions();
+            if (world.size() < 2) continue;
+            float ppu = view.units(world[0]);
+            std::vector<Vector2> pts;
+            std::vector<Color> colors;
+            std::vector<float> widths;
+            for (size_t i = 0; i < world.size(); ++i) {
+                float t = static_cast<float>(i) / static_cast<float>(world.size() - 1);
+                pts.push_back(view.px(world[i]));
+                colors.push_back(lerp(lr->start_color, lr->end_color, t) * material);
+                widths.push_back(std::max(1.0f, lr->width_at(t) * ppu));
+            }
+            if (lr->loop) {
+                pts.push_back(pts.front());
+                colors.push_back(colors.front());
+                widths.push_back(widths.front());
+            }
+            stroke_varying(p, pts, colors, widths);
+        } else if (auto* tr = dynamic_cast<TrailRenderer*>(r)) {
+            auto world = tr->positions();
+            if (world.size() < 2) continue;
+            float ppu = view.units(world[0]);
+            std::vector<Vector2> pts;
+            std::vector<Color> colors;
+            std::vector<float> widths;
+            int n = static_cast<int>(world.size());
+            for (int i = 0; i < n; ++i) {
+                // Oldest first; the newest point carries the start colour and width.
+                float age = tr->age_of(i);
+                pts.push_back(view.px(world[i]));
+                colors.push_back(lerp(tr->start_color, tr->end_color, age) * material);
+                widths.push_back(
+                    std::max(1.0f, (tr->start_width + (tr->end_width - tr->start_width) * age) * ppu));
+            }
+            stroke_varying(p, pts, colors, widths);
+        } else if (auto* ps = dynamic_cast<ParticleSystem*>(r)) {
+            if (ps->particles().empty()) continue;
+            float ppu = view.units(ps->transform().position());
+            for (auto& particle : ps->particles()) {
+                float d = std::max(2.0f, particle.size * ppu);
+                Quad q{view.px(ps->world_position(particle)), {d, d}};
+                if (visible(q, p.target())) p.fill_ellipse(q, particle.color * material);
+            }
+        }
+    }
+}
+
+void SceneRenderer::draw_ui(Painter& p, Engine& engine) {
+    float screen_height = static_cast<float>(Screen::height());
+    for (auto& item : UiElements::collect(engine)) {
+        std::array<Vector2, 4> px;
+        for (int i = 0; i < 4; ++i)
+            px[i] = {item.screen[i].x * scale_.x, (screen_height - item.screen[i].y) * scale_.y};
+        Quad q = quad_from_corners(px);
+        if (!visible(q, p.target())) continue;
+        Graphic* g = item.graphic;
+        Color tint = g->color();
+        tint.a *= g->fade_alpha() * item.group_alpha;
+        if (!(tint.a > 0)) continue;
+        if (auto* image = dynamic_cast<engine::Image*>(g)) {
+            bool filled = image->type == ImageType::Filled;
+            FillMethod method = filled ? to_painter(image->fill_method) : FillMethod::None;
+            float amount = filled ? image->fill_amount() : 1.0f;
+            if (image->sprite.empty()) {
+                p.fill_quad_partial(q, tint, 0, method, image->fill_origin, amount, image->fill_clockwise);
+            } else if (image->sprite.is_placeholder()) {
+                draw_placeholder_sprite(p, image->sprite.path(), q, tint, method, image->fill_origin, amount);
+            } else if (auto tex = image->sprite.texture()) {
+                p.draw_image(texture_image(tex, image->sprite.rect()), q, tint);
+            }
+        } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
+            if (raw->texture) {
+                Rect uv = raw->uv_rect();
+                float w = static_cast<float>(raw->texture->width()),
+                      h = static_cast<float>(raw->texture->height());
+                p.draw_image(texture_image(raw->texture, {uv.x * w, uv.y * h, uv.width * w, uv.height * h}),
+                             q, tint);
+            } else if (!raw->texture_name.empty()) {
+                draw_placeholder_sprite(p, raw->texture_name, q, tint);
+            } else {
+                p.fill_quad(q, tint);
+            }
+        } else if (auto* text = dynamic_cast<Text*>(g)) {
+            if (text->text.empty()) continue;
+            auto* rt = g->rect_transform();
+            float rect_width = rt ? rt->rect().width : 0;
+            // Canvas units to pixels, from the drawn width of the rectangle.
+            float k = rect_width > 0 ? q.size.x / rect_width : 1.0f;
+            float size = static_cast<float>(text->font_size) * k;
+            if (!(size >= 1)) continue;
+            int column = static_cast<int>(text->alignment) % 3;
+            int row = static_cast<int>(text->alignment) / 3;
+            TextAlign align = column == 0   ? TextAlign::Left
+                              : column == 1 ? TextAlign::Center
+                                            : TextAlign::Right;
+            auto mask = p.font().render(text->text, static_cast<int>(std::lround(size)),
+                                        static_cast<int>(q.size.x), align);
+            float block = mask ? static_cast<float>(mask->height) : size;
+            // The anchor in the quad's own frame (x right, y down), then turned with it.
+            float ax = column == 0 ? -q.size.x * 0.5f : column == 1 ? 0.0f : q.size.x * 0.5f;
+            float ay = row == 0 ? (block - q.size.y) * 0.5f : row == 1 ? 0.0f : (q.size.y - block) * 0.5f;
+            float a = -q.rotation_deg / kRadToDeg;
+            Vector2 pos{q.center.x + ax * std::cos(a) - ay * std::sin(a),
+                        q.center.y + ax * std::sin(a) + ay * std::cos(a)};
+            p.draw_text(text->text, pos, size, tint, align, q.size.x, q.rotation_deg);
+        }
+    }
+}
+
+}  // namespace engine::render

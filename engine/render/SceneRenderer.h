@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "engine/render/Image.h"
+#include "engine/render/Painter.h"
+
+namespace engine {
+class Camera;
+class Engine;
+class Texture2D;
+}  // namespace engine
+
+namespace engine::render {
+
+// Draws an engine's frame with the painter: the world through the main camera (renderers in sorting order:
+// sprites, meshes, lines, trails, particles as sparks), then the canvases back to front with their images,
+// raw images and texts in sibling order. The window and the offscreen shots both draw through here, so they
+// show the same picture.
+class SceneRenderer {
+  public:
+    // The target stands for the whole screen; a target of another size than the screen is scaled to it.
+    void render(Engine& engine, Image& target);
+    // A new picture of the screen's size.
+    Image capture(Engine& engine);
+    // Draws into a picture of the screen's size kept between frames (the window's frame).
+    const Image& render_screen(Engine& engine);
+
+  private:
+    struct Cached {
+        std::weak_ptr<Texture2D> texture;
+        uint64_t revision = 0;
+        Image image;
+    };
+    // Part of a texture (pixels, y up) as painter pixels (top row first), rebuilt when the texture changes.
+    const Image& texture_image(const std::shared_ptr<Texture2D>& texture, const Rect& rect);
+    void draw_world(Painter& p, Engine& engine, Camera& camera);
+    void draw_ui(Painter& p, Engine& engine);
+
+    std::map<std::pair<const Texture2D*, std::array<int, 4>>, Cached> textures_;
+    Image screen_;
+    Vector2 scale_{1, 1};  // target pixels per screen pixel
+    float target_height_ = 0;
+};
+
+}  // namespace engine::render
