@@ -1,0 +1,203 @@
+#include "engine/audio/SdlMixerAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+uint32_t name_hash(const std::string& s) {
+    uint32_t h = 2166136261u;
+    for (char c : s) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+float note_hz(int semitones_from_a4) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(semitones_from_a4) / 12.0f);
+}
+
+int16_t to_sample(float v) {
+    return static_cast<int16_t>(std::clamp(v, -1.0f, 1.0f) * 32767.0f);
+}
+
+// A soft note: sine with a little octave, quick attack, gentle release.
+float note(float hz, float t, float length) {
+    if (t < 0 || t >= length) return 0;
+    float attack = std::min(1.0f, t / 0.01f);
+    float release = std::exp(-3.0f * t / length) * std::min(1.0f, (length - t) / 0.02f);
+    return (std::sin(2 * kPi * hz * t) + 0.25f * std::sin(4 * kPi * hz * t)) * attack * release;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(32);
+    return std::unique_ptr<SdlMixerAudioBackend>(new SdlMixerAudioBackend());
+}
+
+SdlMixerAudioBackend::~SdlMixerAudioBackend() {
+    Mix_HaltChannel(-1);
+    for (auto& [name, sound] : sounds_)
+        if (sound.chunk) Mix_FreeChunk(sound.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::vector<int16_t> SdlMixerAudioBackend::generate(const AudioClip& clip, int rate) {
+    float length = std::max(0.05f, clip.length());
+    size_t frames = static_cast<size_t>(length * static_cast<float>(rate));
+    std::vector<int16_t> out(frames * 2);
+    uint32_t h = name_hash(clip.name());
+    if (clip.is_music()) {
+        // Four chords, a note every quarter second, quiet enough to play under the game's sounds.
+        static const int kChords[4][3] = {{-9, -5, -2}, {-4, 0, 3}, {-7, -3, 0}, {-2, 2, 5}};
+        int shift = static_cast<int>(h % 5) - 2;
+        float step = 0.25f;
+        int notes = std::max(1, static_cast<int>(length / step));
+        for (int n = 0; n < notes; ++n) {
+            const int* chord = kChords[(n * 4 / notes) % 4];
+            float hz = note_hz(chord[n % 3] + shift - 12);
+            size_t start = static_cast<size_t>(static_cast<float>(n) * step * static_cast<float>(rate));
+            size_t len = static_cast<size_t>(step * 1.6f * static_cast<float>(rate));
+            for (size_t i = 0; i < len; ++i) {
+                // The tail of the last note wraps to the start, so the loop has no seam.
+                size_t at = (start + i) % frames;
+                float v = 0.12f * note(hz, static_cast<float>(i) / static_cast<float>(rate), step * 1.6f);
+                float mixed = static_cast<float>(out[at * 2]) / 32767.0f + v;
+                out[at * 2] = out[at * 2 + 1] = to_sample(mixed);
+            }
+        }
+        return out;
+    }
+    // A pentatonic pitch per name, so different clips sound different.
+    static const int kScale[] = {0, 2, 4, 7, 9, 12, 14, 16};
+    float hz = note_hz(kScale[h % 8] + 3);
+    for (size_t i = 0; i < frames; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(rate);
+        out[i * 2] = out[i * 2 + 1] = to_sample(0.35f * note(hz, t, length));
+    }
+    return out;
+}
+
+Mix_Chunk* SdlMixerAudioBackend::chunk_for(const AudioClip& clip) {
+    std::string key =
+        clip.file().empty() ? clip.name() + (clip.is_music() ? "#music" : "#tone") : clip.file();
+    auto it = sounds_.find(key);
+    if (it != sounds_.end()) return it->second.chunk;
+    Sound& s = sounds_[key];
+    if (!clip.file().empty()) {
+        s.chunk = Mix_LoadWAV(clip.file().c_str());
+        if (s.chunk) return s.chunk;
+        SDL_Log("%s cannot be played (%s); playing a tone instead", clip.file().c_str(), Mix_GetError());
+    }
+    s.samples = generate(clip, rate_);
+    s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.samples.data()),
+                                static_cast<Uint32>(s.samples.size() * sizeof(int16_t)));
+    return s.chunk;
+}
+
+bool SdlMixerAudioBackend::matches(const Voice& v, const SoundEvent& e) const {
+    return v.source == e.source && (e.voice == 0 || v.voice == e.voice);
+}
+
+void SdlMixerAudioBackend::apply_volume(const Voice& v) const {
+    float k = v.muted ? 0.0f : std::clamp(v.volume * listener_volume_, 0.0f, 1.0f);
+    Mix_Volume(v.channel, static_cast<int>(std::lround(k * MIX_MAX_VOLUME)));
+}
+
+void SdlMixerAudioBackend::forget_finished() {
+    std::erase_if(voices_, [](const Voice& v) {
+        return (!Mix_Playing(v.channel) && !Mix_Paused(v.channel)) || Mix_GetChunk(v.channel) != v.chunk;
+    });
+}
+
+void SdlMixerAudioBackend::play(const SoundEvent& e) {
+    if (e.clip.empty()) return;
+    forget_finished();
+    if (!e.one_shot) {
+        for (auto& v : voices_)
+            if (v.source == e.source && v.own_clip) Mix_HaltChannel(v.channel);
+        std::erase_if(voices_, [&](const Voice& v) { return v.source == e.source && v.own_clip; });
+    }
+    Mix_Chunk* chunk = chunk_for(e.clip);
+    if (!chunk) return;
+    int channel = Mix_PlayChannel(-1, chunk, e.loop ? -1 : 0);
+    if (channel < 0) {
+        Mix_AllocateChannels(Mix_AllocateChannels(-1) * 2);
+        channel = Mix_PlayChannel(-1, chunk, e.loop ? -1 : 0);
+    }
+    if (channel < 0) return;
+    std::erase_if(voices_, [&](const Voice& v) { return v.channel == channel; });
+    Voice v{e.source, e.voice, channel, chunk, !e.one_shot, e.volume, e.muted, false};
+    apply_volume(v);
+    if (listener_paused_) Mix_Pause(channel);
+    voices_.push_back(v);
+}
+
+void SdlMixerAudioBackend::stop(const SoundEvent& e) {
+    forget_finished();
+    for (auto& v : voices_)
+        if (matches(v, e)) Mix_HaltChannel(v.channel);
+    std::erase_if(voices_, [&](const Voice& v) { return matches(v, e); });
+}
+
+void SdlMixerAudioBackend::pause(const SoundEvent& e) {
+    forget_finished();
+    for (auto& v : voices_)
+        if (matches(v, e)) {
+            v.paused = true;
+            Mix_Pause(v.channel);
+        }
+}
+
+void SdlMixerAudioBackend::resume(const SoundEvent& e) {
+    forget_finished();
+    for (auto& v : voices_)
+        if (matches(v, e)) {
+            v.paused = false;
+            if (!listener_paused_) Mix_Resume(v.channel);
+        }
+}
+
+void SdlMixerAudioBackend::update(const SoundEvent& e) {
+    forget_finished();
+    for (auto& v : voices_)
+        if (matches(v, e)) {
+            v.volume = e.volume;
+            v.muted = e.muted;
+            apply_volume(v);
+        }
+}
+
+void SdlMixerAudioBackend::set_listener(float volume, bool paused) {
+    forget_finished();
+    listener_volume_ = volume;
+    listener_paused_ = paused;
+    for (auto& v : voices_) {
+        apply_volume(v);
+        if (paused)
+            Mix_Pause(v.channel);
+        else if (!v.paused)
+            Mix_Resume(v.channel);
+    }
+}
+
+}  // namespace engine
