@@ -1,34 +1,74 @@
 #include "app/Check.h"
 
-#include "engine/Assets.h"
+#include "app/Autoplay.h"
+#include "app/Scenario.h"
 #include "engine/SceneLoader.h"
 
 namespace app {
 
-int check_all(const std::string& root, std::ostream& out) {
-    auto assets = std::make_shared<engine::Assets>(root);
-    int problems = 0;
-    for (auto& p : assets->problems()) {
-        out << p << "\n";
-        ++problems;
+namespace {
+
+// Scene names a playthrough relies on that no scene file has.
+std::vector<std::string> unknown_scenes(const Scenario& sc, const engine::Assets& assets) {
+    std::vector<std::string> out;
+    auto need = [&](const std::string& name, int line, const char* what) {
+        if (!assets.canonical_scene_name(name))
+            out.push_back(sc.label + ": line " + std::to_string(line) + ": " + what + " \"" + name +
+                          "\" has no scene file");
+    };
+    need(sc.start, 1, "start scene");
+    for (auto& step : sc.steps) {
+        if (step.action == "until_scene")
+            need(step.data["until_scene"].get<std::string>(), step.line, "scene");
+        if (step.action == "expect" && step.data["expect"].contains("scene"))
+            need(step.data["expect"]["scene"].get<std::string>(), step.line, "expected scene");
     }
+    return out;
+}
+
+}  // namespace
+
+int check(const std::shared_ptr<engine::Assets>& assets, const std::vector<std::string>& playthroughs,
+          std::ostream& out) {
+    int problems = 0;
+    auto report = [&](const std::string& line) {
+        out << line << "\n";
+        ++problems;
+    };
+    for (auto& p : assets->problems())
+        report(p);
     int scenes = 0;
     for (auto& name : assets->scene_names()) {
         ++scenes;
         auto text = assets->scene_text(name);
         std::string file = assets->scene_path(name).value_or(name);
         if (!text) {
-            out << file << ": cannot be read\n";
-            ++problems;
+            report(file + ": cannot be read");
             continue;
         }
-        for (auto& e : engine::SceneLoader::check_scene(*text, file, assets)) {
-            out << e << "\n";
-            ++problems;
-        }
+        for (auto& e : engine::SceneLoader::check_scene(*text, file, assets))
+            report(e);
     }
-    out << scenes << " scenes checked, " << problems << " problems\n";
+    for (auto& path : playthroughs) {
+        std::string error;
+        auto sc = Scenario::load(path, error);
+        if (!sc) {
+            report(error);
+            continue;
+        }
+        for (auto& e : unknown_scenes(*sc, *assets))
+            report(e);
+    }
+    out << scenes << " scenes and " << playthroughs.size() << " playthroughs checked, " << problems
+        << " problems\n";
     return problems;
+}
+
+int check_all(const std::string& root, std::ostream& out) {
+    std::vector<std::string> files;
+    for (auto& p : find_playthroughs(root))
+        files.push_back(p.path);
+    return check(std::make_shared<engine::Assets>(root), files, out);
 }
 
 }  // namespace app

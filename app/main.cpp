@@ -1,22 +1,141 @@
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
 
+#include "app/Autoplay.h"
 #include "app/Check.h"
+#include "app/Launch.h"
+#include "app/Play.h"
+#include "app/Scenario.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "game_registry.h"
 
+namespace {
+
+struct Shared {
+    std::string assets_root = engine::Assets::default_root();
+    std::string data_dir;
+    std::string settings;
+    std::string shots;
+    std::vector<std::string> scene_dirs;
+    uint32_t seed = 1;
+    double speed = 1;
+};
+
+app::ScenarioOptions scenario_options(const Shared& s) {
+    app::ScenarioOptions o;
+    o.assets_root = s.assets_root;
+    o.scene_dirs = s.scene_dirs;
+    o.settings_path = s.settings;
+    o.data_dir = s.data_dir;
+    o.shots_dir = s.shots;
+    o.seed = s.seed;
+    o.frame_time = s.speed / 60.0;
+    return o;
+}
+
+// One line about a settings file that will not be used as written; the run goes on with the defaults.
+void warn_about_settings(const std::string& path) {
+    if (path.empty()) return;
+    std::string problem = app::settings_file_problem(path);
+    if (!problem.empty()) std::cerr << problem << "\n";
+}
+
+int run_scenario(const Shared& s, const std::string& file) {
+    warn_about_settings(s.settings);
+    auto result = app::run_scenario_file(file, scenario_options(s));
+    for (auto& e : result.trace)
+        std::cout << engine::Trace::to_json(e).dump() << "\n";
+    std::cout.flush();
+    if (!result.ok) {
+        std::cerr << "scenario failed: " << result.message << "\n";
+        return 1;
+    }
+    std::cerr << "scenario passed: " << result.frames << " frames, " << result.game_time
+              << " s of game time\n";
+    return 0;
+}
+
+int run_autoplay(const Shared& s, const std::string& level, bool all, const std::string& dir) {
+    warn_about_settings(s.settings);
+    auto found = dir.empty() ? app::find_playthroughs(s.assets_root) : app::playthroughs_in(dir);
+    if (!all && !level.empty()) found = app::select_playthroughs(found, level);
+    if (found.empty()) {
+        std::cerr << (level.empty() || all ? std::string("no playthroughs found")
+                                           : "no playthrough of a level named \"" + level + "\"")
+                  << "\n";
+        return 1;
+    }
+    std::ostream* progress = isatty(fileno(stderr)) ? &std::cerr : nullptr;
+    return app::autoplay(found, scenario_options(s), std::cout, progress) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     CLI::App cli{"Hospital: a children's hospital game"};
     cli.require_subcommand(1);
-    std::string assets_root = engine::Assets::default_root();
-    cli.add_option("--assets", assets_root, "Folder holding the game's scenes and assets");
+    cli.fallthrough();
+    Shared s;
+    cli.add_option("--assets", s.assets_root, "Folder holding the game's scenes and assets");
+    cli.add_option(
+        "--data-dir", s.data_dir,
+        "The store's folder (play: default the user's data folder; headless verbs: default a store "
+        "in memory)");
+    cli.add_option("--settings", s.settings,
+                   "Device simulation settings file (default assets/settings.json)");
+    cli.add_option("--seed", s.seed, "Seed of the game's random numbers");
+    cli.add_option("--speed", s.speed,
+                   "Frame time as a multiple of 1/60 s (headless), or of real time (play)")
+        ->check(CLI::Range(0.01, 100.0));
+    cli.add_option("--shots", s.shots, "Folder for screenshots");
+    cli.add_option("--scenes", s.scene_dirs, "Extra folder of scene files (fixtures)");
 
-    auto* check = cli.add_subcommand("check", "Validate every scene file");
+    auto* play = cli.add_subcommand("play", "Play in a window (headless autoplay when there is no display)");
+    std::string scene;
+    double seconds = 0;
+    play->add_option("--scene", scene, "First scene (default the first of the build list)");
+    play->add_option("--seconds", seconds, "Quit by itself after this many seconds");
+
+    auto* autoplay = cli.add_subcommand("autoplay", "Play levels headless from their playthroughs");
+    std::string level, dir;
+    bool all = false;
+    autoplay->add_option("LEVEL", level, "Level name (\"Level1\" or \"heart/Level1\")");
+    autoplay->add_flag("--all", all, "Every level (the default without LEVEL)");
+    autoplay->add_option("--dir", dir, "Folder of playthroughs to use instead of the game's");
+
+    auto* scenario =
+        cli.add_subcommand("scenario", "Run a scenario headless; prints the trace as JSON lines");
+    std::string file;
+    scenario->add_option("FILE", file, "Scenario file")->required();
+
+    auto* check = cli.add_subcommand("check", "Validate every scene file and playthrough");
     CLI11_PARSE(cli, argc, argv);
 
     engine::Log::set_echo(false);
     game::register_all();
-    if (check->parsed()) return app::check_all(assets_root, std::cout) == 0 ? 0 : 1;
+    if (check->parsed()) return app::check_all(s.assets_root, std::cout) == 0 ? 0 : 1;
+    if (scenario->parsed()) return run_scenario(s, file);
+    if (autoplay->parsed()) return run_autoplay(s, level, all, dir);
+    if (play->parsed()) {
+        app::PlayOptions o;
+        o.assets_root = s.assets_root;
+        o.data_dir = s.data_dir.empty() ? app::default_data_dir() : s.data_dir;
+        o.settings_path = s.settings.empty() ? app::default_settings_path(s.assets_root) : s.settings;
+        o.scene_dirs = s.scene_dirs;
+        o.scene = scene;
+        o.seed = s.seed;
+        o.speed = s.speed;
+        o.seconds = seconds;
+        o.shots_dir = s.shots;
+        warn_about_settings(o.settings_path);
+        auto outcome = app::play(o);
+        if (outcome != app::PlayOutcome::NoDisplay) return outcome == app::PlayOutcome::Closed ? 0 : 1;
+        std::cerr << "playing every level headless instead"
+                  << (s.shots.empty() ? "" : "; screenshots go to " + s.shots) << "\n";
+        return run_autoplay(s, "", true, "");
+    }
     return 0;
 }

@@ -1,0 +1,126 @@
+#include "app/Play.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "app/Launch.h"
+#include "app/Shots.h"
+#include "app/Window.h"
+#include "engine/Application.h"
+#include "engine/DefaultSystems.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/RunStatics.h"
+#include "engine/Trace.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/SdlMixerAudioBackend.h"
+#include "engine/render/SceneRenderer.h"
+#include "platform/Services.h"
+
+namespace app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Sound for the run, or silence (the recorder) without a device; restores the recorder at the end.
+class SoundDevice {
+  public:
+    SoundDevice() {
+        std::string error;
+        if (auto backend = engine::SdlMixerAudioBackend::open(error))
+            engine::AudioBackend::set_current(std::move(backend));
+        else
+            std::cerr << "no sound device (" << error << "); playing without sound\n";
+    }
+    ~SoundDevice() { engine::AudioBackend::set_current(nullptr); }
+    SoundDevice(const SoundDevice&) = delete;
+    SoundDevice& operator=(const SoundDevice&) = delete;
+};
+
+}  // namespace
+
+PlayOutcome play(const PlayOptions& o) {
+    std::string error;
+    auto window = Window::open("Hospital", error);
+    if (!window) {
+        std::cerr << "no display (" << error << ")\n";
+        return PlayOutcome::NoDisplay;
+    }
+    engine::Log::set_echo(true);
+    engine::RunStatics::reset_all();
+    engine::Random::seed(o.seed);
+    std::error_code ec;
+    std::filesystem::create_directories(o.data_dir, ec);
+    auto prefs = engine::Prefs::open(store_path(o.data_dir));
+    engine::Prefs::set_current(prefs.get());
+    engine::Application::set_persistent_data_path(o.data_dir);
+    SoundDevice sound;
+
+    PlayOutcome outcome = PlayOutcome::Closed;
+    {
+        engine::Engine engine;
+        auto assets = std::make_shared<engine::Assets>(o.assets_root);
+        for (auto& dir : o.scene_dirs)
+            add_scene_files(*assets, dir);
+        engine.set_assets(assets);
+        engine::install_default_systems(engine);
+        auto& services = platform::install(engine, load_settings(o.settings_path));
+        engine::render::SceneRenderer renderer;
+        services.screenshot().set_capturer([&](const std::string& path, int super_size) {
+            const auto& screen = renderer.render_screen(engine);
+            engine::render::Image shot(screen.width() * std::max(1, super_size),
+                                       screen.height() * std::max(1, super_size));
+            renderer.render(engine, shot);
+            return shot.save_png(path);
+        });
+
+        std::string scene = o.scene.empty() ? assets->scene_at(0).value_or("") : o.scene;
+        if (scene.empty()) {
+            std::cerr << "no scene to start: " << o.assets_root << "/assets/build.json lists none\n";
+            outcome = PlayOutcome::Failed;
+        } else if (!engine.load_scene_now(scene)) {
+            std::cerr << "the scene \"" << scene << "\" cannot be loaded\n";
+            outcome = PlayOutcome::Failed;
+        }
+
+        auto started = Clock::now();
+        auto last = started;
+        while (outcome == PlayOutcome::Closed && window->poll(engine)) {
+            auto now = Clock::now();
+            // A stall (a dragged window, a debugger) counts as one long frame, not a jump.
+            double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
+            last = now;
+            engine.tick(dt * o.speed);
+            // Nothing reads the trace in a window; keep it from growing for hours.
+            engine::Trace::current().clear();
+            if (engine::Application::quit_requested()) break;
+            window->present(renderer.render_screen(engine));
+            if (o.seconds > 0 && std::chrono::duration<double>(Clock::now() - started).count() >= o.seconds)
+                break;
+            int fps = engine.target_frame_rate() > 0 ? engine.target_frame_rate() : 60;
+            auto due =
+                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            if (Clock::now() < due) std::this_thread::sleep_until(due);
+        }
+        if (outcome == PlayOutcome::Closed) {
+            engine.send_application_pause(true);
+            engine.send_application_quit();
+            if (!o.shots_dir.empty()) {
+                std::string path = (std::filesystem::path(o.shots_dir) / "play_end.png").string();
+                if (!write_shot(engine, path, &error))
+                    std::cerr << "screenshot not written: " << error << "\n";
+            }
+        }
+    }
+    engine::Prefs::set_current(nullptr);
+    prefs.reset();
+    return outcome;
+}
+
+}  // namespace app

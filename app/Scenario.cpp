@@ -1,0 +1,466 @@
+#include "app/Scenario.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "app/JsonPositions.h"
+#include "app/Launch.h"
+#include "app/Shots.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/testing/Sim.h"
+#include "engine/testing/SimInput.h"
+#include "platform/Services.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// ---- parsing
+
+// Keys a step may carry besides its action.
+const std::map<std::string, std::set<std::string>, std::less<>>& step_shapes() {
+    static const std::map<std::string, std::set<std::string>, std::less<>> shapes = {
+        {"wait", {}},
+        {"frames", {}},
+        {"until_scene", {"timeout"}},
+        {"until", {"timeout"}},
+        {"tap", {}},
+        {"drag", {"to", "to_point", "hold", "duration"}},
+        {"back", {}},
+        {"pause", {}},
+        {"resume", {}},
+        {"set", {}},
+        {"shot", {}},
+        {"expect", {}},
+    };
+    return shapes;
+}
+
+bool is_store_value(const json& v) {
+    return v.is_number() || v.is_string();
+}
+
+bool is_safe_file_name(const std::string& s) {
+    if (s.empty() || s.size() > 100 || s == "." || s == "..") return false;
+    return std::all_of(s.begin(), s.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; });
+}
+
+bool non_negative(const json& v) {
+    return v.is_number() && v.get<double>() >= 0;
+}
+
+// The problem with one step, or "".
+std::string check_step(const json& step) {
+    if (!step.is_object()) return "a step must be an object such as {\"wait\": 1}";
+    std::string action;
+    for (auto& [key, value] : step.items()) {
+        if (!step_shapes().count(key)) continue;
+        if (!action.empty())
+            return "a step has one action, this one has \"" + action + "\" and \"" + key + "\"";
+        action = key;
+    }
+    if (action.empty()) {
+        std::string keys;
+        for (auto& [key, value] : step.items())
+            keys += (keys.empty() ? "" : ", ") + key;
+        return "no known action in the step (" +
+               (keys.empty() ? std::string("it is empty") : "it has " + keys) + ")";
+    }
+    const auto& extras = step_shapes().find(action)->second;
+    for (auto& [key, value] : step.items())
+        if (key != action && !extras.count(key)) return "\"" + action + "\" does not take \"" + key + "\"";
+    const json& v = step[action];
+    if (action == "wait" && !non_negative(v)) return "\"wait\" needs seconds (a number, 0 or more)";
+    if (action == "frames" && !(v.is_number_integer() && v.get<long>() >= 0))
+        return "\"frames\" needs a whole number, 0 or more";
+    if ((action == "until_scene" || action == "until" || action == "tap" || action == "drag") &&
+        !(v.is_string() && !v.get<std::string>().empty()))
+        return "\"" + action + "\" needs " + (action == "until_scene" ? "a scene name" : "an object path");
+    if (step.contains("timeout") && !(step["timeout"].is_number() && step["timeout"].get<double>() > 0))
+        return "\"timeout\" needs seconds (a number above 0)";
+    if ((action == "back" || action == "pause" || action == "resume") && v != json(true))
+        return "\"" + action + "\" takes true";
+    if (action == "drag") {
+        bool to = step.contains("to"), point = step.contains("to_point");
+        if (to == point) return "\"drag\" needs either \"to\" (an object path) or \"to_point\" ([x, y])";
+        if (to && !(step["to"].is_string() && !step["to"].get<std::string>().empty()))
+            return "\"to\" needs an object path";
+        if (point) {
+            const json& p = step["to_point"];
+            if (!(p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number()))
+                return "\"to_point\" needs a world point [x, y]";
+        }
+        for (const char* k : {"hold", "duration"})
+            if (step.contains(k) && !non_negative(step[k]))
+                return std::string("\"") + k + "\" needs seconds (a number, 0 or more)";
+    }
+    if (action == "set") {
+        if (!v.is_object() || v.empty()) return "\"set\" needs an object of store entries";
+        for (auto& [key, value] : v.items())
+            if (!is_store_value(value)) return "store entry \"" + key + "\" must be a number or a text";
+    }
+    if (action == "shot" && !(v.is_string() && is_safe_file_name(v.get<std::string>())))
+        return "\"shot\" needs a plain file name (letters, digits, '_', '-', '.')";
+    if (action == "expect") {
+        if (!v.is_object() || v.empty())
+            return "\"expect\" needs an object with scene, keys, trace or active";
+        for (auto& [key, value] : v.items()) {
+            if (key == "scene") {
+                if (!value.is_string()) return "expected \"scene\" must be a scene name";
+            } else if (key == "keys") {
+                if (!value.is_object()) return "expected \"keys\" must be an object of store entries";
+                for (auto& [k, e] : value.items())
+                    if (!is_store_value(e)) return "expected key \"" + k + "\" must be a number or a text";
+            } else if (key == "trace") {
+                if (!value.is_array()) return "expected \"trace\" must be a list of {\"kind\", \"name\"}";
+                for (auto& e : value)
+                    if (!e.is_object() || !e.contains("kind") || !e["kind"].is_string() ||
+                        (e.contains("name") && !e["name"].is_string()))
+                        return "each expected trace entry needs a \"kind\" text (and may have a \"name\" "
+                               "text)";
+            } else if (key == "active") {
+                if (!value.is_array() ||
+                    !std::all_of(value.begin(), value.end(), [](auto& p) { return p.is_string(); }))
+                    return "expected \"active\" must be a list of object paths";
+            } else {
+                return "\"expect\" does not know \"" + key + "\" (scene, keys, trace, active)";
+            }
+        }
+    }
+    return "";
+}
+
+int key_line(const std::string& text, const std::string& key) {
+    size_t at = text.find("\"" + key + "\"");
+    return at == std::string::npos ? 1 : line_of_offset(text, at);
+}
+
+// ---- running
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+std::string describe_entry(const std::optional<engine::Prefs::Entry>& e) {
+    if (!e) return "not set";
+    switch (e->type) {
+        case engine::Prefs::Type::Int:
+            return "the whole number " + std::to_string(e->i);
+        case engine::Prefs::Type::Float:
+            return "the number " + json(e->f).dump();
+        case engine::Prefs::Type::String:
+            return "the text " + json(e->s).dump();
+    }
+    return "";
+}
+
+// As the game would read the key with the expected value's type.
+bool key_matches(const std::optional<engine::Prefs::Entry>& e, const json& expected) {
+    using T = engine::Prefs::Type;
+    if (expected.is_number_integer()) {
+        if (!e) return expected.get<long>() == 0;
+        return e->type == T::Int && e->i == expected.get<long>();
+    }
+    if (expected.is_number()) {
+        if (!e) return expected.get<double>() == 0;
+        double v = e->type == T::Float ? e->f : e->type == T::Int ? e->i : NAN;
+        return std::abs(v - expected.get<double>()) <= 1e-4 * std::max(1.0, std::abs(expected.get<double>()));
+    }
+    if (!e) return expected.get<std::string>().empty();
+    return e->type == T::String && e->s == expected.get<std::string>();
+}
+
+void set_keys(const json& keys) {
+    auto& prefs = engine::Prefs::current();
+    for (auto& [key, v] : keys.items()) {
+        if (v.is_number_integer())
+            prefs.set_int(key, v.get<int>());
+        else if (v.is_number())
+            prefs.set_float(key, v.get<float>());
+        else
+            prefs.set_string(key, v.get<std::string>());
+    }
+}
+
+// An object on the path whether active or not (to tell "inactive" from "missing").
+engine::GameObject* find_any(engine::Engine& engine, const std::string& path) {
+    std::string root = path.substr(0, path.find('/'));
+    std::string rest = root.size() < path.size() ? path.substr(root.size() + 1) : "";
+    auto roots = engine.scene_roots();
+    auto persistent = engine.persistent_roots();
+    roots.insert(roots.end(), persistent.begin(), persistent.end());
+    for (auto* r : roots) {
+        if (r->name() != root) continue;
+        if (rest.empty()) return r;
+        if (auto* t = r->transform().find(rest)) return &t->game_object();
+    }
+    return nullptr;
+}
+
+bool json_contains(const json& have, const json& want) {
+    if (!want.is_object()) return have == want;
+    if (!have.is_object()) return false;
+    for (auto& [k, v] : want.items())
+        if (!have.contains(k) || !json_contains(have[k], v)) return false;
+    return true;
+}
+
+class Runner {
+  public:
+    Runner(engine::testing::Sim& sim, const ScenarioOptions& options) : sim_(sim), options_(options) {}
+
+    // The reason a step failed, or "".
+    std::string run(const Scenario::Step& step) {
+        const json& s = step.data;
+        const json& v = s[step.action];
+        const std::string& a = step.action;
+        std::string error;
+        if (a == "wait") {
+            sim_.run(v.get<double>());
+        } else if (a == "frames") {
+            sim_.frames(v.get<int>());
+        } else if (a == "until_scene") {
+            std::string want = lower(v.get<std::string>());
+            double timeout = s.value("timeout", 10.0);
+            if (!sim_.until([&] { return lower(sim_.scene()) == want; }, timeout))
+                return "scene \"" + v.get<std::string>() + "\" not reached within " + json(timeout).dump() +
+                       " s; the scene is \"" + sim_.scene() + "\"";
+        } else if (a == "until") {
+            std::string path = v.get<std::string>();
+            double timeout = s.value("timeout", 10.0);
+            if (!sim_.until([&] { return sim_.find(path) != nullptr; }, timeout))
+                return "\"" + path + "\" not active within " + json(timeout).dump() + " s (" +
+                       presence(path) + ")";
+        } else if (a == "tap") {
+            if (!engine::testing::tap(sim_, v.get<std::string>(), &error)) return "cannot tap: " + error;
+        } else if (a == "drag") {
+            float hold = s.value("hold", 0.0f), duration = s.value("duration", 0.4f);
+            bool ok = s.contains("to")
+                          ? engine::testing::drag(sim_, v.get<std::string>(), s["to"].get<std::string>(),
+                                                  hold, duration, &error)
+                          : engine::testing::drag_to_point(
+                                sim_, v.get<std::string>(),
+                                {s["to_point"][0].get<float>(), s["to_point"][1].get<float>()}, hold,
+                                duration, &error);
+            if (!ok) return "cannot drag: " + error;
+        } else if (a == "back") {
+            engine::testing::back(sim_);
+        } else if (a == "pause") {
+            // As a phone sends it on leaving the app: focus first, then pause.
+            sim_.engine().send_application_focus(false);
+            sim_.engine().send_application_pause(true);
+        } else if (a == "resume") {
+            sim_.engine().send_application_pause(false);
+            sim_.engine().send_application_focus(true);
+        } else if (a == "set") {
+            set_keys(v);
+        } else if (a == "shot") {
+            if (!options_.shots_dir.empty()) {
+                std::string path = (fs::path(options_.shots_dir) / (v.get<std::string>() + ".png")).string();
+                if (!write_shot(sim_.engine(), path, &error)) return "cannot write the screenshot: " + error;
+            }
+        } else if (a == "expect") {
+            return expect(v);
+        }
+        return "";
+    }
+
+  private:
+    std::string presence(const std::string& path) {
+        return find_any(sim_.engine(), path) ? "it is inactive" : "there is no such object";
+    }
+
+    std::string expect(const json& want) {
+        std::vector<std::string> failures;
+        if (want.contains("scene") && lower(want["scene"].get<std::string>()) != lower(sim_.scene()))
+            failures.push_back("scene \"" + want["scene"].get<std::string>() + "\", but the scene is \"" +
+                               sim_.scene() + "\"");
+        if (want.contains("keys")) {
+            for (auto& [key, value] : want["keys"].items()) {
+                auto entry = engine::Prefs::current().entry(key);
+                if (!key_matches(entry, value))
+                    failures.push_back("key \"" + key + "\" = " + value.dump() + ", but it is " +
+                                       describe_entry(entry));
+            }
+        }
+        if (want.contains("trace")) {
+            for (auto& e : want["trace"]) {
+                std::string kind = e["kind"].get<std::string>();
+                std::string name = e.value("name", "");
+                bool found = false;
+                std::vector<std::string> seen;
+                for (auto& t : sim_.trace().entries()) {
+                    if (t.kind != kind) continue;
+                    if (name.empty() || t.name == name) {
+                        if (!e.contains("data") || json_contains(t.data, e["data"])) {
+                            found = true;
+                            break;
+                        }
+                    }
+                    if (std::find(seen.begin(), seen.end(), t.name) == seen.end()) seen.push_back(t.name);
+                }
+                if (found) continue;
+                std::string have;
+                for (size_t i = 0; i < seen.size() && i < 12; ++i)
+                    have += (i ? ", " : "") + seen[i];
+                if (seen.size() > 12) have += ", ...";
+                failures.push_back("trace entry " + e.dump() + ", but " +
+                                   (seen.empty() ? "the trace has no \"" + kind + "\" entry"
+                                                 : "the \"" + kind + "\" entries are: " + have));
+            }
+        }
+        if (want.contains("active")) {
+            for (auto& p : want["active"]) {
+                std::string path = p.get<std::string>();
+                if (!sim_.find(path)) failures.push_back("\"" + path + "\" active, but " + presence(path));
+            }
+        }
+        if (failures.empty()) return "";
+        std::string out = "expected ";
+        for (size_t i = 0; i < failures.size(); ++i)
+            out += (i ? "; and " : "") + failures[i];
+        return out;
+    }
+
+    engine::testing::Sim& sim_;
+    const ScenarioOptions& options_;
+};
+
+std::string last_error(const engine::testing::Sim& sim) {
+    for (auto it = sim.log().rbegin(); it != sim.log().rend(); ++it)
+        if (it->level == engine::LogLevel::Error) return it->text;
+    return "";
+}
+
+}  // namespace
+
+std::optional<Scenario> Scenario::parse(const std::string& text, const std::string& label,
+                                        std::string& error) {
+    json doc;
+    try {
+        doc = json::parse(text, nullptr, true, true);
+    } catch (const json::parse_error& e) {
+        error = label + ": line " + std::to_string(line_of_offset(text, e.byte == 0 ? 0 : e.byte - 1)) +
+                ": not valid JSON (" + e.what() + ")";
+        return std::nullopt;
+    }
+    auto fail = [&](int line, const std::string& reason) {
+        error = label + ": line " + std::to_string(line) + ": " + reason;
+        return std::nullopt;
+    };
+    if (!doc.is_object()) return fail(1, "a scenario is an object with \"start\" and \"steps\"");
+    for (auto& [key, value] : doc.items())
+        if (key != "start" && key != "settings" && key != "keys" && key != "steps")
+            return fail(key_line(text, key), "unknown key \"" + key + "\" (start, settings, keys, steps)");
+    Scenario sc;
+    sc.label = label;
+    if (!doc.contains("start") || !doc["start"].is_string() || doc["start"].get<std::string>().empty())
+        return fail(key_line(text, "start"), "\"start\" must name the first scene");
+    sc.start = doc["start"].get<std::string>();
+    if (doc.contains("settings")) {
+        if (!doc["settings"].is_object())
+            return fail(key_line(text, "settings"), "\"settings\" must be an object");
+        sc.settings = doc["settings"];
+    }
+    if (doc.contains("keys")) {
+        if (!doc["keys"].is_object()) return fail(key_line(text, "keys"), "\"keys\" must be an object");
+        for (auto& [key, value] : doc["keys"].items())
+            if (!is_store_value(value))
+                return fail(key_line(text, key), "store entry \"" + key + "\" must be a number or a text");
+        sc.keys = doc["keys"];
+    }
+    if (!doc.contains("steps") || !doc["steps"].is_array())
+        return fail(key_line(text, "steps"), "\"steps\" must be a list of steps");
+    std::vector<int> lines = array_element_lines(text, "steps");
+    const json& steps = doc["steps"];
+    for (size_t i = 0; i < steps.size(); ++i) {
+        int line = i < lines.size() ? lines[i] : key_line(text, "steps");
+        std::string problem = check_step(steps[i]);
+        if (!problem.empty()) return fail(line, "step " + std::to_string(i + 1) + ": " + problem);
+        Step step;
+        for (auto& [key, value] : steps[i].items())
+            if (step_shapes().count(key)) step.action = key;
+        step.data = steps[i];
+        step.line = line;
+        sc.steps.push_back(std::move(step));
+    }
+    return sc;
+}
+
+std::optional<Scenario> Scenario::load(const std::string& path, std::string& error) {
+    auto text = engine::read_text_file(path);
+    if (!text) {
+        error = path + ": cannot be read";
+        return std::nullopt;
+    }
+    return parse(*text, path, error);
+}
+
+ScenarioResult run_scenario(const Scenario& scenario, const ScenarioOptions& options) {
+    ScenarioResult result;
+    engine::testing::Sim::Options so;
+    so.seed = options.seed;
+    so.assets_root = options.assets_root;
+    so.frame_time = options.frame_time;
+    so.prefs_path = options.data_dir.empty() ? ":memory:" : store_path(options.data_dir);
+    engine::testing::Sim sim(so);
+    for (auto& dir : options.scene_dirs)
+        add_scene_files(sim.assets(), dir);
+    std::string settings_path =
+        options.settings_path.empty() ? default_settings_path(options.assets_root) : options.settings_path;
+    platform::install(sim.engine(), load_settings(settings_path, scenario.settings));
+    set_keys(scenario.keys);
+
+    auto finish = [&](std::string message) {
+        if (!options.shots_dir.empty() && !options.final_shot.empty()) {
+            std::string error;
+            if (!write_shot(sim.engine(),
+                            (fs::path(options.shots_dir) / (options.final_shot + ".png")).string(), &error))
+                engine::log_warning("screenshot not written: " + error);
+        }
+        result.ok = message.empty();
+        result.message = std::move(message);
+        result.trace = sim.trace().entries();
+        result.game_time = sim.engine().time().time;
+        result.frames = sim.engine().time().frame_count;
+        return result;
+    };
+    if (!sim.load(scenario.start)) {
+        std::string why = last_error(sim);
+        return finish(scenario.label + ": start scene \"" + scenario.start + "\" cannot be loaded" +
+                      (why.empty() ? "" : ": " + why));
+    }
+    Runner runner(sim, options);
+    for (size_t i = 0; i < scenario.steps.size(); ++i) {
+        const auto& step = scenario.steps[i];
+        std::string problem = runner.run(step);
+        if (!problem.empty())
+            return finish(scenario.label + ": line " + std::to_string(step.line) + ": step " +
+                          std::to_string(i + 1) + " (" + step.action + "): " + problem);
+    }
+    return finish("");
+}
+
+ScenarioResult run_scenario_file(const std::string& path, const ScenarioOptions& options) {
+    std::string error;
+    auto scenario = Scenario::load(path, error);
+    if (!scenario) {
+        ScenarioResult r;
+        r.message = error;
+        return r;
+    }
+    return run_scenario(*scenario, options);
+}
+
+}  // namespace app

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Trace.h"
+
+namespace app {
+
+// A scripted run: a start scene, device settings, store entries set before the start, and steps played
+// through real input (see the playthrough format in README.md).
+struct Scenario {
+    struct Step {
+        std::string action;   // "wait", "frames", "tap", "drag", "expect", ...
+        nlohmann::json data;  // the whole step object
+        int line = 0;         // where it starts in its file
+    };
+
+    std::string label;  // the file, in messages
+    std::string start;
+    nlohmann::json settings;  // an object, or null for none
+    nlohmann::json keys = nlohmann::json::object();
+    std::vector<Step> steps;
+
+    // Checks the shape of every step; nullopt with "<label>: line N: <reason>" in error.
+    static std::optional<Scenario> parse(const std::string& text, const std::string& label,
+                                         std::string& error);
+    static std::optional<Scenario> load(const std::string& path, std::string& error);
+};
+
+struct ScenarioOptions {
+    std::string assets_root = engine::Assets::default_root();
+    // Folders whose *.json files are added as scenes (fixtures kept out of the game's scene list).
+    std::vector<std::string> scene_dirs;
+    // Device settings file; empty: assets/settings.json when present, else the defaults. The scenario's own
+    // settings are merged over it.
+    std::string settings_path;
+    // The store's folder; empty keeps the store in memory, so a run starts like a first launch.
+    std::string data_dir;
+    // Where `shot` steps write <name>.png; empty: they write nothing.
+    std::string shots_dir;
+    // With shots_dir: a last screenshot of this name once the run ends, passed or failed.
+    std::string final_shot;
+    uint32_t seed = 1;
+    double frame_time = 1.0 / 60.0;
+};
+
+struct ScenarioResult {
+    bool ok = false;
+    // Why it failed: file, line, step and reason.
+    std::string message;
+    std::vector<engine::TraceEntry> trace;
+    double game_time = 0;
+    int frames = 0;
+};
+
+ScenarioResult run_scenario(const Scenario& scenario, const ScenarioOptions& options);
+ScenarioResult run_scenario_file(const std::string& path, const ScenarioOptions& options);
+
+}  // namespace app

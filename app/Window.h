@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/render/Image.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace engine {
+class Engine;
+class InputSystem;
+}  // namespace engine
+
+namespace app {
+
+// The SDL2 window a child plays in: the game's screen letterboxed into a resizable window, the mouse or a
+// finger as the pointer, Escape (or a device's back button) as the back key.
+class Window {
+  public:
+    // A window of the screen's size; null, with SDL's reason in `error`, when there is no display.
+    static std::unique_ptr<Window> open(const std::string& title, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Hands the window's events to the engine (input, focus and pause); false once the window was closed.
+    bool poll(engine::Engine& engine);
+    // Shows a frame of the game's screen, scaled to fit the window with bars around it.
+    void present(const engine::render::Image& frame);
+
+  private:
+    Window(SDL_Window* window, SDL_Renderer* renderer);
+    void handle(const SDL_Event& e, engine::Engine& engine, engine::InputSystem& input);
+    void point(engine::InputSystem& input, const engine::Vector2& p);
+    void press(engine::InputSystem& input, bool down);
+    // A window point (pixels, y down) as a screen point of the game (y up).
+    engine::Vector2 to_screen(float x, float y) const;
+    // Where the game's screen sits in the window.
+    void update_viewport();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int texture_w_ = 0, texture_h_ = 0;
+    float view_x_ = 0, view_y_ = 0, view_w_ = 1, view_h_ = 1;
+    engine::Vector2 last_pointer_;
+    bool pressed_ = false;
+    bool open_ = true;
+    bool minimized_ = false;
+    bool focused_ = true;
+};
+
+}  // namespace app
