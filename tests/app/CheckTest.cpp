@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/Check.h"
+#include "app/Launch.h"
+#include "tests/app/FixtureTypes.h"
+
+namespace {
+
+TEST(Check, ReportsAnUnknownTypeAndABrokenReferenceWithTheirPaths) {
+    app_test::register_fixture_types();
+    auto assets = std::make_shared<engine::Assets>("");
+    app::add_scene_files(*assets, app_test::fixture_scenes() + "/broken");
+    std::ostringstream out;
+    int problems = app::check(assets, {}, out);
+    std::string text = out.str();
+    EXPECT_EQ(problems, 2) << text;
+    std::string arm, hand;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("NoSuchComponent") != std::string::npos) arm = line;
+        if (line.find("Patient/Leg") != std::string::npos) hand = line;
+    }
+    EXPECT_NE(arm.find("AppBrokenFixture"), std::string::npos) << text;
+    EXPECT_NE(arm.find("Patient/Arm"), std::string::npos) << text;
+    EXPECT_NE(hand.find("Patient/Hand"), std::string::npos) << text;
+    EXPECT_NE(hand.find("target"), std::string::npos) << text;
+}
+
+TEST(Check, ReportsBrokenPlaythroughsAndScenesTheyNameThatDoNotExist) {
+    app_test::register_fixture_types();
+    auto assets = std::make_shared<engine::Assets>("");
+    app::add_scene_files(*assets, app_test::fixture_scenes());
+    auto dir = std::filesystem::temp_directory_path() / ("hospital-check-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "Bad.json") << "{\"start\": \"AppDragFixture\",\n\"steps\": [\n{\"tap\": 3}]}";
+    std::ofstream(dir / "Lost.json")
+        << "{\"start\": \"Nowhere\",\n\"steps\": [\n{\"wait\": 1},\n"
+           "{\"until_scene\": \"AppDragFixture\"},\n{\"expect\": {\"scene\": \"Elsewhere\"}}]}";
+    std::ostringstream out;
+    int problems = app::check(assets, {(dir / "Bad.json").string(), (dir / "Lost.json").string()}, out);
+    std::string text = out.str();
+    EXPECT_EQ(problems, 3) << text;
+    EXPECT_NE(text.find("Bad.json: line 3: step 1: \"tap\" needs an object path"), std::string::npos) << text;
+    EXPECT_NE(text.find("Lost.json: line 1: start scene \"Nowhere\" has no scene file"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Lost.json: line 5: expected scene \"Elsewhere\" has no scene file"),
+              std::string::npos)
+        << text;
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/Autoplay.h"
+#include "app/Scenario.h"
+#include "engine/Assets.h"
+#include "tests/app/FixtureTypes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScenarioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        app_test::register_fixture_types();
+        options.scene_dirs = {app_test::fixture_scenes()};
+    }
+    app::ScenarioResult run_text(const std::string& text) {
+        std::string error;
+        auto sc = app::Scenario::parse(text, "test.json", error);
+        EXPECT_TRUE(sc) << error;
+        if (!sc) return {};
+        return app::run_scenario(*sc, options);
+    }
+    static std::string drag_text() {
+        return *engine::read_text_file(app_test::fixture_scenarios() + "/drag_cotton.json");
+    }
+    app::ScenarioOptions options;
+};
+
+TEST_F(ScenarioTest, DraggingTheToolOntoTheTargetWritesTheExpectedKey) {
+    auto r = app::run_scenario_file(app_test::fixture_scenarios() + "/drag_cotton.json", options);
+    ASSERT_TRUE(r.ok) << r.message;
+    bool written = false;
+    for (auto& e : r.trace)
+        written |= e.kind == "key" && e.name == "cotton_done" && e.data == 1;
+    EXPECT_TRUE(written);
+    EXPECT_GT(r.frames, 20);
+    EXPECT_GT(r.game_time, 0.5);
+}
+
+TEST_F(ScenarioTest, AWrongExpectationFailsWithFileLineStepAndBothValues) {
+    std::string text = drag_text();
+    text.replace(text.find("\"cotton_done\": 1"), 16, "\"cotton_done\": 2");
+    auto r = run_text(text);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("test.json: line 7: step 4 (expect)"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("key \"cotton_done\" = 2, but it is the whole number 1"), std::string::npos)
+        << r.message;
+}
+
+TEST_F(ScenarioTest, ADragThatMissesTheTargetLeavesTheKeyUnset) {
+    std::string text = drag_text();
+    text.replace(text.find("\"to\": \"Patient/MouthCollider\""), 29, "\"to_point\": [0, -4]");
+    auto r = run_text(text);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("key \"cotton_done\" = 1, but it is not set"), std::string::npos) << r.message;
+}
+
+// Steps that run but fail, with the reason the message must give.
+TEST_F(ScenarioTest, FailingStepsSayWhy) {
+    struct Case {
+        const char* step;
+        const char* reason;
+    } cases[] = {
+        {R"({"tap": "Nowhere/Button"})", "cannot tap: no active object at \"Nowhere/Button\""},
+        {R"({"drag": "Tray/Cotton", "to": "Patient/Nose"})",
+         "cannot drag: no active object at \"Patient/Nose\""},
+        {R"({"drag": "Tray/Cotton", "to_point": [40, 0]})", "is off the screen"},
+        {R"({"until": "Patient/Ghost", "timeout": 0.1})",
+         "\"Patient/Ghost\" not active within 0.1 s (there is no such object)"},
+        {R"({"until_scene": "MainMenu", "timeout": 0.1})",
+         "scene \"MainMenu\" not reached within 0.1 s; the scene is \"AppDragFixture\""},
+        {R"({"expect": {"scene": "MainMenu"}})",
+         "expected scene \"MainMenu\", but the scene is \"AppDragFixture\""},
+        {R"({"expect": {"trace": [{"kind": "ad", "name": "interstitial_show"}]}})",
+         "the trace has no \"ad\" entry"},
+        {R"({"expect": {"trace": [{"kind": "scene", "name": "MainMenu"}]}})",
+         "the \"scene\" entries are: AppDragFixture"},
+        {R"({"expect": {"active": ["Patient/Knee"]}})",
+         "\"Patient/Knee\" active, but there is no such object"},
+        {R"({"expect": {"active": ["Patient/Bandage"]}})", "\"Patient/Bandage\" active, but it is inactive"},
+    };
+    for (auto& c : cases) {
+        auto r = run_text(std::string(R"({"start": "AppDragFixture", "steps": [)") + "\n" + c.step + "]}");
+        EXPECT_FALSE(r.ok) << c.step;
+        EXPECT_NE(r.message.find("test.json: line 2: step 1"), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find(c.reason), std::string::npos) << c.step << "\n" << r.message;
+    }
+}
+
+TEST_F(ScenarioTest, TapBackAndPauseReachTheGameAsRealInputDoes) {
+    auto r = run_text(R"({"start": "AppDragFixture", "steps": [
+        {"tap": "Canvas/BandageButton"},
+        {"back": true}, {"back": true},
+        {"pause": true},
+        {"expect": {"active": ["Patient/Bandage"], "keys": {"back": 2, "paused": 1, "focused": 0}}},
+        {"resume": true},
+        {"expect": {"keys": {"paused": 0, "focused": 1}}}]})");
+    EXPECT_TRUE(r.ok) << r.message;
+}
+
+TEST_F(ScenarioTest, AnUnknownStartSceneFails) {
+    auto r = run_text(R"({"start": "NoSuchScene", "steps": []})");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("start scene \"NoSuchScene\" cannot be loaded"), std::string::npos) << r.message;
+}
+
+TEST_F(ScenarioTest, KeysAreSetBeforeTheStartAndSetStepsChangeThem) {
+    auto r =
+        run_text(R"({"start": "AppDragFixture", "keys": {"TotalCoins": 500, "Name": "Ann", "Volume": 0.5},
+        "steps": [{"set": {"TotalCoins": 50}},
+                  {"expect": {"keys": {"TotalCoins": 50, "Name": "Ann", "Volume": 0.5, "Unset": 0}}}]})");
+    EXPECT_TRUE(r.ok) << r.message;
+}
+
+// Files that do not parse name the line and the reason.
+TEST(ScenarioParse, MalformedFilesNameTheLineAndTheReason) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"{\"start\": \"A\",\n \"steps\": [\n {\"wait\": 1,}\n]}", "line 3: not valid JSON"},
+        {"{\"start\": \"A\",\n \"steps\": [\n {\"wait\": 1},\n {\"jump\": 2}]}",
+         "line 4: step 2: no known action in the step (it has jump)"},
+        {"{\"start\": \"A\", \"steps\": [\n// a comment with [brackets], {braces} and \"steps\"\n{\"wait\": "
+         "1},\n\n"
+         "{\"drag\": \"Tool\"}]}",
+         "line 5: step 2: \"drag\" needs either \"to\""},
+        {"{\"start\": \"A\", \"steps\": [\n{\"wait\": -1}]}", "line 2: step 1: \"wait\" needs seconds"},
+        {"{\"start\": \"A\", \"steps\": [\n{\"tap\": \"B\", \"wait\": 1}]}",
+         "line 2: step 1: a step has one action"},
+        {"{\"start\": \"A\", \"steps\": [\n{\"tap\": \"B\", \"hold\": 1}]}",
+         "\"tap\" does not take \"hold\""},
+        {"{\"start\": \"A\", \"steps\": [\n{\"shot\": \"../../etc/x\"}]}",
+         "\"shot\" needs a plain file name"},
+        {"{\"start\": \"A\", \"steps\": [\n{\"expect\": {\"scenes\": \"B\"}}]}",
+         "\"expect\" does not know \"scenes\""},
+        {"{\"start\": \"A\", \"steps\": [\n{\"set\": {\"k\": [1]}}]}",
+         "store entry \"k\" must be a number or a text"},
+        {"{\"steps\": []}", "line 1: \"start\" must name the first scene"},
+        {"{\"start\": \"A\",\n\"step\": []}", "line 2: unknown key \"step\""},
+        {"[1, 2]", "a scenario is an object"},
+    };
+    for (auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(app::Scenario::parse(c.text, "bad.json", error)) << c.text;
+        EXPECT_EQ(error.rfind("bad.json: ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.text << "\n" << error;
+    }
+}
+
+TEST(ScenarioParse, StepsKeepTheirLines) {
+    std::string error;
+    auto sc = app::Scenario::parse(
+        "{ \"start\": \"A\",\n  \"steps\": [ {\"frames\": 1},\n\n  {\"back\": true},\n"
+        "  {\"drag\": \"T\", \"to_point\": [1, 2], \"hold\": 1.5} ] }",
+        "ok.json", error);
+    ASSERT_TRUE(sc) << error;
+    ASSERT_EQ(sc->steps.size(), 3u);
+    EXPECT_EQ(sc->steps[0].line, 2);
+    EXPECT_EQ(sc->steps[1].line, 4);
+    EXPECT_EQ(sc->steps[2].line, 5);
+    EXPECT_EQ(sc->steps[2].action, "drag");
+}
+
+TEST_F(ScenarioTest, AutoplayPrintsATableAndCountsFailures) {
+    fs::path dir = fs::temp_directory_path() / ("hospital-autoplay-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "playthroughs");
+    fs::copy_file(app_test::fixture_scenarios() + "/drag_cotton.json", dir / "playthroughs" / "Level1.json",
+                  fs::copy_options::overwrite_existing);
+    std::ofstream(dir / "playthroughs" / "Level2.json")
+        << R"({"start": "AppDragFixture", "steps": [{"wait": 0.5}, {"expect": {"keys": {"cotton_done": 1}}}]})";
+    auto found = app::playthroughs_in((dir / "playthroughs").string());
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(app::select_playthroughs(found, "level2").size(), 1u);
+
+    options.shots_dir = (dir / "shots").string();
+    std::ostringstream out;
+    EXPECT_EQ(app::autoplay(found, options, out), 1);
+    std::string table = out.str();
+    std::string level = dir.filename().string();
+    EXPECT_NE(table.find(level + "/Level1  pass"), std::string::npos) << table;
+    EXPECT_NE(table.find(level + "/Level2  FAIL"), std::string::npos) << table;
+    EXPECT_NE(table.find("1 passed, 1 failed"), std::string::npos) << table;
+    EXPECT_NE(table.find(level + "/Level2: "), std::string::npos) << table;
+    EXPECT_TRUE(fs::exists(dir / "shots" / level / "Level1" / "end.png"));
+    fs::remove_all(dir);
+}
+
+}  // namespace
