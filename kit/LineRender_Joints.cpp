@@ -1,0 +1,5 @@
+#include "kit/LineRender_Joints.h"
+
+void LineRender_Joints::Start() {
+    line->SetUpLine(points);
+}

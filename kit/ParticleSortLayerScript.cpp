@@ -1,0 +1,5 @@
+#include "kit/ParticleSortLayerScript.h"
+
+void ParticleSortLayerScript::Start() {
+    particle->sorting_layer_name = "Foreground";
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "kit/EventTweenPlayer.h"
+
+// The scene-configured tween player of the app frame and the heart family.
+class PlayITween : public kit::EventTweenPlayer {};

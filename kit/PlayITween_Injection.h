@@ -1,0 +1,6 @@
+#pragma once
+
+#include "kit/EventTweenPlayer.h"
+
+// The injection hospital's copy of the tween player.
+class PlayITween_Injection : public kit::EventTweenPlayer {};

@@ -1,0 +1,12 @@
+#include "kit/QuadHeartbeatAnimation.h"
+
+#include "engine/Time.h"
+
+void QuadHeartbeatAnimation::Awake() {
+    rend = get_component<engine::Renderer>();
+}
+
+void QuadHeartbeatAnimation::Update() {
+    offset = engine::Time::time() * scrollSpeed;
+    rend->material().main_texture_offset = {0, offset};
+}

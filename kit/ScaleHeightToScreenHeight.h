@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/render/SpriteRenderer.h"
+
+// Stretches its sprite vertically to the screen's height.
+class ScaleHeightToScreenHeight : public engine::Behaviour {
+  public:
+    void Start() override;
+    void Update() override;
+    void Resize();
+
+  private:
+    engine::Ref<engine::SpriteRenderer> sr;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Reflection.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/input/InputTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/testing/Sim.h"
+#include "engine/tween/TweenTypes.h"
+#include "engine/ui/UiTypes.h"
+#include "game_registry.h"
+
+namespace kittest {
+
+// A listener for scene-bound callbacks: counts its calls and notes the game time of each.
+class Counter : public engine::Behaviour {
+  public:
+    int hits = 0;
+    std::vector<float> times;
+    void Hit();
+};
+
+inline void register_everything() {
+    engine::register_render_types();
+    engine::register_ui_types();
+    engine::register_tween_types();
+    engine::register_input_types();
+    engine::register_audio_types();
+    engine::register_anim_types();
+    engine::register_physics_types();
+    game::register_all();
+    engine::Registry::instance().add<Counter>("KitTest.Counter").method("Hit", &Counter::Hit);
+}
+
+// A headless game with every engine and game type registered.
+class KitTest : public ::testing::Test {
+  protected:
+    void SetUp() override { register_everything(); }
+
+    engine::GameObject& object(const char* path) {
+        engine::GameObject* o = sim.find(path);
+        EXPECT_NE(o, nullptr) << path;
+        if (!o) throw std::runtime_error(std::string("no object ") + path);
+        return *o;
+    }
+    template <class T>
+    T& component(const char* path) {
+        T* c = object(path).get_component<T>();
+        if (!c) throw std::runtime_error(std::string("no component on ") + path);
+        return *c;
+    }
+    int hits(const char* path) { return component<Counter>(path).hits; }
+
+    engine::testing::Sim sim;
+};
+
+}  // namespace kittest
