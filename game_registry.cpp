@@ -1,5 +1,6 @@
 #include "game_registry.h"
 
+#include "heart/HeartRegistry.h"
 #include "injection/InjectionRegistry.h"
 #include "kit/KitRegistry.h"
 #include "services/ServicesRegistry.h"
@@ -9,6 +10,7 @@ namespace game {
 void register_all() {
     register_kit();
     register_services();
+    register_heart();
     register_injection();
 }
 
