@@ -7,6 +7,7 @@
 #include "kit/FootSurgeryPlayITween.h"
 #include "kit/ITweenPlay.h"
 #include "kit/PlayITween.h"
+#include "kit/PlayITween_Injection.h"
 #include "kit/tests/KitTestSupport.h"
 
 namespace {
@@ -61,6 +62,9 @@ TEST_F(TweenPlayers, CallTypesDecideWhenThePlayerPlaysByItself) {
         EXPECT_EQ(tweens(), c.first_frames) << c.callType;
         sim.run(0.5);
         auto& p = component<PlayITween>("Parent/Mover");
+        p.set_enabled(true);  // already on: nothing happens
+        sim.frames(1);
+        EXPECT_EQ(tweens(), 0) << c.callType;
         p.set_enabled(false);
         p.set_enabled(true);
         sim.frames(1);
@@ -86,6 +90,27 @@ TEST_F(TweenPlayers, CallDelayHoldsBackAutomaticPlaysButNotDirectOnes) {
                                                            {"duration", 2}})})));
     component<PlayITween>("Parent/Mover").PlayTween();
     EXPECT_EQ(tweens(), 1);
+}
+
+TEST_F(TweenPlayers, DurationIsASpeedOnlyWhereTheParameterSetNamesIt) {
+    ASSERT_TRUE(sim.load_json(scene({player("PlayITween", {{"callType", 2},
+                                                           {"tweenValue", {5, 0, 0}},
+                                                           {"durationType", 1},
+                                                           {"duration", 2},
+                                                           {"easeType", "linear"}}),
+                                     player("PlayITween_Injection", {{"callType", 2},
+                                                                     {"tweenType", 11},
+                                                                     {"tweenValue", {1, 1, 0}},
+                                                                     {"durationType", 1},
+                                                                     {"duration", 0.3}})})));
+    // A move at 2 units a second over 4 units takes 2 s; the punch always reads its value as a time.
+    component<PlayITween>("Parent/Mover").PlayTween();
+    component<PlayITween_Injection>("Parent/Mover").PlayTween();
+    sim.run(1);
+    EXPECT_NEAR(mover().local_position().x, 3, 0.1);
+    EXPECT_EQ(tweens(), 1);
+    sim.run(1.1);
+    EXPECT_TRUE(near(mover().local_position(), {5, 0, 0}));
 }
 
 TEST_F(TweenPlayers, ForwardAndReverseInLocalAndWorldSpace) {
