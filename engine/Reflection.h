@@ -13,6 +13,7 @@
 
 #include "engine/Arg.h"
 #include "engine/Component.h"
+#include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Sequence.h"
 
@@ -147,6 +148,8 @@ public:
 
     template <class F>
     Builder& field(std::string name, F T::*member) {
+        // Scene files spend these two keys on the component itself.
+        if (name == "type" || name == "enabled") log_error(info_.name + ": a field cannot be named \"" + name + "\"");
         FieldInfo f;
         f.name = std::move(name);
         f.set = [member](Component& c, const Json& j, FieldContext& ctx) {

@@ -44,7 +44,7 @@ void register_ui_types() {
     r.add<Image>("Image")
         .base<Graphic>()
         .field("sprite", &Image::sprite)
-        .field("type", &Image::type)
+        .field("image_type", &Image::type)
         .field("fill_method", &Image::fill_method)
         .field("fill_origin", &Image::fill_origin)
         .field("fill_amount", &Image::fill_amount_)
