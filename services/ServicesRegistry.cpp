@@ -5,15 +5,18 @@
 #include "services/AdmobBanners.h"
 #include "services/AdmobOpenAds.h"
 #include "services/AdmobRVInter.h"
+#include "services/DateChecker.h"
 #include "services/FirebaseManager.h"
 #include "services/InterestitialsManager.h"
 #include "services/MaxBanners.h"
 #include "services/MaxOpenAds.h"
+#include "services/NoInternetDialog.h"
 #include "services/OpenAdsManager.h"
 #include "services/RVManager.h"
 #include "services/Tavrisk.h"
 #include "services/Tavrisk_Adjust.h"
 #include "services/Tavrisk_ByteBrew.h"
+#include "services/VideoUnavailablePresenter.h"
 
 namespace game {
 
@@ -127,6 +130,9 @@ void register_services() {
     register_open_ads();
     register_ad_formats();
     register_resets();
+    DateChecker::register_type();
+    VideoUnavailablePresenter::register_type();
+    NoInternetDialog::register_type();
 }
 
 }  // namespace game

@@ -1,0 +1,40 @@
+#include "services/DateChecker.h"
+
+#include <chrono>
+
+#include "engine/Engine.h"
+#include "engine/Reflection.h"
+#include "engine/RunStatics.h"
+#include "platform/Services.h"
+#include "services/ServiceLog.h"
+
+DateChecker::DateChecker() {
+    using namespace std::chrono;
+    // A local wall-clock reading kept as a time point, to compare with Clock::local_now().
+    targetDate = sys_days{year{2024} / January / 26};
+}
+
+bool DateChecker::isDateAhead() const {
+    return platform::Services::current().clock().local_now() > targetDate;
+}
+
+void DateChecker::Awake() {
+    if (instance) {
+        // Removed at once: a later copy must not start and report a date of its own.
+        set_enabled(false);
+        engine::Engine::current().destroy(this);
+        return;
+    }
+    instance = this;
+    engine::dont_destroy_on_load(game_object());
+}
+
+void DateChecker::Start() {
+    isAhead = isDateAhead();
+    ServiceLog::log(std::string("IsAhead: ") + (isAhead ? "True" : "False"));
+}
+
+void DateChecker::register_type() {
+    engine::Registry::instance().add<DateChecker>("DateChecker").field("isAhead", &DateChecker::isAhead);
+    engine::RunStatics::add("DateChecker", [] { instance = nullptr; });
+}

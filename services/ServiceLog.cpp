@@ -1,0 +1,12 @@
+#include "services/ServiceLog.h"
+
+#include "engine/Log.h"
+#include "services/Tavrisk.h"
+
+void ServiceLog::log(const std::string& text) {
+    if (engine::Ref<Tavrisk> facade = Tavrisk::Instance()) {
+        facade->log(text);
+        return;
+    }
+    engine::log_info("Tavrisk: " + text);
+}

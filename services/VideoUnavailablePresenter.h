@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+
+// Shows the popup that says no rewarded video is available; every failed rewarded-video request calls it.
+// Persistent; the first one wins for the whole run.
+class VideoUnavailablePresenter : public engine::Behaviour {
+  public:
+    inline static engine::Ref<VideoUnavailablePresenter> instance;
+    // No lookup: the presenter must sit in the first scene.
+    static engine::Ref<VideoUnavailablePresenter> Instance() { return instance; }
+
+    engine::Ref<engine::GameObject> videoUnavailablePopup;
+
+    void ShowVideoUnavailablePopup();
+
+    void Awake() override;
+
+    static void register_type();
+};
