@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 #include "engine/Engine.h"
@@ -61,6 +62,14 @@ std::optional<Key> key_of(SDL_Keycode k) {
 std::unique_ptr<Window> Window::open(const std::string& title, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
+        return nullptr;
+    }
+    // Without a display SDL falls back to drivers that show nothing; only take them when asked for by name.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        error = "SDL found only its \"" + driver + "\" video driver";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -166,15 +175,13 @@ void Window::handle(const SDL_Event& e, engine::Engine& engine, engine::InputSys
             break;
         case SDL_MOUSEMOTION:
             input.set_pointer_is_mouse(true);
-            input.set_pointer_position(
-                to_screen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            point(input, to_screen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT) break;
             input.set_pointer_is_mouse(true);
-            input.set_pointer_position(
-                to_screen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            point(input, to_screen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             press(input, e.type == SDL_MOUSEBUTTONDOWN);
             break;
         case SDL_FINGERDOWN:
