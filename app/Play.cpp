@@ -20,6 +20,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/render/SceneRenderer.h"
+#include "platform/AdPanelPresenter.h"
 #include "platform/Services.h"
 
 namespace app {
@@ -71,6 +72,8 @@ PlayOutcome play(const PlayOptions& o) {
         engine.set_assets(assets);
         engine::install_default_systems(engine);
         auto& services = platform::install(engine, load_settings(o.settings_path));
+        // A person is watching: full-screen ads show as panels that wait for the player's close.
+        platform::use_ad_panel(services);
         engine::render::SceneRenderer renderer;
         services.screenshot().set_capturer([&](const std::string& path, int super_size) {
             const auto& screen = renderer.render_screen(engine);
