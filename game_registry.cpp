@@ -1,5 +1,6 @@
 #include "game_registry.h"
 
+#include "frame/FrameRegistry.h"
 #include "heart/HeartRegistry.h"
 #include "injection/InjectionRegistry.h"
 #include "kit/KitRegistry.h"
@@ -10,6 +11,7 @@ namespace game {
 void register_all() {
     register_kit();
     register_services();
+    register_frame();
     register_heart();
     register_injection();
 }

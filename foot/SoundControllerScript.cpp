@@ -1,0 +1,26 @@
+#include "foot/SoundControllerScript.h"
+
+#include "engine/Engine.h"
+#include "engine/Reflection.h"
+#include "engine/RunStatics.h"
+#include "frame/MyUtils.h"
+
+namespace FootSurgery_Module {
+
+void SoundControllerScript::Awake() {
+    MyUtils::SetBool("SFXSound_Key", true);
+    MyUtils::SetBool("BGSound_Key", true);
+    if (SoundController_Foot && SoundController_Foot.get() != this) {
+        engine::destroy(&game_object());
+        return;
+    }
+    SoundController_Foot = this;
+    engine::dont_destroy_on_load(game_object());
+}
+
+void SoundControllerScript::register_type() {
+    engine::Registry::instance().add<SoundControllerScript>("FootSurgery_Module.SoundControllerScript");
+    engine::RunStatics::add("FootSurgery_Module.SoundControllerScript", [] { SoundController_Foot.reset(); });
+}
+
+}  // namespace FootSurgery_Module

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/Component.h"
+
+// A scene button back to the hub.
+class BackButton : public engine::Behaviour {
+  public:
+    void GoBack();
+
+    static void register_type();
+};

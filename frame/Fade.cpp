@@ -1,0 +1,88 @@
+#include "frame/Fade.h"
+
+#include "engine/Engine.h"
+#include "engine/Reflection.h"
+#include "engine/RunStatics.h"
+#include "frame/QuitBtn.h"
+
+void Fade::setQuitLoading(bool loading) {
+    if (engine::Ref<QuitBtn> quit = QuitBtn::Instance()) quit->isLoading = loading;
+}
+
+void Fade::Awake() {
+    if (!_Fade) {
+        engine::dont_destroy_on_load(game_object());
+        _Fade = this;
+    } else if (_Fade.get() != this) {
+        engine::destroy(&game_object());
+    }
+}
+
+void Fade::Start() {
+    imgOfFade = get_component<engine::Image>();
+    if (KeepFaded) return;
+    if (delayFadeInStart)
+        invoke("ScreenLoad", 1);
+    else
+        ScreenLoad();
+}
+
+void Fade::ScreenLoad() {
+    imgOfFade->cross_fade_alpha(1, 0, true);
+    imgOfFade->cross_fade_alpha(0, 2, true);
+    start_sequence(screenLoadEnd());
+}
+
+engine::Sequence Fade::screenLoadEnd() {
+    co_await engine::Wait{2};
+    imgOfFade->set_enabled(false);
+    setQuitLoading(false);
+}
+
+void Fade::FadeIn() {
+    setQuitLoading(true);
+    imgOfFade->set_enabled(true);
+    imgOfFade->cross_fade_alpha(0, 0, true);
+    imgOfFade->cross_fade_alpha(1, 1, true);
+}
+
+void Fade::FadeOut() {
+    imgOfFade->cross_fade_alpha(1, 0, true);
+    imgOfFade->cross_fade_alpha(0, 1, true);
+    start_sequence(fadeOutEnd());
+}
+
+engine::Sequence Fade::fadeOutEnd() {
+    co_await engine::Wait{1};
+    imgOfFade->set_enabled(false);
+}
+
+void Fade::FadeInFadeOut() {
+    setQuitLoading(true);
+    imgOfFade->set_enabled(true);
+    start_sequence(fadeInFadeOutE());
+}
+
+engine::Sequence Fade::fadeInFadeOutE() {
+    imgOfFade->cross_fade_alpha(0, 0, true);
+    imgOfFade->cross_fade_alpha(1, 0.7f, true);
+    co_await engine::Wait{0.8f};
+    imgOfFade->cross_fade_alpha(0, 0.7f, true);
+    co_await engine::Wait{0.7f};
+    imgOfFade->set_enabled(false);
+}
+
+void Fade::register_type() {
+    engine::Registry::instance()
+        .add<Fade>("Fade")
+        .field("imgOfFade", &Fade::imgOfFade)
+        .field("delayFadeInStart", &Fade::delayFadeInStart)
+        .method("FadeIn", &Fade::FadeIn)
+        .method("FadeOut", &Fade::FadeOut)
+        .method("FadeInFadeOut", &Fade::FadeInFadeOut)
+        .method("ScreenLoad", &Fade::ScreenLoad);
+    engine::RunStatics::add("Fade", [] {
+        _Fade.reset();
+        KeepFaded = false;
+    });
+}

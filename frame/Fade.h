@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
+#include "engine/ui/Image.h"
+
+// The persistent full-screen fade of the hub's animated screen and the heart family.
+class Fade : public engine::Behaviour {
+  public:
+    inline static engine::Ref<Fade> _Fade;
+    // Skips the start fade when set at the moment the fade object starts.
+    inline static bool KeepFaded = false;
+
+    engine::Ref<engine::Image> imgOfFade;
+    bool delayFadeInStart = false;
+
+    void FadeIn();
+    void FadeOut();
+    void FadeInFadeOut();
+    void ScreenLoad();
+
+    void Awake() override;
+    void Start() override;
+
+    static void register_type();
+
+  private:
+    engine::Sequence screenLoadEnd();
+    engine::Sequence fadeOutEnd();
+    engine::Sequence fadeInFadeOutE();
+    static void setQuitLoading(bool loading);
+};

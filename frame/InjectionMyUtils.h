@@ -1,0 +1,10 @@
+#pragma once
+
+#include "frame/MyUtils.h"
+
+namespace Injection_Module {
+
+// The injection hospital's twin of the store wrapper; the same entries, the same booleans.
+class MyUtils : public ::MyUtils {};
+
+}  // namespace Injection_Module

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
+#include "kit/Singleton.h"
+
+class PlayButtonMovingIn;
+class SoundController;
+class SoundController_Dentist;
+class SoundController_Eye;
+
+// The animated start screen: Play to the hub, buttons that hop into place, a quit popup. It plays the heart
+// hospital's sound bank.
+class MainScreen : public Singleton<MainScreen> {
+  public:
+    engine::Ref<engine::GameObject> rateButton;
+    engine::Ref<engine::GameObject> moreButton;
+    engine::Ref<engine::GameObject> musicButton;
+    engine::Ref<engine::GameObject> playButton;
+    engine::Ref<engine::GameObject> QuitPopupGO;
+    engine::Ref<engine::GameObject> loading_screen;
+    engine::Ref<SoundController> _soundcontroller;
+    engine::Ref<SoundController_Dentist> _scd;
+    engine::Ref<SoundController_Eye> _sce;
+    engine::Ref<PlayButtonMovingIn> _playButtonMovingIn;
+
+    void PlayClicked(engine::GameObject* button);
+    void OpenLevel(std::string sceneName);
+    void RateClicked(engine::GameObject* button);
+    void MoreClicked(engine::GameObject* button);
+    void MusicClicked(engine::GameObject* button);
+    void PrivacyPolicyClicked() {}
+    void MoreGames() {}
+    void RateUs() {}
+    void QuitClicked();
+    void QuitYesClicked();
+    void QuitNoClicked();
+    void CallAd();
+
+    engine::Sequence ButtonsAnimations();
+    engine::Sequence ButtonsMoveIn(engine::GameObject* button);
+    engine::Sequence PlayClickedDelay();
+    engine::Sequence OpenLevel_En(std::string sceneName);
+    engine::Sequence RateClickedDelay();
+    engine::Sequence MoreClickedDelay();
+
+    void Start() override;
+
+    static void register_type();
+
+  private:
+    engine::Sequence leaveFor(std::string sceneName);
+};

@@ -1,0 +1,298 @@
+#include "frame/ModeSelection.h"
+
+#include "dentist/SoundController_Dentist.h"
+#include "engine/Engine.h"
+#include "engine/Prefs.h"
+#include "engine/Reflection.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "eye/SoundController_Eye.h"
+#include "foot/SoundControllerScript.h"
+#include "foot/SoundController_Foot.h"
+#include "frame/MyConstants.h"
+#include "levelgames/GameManager_BodyParts.h"
+#include "services/Tavrisk.h"
+#include "services/VideoUnavailablePresenter.h"
+
+namespace {
+
+std::string mode_key(int mode) {
+    return "MODE_" + std::to_string(mode) + "_unlock";
+}
+
+int coins() {
+    return engine::Prefs::current().get_int(MyConstants::TotalCoins);
+}
+
+}  // namespace
+
+void ModeSelection::showBanner() {
+    Tavrisk::Instance()->ShowBanner("Gameplay", platform::AdSize::banner(), platform::AdPosition::Top,
+                                    platform::BannerAnchor::TopCenter, false, true);
+}
+
+void ModeSelection::Start() {
+    engine::Time::set_time_scale(1);
+    showBanner();
+    CheckLocked();
+    _sc = Injection_Module::SoundController::_instance;
+    _scd = engine::find_object_of_type<SoundController_Dentist>();
+    _sce = SoundController_Eye::instance;
+    _ScFoot = FootSurgery_Module::SoundController_Foot::_soundController_FootBrenik;
+    _SCscriptFoot = FootSurgery_Module::SoundControllerScript::SoundController_Foot;
+    if (_sc) {
+        _sc->game_object().set_active(true);
+        _sc->PlayBgMusic();
+    }
+    if (_scd) _scd->game_object().set_active(false);
+    if (_sce) _sce->game_object().set_active(false);
+    if (_ScFoot) _ScFoot->game_object().set_active(false);
+    if (_SCscriptFoot) _SCscriptFoot->game_object().set_active(false);
+}
+
+void ModeSelection::CheckLocked() {
+    updateCoins();
+    for (int mode = 2; mode <= 9; ++mode) {
+        if (engine::Prefs::current().get_int(mode_key(mode)) == 1) continue;
+        int i = mode - 1;
+        engine::Ref<engine::Image>(_mode.at(i)->get_component<engine::Image>())->set_enabled(true);
+        _requirdCoinText.at(i)->set_active(true);
+        if (mode == 4) miniFootHyper->set_active(true);
+        if (mode == 5) Mini1->set_active(true);
+        if (mode == 6) Mini2->set_active(true);
+        if (mode == 7) Mini3->set_active(true);
+    }
+}
+
+void ModeSelection::updateCoins() {
+    _coinText->text = std::to_string(coins());
+}
+
+bool ModeSelection::buy(int mode) {
+    engine::Prefs& prefs = engine::Prefs::current();
+    if (prefs.get_int(mode_key(mode)) == 1) return true;
+    int price = _coinRequired.at(mode - 1);
+    if (coins() < price) {
+        _coinrequiredText->text = std::to_string(price - coins());
+        _notEnoughCoinPopup->set_active(true);
+        return false;
+    }
+    prefs.set_int(mode_key(mode), 1);
+    prefs.set_int(MyConstants::TotalCoins, coins() - price);
+    CheckLocked();
+    return true;
+}
+
+void ModeSelection::Mode_Heart() {
+    if (buy(1)) Mode1ButtonMethod();
+}
+void ModeSelection::Mode_Eye() {
+    if (buy(2)) Mode2ButtonMethod();
+}
+void ModeSelection::Mode_Dentist() {
+    if (buy(3)) Mode3ButtonMethod();
+}
+void ModeSelection::Mode4() {
+    if (buy(4)) Mode4ButtonMethod();
+}
+void ModeSelection::Mode5(std::string sceneName) {
+    if (buy(5)) start_sequence("OpenMini", sceneName);
+}
+void ModeSelection::Mode6(std::string sceneName) {
+    if (buy(6)) start_sequence("OpenMini", sceneName);
+}
+void ModeSelection::Mode7(std::string sceneName) {
+    if (buy(7)) start_sequence("OpenMini", sceneName);
+}
+void ModeSelection::Mode_Genral() {
+    if (buy(8)) ModeGenralButtonMethod();
+}
+void ModeSelection::Mode_FootSurgery() {
+    if (buy(9)) ModeFootSurgeryButtonMethod();
+}
+
+void ModeSelection::pressButton(const engine::Ref<engine::GameObject>& button) {
+    btnGO = button;
+    btnGO->transform().set_local_scale(engine::Vector3::one());
+}
+
+void ModeSelection::Mode1ButtonMethod() {
+    pressButton(mode1Button);
+    start_sequence("PlayEMode1");
+    engine::Ref<engine::Button>(mode1Button->get_component<engine::Button>())->interactable = false;
+}
+
+void ModeSelection::Mode2ButtonMethod() {
+    pressButton(mode2Button);
+    if (engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance()) tavrisk->hideBanner();
+    start_sequence("PlayEMode2");
+}
+
+void ModeSelection::Mode3ButtonMethod() {
+    pressButton(mode3Button);
+    start_sequence("PlayEMode3");
+}
+
+void ModeSelection::Mode4ButtonMethod() {
+    pressButton(mode4Button);
+    start_sequence("PlayEMode4");
+}
+
+void ModeSelection::Mode5ButtonMethod() {
+    pressButton(mode5Button);
+    start_sequence("PlayEMode5");
+}
+
+void ModeSelection::ModeGenralButtonMethod() {
+    pressButton(modeGenralSurgeryButton);
+    start_sequence("PlayEMode_Genral");
+}
+
+void ModeSelection::ModeFootSurgeryButtonMethod() {
+    pressButton(modeFootSurgeryButton);
+    start_sequence("PlayEMode_FootSurgery");
+}
+
+void ModeSelection::ModeInjectionButtonMethod() {
+    pressButton(modeInjectionSurgeryButton);
+    start_sequence("PlayEMode_Injection");
+}
+
+void ModeSelection::MiniGame_ButtonMethod(std::string sceneName) {
+    start_sequence("OpenMini", sceneName);
+}
+
+void ModeSelection::VipCostumer() {
+    start_sequence("PlayEMode4");
+    GameManager_BodyParts::_fromnotification = true;
+}
+
+engine::Sequence ModeSelection::openScene(std::string sceneName) {
+    co_await engine::Wait{0.3f};
+    loadingGO->set_active(true);
+    if (engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance()) tavrisk->hideBanner();
+    co_await engine::Wait{1};
+    Tavrisk::Instance()->ShowInterestitial("Gameplay");
+    co_await engine::Wait{1};
+    engine::load_scene(sceneName);
+}
+
+engine::Sequence ModeSelection::PlayEMode1() {
+    return openScene("GPSelectionScreen");
+}
+engine::Sequence ModeSelection::PlayEMode2() {
+    return openScene("_SelectionScreen");
+}
+engine::Sequence ModeSelection::PlayEMode3() {
+    return openScene("SelectionScreen_Dentist");
+}
+engine::Sequence ModeSelection::PlayEMode4() {
+    return openScene("Gameplay_Hyper");
+}
+engine::Sequence ModeSelection::PlayEMode_Genral() {
+    return openScene("SelectionScene_GenralHospital");
+}
+engine::Sequence ModeSelection::PlayEMode_FootSurgery() {
+    return openScene("SelectionScene_FootSurgery");
+}
+engine::Sequence ModeSelection::PlayEMode_Injection() {
+    return openScene("SelectionScreen_Mother");
+}
+engine::Sequence ModeSelection::OpenMini(std::string sceneName) {
+    return openScene(std::move(sceneName));
+}
+
+engine::Sequence ModeSelection::PlayEMode5() {
+    co_await engine::Wait{0.005f};
+    MiniGamesPanal->set_active(true);
+}
+
+void ModeSelection::ClosePanal() {
+    showBanner();
+    MiniGamesPanal->set_active(false);
+}
+
+void ModeSelection::GoToMM() {
+    engine::load_scene("MainMenu");
+}
+
+void ModeSelection::ShowRewardVedio() {
+    engine::Ref<ModeSelection> self(this);
+    Tavrisk::Instance()->showRewardedVideoAds(
+        "Gameplay", [self] { self->Give_VedioReward(); },
+        [] { VideoUnavailablePresenter::Instance()->ShowVideoUnavailablePopup(); });
+}
+
+void ModeSelection::RewardedVideoComplete() {
+    Give_VedioReward();
+}
+
+void ModeSelection::Give_VedioReward() {
+    engine::Prefs::current().set_int(MyConstants::TotalCoins, coins() + 100);
+    if (RewardPartical) RewardPartical->play();
+    updateCoins();
+    _donthaveCoins->set_active(false);
+}
+
+void ModeSelection::register_type() {
+    engine::Registry::instance()
+        .add<ModeSelection>("ModeSelection")
+        .field("mode1Button", &ModeSelection::mode1Button)
+        .field("mode2Button", &ModeSelection::mode2Button)
+        .field("mode3Button", &ModeSelection::mode3Button)
+        .field("mode4Button", &ModeSelection::mode4Button)
+        .field("mode5Button", &ModeSelection::mode5Button)
+        .field("modeGenralSurgeryButton", &ModeSelection::modeGenralSurgeryButton)
+        .field("modeFootSurgeryButton", &ModeSelection::modeFootSurgeryButton)
+        .field("modeInjectionSurgeryButton", &ModeSelection::modeInjectionSurgeryButton)
+        .field("loadingGO", &ModeSelection::loadingGO)
+        .field("MiniGamesPanal", &ModeSelection::MiniGamesPanal)
+        .field("_mode", &ModeSelection::_mode)
+        .field("_requirdCoinText", &ModeSelection::_requirdCoinText)
+        .field("_coinRequired", &ModeSelection::_coinRequired)
+        .field("_notEnoughCoinPopup", &ModeSelection::_notEnoughCoinPopup)
+        .field("_coinrequiredText", &ModeSelection::_coinrequiredText)
+        .field("_coinText", &ModeSelection::_coinText)
+        .field("RewardPartical", &ModeSelection::RewardPartical)
+        .field("_donthaveCoins", &ModeSelection::_donthaveCoins)
+        .field("Mini1", &ModeSelection::Mini1)
+        .field("Mini2", &ModeSelection::Mini2)
+        .field("Mini3", &ModeSelection::Mini3)
+        .field("miniFootHyper", &ModeSelection::miniFootHyper)
+        .method("Mode_Heart", &ModeSelection::Mode_Heart)
+        .method("Mode_Eye", &ModeSelection::Mode_Eye)
+        .method("Mode_Dentist", &ModeSelection::Mode_Dentist)
+        .method("Mode4", &ModeSelection::Mode4)
+        .method("Mode5", &ModeSelection::Mode5)
+        .method("Mode6", &ModeSelection::Mode6)
+        .method("Mode7", &ModeSelection::Mode7)
+        .method("Mode_Genral", &ModeSelection::Mode_Genral)
+        .method("Mode_FootSurgery", &ModeSelection::Mode_FootSurgery)
+        .method("Mode1ButtonMethod", &ModeSelection::Mode1ButtonMethod)
+        .method("Mode2ButtonMethod", &ModeSelection::Mode2ButtonMethod)
+        .method("Mode3ButtonMethod", &ModeSelection::Mode3ButtonMethod)
+        .method("Mode4ButtonMethod", &ModeSelection::Mode4ButtonMethod)
+        .method("Mode5ButtonMethod", &ModeSelection::Mode5ButtonMethod)
+        .method("ModeGenralButtonMethod", &ModeSelection::ModeGenralButtonMethod)
+        .method("ModeFootSurgeryButtonMethod", &ModeSelection::ModeFootSurgeryButtonMethod)
+        .method("ModeInjectionButtonMethod", &ModeSelection::ModeInjectionButtonMethod)
+        .method("MiniGame_ButtonMethod", &ModeSelection::MiniGame_ButtonMethod)
+        .method("VipCostumer", &ModeSelection::VipCostumer)
+        .method("ClosePanal", &ModeSelection::ClosePanal)
+        .method("GoToMM", &ModeSelection::GoToMM)
+        .method("CheckLocked", &ModeSelection::CheckLocked)
+        .method("updateCoins", &ModeSelection::updateCoins)
+        .method("ShowRewardVedio", &ModeSelection::ShowRewardVedio)
+        .method("RewardedVideoComplete", &ModeSelection::RewardedVideoComplete)
+        .method("Give_VedioReward", &ModeSelection::Give_VedioReward)
+        .sequence("PlayEMode1", &ModeSelection::PlayEMode1)
+        .sequence("PlayEMode2", &ModeSelection::PlayEMode2)
+        .sequence("PlayEMode3", &ModeSelection::PlayEMode3)
+        .sequence("PlayEMode4", &ModeSelection::PlayEMode4)
+        .sequence("PlayEMode5", &ModeSelection::PlayEMode5)
+        .sequence("PlayEMode_Genral", &ModeSelection::PlayEMode_Genral)
+        .sequence("PlayEMode_FootSurgery", &ModeSelection::PlayEMode_FootSurgery)
+        .sequence("PlayEMode_Injection", &ModeSelection::PlayEMode_Injection)
+        .sequence("OpenMini", &ModeSelection::OpenMini);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
+#include "engine/audio/AudioSource.h"
+
+class PlayButtonScaling;
+
+// The Play button's hop into place; enabling it starts nothing.
+class PlayButtonMovingIn : public engine::Behaviour {
+  public:
+    engine::Ref<engine::AudioSource> src;
+    engine::Ref<PlayButtonScaling> _playButtonScaling;
+
+    engine::Sequence ButtonMoveIn();
+
+    void Start() override;
+
+    static void register_type();
+};

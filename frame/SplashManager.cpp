@@ -1,0 +1,30 @@
+#include "frame/SplashManager.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Reflection.h"
+#include "frame/MyConstants.h"
+#include "frame/MyUtils.h"
+
+void SplashManager::Start() {
+    if (!MyUtils::GetBool(MyConstants::KEY_IS_APP_LAUNCHED_FIRST_TIME)) {
+        MyUtils::SetBool(MyConstants::KEY_SOUND, true);
+        MyUtils::SetBool(MyConstants::SFX_KEY_SOUND, true);
+        MyUtils::SetBool(MyConstants::KEY_IS_APP_LAUNCHED_FIRST_TIME, true);
+    }
+    MyUtils::SetBool(MyConstants::CHAR_1_UNLOCK, true);
+    start_sequence("ChangeScene");
+}
+
+engine::Sequence SplashManager::ChangeScene() {
+    engine::log_info("-- Loading Main Scene --");
+    co_await engine::Wait{2};
+    co_await engine::Wait{2};
+    engine::load_scene("MainMenu");
+}
+
+void SplashManager::register_type() {
+    engine::Registry::instance()
+        .add<SplashManager>("SplashManager")
+        .sequence("ChangeScene", &SplashManager::ChangeScene);
+}

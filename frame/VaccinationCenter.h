@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+// The vaccination center's countdown. The first instance survives scene loads, so the time runs on in every
+// scene; it is not saved.
+class VaccinationCenter : public engine::Behaviour {
+  public:
+    inline static engine::Ref<VaccinationCenter> Instance;
+
+    std::string _VaccinationCenterOpen = "_VaccinationCenterOpen";
+    float TotalTime = 300;
+    float timeRemaining = 0;
+    std::string Min;
+    std::string Sec;
+
+    bool isOpen() const;
+    bool hasRunOut() const { return !(TotalTime > timeRemaining); }
+
+    void Awake() override;
+    void Update() override;
+
+    static void register_type();
+
+  private:
+    void formatTime();
+};
