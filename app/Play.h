@@ -21,8 +21,9 @@ struct PlayOptions {
 enum class PlayOutcome { Closed, NoDisplay, Failed };
 
 // The game in a window until it is closed (or quits, or the seconds ran out): the store in the data folder,
-// the device services, SDL2_mixer sound (silence when there is no sound device), the frame paced by vsync
-// or the game's target frame rate. Prints one line and returns NoDisplay when no window can be opened.
+// the device services with full-screen ads as panels, SDL2_mixer sound (silence without a sound device),
+// frames paced to the game's target frame rate (60 unless it asks for another). Prints one line and returns
+// NoDisplay when no window can be opened.
 PlayOutcome play(const PlayOptions& options);
 
 }  // namespace app
