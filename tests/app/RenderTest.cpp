@@ -106,4 +106,40 @@ TEST_F(RenderTest, ATargetOfAnotherSizeShowsTheSameScreenScaled) {
     EXPECT_TRUE(near(half.get(230, 330), {0, 1, 0, 1})) << show(half.get(230, 330));
 }
 
+// Draw order: sorting order over file order in the world, later siblings over earlier ones on a canvas, and a
+// canvas group's alpha over everything below it.
+TEST(RenderOrder, SortingOrderSiblingOrderAndCanvasGroups) {
+    app_test::register_fixture_types();
+    engine::testing::Sim sim;
+    ASSERT_TRUE(sim.load_json(R"({ "objects": [
+        { "name": "Main Camera", "tag": "MainCamera", "transform": { "position": [0, 0, -10] },
+          "components": [ { "type": "Camera", "background_color": "#000000" } ] },
+        { "name": "Front", "transform": { "position": [-4, 0, 0] },
+          "components": [ { "type": "SpriteRenderer", "sprite": "Front", "size": [2, 2], "sorting_order": 1 } ] },
+        { "name": "Back", "transform": { "position": [-4, 0, 0] },
+          "components": [ { "type": "SpriteRenderer", "sprite": "Back", "size": [3, 3] } ] },
+        { "name": "Canvas", "rect_transform": {},
+          "components": [ { "type": "Canvas", "ui_scale_mode": 1, "reference_resolution": [1280, 720] } ],
+          "children": [
+            { "name": "Red", "rect_transform": { "anchored_position": [200, 0], "size": [200, 200] },
+              "components": [ { "type": "Image", "color": "#ff0000" } ] },
+            { "name": "Blue", "rect_transform": { "anchored_position": [250, 0], "size": [200, 200] },
+              "components": [ { "type": "Image", "color": "#0000ff" } ] },
+            { "name": "Hidden", "rect_transform": { "anchored_position": [-100, 200], "size": [100, 100] },
+              "components": [ { "type": "CanvasGroup", "alpha": 0 } ],
+              "children": [ { "name": "Green", "rect_transform": { "size": [100, 100] },
+                              "components": [ { "type": "Image", "color": "#00ff00" } ] } ] } ] }
+    ] })"));
+    sim.frames(1);
+    engine::render::SceneRenderer renderer;
+    auto image = renderer.capture(sim.engine());
+    EXPECT_TRUE(near(image.get(352, 320), engine::render::placeholder_color("Front")))
+        << show(image.get(352, 320));
+    EXPECT_TRUE(near(image.get(352, 265), engine::render::placeholder_color("Back")))
+        << show(image.get(352, 265));
+    EXPECT_TRUE(near(image.get(860, 360), {0, 0, 1, 1})) << show(image.get(860, 360));
+    EXPECT_TRUE(near(image.get(760, 360), {1, 0, 0, 1})) << show(image.get(760, 360));
+    EXPECT_TRUE(near(image.get(540, 160), {0, 0, 0, 1})) << show(image.get(540, 160));
+}
+
 }  // namespace
