@@ -91,7 +91,9 @@ int main(int argc, char** argv) {
                    "Frame time as a multiple of 1/60 s (headless), or of real time (play)")
         ->check(CLI::Range(0.01, 100.0));
     cli.add_option("--shots", s.shots, "Folder for screenshots");
-    cli.add_option("--scenes", s.scene_dirs, "Extra folder of scene files (fixtures)");
+    cli.add_option("--scenes", s.scene_dirs, "Extra folder of scene files (fixtures); may be given again")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 
     auto* play = cli.add_subcommand("play", "Play in a window (headless autoplay when there is no display)");
     std::string scene;
