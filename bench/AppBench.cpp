@@ -53,7 +53,11 @@ std::string level_scene() {
     ui.push_back({{"name", "ProgressBar"},
                   {"rect_transform", {{"anchored_position", {0, 320}}, {"size", {480, 28}}}},
                   {"components",
-                   {{{"type", "Image"}, {"color", "#40d060"}, {"fill_method", 0}, {"fill_amount", 0.6}}}}});
+                   {{{"type", "Image"},
+                     {"color", "#40d060"},
+                     {"image_type", 3},
+                     {"fill_method", 0},
+                     {"fill_amount", 0.6}}}}});
     for (int i = 0; i < 4; ++i)
         ui.push_back(image("Button" + std::to_string(i), 560, 200 - i * 120.0f, 120, 100));
     for (int i = 0; i < 6; ++i)

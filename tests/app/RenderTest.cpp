@@ -31,9 +31,7 @@ class RenderTest : public ::testing::Test {
         app_test::register_fixture_types();
         app::add_scene_files(sim.assets(), app_test::fixture_scenes());
         ASSERT_TRUE(sim.load("AppRenderFixture"));
-        // Scene data cannot name the image type: "type" is the component's own key.
         bar = sim.find("Canvas/ProgressBar")->get_component<engine::Image>();
-        bar->type = engine::ImageType::Filled;
         sim.frames(1);
         image = renderer.capture(sim.engine());
     }

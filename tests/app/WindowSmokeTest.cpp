@@ -59,8 +59,9 @@ TEST(WindowSmoke, PlayOpensAWindowDrawsAndQuitsUnderXvfb) {
     auto shot = engine::render::Image::decode_png(bytes);
     ASSERT_TRUE(shot) << log();
     EXPECT_EQ(shot->width(), 1280);
-    // The filled quarter of the bar is green.
+    // The filled quarter of the bar is green, the rest shows the black background.
     EXPECT_EQ(shot->get(445, 660), (engine::render::Rgba8{0, 255, 0, 255})) << log();
+    EXPECT_EQ(shot->get(700, 660), (engine::render::Rgba8{0, 0, 0, 255})) << log();
     fs::remove_all(dir);
     fs::remove(dir.string() + ".log");
 }
