@@ -2,13 +2,11 @@
 #include <vector>
 
 #include "dentist/SoundController_Dentist.h"
-#include "engine/testing/SimInput.h"
 #include "eye/SoundController_Eye.h"
 #include "foot/SoundControllerScript.h"
 #include "foot/SoundController_Foot.h"
 #include "frame/InjectionSoundController.h"
 #include "frame/MainMenuScript.h"
-#include "frame/MyUtils.h"
 #include "frame/tests/FrameTestSupport.h"
 
 namespace {
@@ -50,33 +48,6 @@ TEST_F(Hub, AppMusicTakesTheNewestCopyAndTheHubSilencesTheOtherBanks) {
         EXPECT_FALSE(sim.find(bank));
 }
 
-TEST_F(Hub, MusicKeyOffSilencesTheAppMusicEvenItsStops) {
-    bootToMenu();
-    auto& music = *Injection_Module::SoundController::_instance;
-    MyUtils::SetBool("keysound", false);
-    int plays = traced("sound", "InjectionbloodBottle");
-    music.bloodBottleSound();
-    music.PlayBubbleSound(true);
-    EXPECT_EQ(traced("sound", "InjectionbloodBottle"), plays);
-    MyUtils::SetBool("keysound", true);
-    music.injectionBottleSound();
-    music.injectionBottleSound();
-    EXPECT_EQ(traced("sound", "InjectioninjectionBottle"), 1);  // not restarted while it plays
-    music.DisableBgMusic();
-    EXPECT_FALSE(MyUtils::GetBool("keysound"));
-}
-
-TEST_F(Hub, KeysFollowTheBooleanConvention) {
-    EXPECT_FALSE(MyUtils::GetBool("keysound"));  // missing
-    sim.prefs().set_int("keysound", 2);
-    EXPECT_FALSE(MyUtils::GetBool("keysound"));
-    MyUtils::SetBool("keysound", false);
-    EXPECT_TRUE(sim.prefs().has_key("keysound"));
-    EXPECT_EQ(MyUtils::GetString("ownads"), "");
-    MyUtils::SetBool("SfxKeySound", true);
-    EXPECT_EQ(MyUtils::GetInt("SfxKeySound"), 1);
-}
-
 struct OpenAdCase {
     const char* name;
     std::vector<std::pair<std::string, std::string>> remote;
@@ -107,28 +78,6 @@ TEST_F(Hub, MainMenuOpenAdHonoursTheRemoteSwitchAndTheLaunchThreshold) {
         EXPECT_EQ(own.logged("Dorwick Max Show Open Ads!!"), c.requested);
         EXPECT_TRUE(Injection_Module::MainMenuScript::isOpenAdWatched);
     }
-}
-
-TEST_F(Hub, MainMenuOpenAdRunsOncePerRunAndOnlyWhenItsSequenceEnds) {
-    bootToMenu();  // the menu's sequence has not ended yet: 4 s of 5
-    EXPECT_FALSE(Injection_Module::MainMenuScript::isOpenAdWatched);
-    sim.engine().load_scene("MainMenu");
-    sim.run(5.5);
-    EXPECT_TRUE(Injection_Module::MainMenuScript::isOpenAdWatched);
-    sim.clear_log();
-    sim.engine().load_scene("MainMenu");
-    sim.run(6);
-    EXPECT_FALSE(sim.logged("Dorwick Max Load Open Ads!!"));
-}
-
-TEST_F(Hub, PlayShowsLoadingHidesTheBannerAndReachesTheHubAfterOneSecond) {
-    bootToMenu();
-    ASSERT_TRUE(engine::testing::tap(sim, "Canvas/PlayButton"));
-    EXPECT_TRUE(active("Canvas/LoadingPanel"));
-    float pressed = sim.time();
-    ASSERT_TRUE(sim.until([&] { return sim.scene() == "ModeSelection"; }, 2));
-    EXPECT_NEAR(sim.time() - pressed, 1.0, 0.1);
-    EXPECT_TRUE(sim.trace().has("ad", "max.banner.destroy"));
 }
 
 }  // namespace

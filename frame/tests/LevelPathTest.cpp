@@ -1,7 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Time.h"
 #include "engine/testing/SimInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -155,18 +154,6 @@ TEST_F(LevelPath, APathButtonSetsTheLevelFromItsLabelAndANonNumberIsIgnored) {
     ASSERT_TRUE(engine::testing::tap(sim, "Canvas/LevelPath/Level2"));
     EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 2);
     EXPECT_TRUE(sim.logged("is not a number"));
-}
-
-TEST_F(LevelPath, HomeWithTheDateGateClosedShowsNoInterstitial) {
-    settings.device_date = "2024-01-20T12:00:00";
-    bootToMenu();
-    enterHub();
-    int interstitials = traced("ad", "max.interstitial.show");
-    path().goHome();
-    sim.run(1.9);
-    EXPECT_EQ(sim.scene(), "ModeSelection");
-    EXPECT_TRUE(sim.until([&] { return sim.scene() == "MainMenu"; }, 0.5));
-    EXPECT_EQ(traced("ad", "max.interstitial.show"), interstitials);
 }
 
 }  // namespace

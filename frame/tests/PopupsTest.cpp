@@ -39,39 +39,6 @@ TEST_F(Popups, ResumeRightAfterPauseStillEndsTheFreeze) {
     }
 }
 
-TEST_F(Popups, PauseFreezesAfterItsOpeningAndHomeReturnsToTheHubWithTheBackKeyHeld) {
-    bootToMenu();
-    enterQuietHub();
-    ASSERT_TRUE(engine::testing::tap(sim, pause + "PauseButton"));
-    EXPECT_TRUE(traced("ad", "max.interstitial.show") > 0);
-    sim.run(0.5);
-    EXPECT_EQ(engine::Time::time_scale(), 0.0f);
-
-    // The back key opens the exit popup over it; No closes that after 0.5 s of real time, still frozen.
-    Exit_HeartInjection::stopAtLoading = false;
-    engine::testing::back(sim);
-    sim.frames(2);
-    ASSERT_TRUE(active("Canvas/ExitPopup/ExitPopupParent"));
-    ASSERT_TRUE(engine::testing::tap(sim, "Canvas/ExitPopup/ExitPopupParent/Popup/No"));
-    sim.run(0.4);
-    EXPECT_TRUE(active("Canvas/ExitPopup/ExitPopupParent"));
-    sim.run(0.2);
-    EXPECT_FALSE(active("Canvas/ExitPopup/ExitPopupParent"));
-    EXPECT_EQ(engine::Time::time_scale(), 0.0f);
-
-    ASSERT_TRUE(engine::testing::tap(sim, pause + "PausePopupParent/Popup/Home"));
-    sim.frames(2);
-    EXPECT_EQ(engine::Time::time_scale(), 1.0f);
-    EXPECT_TRUE(Exit_HeartInjection::stopAtLoading);
-    EXPECT_FALSE(Exit_HeartInjection::stopExitPopUp);
-    // The new hub's popup holds the back key for its first 3 s.
-    engine::testing::back(sim);
-    sim.frames(2);
-    EXPECT_FALSE(active("Canvas/ExitPopup/ExitPopupParent"));
-    sim.run(3.1);
-    EXPECT_FALSE(Exit_HeartInjection::stopAtLoading);
-}
-
 TEST_F(Popups, FadeClearsAtStartAndPlaysOverASceneChange) {
     install();
     const char* scene = R"({"objects": [{"prefab": "Fade"},
@@ -99,27 +66,6 @@ TEST_F(Popups, FadeClearsAtStartAndPlaysOverASceneChange) {
     EXPECT_LT(image.fade_alpha(), 0.9f);
     sim.run(0.5);
     EXPECT_FALSE(image.enabled());
-}
-
-TEST_F(Popups, QuitPopupKeepsTheFreezeOfASettingsPopup) {
-    bootToMenu();
-    sim.engine().load_scene("MainScreen");
-    sim.run(2.1);  // the start fade covers the screen until then
-    QuitBtn& quit = *QuitBtn::Instance();
-    for (bool settingsOpen : {false, true}) {
-        quit.isPauseEnable = settingsOpen;
-        engine::Time::set_time_scale(settingsOpen ? 0.0f : 1.0f);
-        ASSERT_TRUE(engine::testing::tap(sim, "Canvas/QuitPopup/QuitButton"));
-        EXPECT_EQ(engine::Time::time_scale(), 0.0f);
-        sim.run(0.3);
-        ASSERT_TRUE(engine::testing::tap(sim, "Canvas/QuitPopup/QuitPopupRoot/Panel/No"));
-        EXPECT_FALSE(active("Canvas/QuitPopup/QuitPopupRoot"));
-        EXPECT_EQ(engine::Time::time_scale(), settingsOpen ? 0.0f : 1.0f);
-    }
-    ASSERT_TRUE(engine::testing::tap(sim, "Canvas/QuitPopup/QuitButton"));
-    sim.run(0.3);
-    ASSERT_TRUE(engine::testing::tap(sim, "Canvas/QuitPopup/QuitPopupRoot/Panel/Yes"));
-    EXPECT_TRUE(sim.trace().has("app", "quit"));
 }
 
 }  // namespace

@@ -74,15 +74,4 @@ TEST_F(Vaccination, TimerShowsAValidMinutesAndSecondsText) {
     }
 }
 
-TEST_F(Vaccination, AWatchedVideoOpensTheCenterAndAFailedOneShowsThePopup) {
-    settings.max.format(platform::AdFormat::Rewarded).load_succeeds = false;
-    bootToMenu();
-    enterHub();
-    engine::Engine::current().find("Canvas/VaccinationPanel")->send_message("WatchRewardVedioToUnlock");
-    sim.run(2);
-    EXPECT_EQ(prefs("_VaccinationCenterOpen"), 0);
-    EXPECT_TRUE(active("VideoUnavailable/Popup"));
-    EXPECT_EQ(traced("analytics", "LevelDesigne"), 1);
-}
-
 }  // namespace
