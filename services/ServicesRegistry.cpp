@@ -6,13 +6,19 @@
 #include "services/AdmobOpenAds.h"
 #include "services/AdmobRVInter.h"
 #include "services/DateChecker.h"
+#include "services/EmptyStarModel.h"
 #include "services/FirebaseManager.h"
+#include "services/GooglePlayReviewManager.h"
+#include "services/InAppUpdate.h"
 #include "services/InterestitialsManager.h"
 #include "services/MaxBanners.h"
 #include "services/MaxOpenAds.h"
 #include "services/NoInternetDialog.h"
 #include "services/OpenAdsManager.h"
 #include "services/RVManager.h"
+#include "services/RatePopuUp.h"
+#include "services/RateUSManager.h"
+#include "services/RateUsOrientationManager.h"
 #include "services/Tavrisk.h"
 #include "services/Tavrisk_Adjust.h"
 #include "services/Tavrisk_ByteBrew.h"
@@ -133,6 +139,12 @@ void register_services() {
     DateChecker::register_type();
     VideoUnavailablePresenter::register_type();
     NoInternetDialog::register_type();
+    GooglePlayReviewManager::register_type();
+    InAppUpdate::register_type();
+    RatePopuUp::register_type();
+    RateUsOrientationManager::register_type();
+    RateUSManager::register_type();
+    EmptyStarModel::register_type();
 }
 
 }  // namespace game
