@@ -2,18 +2,23 @@
 
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
+#include "services/ATTDialog.h"
 #include "services/AdmobBanners.h"
 #include "services/AdmobOpenAds.h"
 #include "services/AdmobRVInter.h"
+#include "services/CustomATT.h"
+#include "services/DailyNotification.h"
 #include "services/DateChecker.h"
 #include "services/EmptyStarModel.h"
 #include "services/FirebaseManager.h"
 #include "services/GooglePlayReviewManager.h"
 #include "services/InAppUpdate.h"
 #include "services/InterestitialsManager.h"
+#include "services/LOcalNotification.h"
 #include "services/MaxBanners.h"
 #include "services/MaxOpenAds.h"
 #include "services/NoInternetDialog.h"
+#include "services/NotificationCostumer.h"
 #include "services/OpenAdsManager.h"
 #include "services/RVManager.h"
 #include "services/RatePopuUp.h"
@@ -21,6 +26,7 @@
 #include "services/RateUsOrientationManager.h"
 #include "services/Tavrisk.h"
 #include "services/Tavrisk_Adjust.h"
+#include "services/Tavrisk_AppsFlyer.h"
 #include "services/Tavrisk_ByteBrew.h"
 #include "services/VideoUnavailablePresenter.h"
 
@@ -145,6 +151,12 @@ void register_services() {
     RateUsOrientationManager::register_type();
     RateUSManager::register_type();
     EmptyStarModel::register_type();
+    LOcalNotification::register_type();
+    DailyNotification::register_type();
+    NotificationCostumer::register_type();
+    Tavrisk_AppsFlyer::register_type();
+    CustomATT::register_type();
+    ATTDialog::register_type();
 }
 
 }  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+
+// The tracking-permission dialog's panel for the screen's orientation.
+class CustomATT : public engine::Behaviour {
+  public:
+    engine::Ref<engine::GameObject> portait;
+    engine::Ref<engine::GameObject> landscape;
+
+    void Start() override;
+
+    static void register_type();
+};

@@ -1,0 +1,117 @@
+#include "services/LOcalNotification.h"
+
+#include <chrono>
+
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Reflection.h"
+#include "engine/RunStatics.h"
+#include "platform/Services.h"
+#include "services/DailyNotification.h"
+#include "services/EmojiList.h"
+
+namespace {
+
+const char* kChannel = "channel_id";
+const char* kClicked = "NotificationClicked";
+const char* kFrom = "_fromNotification";
+const char* kFirst = "ThisIs_First_Notification";
+// "_fromNotification" when no reminder text is pending.
+constexpr int kNothingPending = 3;
+constexpr double kFirstDelayS = 55 * 60;
+constexpr double kLaterDelayS = 12 * 60 * 60;
+
+}  // namespace
+
+LOcalNotification::LOcalNotification() {
+    using E = EmojiList;
+    contents = {
+        E::_pill + "1 Hurry up Doctor! It's an emergency" + E::_maskFace,
+        E::_hospital + E::_injection + "  Doctor! Your patients are waiting!" + E::_tempFace + E::_hospital,
+        E::_injection + E::_blood + E::_blood + " Doctor! Your patients need Help!" + E::_injection +
+            E::_blood,
+        E::_manDoc + E::_pill + " Do you know your heart beats about 35 million times in a year" + E::_pill,
+        E::_pill + " It's an Emergency, Patient is in critical condition" + E::_amblunce,
+    };
+}
+
+void LOcalNotification::Awake() {
+    if (instanceNotification) {
+        set_enabled(false);
+        engine::Engine::current().destroy(this);
+        return;
+    }
+    instanceNotification = this;
+    engine::dont_destroy_on_load(game_object());
+    platform::Notifications& notifications = platform::Services::current().notifications();
+    engine::Ref<LOcalNotification> self(this);
+    openedListener_ = notifications.add_opened_listener([self](const platform::NotificationIntent& intent) {
+        if (self) self->notificationOpened(intent);
+    });
+    if (auto launch = notifications.last_opened_intent()) notificationOpened(*launch);
+}
+
+void LOcalNotification::OnDestroy() {
+    if (!openedListener_) return;
+    if (platform::Services* services = platform::Services::current_or_null())
+        services->notifications().remove_opened_listener(openedListener_);
+    openedListener_ = 0;
+}
+
+void LOcalNotification::Start() {
+    title = engine::Application::product_name();
+}
+
+void LOcalNotification::OnApplicationPause(bool /*paused*/) {
+    scheduleReminder();
+}
+
+void LOcalNotification::scheduleReminder() {
+    engine::Prefs& prefs = engine::Prefs::current();
+    int index = engine::Random::range(0, static_cast<int>(contents.size()));
+    content = contents[index];
+    if (prefs.get_string(kClicked) != "yes") prefs.set_int(kFrom, index);
+
+    platform::Services& services = platform::Services::current();
+    platform::Notifications& notifications = services.notifications();
+    notifications.cancel_all_notifications();
+    notifications.register_channel({kChannel, "Default Channel", "Generic notifications", 4});
+
+    double delay = kLaterDelayS;
+    if (prefs.get_string(kFirst, "Yes") == "Yes") {
+        delay = kFirstDelayS;
+        prefs.set_string(kFirst, "No");
+    }
+    platform::Notification reminder;
+    reminder.title = title;
+    reminder.text = content;
+    reminder.small_icon = "icon";
+    reminder.large_icon = "icon";
+    reminder.fire_time =
+        services.clock().now() + std::chrono::duration_cast<platform::Clock::TimePoint::duration>(
+                                     std::chrono::duration<double>(delay));
+    reminder.repeat_interval_s = delay;
+    notifications.send_notification(reminder, kChannel);
+    // The cancel above took the daily notification too.
+    DailyNotification::rescheduleAfterCancel();
+}
+
+void LOcalNotification::notificationOpened(const platform::NotificationIntent& intent) {
+    int from = kNothingPending;
+    if (intent.channel == kChannel)
+        for (size_t i = 0; i < contents.size(); ++i)
+            if (contents[i] == intent.text) from = static_cast<int>(i);
+    engine::Prefs& prefs = engine::Prefs::current();
+    prefs.set_string(kClicked, "yes");
+    prefs.set_int(kFrom, from);
+}
+
+void LOcalNotification::register_type() {
+    engine::Registry::instance()
+        .add<LOcalNotification>("LOcalNotification")
+        .field("title", &LOcalNotification::title)
+        .field("content", &LOcalNotification::content);
+    engine::RunStatics::add("LOcalNotification", [] { instanceNotification = nullptr; });
+}

@@ -1,0 +1,51 @@
+#include "services/NotificationCostumer.h"
+
+#include "engine/Prefs.h"
+#include "engine/Reflection.h"
+#include "services/Tavrisk.h"
+#include "services/VideoUnavailablePresenter.h"
+
+void NotificationCostumer::Start() {
+    engine::Prefs& prefs = engine::Prefs::current();
+    if (prefs.get_string("NotificationClicked") == "yes") {
+        int from = prefs.get_int("_fromNotification", 3);
+        if (from == 0) {
+            _notificationCostumerButton->set_active(true);
+        } else if (from == 1) {
+            _100CoinsFroFree->set_active(true);
+            modeSelection->Give_VedioReward();
+        }
+        prefs.set_int("_fromNotification", 3);
+    } else {
+        _notificationCostumerButton->set_active(false);
+        _100CoinsFroFree->set_active(false);
+    }
+    prefs.set_string("NotificationClicked", "no");
+}
+
+void NotificationCostumer::ShowRewardVedio() {
+    engine::Ref<NotificationCostumer> self(this);
+    Tavrisk::Instance()->showRewardedVideoAds(
+        "Gameplay", [self] { self->Give_VedioReward(); },
+        [] { VideoUnavailablePresenter::Instance()->ShowVideoUnavailablePopup(); });
+}
+
+void NotificationCostumer::RewardedVideoComplete() {
+    Give_VedioReward();
+}
+
+void NotificationCostumer::Give_VedioReward() {
+    modeSelection->Give_VedioReward();
+    _100CoinsFroFree->set_active(false);
+}
+
+void NotificationCostumer::register_type() {
+    engine::Registry::instance()
+        .add<NotificationCostumer>("NotificationCostumer")
+        .field("_notificationCostumerButton", &NotificationCostumer::_notificationCostumerButton)
+        .field("_100CoinsFroFree", &NotificationCostumer::_100CoinsFroFree)
+        .field("modeSelection", &NotificationCostumer::modeSelection)
+        .method("ShowRewardVedio", &NotificationCostumer::ShowRewardVedio)
+        .method("RewardedVideoComplete", &NotificationCostumer::RewardedVideoComplete)
+        .method("Give_VedioReward", &NotificationCostumer::Give_VedioReward);
+}
