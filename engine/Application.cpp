@@ -10,7 +10,6 @@ namespace {
 
 struct Settings {
     bool keep_awake = false;
-    ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
     std::string product_name = "Hospital";
     std::string identifier = "org.hospital.game";
     std::string persistent_data_path = ".";
@@ -42,10 +41,10 @@ void Application::set_keep_screen_awake(bool on) {
 }
 
 ScreenOrientation Application::orientation() {
-    return settings().orientation;
+    return Screen::orientation();
 }
 void Application::set_orientation(ScreenOrientation o) {
-    settings().orientation = o;
+    Screen::set_orientation(o);
 }
 
 const std::string& Application::product_name() {

@@ -2,16 +2,9 @@
 
 #include <string>
 
-namespace engine {
+#include "engine/input/Screen.h"
 
-enum class ScreenOrientation {
-    Unknown,
-    Portrait,
-    PortraitUpsideDown,
-    LandscapeLeft,
-    LandscapeRight,
-    AutoRotation
-};
+namespace engine {
 
 // The app-wide settings game code reads and sets: frame rate, screen wake and orientation, the app's identity
 // and folders, and the request to quit (which the app acts on after the frame). Values reset at a fresh
@@ -25,6 +18,7 @@ class Application {
     static bool keep_screen_awake();
     static void set_keep_screen_awake(bool on);
 
+    // The screen's own orientation (one value for the whole app).
     static ScreenOrientation orientation();
     static void set_orientation(ScreenOrientation o);
 
