@@ -1,13 +1,11 @@
 #include "engine/render/Texture2D.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 
@@ -16,62 +14,6 @@ namespace {
 uint8_t to_byte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
-
-// A growing in-memory file for IMG_SavePNG_RW.
-struct PngSink {
-    std::string bytes;
-    size_t pos = 0;
-
-    static PngSink& of(SDL_RWops* rw) { return *static_cast<PngSink*>(rw->hidden.unknown.data1); }
-    static Sint64 size(SDL_RWops* rw) { return static_cast<Sint64>(of(rw).bytes.size()); }
-    static Sint64 seek(SDL_RWops* rw, Sint64 offset, int whence) {
-        PngSink& s = of(rw);
-        Sint64 base = whence == RW_SEEK_SET   ? 0
-                      : whence == RW_SEEK_CUR ? static_cast<Sint64>(s.pos)
-                                              : static_cast<Sint64>(s.bytes.size());
-        Sint64 to = base + offset;
-        if (to < 0) return -1;
-        s.pos = static_cast<size_t>(to);
-        return to;
-    }
-    static size_t read(SDL_RWops* rw, void* dst, size_t size, size_t n) {
-        PngSink& s = of(rw);
-        if (size == 0 || s.pos >= s.bytes.size()) return 0;
-        size_t count = std::min(n, (s.bytes.size() - s.pos) / size);
-        std::memcpy(dst, s.bytes.data() + s.pos, count * size);
-        s.pos += count * size;
-        return count;
-    }
-    static size_t write(SDL_RWops* rw, const void* src, size_t size, size_t n) {
-        PngSink& s = of(rw);
-        size_t len = size * n;
-        if (s.bytes.size() < s.pos + len) s.bytes.resize(s.pos + len);
-        std::memcpy(s.bytes.data() + s.pos, src, len);
-        s.pos += len;
-        return n;
-    }
-    static int close(SDL_RWops* rw) {
-        SDL_FreeRW(rw);
-        return 0;
-    }
-    SDL_RWops* open() {
-        SDL_RWops* rw = SDL_AllocRW();
-        if (!rw) return nullptr;
-        rw->type = SDL_RWOPS_UNKNOWN;
-        rw->size = &PngSink::size;
-        rw->seek = &PngSink::seek;
-        rw->read = &PngSink::read;
-        rw->write = &PngSink::write;
-        rw->close = &PngSink::close;
-        rw->hidden.unknown.data1 = this;
-        return rw;
-    }
-};
-
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 }  // namespace
 
@@ -190,23 +132,17 @@ bool Texture2D::load_image(std::string_view bytes, std::string* error) {
         return false;
     };
     if (bytes.empty()) return fail("no image data");
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return fail(SDL_GetError());
-    SurfacePtr loaded(IMG_Load_RW(rw, 1));
-    if (!loaded) return fail(std::string("unreadable image: ") + IMG_GetError());
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return fail(SDL_GetError());
-    if (rgba->w > kMaxSize || rgba->h > kMaxSize)
+    std::string why;
+    auto image = render::Image::decode_png(bytes, &why);
+    if (!image) return fail("unreadable image: " + why);
+    if (image->width() > kMaxSize || image->height() > kMaxSize)
         return fail("image larger than " + std::to_string(kMaxSize) + " pixels");
-    int w = rgba->w, h = rgba->h;
+    int w = image->width(), h = image->height();
     std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
-    if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
-    const auto* src = static_cast<const uint8_t*>(rgba->pixels);
     // Image files store the top row first; textures keep the bottom row first.
     for (int row = 0; row < h; ++row)
         std::memcpy(px.data() + static_cast<size_t>(h - 1 - row) * w * 4,
-                    src + static_cast<size_t>(row) * rgba->pitch, static_cast<size_t>(w) * 4);
-    if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
+                    image->data().data() + static_cast<size_t>(row) * w * 4, static_cast<size_t>(w) * 4);
     width_ = w;
     height_ = h;
     pixels_ = std::move(px);
@@ -219,34 +155,14 @@ bool Texture2D::load_image(std::string_view bytes, std::string* error) {
 
 std::optional<std::string> Texture2D::encode_to_png() const {
     if (width_ == 0 || height_ == 0) return std::nullopt;
-    bool rgb = format_ == TextureFormat::RGB24;
-    int bpp = rgb ? 3 : 4;
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, bpp * 8,
-                                                      rgb ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32));
-    if (!surface) return std::nullopt;
-    auto* dst = static_cast<uint8_t*>(surface->pixels);
-    for (int row = 0; row < height_; ++row) {
-        const uint8_t* src = pixels_.data() + static_cast<size_t>(height_ - 1 - row) * width_ * 4;
-        uint8_t* out = dst + static_cast<size_t>(row) * surface->pitch;
-        if (!rgb) {
-            std::memcpy(out, src, static_cast<size_t>(width_) * 4);
-            continue;
-        }
-        for (int x = 0; x < width_; ++x) {
-            out[x * 3] = src[x * 4];
-            out[x * 3 + 1] = src[x * 4 + 1];
-            out[x * 3 + 2] = src[x * 4 + 2];
-        }
-    }
-    PngSink sink;
-    SDL_RWops* rw = sink.open();
-    if (!rw) return std::nullopt;
-    int rc = IMG_SavePNG_RW(surface.get(), rw, 1);
-    if (rc != 0) {
-        log_error(std::string("PNG encoding failed: ") + IMG_GetError());
-        return std::nullopt;
-    }
-    return std::move(sink.bytes);
+    render::Image image(width_, height_);
+    for (int row = 0; row < height_; ++row)
+        std::memcpy(image.data().data() + static_cast<size_t>(row) * width_ * 4,
+                    pixels_.data() + static_cast<size_t>(height_ - 1 - row) * width_ * 4,
+                    static_cast<size_t>(width_) * 4);
+    auto bytes = image.encode_png();
+    if (!bytes) log_error("PNG encoding failed");
+    return bytes;
 }
 
 }  // namespace engine
