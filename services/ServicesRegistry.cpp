@@ -6,6 +6,9 @@
 #include "services/AdmobBanners.h"
 #include "services/AdmobOpenAds.h"
 #include "services/AdmobRVInter.h"
+#include "services/CrossPromoScript.h"
+#include "services/CrossPromotion.h"
+#include "services/CrossPromotionManager.h"
 #include "services/CustomATT.h"
 #include "services/DailyNotification.h"
 #include "services/DateChecker.h"
@@ -157,6 +160,9 @@ void register_services() {
     Tavrisk_AppsFlyer::register_type();
     CustomATT::register_type();
     ATTDialog::register_type();
+    CrossPromotion::register_type();
+    CrossPromotionManager::register_type();
+    CrossPromoScript::register_type();
 }
 
 }  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
+#include "engine/ui/Image.h"
+#include "platform/WebFetch.h"
+
+// Promotes other apps: fetches an XML feed once per run and, when the feed lets this app show promotions,
+// keeps a panel ready with a random picture of a random promoted app. One per run, persistent.
+class CrossPromotion : public engine::Behaviour {
+  public:
+    inline static engine::Ref<CrossPromotion> _instance;
+
+    // The feed's address, from assets/services.json; empty: no promotion.
+    std::string url;
+
+    // One promoted app that passed the checks: its package id and its pictures' addresses.
+    struct PromotedApp {
+        std::string id;
+        std::vector<std::string> images;
+    };
+
+    void StartPromotion();
+    // True when a promotion is ready; its panel then opens in 2 s.
+    bool ShowPanel();
+    void OpenLink();
+    void ClosePanel();
+
+    void Awake() override;
+    void Update() override;
+
+    // "com.example.app": letters, digits and underscores in two or more dot-separated parts.
+    static bool isPackageName(const std::string& id);
+
+    static void register_type();
+
+  private:
+    engine::Sequence feedSequence();
+    engine::Sequence ShowPromotionalAds();
+    engine::Sequence pictureDownload(std::string address);
+    // The feed's answer; false for a malformed feed (nothing of it is used then).
+    bool readFeed(const std::string& text);
+    // The promoted apps of a "Links" element that pass the checks.
+    std::vector<PromotedApp> readLinks(const pugi::xml_node& list) const;
+    void LoadRandomPromo();
+    // Pictures come over https; a feed on this machine (a local test or development server) may serve its
+    // own pictures over plain http.
+    bool allowedPicture(const std::string& address, bool& httpsOnly) const;
+    void dropPicture(const std::string& address);
+
+    const std::string _Bundles = "Bundles";
+    const std::string _ID = "id";
+    const std::string _Image = "Image";
+    const std::string _Value = "value";
+    const std::string _Links = "Links";
+    const std::string _Data = "Data";
+
+    engine::Ref<engine::Image> imgSprite;
+    engine::Ref<engine::GameObject> PromotionObj;
+    bool ISFIRSTTIME = true;
+    bool ISCROSSPROMO = false;
+    bool ISIMAGELOADED = false;
+    std::string promoLink;
+    std::vector<PromotedApp> links;
+    std::unique_ptr<platform::WebFetch> web_;
+};
