@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/tween/Ease.h"
+
+// The few tween calls the heart family makes over and over, on local values.
+namespace heart {
+
+void move_local(engine::GameObject& go, const engine::Vector3& position, float time,
+                engine::EaseType ease = engine::kDefaultEase, float delay = 0);
+void scale_to(engine::GameObject& go, const engine::Vector3& scale, float time,
+              engine::EaseType ease = engine::kDefaultEase, float delay = 0);
+// Turns to a local z angle in degrees.
+void rotate_local_z(engine::GameObject& go, float angle, float time,
+                    engine::EaseType ease = engine::kDefaultEase);
+
+}  // namespace heart

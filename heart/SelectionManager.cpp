@@ -1,0 +1,119 @@
+#include "heart/SelectionManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Reflection.h"
+#include "engine/RunStatics.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/ui/Button.h"
+#include "frame/Fade.h"
+#include "frame/MyUtils.h"
+#include "frame/QuitBtn.h"
+#include "heart/Constans.h"
+#include "heart/HeartBanner.h"
+#include "kit/PlayITween.h"
+#include "services/Tavrisk.h"
+
+namespace {
+
+std::string unlock_key(int buttonIndex) {
+    // Level 2 opens with the key that carries the digit 1.
+    if (buttonIndex == 1) return "level_1_unlock";
+    return "level_" + std::to_string(buttonIndex + 1) + "_unlock";
+}
+
+}  // namespace
+
+void SelectionManager::Start() {
+    CheckLevelLock();
+    _sc = engine::find_object_of_type<SoundController>();
+    heart::show_top_banner();
+    engine::log_info("Character: " + std::to_string(Constans::CHAR_NO) + " Level: " +
+                     std::to_string(Constans::GP_NO) + " LoadLevel: " + std::to_string(LoadLevel));
+    Constans::OpenedNewSceane = false;
+    Fade::KeepFaded = false;
+}
+
+void SelectionManager::CheckLevelLock() {
+    for (int i = 1; i <= 7; ++i) {
+        if (MyUtils::GetBool(unlock_key(i))) {
+            index = i;
+        } else {
+            levels[i]->transform().get_child(1)->game_object().set_active(true);
+            levels[i]->get_component<engine::Button>()->interactable = false;
+        }
+    }
+    ++LoadLevel;
+}
+
+void SelectionManager::GamePlayClicked(int tag) {
+    _sc->PlayButtonTap();
+    Constans::GP_NO = tag;
+    engine::log_info("Level selected: " + std::to_string(Constans::GP_NO));
+    start_sequence(LoadGameplay(tag));
+    if (Tavrisk::Instance()) Tavrisk::Instance()->hideBanner();
+    Fade::KeepFaded = false;
+}
+
+engine::Sequence SelectionManager::LoadGameplay(int tag) {
+    Fade::_Fade->FadeInFadeOut();
+    co_await engine::Wait{0.7f};
+    loading_screen->set_active(true);
+    if (Tavrisk::Instance()) Tavrisk::Instance()->hideBanner();
+    QuitBtn::Instance()->isLoading = true;
+    co_await engine::Wait{1.5f};
+    Tavrisk::Instance()->ShowInterestitial("Gameplay");
+    co_await engine::Wait{1.5f};
+    Fade::_Fade->FadeInFadeOut();
+    co_await engine::Wait{0.7f};
+    QuitBtn::Instance()->isLoading = false;
+    Constans::OpenedNewSceane = false;
+    heart::log_level_event("Started", Constans::GP_NO);
+    if (tag >= 1 && tag <= 3)
+        engine::load_scene("Angina_Char" + std::to_string(Constans::CHAR_NO));
+    else
+        engine::load_scene("5_HeartTransplant");
+}
+
+void SelectionManager::SetScrollerPosition() {
+    engine::log_info("Scroller index: " + std::to_string(index));
+    Assigne_Postion(index);
+}
+
+void SelectionManager::Assigne_Postion(int buttonIndex) {
+    auto* strip = Postion_Object->get_component<engine::TweenPosition>();
+    strip->to.x = Postions[static_cast<size_t>(buttonIndex)];
+    strip->set_enabled(true);
+    levels[static_cast<size_t>(buttonIndex)]->get_component<PlayITween>()->set_enabled(true);
+}
+
+void SelectionManager::Assigne_LoadLevel(int levelClicked) {
+    LoadLevel = levelClicked;
+}
+
+int SelectionManager::RandomSelection(int character) {
+    std::vector<int> left = {1, 2, 3, 4, 5};
+    left.erase(std::remove(left.begin(), left.end(), character), left.end());
+    return left[static_cast<size_t>(engine::Random::range(0, static_cast<int>(left.size())))];
+}
+
+void SelectionManager::register_type() {
+    engine::Registry::instance()
+        .add<SelectionManager>("SelectionManager")
+        .field("levels", &SelectionManager::levels)
+        .field("loading_screen", &SelectionManager::loading_screen)
+        .field("index", &SelectionManager::index)
+        .field("Postion_Object", &SelectionManager::Postion_Object)
+        .field("Postions", &SelectionManager::Postions)
+        .method("CheckLevelLock", &SelectionManager::CheckLevelLock)
+        .method("GamePlayClicked", &SelectionManager::GamePlayClicked)
+        .method("SetScrollerPosition", &SelectionManager::SetScrollerPosition)
+        .method("Assigne_Postion", &SelectionManager::Assigne_Postion)
+        .method("Assigne_LoadLevel", &SelectionManager::Assigne_LoadLevel)
+        .sequence("LoadGameplay", &SelectionManager::LoadGameplay);
+    engine::RunStatics::add("SelectionManager", [] { LoadLevel = 0; });
+}

@@ -1,0 +1,125 @@
+#include "heart/SettingsButton.h"
+
+#include "engine/Engine.h"
+#include "engine/Reflection.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "frame/MyConstants.h"
+#include "frame/MyUtils.h"
+#include "frame/QuitBtn.h"
+#include "heart/HeartTween.h"
+#include "platform/Services.h"
+#include "services/Tavrisk.h"
+
+using engine::EaseType;
+
+void SettingsButton::Start() {
+    musicOnSprite = musicOn_Sprite;
+    musicOffSprite = musicOff_Sprite;
+    musicBtnImage = music->get_component<engine::Image>();
+    musicBtnImage->sprite = musicOffSprite;
+    if (MyUtils::GetBool(MyConstants::KEY_SOUND)) musicBtnImage->sprite = musicOnSprite;
+    engine::Vector3 s = setting->transform().local_scale();
+    setting_size = {s.x, s.y, 1};
+    _sc = engine::find_object_of_type<SoundController>();
+}
+
+void SettingsButton::setGearInteractable(bool on) {
+    setting->get_component<engine::Button>()->interactable = on;
+}
+
+void SettingsButton::bounceGear(float x, float y) {
+    heart::scale_to(*setting, {x + 0.1f, y + 0.1f, 1}, 0.2f, EaseType::EaseOutBack);
+    heart::scale_to(*setting, {x, y, 1}, 0.1f, EaseType::Linear, 0.21f);
+}
+
+void SettingsButton::SettingButtonClick() {
+    _sc->PlaySettingButtonClickedSound();
+    setGearInteractable(false);
+    if (settingClick) {
+        settingClick = false;
+        bounceGear(setting_size.x, setting_size.y);
+        heart::move_local(*home, {0, 0, 0}, 0.5f, EaseType::EaseInBack);
+        heart::move_local(*music, {0, 0, 0}, 0.5f, EaseType::EaseInBack);
+    } else {
+        settingClick = true;
+        engine::Vector3 s = setting->transform().local_scale();
+        bounceGear(s.x, s.y);
+        heart::move_local(*home, {home_offset, 0, 0}, 1, EaseType::EaseOutElastic);
+        heart::move_local(*music, {0, music_offset, 0}, 1, EaseType::EaseOutElastic);
+        Tavrisk::Instance()->ShowInterestitial("Gameplay");
+    }
+    invoke("EnableSettingsButton", 0.5f);
+}
+
+void SettingsButton::EnableSettingsButton() {
+    setGearInteractable(true);
+}
+
+void SettingsButton::MusicBtnClick() {
+    _sc->PlayButtonTapSound();
+    if (MyUtils::GetBool(MyConstants::KEY_SOUND)) {
+        musicBtnImage->sprite = musicOffSprite;
+        _sc->_bgMusic->stop();
+        MyUtils::SetBool(MyConstants::KEY_SOUND, false);
+    } else {
+        musicBtnImage->sprite = musicOnSprite;
+        MyUtils::SetBool(MyConstants::KEY_SOUND, true);
+        _sc->PlayBgMusic();
+    }
+}
+
+void SettingsButton::HomeButtonClick(std::string scene) {
+    _sc->PlayButtonTapSound();
+    QuitBtn::Instance()->isPauseEnable = false;
+    engine::Time::set_time_scale(1);
+    if (Tavrisk::Instance()) Tavrisk::Instance()->hideBanner();
+    engine::load_scene(scene);
+}
+
+void SettingsButton::Mainmenu() {
+    // The menu's waits run on game time: a paused game must not reach it frozen.
+    engine::Time::set_time_scale(1);
+    engine::load_scene("MainMenu");
+}
+
+void SettingsButton::RateButtonClick() {
+    _sc->PlayButtonTapSound();
+    auto& services = platform::Services::current();
+    services.open_url().open(services.ids().store_page);
+}
+
+void SettingsButton::PauseClicked() {
+    engine::Time::set_time_scale(0);
+    QuitBtn::Instance()->isPauseEnable = true;
+    Tavrisk::Instance()->ShowInterestitial("Gameplay");
+    resumeGO->set_active(true);
+}
+
+void SettingsButton::ResumeClicked() {
+    engine::Time::set_time_scale(1);
+    QuitBtn::Instance()->isPauseEnable = false;
+    resumeGO->set_active(false);
+}
+
+void SettingsButton::register_type() {
+    engine::Registry::instance()
+        .add<SettingsButton>("SettingsButton")
+        .field("setting", &SettingsButton::setting)
+        .field("home", &SettingsButton::home)
+        .field("music", &SettingsButton::music)
+        .field("rate", &SettingsButton::rate)
+        .field("resumeGO", &SettingsButton::resumeGO)
+        .field("musicOn_Sprite", &SettingsButton::musicOn_Sprite)
+        .field("musicOff_Sprite", &SettingsButton::musicOff_Sprite)
+        .field("home_offset", &SettingsButton::home_offset)
+        .field("music_offset", &SettingsButton::music_offset)
+        .method("SettingButtonClick", &SettingsButton::SettingButtonClick)
+        .method("EnableSettingsButton", &SettingsButton::EnableSettingsButton)
+        .method("MusicBtnClick", &SettingsButton::MusicBtnClick)
+        .method("HomeButtonClick", &SettingsButton::HomeButtonClick)
+        .method("Mainmenu", &SettingsButton::Mainmenu)
+        .method("RateButtonClick", &SettingsButton::RateButtonClick)
+        .method("PauseClicked", &SettingsButton::PauseClicked)
+        .method("ResumeClicked", &SettingsButton::ResumeClicked);
+}
