@@ -1,0 +1,36 @@
+#include "heart/SP_Cloth.h"
+
+#include "engine/Reflection.h"
+
+void SP_Cloth::BeginDrag() {
+    if (dragAllowed()) pickUp();
+}
+
+void SP_Cloth::EndDrag() {
+    if (dragAllowed()) letGo();
+}
+
+void SP_Cloth::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (other.game_object().name() != "ClothCollider") return;
+    game_object().set_active(false);
+    ch_img->set_enabled(false);
+    engine::GameObject& onPatient = other.transform().get_child(0)->game_object();
+    onPatient.set_active(true);
+    startPop(onPatient.transform().get_child(0)->game_object());
+    _sc->PlayCollisionSound();
+    // The station has no "ShowWellDonePopup" to ask for; the delayed call fires on the switched-off cloth.
+    invoke("CallNextTool", 2);
+}
+
+void SP_Cloth::CallNextTool() {
+    _manager->EnableTool(Nexttool);
+}
+
+void SP_Cloth::register_type() {
+    engine::Registry::instance()
+        .add<SP_Cloth>("SP_Cloth")
+        .base<StationTool>()
+        .field("ch_img", &SP_Cloth::ch_img)
+        .field("Nexttool", &SP_Cloth::Nexttool)
+        .method("CallNextTool", &SP_Cloth::CallNextTool);
+}

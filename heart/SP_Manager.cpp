@@ -1,0 +1,156 @@
+#include "heart/SP_Manager.h"
+
+#include "engine/Engine.h"
+#include "engine/MissingReference.h"
+#include "engine/Reflection.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/tween/TweenScale.h"
+#include "engine/tween/iTween.h"
+#include "engine/ui/Image.h"
+#include "frame/Fade.h"
+#include "heart/Constans.h"
+#include "heart/HeartBanner.h"
+#include "heart/HeartTween.h"
+#include "services/Tavrisk.h"
+
+using engine::EaseType;
+
+namespace {
+
+bool check_up_level() {
+    return Constans::GP_NO >= 1 && Constans::GP_NO <= 3;
+}
+
+engine::GameObject& first_child(engine::GameObject& slot) {
+    return slot.transform().get_child(0)->game_object();
+}
+
+void put_under(engine::ParticleSystem& particles, engine::GameObject& parent) {
+    particles.transform().set_parent(&parent.transform(), false);
+    particles.transform().set_local_position({0, 0, -10});
+    particles.play();
+}
+
+}  // namespace
+
+void SP_Manager::Awake() {
+    try {
+        Tavrisk::Instance()->hideBanner();
+    } catch (const engine::MissingReference&) {
+    }
+    _sc = engine::find_object_of_type<SoundController>();
+    _sc->PlayBgMusic();
+    try {
+        heart::show_top_banner();
+    } catch (const engine::MissingReference&) {
+    }
+}
+
+void SP_Manager::EnableTool(int tool_no) {
+    auto n = static_cast<size_t>(tool_no);
+    tools[n]->transform().set_as_last_sibling();
+    tool = &first_child(*tools[n]);
+    tool->set_tag("MoveToolTag");
+    if (tool_no > 0) {
+        if (tool_no >= 5 && check_up_level()) {
+            prev_tool = tools[n - 1];
+        } else {
+            prev_tool = &first_child(*tools[n - 1]);
+            engine::Vector3 p = prev_tool->transform().local_position();
+            heart::move_local(*prev_tool, {500, p.y, 0}, 0.3f, EaseType::EaseInBack, 0.26f);
+        }
+    }
+    invoke("Enable", 0.5f);
+    start_sequence(Drager_hint(tool_no));
+}
+
+void SP_Manager::Enable() {
+    engine::Vector3 p = tool->transform().local_position();
+    heart::move_local(*tool, {0, p.y, 0}, 0.3f, EaseType::EaseOutBack);
+    put_under(*ToolEnableParticle, *tool);
+    _sc->PlayToolBeginSound();
+    tool->get_component<engine::TweenScale>()->set_enabled(true);
+    tool->get_component<engine::Image>()->set_color({1, 1, 1, 1});
+}
+
+engine::Sequence SP_Manager::Drager_hint(int tool_no) {
+    engine::iTween::move_from(*Drag_Hint, Drag_Hint_IntialPostion->transform().position(), 0.2f);
+    co_await engine::Wait{1};
+    Drag_Hint->set_active(true);
+    engine::iTween::move_to(
+        *Drag_Hint, {{"position", Drag_hintPointer[static_cast<size_t>(tool_no)]->transform().position()},
+                     {"speed", 5.0f},
+                     {"easetype", EaseType::Linear},
+                     {"looptype", engine::LoopType::Loop}});
+}
+
+void SP_Manager::ShowHint(int i) {
+    Drag_Hint->set_active(false);
+    if (i < static_cast<int>(hints.size())) hints[static_cast<size_t>(i)]->set_active(true);
+}
+
+void SP_Manager::DisbaleHint(int i) {
+    // A tool may name a hint the station does not have (an electrode with Nexttool 0 asks for -1).
+    if (i < 0 || i >= static_cast<int>(hints.size())) return;
+    if (auto& hint = hints[static_cast<size_t>(i)]) hint->set_active(false);
+}
+
+void SP_Manager::PlayFinishParticles(engine::GameObject* target) {
+    put_under(*FinishParticles, *target);
+    _sc->particlesEffect();
+}
+
+engine::Sequence SP_Manager::Pop(engine::GameObject* obj) {
+    engine::Vector3 s = obj->transform().local_scale();
+    heart::scale_to(*obj, s + engine::Vector3{0.2f, 0.2f, 0.2f}, 0.15f, EaseType::Linear);
+    co_await engine::Wait{0.13f};
+    heart::scale_to(*obj, s, 0.15f, EaseType::Linear);
+}
+
+void SP_Manager::ChangeScene() {
+    _sc->StopBgMusic();
+    start_sequence(ChangeSceneE());
+}
+
+engine::Sequence SP_Manager::ChangeSceneE() {
+    co_await engine::Wait{1};
+    Fade::_Fade->FadeInFadeOut();
+    co_await engine::Wait{0.7f};
+    if (Constans::GP_NO != 1) engine::load_scene("5_HeartTransplant");
+}
+
+void SP_Manager::Show_Hand_Hint(engine::Vector3 from_postion, engine::Vector3 To_postion) {
+    auto* tween = Hand_motion->get_component<engine::TweenPosition>();
+    if (!tween) return;
+    Hand_motion->set_active(true);
+    tween->from = from_postion;
+    tween->to = To_postion;
+    tween->set_enabled(true);
+}
+
+void SP_Manager::Hide_hint() {
+    Hand_motion->set_active(false);
+}
+
+void SP_Manager::register_type() {
+    engine::Registry::instance()
+        .add<SP_Manager>("SP_Manager")
+        .field("tools", &SP_Manager::tools)
+        .field("hints", &SP_Manager::hints)
+        .field("Drag_Hint", &SP_Manager::Drag_Hint)
+        .field("Drag_Hint_IntialPostion", &SP_Manager::Drag_Hint_IntialPostion)
+        .field("Drag_hintPointer", &SP_Manager::Drag_hintPointer)
+        .field("FinishParticles", &SP_Manager::FinishParticles)
+        .field("ToolEnableParticle", &SP_Manager::ToolEnableParticle)
+        .field("Hand_motion", &SP_Manager::Hand_motion)
+        .method("EnableTool", &SP_Manager::EnableTool)
+        .method("Enable", &SP_Manager::Enable)
+        .method("ShowHint", &SP_Manager::ShowHint)
+        .method("DisbaleHint", &SP_Manager::DisbaleHint)
+        .method("PlayFinishParticles", &SP_Manager::PlayFinishParticles)
+        .method("ChangeScene", &SP_Manager::ChangeScene)
+        .method("Hide_hint", &SP_Manager::Hide_hint)
+        .sequence("Pop", &SP_Manager::Pop)
+        .sequence("Drager_hint", &SP_Manager::Drager_hint)
+        .sequence("ChangeSceneE", &SP_Manager::ChangeSceneE);
+}

@@ -1,0 +1,43 @@
+#include "heart/SP_Slowdown.h"
+
+#include "engine/Engine.h"
+#include "engine/Reflection.h"
+#include "heart/HeartTween.h"
+
+void SP_Slowdown::Awake() {
+    bg_img = get_component<engine::Image>();
+    bg_img->cross_fade_alpha(0, 0, true);
+    text = &transform().get_child(0)->game_object();
+    _sc = engine::find_object_of_type<SoundController>();
+}
+
+void SP_Slowdown::ShowPopup() {
+    _sc->PlayAlarm();
+    start_sequence(BG_Blink());
+    heart::scale_to(*text, {1, 1, 1}, 0.3f, engine::EaseType::EaseOutBack);
+}
+
+engine::Sequence SP_Slowdown::BG_Blink() {
+    bg_img->set_enabled(true);
+    for (int i = 0; i < 4; ++i) {
+        co_await engine::Wait{0.2f};
+        bg_img->cross_fade_alpha(1, 0.15f, true);
+        co_await engine::Wait{0.2f};
+        bg_img->cross_fade_alpha(0, 0.15f, true);
+    }
+    co_await engine::Wait{0.16f};
+    bg_img->set_enabled(false);
+    ClosePopup();
+}
+
+void SP_Slowdown::ClosePopup() {
+    heart::scale_to(*text, {0, 0, 0}, 0.3f, engine::EaseType::EaseInBack);
+}
+
+void SP_Slowdown::register_type() {
+    engine::Registry::instance()
+        .add<SP_Slowdown>("SP_Slowdown")
+        .method("ShowPopup", &SP_Slowdown::ShowPopup)
+        .method("ClosePopup", &SP_Slowdown::ClosePopup)
+        .sequence("BG_Blink", &SP_Slowdown::BG_Blink);
+}

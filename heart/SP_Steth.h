@@ -1,0 +1,24 @@
+#pragma once
+
+#include "heart/HoldToFillTool.h"
+
+class SP_ECG;
+
+// The stethoscope: held on the chest until the bar is full; the ECG monitor then draws three heartbeats and
+// sends it back, and tool 2 follows.
+class SP_Steth : public HoldToFillTool {
+  public:
+    engine::Ref<engine::GameObject> steth_collider;
+    engine::Ref<SP_ECG> _ecg;
+
+    void BeginDrag() override;
+    void HintDhekaDO() override;
+    engine::Sequence StethBack();
+
+    static void register_type();
+
+  protected:
+    int hintNumber() const override { return 1; }
+    std::string targetName() const override { return "StethCollider"; }
+    engine::Sequence Complete() override;
+};

@@ -1,0 +1,125 @@
+#include "heart/SP_Sugar.h"
+
+#include <string>
+
+#include "engine/Random.h"
+#include "engine/Reflection.h"
+#include "engine/tween/TweenScale.h"
+#include "heart/HeartTween.h"
+
+using engine::EaseType;
+
+void SP_Sugar::BeginDrag() {
+    if (dragAllowed()) {
+        pickUp();
+        _manager->ShowHint(4);
+        start_sequence("HandPopup_comein");
+    }
+    HintDhekaDO();
+}
+
+void SP_Sugar::EndDrag() {
+    if (dragAllowed()) {
+        letGo();
+        _manager->DisbaleHint(4);
+        start_sequence("HandPopup_goback");
+    }
+    hideGhostOnEndDrag();
+}
+
+void SP_Sugar::HintDhekaDO() {
+    heart::move_local(*HintObject, {-100, -87, 0}, 0.1f);
+    heart::rotate_local_z(*HintObject, 318, 0.3f, EaseType::Linear);
+    HintObject->set_active(true);
+}
+
+engine::Sequence SP_Sugar::HandPopup_comein() {
+    co_await engine::Wait{0.2f};
+    heart::move_local(*sugarPopup, {0, 0, 0}, 0.25f);
+}
+
+engine::Sequence SP_Sugar::HandPopup_goback() {
+    co_await engine::Wait{0.2f};
+    heart::move_local(*sugarPopup, {0, 980, 0}, 0.25f);
+}
+
+void SP_Sugar::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (other.game_object().name() != "sugarCollider") return;
+    SoundController::_sc->PlaySugerCheck();
+    sugar_collider = &other.game_object();
+    attachTo(other.game_object());
+    moving_tool->set_tag("MoveToolTag");
+    sugar_reading->game_object().set_active(true);
+    other.transform().set_as_first_sibling();
+    heart::move_local(game_object(), {-100, -87, 0}, 0.1f);
+    heart::rotate_local_z(game_object(), 318, 0.3f, EaseType::Linear);
+    _manager->DisbaleHint(4);
+    start_sequence("ShowBlood");
+    HintObject->set_active(false);
+}
+
+engine::Sequence SP_Sugar::ShowBlood() {
+    co_await engine::Wait{0.5f};
+    blood->get_component<engine::TweenScale>()->set_enabled(true);
+    co_await engine::Wait{2};
+    blood->get_component<engine::Image>()->cross_fade_alpha(0, 0.4f, true);
+    invoke("SugarReadingStart", 0.3f);
+}
+
+void SP_Sugar::SugarReadingStart() {
+    random_reading = engine::Random::range(160, 200);
+    invoke_repeating("SugarReading", 0.1f, 0.1f);
+    SoundController::_sc->PlaySugerReding(true);
+}
+
+void SP_Sugar::SugarReading() {
+    ++initial_sugarlevel;
+    sugar_reading->text = std::to_string(initial_sugarlevel);
+    if (initial_sugarlevel != random_reading) return;
+    SoundController::_sc->PlaySugerReding(false);
+    cancel_invoke("SugarReading");
+    start_sequence("BlinkReading");
+}
+
+engine::Sequence SP_Sugar::BlinkReading() {
+    engine::GameObject& reading = sugar_reading->game_object();
+    co_await engine::Wait{1};
+    reading.set_active(false);
+    co_await engine::Wait{0.5f};
+    reading.set_active(true);
+    co_await engine::Wait{0.5f};
+    reading.set_active(false);
+    co_await engine::Wait{0.5f};
+    reading.set_active(true);
+    start_sequence("moveback_movingsugar");
+}
+
+engine::Sequence SP_Sugar::moveback_movingsugar() {
+    co_await engine::Wait{1.5f};
+    _manager->PlayFinishParticles(sugar_collider.get());
+    co_await engine::Wait{0.5f};
+    transform().set_parent(&bottom_tray->transform());
+    heart::move_local(game_object(), returnPosition, 0.3f);
+    heart::rotate_local_z(game_object(), 0, 0.3f);
+    co_await engine::Wait{0.3f};
+    heart::move_local(*sugarPopup, {0, 980, 0}, 0.4f, EaseType::EaseInBack);
+    _sc->PlayPopupWooshSound();
+    ChangeImages();
+    _manager->ChangeScene();
+}
+
+void SP_Sugar::register_type() {
+    engine::Registry::instance()
+        .add<SP_Sugar>("SP_Sugar")
+        .base<StationTool>()
+        .field("sugarPopup", &SP_Sugar::sugarPopup)
+        .field("sugar_reading", &SP_Sugar::sugar_reading)
+        .field("blood", &SP_Sugar::blood)
+        .method("SugarReadingStart", &SP_Sugar::SugarReadingStart)
+        .method("SugarReading", &SP_Sugar::SugarReading)
+        .sequence("ShowBlood", &SP_Sugar::ShowBlood)
+        .sequence("HandPopup_comein", &SP_Sugar::HandPopup_comein)
+        .sequence("HandPopup_goback", &SP_Sugar::HandPopup_goback)
+        .sequence("BlinkReading", &SP_Sugar::BlinkReading)
+        .sequence("moveback_movingsugar", &SP_Sugar::moveback_movingsugar);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Text.h"
+#include "heart/StationTool.h"
+
+// The thermometer: placed under the arm, it counts to 104 in level 1 (99 otherwise), blinks and is sent out;
+// level 1 then shows its report popup, the other levels enable tool 3.
+class SP_Therm : public StationTool {
+  public:
+    engine::Vector3 SendOutPosition;
+    engine::Ref<engine::Text> ThermText;
+    // Level 1's report; its button calls CallNextTool.
+    engine::Ref<engine::GameObject> PopUp;
+
+    void HintDhekaDO() override;
+    void ChangeImages() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void ThermTextAnimationStart();
+    void ThermTextAnimation();
+    engine::Sequence BlinkReading();
+    engine::Sequence ThermBack();
+    void SendOut();
+    void CallNextTool();
+
+    static void register_type();
+
+  protected:
+    int hintNumber() const override;
+
+  private:
+    int randomNo = 0;
+    int upper_reading = 0;
+    engine::Ref<engine::GameObject> therm_collider;
+};
