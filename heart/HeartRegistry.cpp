@@ -1,9 +1,13 @@
 #include "heart/HeartRegistry.h"
 
+#include "heart/ANG_capsule.h"
+#include "heart/ANG_rod.h"
 #include "heart/CharacterSelManager.h"
 #include "heart/Constans.h"
 #include "heart/HoldToFillTool.h"
 #include "heart/New_ECG.h"
+#include "heart/NurseStory.h"
+#include "heart/RewardPopUp.h"
 #include "heart/SP_BP.h"
 #include "heart/SP_BPMachine.h"
 #include "heart/SP_Bar.h"
@@ -30,6 +34,8 @@ void register_heart() {
     SelectionManager::register_type();
     CharacterSelManager::register_type();
     SettingsButton::register_type();
+    NurseStory::register_type();
+    RewardPopUp::register_type();
     SP_Manager::register_type();
     SP_Bar::register_type();
     SP_Slowdown::register_type();
@@ -46,6 +52,8 @@ void register_heart() {
     SP_BPMachine::register_type();
     SP_Injection::register_type();
     SP_Cloth::register_type();
+    ANG_capsule::register_type();
+    ANG_rod::register_type();
 }
 
 }  // namespace game

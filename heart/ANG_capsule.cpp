@@ -1,0 +1,118 @@
+#include "heart/ANG_capsule.h"
+
+#include "engine/Engine.h"
+#include "engine/Reflection.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/tween/TweenRotation.h"
+#include "engine/tween/TweenScale.h"
+#include "heart/ANG_rod.h"
+#include "heart/Constans.h"
+#include "heart/HeartTween.h"
+
+void ANG_capsule::Start() {
+    tray_img = get_component<engine::Image>();
+    bottom_tray = &transform().parent()->game_object();
+    _manager = engine::find_object_of_type<SP_Manager>();
+    _sc = engine::find_object_of_type<SoundController>();
+}
+
+void ANG_capsule::setPulse(bool on) {
+    get_component<engine::TweenScale>()->set_enabled(on);
+}
+
+void ANG_capsule::BeginDrag() {
+    if (!dragAllowed()) return;
+    canMove = true;
+    setPulse(false);
+    _manager->ShowHint(4);
+    HintDhekaDO();
+}
+
+void ANG_capsule::HintDhekaDO() {
+    heart::move_local(game_object(), {-2.6f, 1.6f, 0}, 0.03f);
+    HintObject->set_active(true);
+    Mounth->set_active(true);
+}
+
+void ANG_capsule::Drag() {
+    if (!dragAllowed() || !canMove) return;
+    engine::Vector3 pointer = engine::Input::mouse_position();
+    transform().set_position(
+        engine::Camera::main()->screen_to_world_point({pointer.x - 150, pointer.y + 150, 10}));
+}
+
+void ANG_capsule::EndDrag() {
+    if (dragAllowed()) {
+        heart::move_local(game_object(), returnPosition, 0.25f);
+        invoke("ChangeImages", 0.26f);
+        setPulse(true);
+        _manager->DisbaleHint(4);
+    }
+    HintObject->set_active(false);
+    Mounth->set_active(false);
+}
+
+void ANG_capsule::ChangeImages() {
+    tray_img->set_enabled(true);
+}
+
+void ANG_capsule::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (other.game_object().name() != "CapsuleCollider") return;
+    SoundController::_sc->PlayEatingCapsule();
+    capsule_collider = &other.game_object();
+    game_object().set_tag("Untagged");
+    transform().set_parent(&other.transform());
+    get_component<engine::BoxCollider2D>()->set_enabled(false);
+    heart::move_local(game_object(), {-2.6f, 1.6f, 0}, 0.3f);
+    heart::scale_to(game_object(), {0, 0, 0}, 0.3f);
+    _manager->DisbaleHint(4);
+    start_sequence(TimerMoveIn());
+    HintObject->set_active(false);
+}
+
+engine::Sequence ANG_capsule::TimerMoveIn() {
+    co_await engine::Wait{0.5f};
+    TimerObj->get_component<engine::TweenPosition>()->set_enabled(true);
+    co_await engine::Wait{0.5f};
+    _sc->PlayClockTickTick(true);
+    TimerObj->transform().get_child(0)->game_object().get_component<engine::TweenRotation>()->set_enabled(
+        true);
+    co_await engine::Wait{10};
+    _sc->PlayClockTickTick(false);
+    co_await engine::Wait{0.1f};
+    _sc->PlayClockFinish();
+    co_await engine::Wait{0.1f};
+    TimerObj->get_component<engine::TweenPosition>()->play_reverse();
+    start_sequence(EnablePopup());
+}
+
+engine::Sequence ANG_capsule::EnablePopup() {
+    // Level 3 goes on like level 2: a capsule that opened nothing would stall the level.
+    if (Constans::GP_NO == 2 || Constans::GP_NO == 3) {
+        _manager->EnableTool(5);
+    } else if (Constans::GP_NO == 1) {
+        co_await engine::Wait{0.5f};
+        _sc->PlayPopupDown();
+        ang->ShowLevelCompletePopup();
+    }
+}
+
+void ANG_capsule::register_type() {
+    engine::Registry::instance()
+        .add<ANG_capsule>("ANG_capsule")
+        .field("returnPosition", &ANG_capsule::returnPosition)
+        .field("TimerObj", &ANG_capsule::TimerObj)
+        .field("Mounth", &ANG_capsule::Mounth)
+        .field("HintObject", &ANG_capsule::HintObject)
+        .field("ang", &ANG_capsule::ang)
+        .method("BeginDrag", &ANG_capsule::BeginDrag)
+        .method("Drag", &ANG_capsule::Drag)
+        .method("EndDrag", &ANG_capsule::EndDrag)
+        .method("HintDhekaDO", &ANG_capsule::HintDhekaDO)
+        .method("ChangeImages", &ANG_capsule::ChangeImages)
+        .sequence("TimerMoveIn", &ANG_capsule::TimerMoveIn)
+        .sequence("EnablePopup", &ANG_capsule::EnablePopup);
+}

@@ -1,0 +1,58 @@
+#include "heart/RewardPopUp.h"
+
+#include "engine/Engine.h"
+#include "engine/Reflection.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/tween/TweenScale.h"
+#include "engine/ui/Button.h"
+#include "frame/Fade.h"
+#include "heart/Constans.h"
+#include "heart/HeartTween.h"
+
+void RewardPopUp::Awake() {
+    reward_text = &transform().get_child(2)->game_object();
+    gift_animation = transform().get_child(1)->game_object().get_component<engine::Animation>();
+    _soundController = engine::find_object_of_type<SoundController>();
+}
+
+void RewardPopUp::OnEnable() {
+    start_sequence(ShowGift());
+}
+
+engine::Sequence RewardPopUp::ShowGift() {
+    co_await engine::Wait{0.2f};
+    heart::scale_to(game_object(), {1, 1, 1}, 0.3f, engine::EaseType::Linear);
+    co_await engine::Wait{0.3f};
+    get_component<engine::TweenScale>()->set_enabled(true);
+}
+
+void RewardPopUp::GiftClick() {
+    get_component<engine::Button>()->interactable = false;
+    engine::destroy(get_component<engine::TweenScale>());
+    reward_text->get_component<engine::TweenScale>()->set_enabled(true);
+    reward_text->get_component<engine::TweenPosition>()->set_enabled(true);
+    gift_animation->play_queued("GiftAnimation");
+    ChangeScene();
+}
+
+void RewardPopUp::ChangeScene() {
+    _soundController->StopBgMusic();
+    start_sequence(ChangeScene_E());
+}
+
+engine::Sequence RewardPopUp::ChangeScene_E() {
+    Constans::OpenedNewSceane = true;
+    co_await engine::Wait{3};
+    Fade::_Fade->FadeInFadeOut();
+    co_await engine::Wait{0.7f};
+    engine::load_scene("GPSelectionScreen");
+}
+
+void RewardPopUp::register_type() {
+    engine::Registry::instance()
+        .add<RewardPopUp>("RewardPopUp")
+        .method("GiftClick", &RewardPopUp::GiftClick)
+        .method("ChangeScene", &RewardPopUp::ChangeScene)
+        .sequence("ShowGift", &RewardPopUp::ShowGift)
+        .sequence("ChangeScene_E", &RewardPopUp::ChangeScene_E);
+}
