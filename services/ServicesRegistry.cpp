@@ -27,11 +27,13 @@
 #include "services/RatePopuUp.h"
 #include "services/RateUSManager.h"
 #include "services/RateUsOrientationManager.h"
+#include "services/ShareScreenShot.h"
 #include "services/Tavrisk.h"
 #include "services/Tavrisk_Adjust.h"
 #include "services/Tavrisk_AppsFlyer.h"
 #include "services/Tavrisk_ByteBrew.h"
 #include "services/VideoUnavailablePresenter.h"
+#include "services/screenshot.h"
 
 namespace game {
 
@@ -163,6 +165,8 @@ void register_services() {
     CrossPromotion::register_type();
     CrossPromotionManager::register_type();
     CrossPromoScript::register_type();
+    ShareScreenShot::register_type();
+    screenshot::register_type();
 }
 
 }  // namespace game
