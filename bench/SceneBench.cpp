@@ -1,0 +1,42 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/testing/Sim.h"
+#include "game_registry.h"
+#include "platform/Services.h"
+#include "platform/Settings.h"
+
+namespace {
+
+// Every shipped scene: loading it, and one headless frame of it once it runs.
+void register_scene_benchmarks() {
+    game::register_all();
+    engine::Assets assets(engine::Assets::default_root());
+    for (const std::string& name : assets.scene_names()) {
+        benchmark::RegisterBenchmark(("BM_LoadScene/" + name).c_str(), [name](benchmark::State& state) {
+            engine::testing::Sim sim;
+            platform::install(sim.engine(), platform::Settings{});
+            for (auto _ : state)
+                benchmark::DoNotOptimize(sim.load(name));
+        })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_SceneFrame/" + name).c_str(), [name](benchmark::State& state) {
+            engine::testing::Sim sim;
+            platform::install(sim.engine(), platform::Settings{});
+            sim.load(name);
+            sim.frames(30);
+            std::string scene = sim.scene();
+            for (auto _ : state) {
+                sim.frames(1);
+                // A scene that moves on by itself is measured again from its start.
+                if (sim.scene() != scene) {
+                    state.PauseTiming();
+                    sim.load(name);
+                    state.ResumeTiming();
+                }
+            }
+        })->Unit(benchmark::kMicrosecond);
+    }
+}
+
+const int kRegistered = (register_scene_benchmarks(), 0);
+
+}  // namespace
