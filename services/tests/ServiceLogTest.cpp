@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "services/ATTDialog.h"
+#include "services/tests/FirstSceneFixture.h"
+
+namespace {
+
+using services_testing::FirstSceneTest;
+
+// Remote configuration switches the services' logging off: the lines of the notifications, the date gate and
+// the dialogs go through the same switch as the facade's own.
+TEST_F(FirstSceneTest, ServiceLinesPassTheFacadesLogSwitch) {
+    settings.remote_config.values = {{"SDKEnableLogs", "false"}};
+    bootWithToMenu("");
+    ASSERT_FALSE(facade().EnableLogs);
+    sim.clear_log();
+    ASSERT_TRUE(sim.load_json(R"({"objects": [
+        {"name": "Gate", "components": [{"type": "DateChecker"}]},
+        {"name": "Daily", "components": [{"type": "DailyNotification", "Hours": 24, "MessageText": "Hello"}]},
+        {"name": "Dialog", "components": [{"type": "ATTDialog", "portrait": {"ref": "Dialog/P"},
+                                           "landscape": {"ref": "Dialog/L"}}],
+         "children": [{"name": "P", "active": false}, {"name": "L", "active": false}]}]})",
+                              "Later"));
+    sim.frames(2);
+    sim.find("Dialog")->get_component<ATTDialog>()->OKClicked();
+    EXPECT_TRUE(traced("notification", "schedule")) << "the work is done, only its lines are dropped";
+    int lines = 0;
+    for (const auto& entry : sim.log())
+        if (entry.text.rfind("Tavrisk: ", 0) == 0) {
+            ++lines;
+            EXPECT_EQ(entry.text, "Tavrisk: All Logs are Disabled");
+        }
+    EXPECT_LE(lines, 1);
+    EXPECT_FALSE(sim.logged("IsAhead"));
+    EXPECT_FALSE(sim.logged("Notification: Scheduled Success."));
+    EXPECT_FALSE(sim.logged("Showing ATT Dialog."));
+}
+
+}  // namespace
