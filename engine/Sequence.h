@@ -17,8 +17,11 @@ struct WaitRealtime {
 struct NextFrame {};
 struct FixedStep {};   // after the next physics step
 struct EndOfFrame {};  // end of this frame, before destroys and scene loads
+// Checked once a frame, from the next frame on. GCC 12 destroys temporaries inside a co_await expression
+// twice, so a predicate that captures anything with a destructor (a shared_ptr, a string) must be a named
+// variable: `engine::Until ready{[p] { return *p > 0; }}; co_await ready;`.
 struct Until {
-    std::function<bool()> predicate;  // checked once a frame, from the next frame on
+    std::function<bool()> predicate;
 };
 
 enum class WaitKind { None, Seconds, Realtime, NextFrame, FixedStep, EndOfFrame, Until, Child };
@@ -47,8 +50,8 @@ public:
         std::suspend_always await_transform(NextFrame) { return set(WaitKind::NextFrame, 0); }
         std::suspend_always await_transform(FixedStep) { return set(WaitKind::FixedStep, 0); }
         std::suspend_always await_transform(EndOfFrame) { return set(WaitKind::EndOfFrame, 0); }
-        std::suspend_always await_transform(Until u) {
-            predicate = std::move(u.predicate);
+        std::suspend_always await_transform(const Until& u) {
+            predicate = u.predicate;
             return set(WaitKind::Until, 0);
         }
         // Awaiting another sequence runs it at once, inside this one, and resumes here when it ends.
