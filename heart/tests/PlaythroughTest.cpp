@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Scenario.h"
+#include "engine/Assets.h"
+#include "game_registry.h"
+
+namespace {
+
+struct Level {
+    const char* file;
+    const char* last_scene;  // the scene that is running when the play ends
+    bool opens_level_2;
+    int coins;
+};
+
+app::ScenarioResult play(const std::string& file) {
+    game::register_all();
+    return app::run_scenario_file(engine::Assets::default_root() + "/heart/playthroughs/" + file, {});
+}
+
+const nlohmann::json* last_key(const app::ScenarioResult& r, const std::string& key) {
+    const nlohmann::json* value = nullptr;
+    for (auto& e : r.trace)
+        if (e.kind == "key" && e.name == key) value = &e.data;
+    return value;
+}
+
+std::string last_scene(const app::ScenarioResult& r) {
+    std::string scene;
+    for (auto& e : r.trace)
+        if (e.kind == "scene") scene = e.name;
+    return scene;
+}
+
+bool names_transplant(const engine::TraceEntry& e) {
+    return e.kind == "log" && e.data.is_string() &&
+           e.data.get<std::string>().find("'5_HeartTransplant'") != std::string::npos;
+}
+
+bool asked_for_transplant(const app::ScenarioResult& r) {
+    for (auto& e : r.trace)
+        if (names_transplant(e)) return true;
+    return false;
+}
+
+// Every check-up level plays through real drags, holds and taps on its real scene files.
+TEST(HeartPlaythroughs, EachLevelPlaysToItsEnd) {
+    const Level levels[] = {{"Level1.json", "GPSelectionScreen", true, 100},
+                            {"Level2.json", "Angina_Char1", false, 0},
+                            {"Level3.json", "Angina_Char1", false, 0}};
+    for (const Level& l : levels) {
+        SCOPED_TRACE(l.file);
+        app::ScenarioResult r = play(l.file);
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(last_scene(r), l.last_scene);
+        const nlohmann::json* unlock = last_key(r, "level_1_unlock");
+        EXPECT_TRUE(unlock && *unlock == 1);
+        const nlohmann::json* coins = last_key(r, "TotalCoins");
+        EXPECT_EQ(coins ? coins->get<int>() : 0, l.coins);
+        // Levels 2 and 3 leave the station for the transplant scene, which the next hospital brings.
+        EXPECT_EQ(asked_for_transplant(r), !l.opens_level_2);
+        EXPECT_EQ(last_key(r, "level_4_unlock"), nullptr);
+        for (auto& e : r.trace)
+            if (e.kind == "log" && e.name == "error") {
+                EXPECT_TRUE(names_transplant(e)) << e.data.dump();
+            }
+    }
+}
+
+}  // namespace

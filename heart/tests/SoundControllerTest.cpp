@@ -1,0 +1,110 @@
+#include <functional>
+
+#include "engine/Engine.h"
+#include "engine/Prefs.h"
+#include "heart/SoundController.h"
+#include "heart/tests/HeartTestSupport.h"
+
+namespace {
+
+using hearttest::HeartTest;
+
+class HeartSoundBank : public HeartTest {
+  protected:
+    void load(int keysound, int sfx) {
+        engine::Prefs::current().set_int("keysound", keysound);
+        engine::Prefs::current().set_int("SfxKeySound", sfx);
+        ASSERT_TRUE(sim.load_json(R"({"objects": [{"prefab": "HeartSoundController"}]})", "Bank"));
+    }
+    SoundController& bank() { return *SoundController::_sc; }
+};
+
+enum class Key { Music, Effects, None };
+
+struct Gate {
+    const char* op;
+    std::function<void(SoundController&)> call;
+    const char* clip;
+    Key key;
+};
+
+TEST_F(HeartSoundBank, EachSoundFollowsItsOwnKey) {
+    const Gate gates[] = {
+        {"PlayEatingCapsule", [](SoundController& b) { b.PlayEatingCapsule(); }, "HeartEatingCap",
+         Key::Music},
+        {"PlayClockTickTick", [](SoundController& b) { b.PlayClockTickTick(true); }, "HeartClockTick",
+         Key::Music},
+        {"PlayButtonTap", [](SoundController& b) { b.PlayButtonTap(); }, "HeartPlayTap", Key::Effects},
+        {"PlayPopupDown", [](SoundController& b) { b.PlayPopupDown(); }, "HeartPopupDown", Key::Effects},
+        {"ClickBP", [](SoundController& b) { b.ClickBP(); }, "HeartBpClick", Key::None},
+    };
+    for (int keysound : {0, 1}) {
+        for (int sfx : {0, 1}) {
+            load(keysound, sfx);
+            for (const Gate& g : gates) {
+                int before = plays(g.clip);
+                g.call(bank());
+                bool expected =
+                    g.key == Key::None || (g.key == Key::Music && keysound) || (g.key == Key::Effects && sfx);
+                EXPECT_EQ(plays(g.clip) - before, expected ? 1 : 0)
+                    << g.op << " with keysound " << keysound << ", SfxKeySound " << sfx;
+            }
+        }
+    }
+}
+
+TEST_F(HeartSoundBank, TheGateOfALoopCoversItsStopToo) {
+    load(1, 1);
+    bank().PlayClockTickTick(true);
+    engine::Prefs::current().set_int("keysound", 0);
+    bank().PlayClockTickTick(false);
+    EXPECT_TRUE(bank()._clockTick->is_playing());
+    engine::Prefs::current().set_int("keysound", 1);
+    bank().PlayClockTickTick(false);
+    EXPECT_FALSE(bank()._clockTick->is_playing());
+}
+
+TEST_F(HeartSoundBank, MenuMusicIsNotRestartedButLevelMusicIs) {
+    load(1, 1);
+    EXPECT_EQ(plays("HeartMusic"), 1) << "the bank plays the heart music when it is enabled";
+    bank().PlayMainMenuMusic();
+    bank().PlayMainMenuMusic();
+    EXPECT_EQ(plays("HeartMenuMusic"), 1);
+    EXPECT_FALSE(bank()._bgMusic->is_playing());
+    bank().PlayBgMusic();
+    bank().PlayBgMusic();
+    EXPECT_EQ(plays("HeartMusic"), 3);
+    EXPECT_FALSE(bank()._MainMenuBG->is_playing());
+    bank().DisableBgMusic();
+    EXPECT_EQ(engine::Prefs::current().get_int("keysound"), 0);
+    EXPECT_FALSE(bank()._bgMusic->is_playing());
+}
+
+TEST_F(HeartSoundBank, TheFirstBankStaysAndALaterCopyRemovesItselfQuietly) {
+    load(1, 1);
+    SoundController* first = &bank();
+    ASSERT_TRUE(sim.load_json(R"({"objects": [{"prefab": "HeartSoundController"}]})", "Second"));
+    sim.frames(2);
+    EXPECT_EQ(SoundController::_sc.get(), first);
+    EXPECT_EQ(sim.engine().find_objects_of_type<SoundController>().size(), 1u);
+    EXPECT_EQ(plays("HeartMusic"), 1) << "the removed copy must not restart the music";
+    EXPECT_EQ(sim.errors(), 0);
+}
+
+TEST_F(HeartSoundBank, DeactivatingTheBankHidesItFromLookupsAndReactivatingRestartsTheMusic) {
+    load(1, 1);
+    engine::GameObject& o = bank().game_object();
+    o.set_active(false);
+    EXPECT_EQ(sim.engine().find_object_of_type<SoundController>(), nullptr);
+    EXPECT_TRUE(SoundController::_sc);
+    o.set_active(true);
+    EXPECT_EQ(plays("HeartMusic"), 2);
+}
+
+TEST_F(HeartSoundBank, QuittingMarksOwnAds) {
+    load(1, 1);
+    sim.engine().send_application_quit();
+    EXPECT_EQ(engine::Prefs::current().get_string("ownads"), "quit");
+}
+
+}  // namespace
