@@ -42,9 +42,12 @@ engine::Sequence MainScreen::ButtonsAnimations() {
 engine::Sequence MainScreen::ButtonsMoveIn(engine::GameObject* button) {
     engine::Ref<engine::GameObject> target(button);
     co_await engine::Wait{0.1f};
-    co_await frame::hop_axis(target, 1, 18, 0.1f);
+    // Named, not temporaries of the co_await: GCC 12 would destroy the handle copies in them twice.
+    engine::Sequence up = frame::hop_axis(target, 1, 18, 0.1f);
+    co_await up;
     co_await engine::Wait{0.01f};
-    co_await frame::hop_axis(target, 1, 0, 0.1f);
+    engine::Sequence down = frame::hop_axis(target, 1, 0, 0.1f);
+    co_await down;
 }
 
 void MainScreen::PlayClicked(engine::GameObject* button) {

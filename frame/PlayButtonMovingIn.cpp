@@ -14,9 +14,12 @@ engine::Sequence PlayButtonMovingIn::ButtonMoveIn() {
     engine::Ref<engine::GameObject> self(&game_object());
     co_await engine::Wait{0.1f};
     src->play();
-    co_await frame::hop_axis(self, 0, 20, 0.1f);
+    // Named, not temporaries of the co_await: GCC 12 would destroy the handle copies in them twice.
+    engine::Sequence out = frame::hop_axis(self, 0, 20, 0.1f);
+    co_await out;
     co_await engine::Wait{0.01f};
-    co_await frame::hop_axis(self, 0, 0, 0.1f);
+    engine::Sequence back = frame::hop_axis(self, 0, 0, 0.1f);
+    co_await back;
     _playButtonScaling->set_enabled(true);
 }
 
