@@ -86,7 +86,8 @@ engine::Sequence SP_Manager::Drager_hint(int tool_no) {
 
 void SP_Manager::ShowHint(int i) {
     Drag_Hint->set_active(false);
-    if (i < static_cast<int>(hints.size())) hints[static_cast<size_t>(i)]->set_active(true);
+    // A hint number below the list (an electrode with Nexttool 0) names nothing.
+    if (i >= 0 && i < static_cast<int>(hints.size())) hints[static_cast<size_t>(i)]->set_active(true);
 }
 
 void SP_Manager::DisbaleHint(int i) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Prefs.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
@@ -43,6 +44,9 @@ HeartTest::HeartTest() {
 
 void HeartTest::boot() {
     platform::install(sim.engine(), settings);
+    // As the first launch leaves them.
+    engine::Prefs::current().set_int("keysound", 1);
+    engine::Prefs::current().set_int("SfxKeySound", 1);
     ASSERT_TRUE(sim.load_json(kFirstScene, "Splash"));
     ASSERT_TRUE(sim.until([&] { return sim.scene() == "MainMenu"; }, 30));
     Tavrisk::Instance()->initTavrisk(platform::AdPosition::Top, platform::BannerAnchor::TopCenter, false);
