@@ -128,12 +128,12 @@ std::string check_step(const json& step) {
                         (e.contains("name") && !e["name"].is_string()))
                         return "each expected trace entry needs a \"kind\" text (and may have a \"name\" "
                                "text)";
-            } else if (key == "active") {
+            } else if (key == "active" || key == "inactive") {
                 if (!value.is_array() ||
                     !std::all_of(value.begin(), value.end(), [](auto& p) { return p.is_string(); }))
-                    return "expected \"active\" must be a list of object paths";
+                    return "expected \"" + key + "\" must be a list of object paths";
             } else {
-                return "\"expect\" does not know \"" + key + "\" (scene, keys, trace, active)";
+                return "\"expect\" does not know \"" + key + "\" (scene, keys, trace, active, inactive)";
             }
         }
     }
@@ -324,6 +324,12 @@ class Runner {
             for (auto& p : want["active"]) {
                 std::string path = p.get<std::string>();
                 if (!sim_.find(path)) failures.push_back("\"" + path + "\" active, but " + presence(path));
+            }
+        }
+        if (want.contains("inactive")) {
+            for (auto& p : want["inactive"]) {
+                std::string path = p.get<std::string>();
+                if (sim_.find(path)) failures.push_back("\"" + path + "\" inactive or missing, but it is active");
             }
         }
         if (failures.empty()) return "";
