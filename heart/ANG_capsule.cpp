@@ -11,16 +11,17 @@
 #include "heart/ANG_rod.h"
 #include "heart/Constans.h"
 #include "heart/HeartTween.h"
+#include "heart/Lookup.h"
 
 void ANG_capsule::Start() {
     tray_img = get_component<engine::Image>();
-    bottom_tray = &transform().parent()->game_object();
+    bottom_tray = &heart::parent(game_object());
     _manager = engine::find_object_of_type<SP_Manager>();
     _sc = engine::find_object_of_type<SoundController>();
 }
 
 void ANG_capsule::setPulse(bool on) {
-    get_component<engine::TweenScale>()->set_enabled(on);
+    heart::need<engine::TweenScale>(game_object()).set_enabled(on);
 }
 
 void ANG_capsule::BeginDrag() {
@@ -65,7 +66,7 @@ void ANG_capsule::OnTriggerEnter2D(engine::Collider2D& other) {
     capsule_collider = &other.game_object();
     game_object().set_tag("Untagged");
     transform().set_parent(&other.transform());
-    get_component<engine::BoxCollider2D>()->set_enabled(false);
+    heart::need<engine::BoxCollider2D>(game_object()).set_enabled(false);
     heart::move_local(game_object(), {-2.6f, 1.6f, 0}, 0.3f);
     heart::scale_to(game_object(), {0, 0, 0}, 0.3f);
     _manager->DisbaleHint(4);
@@ -75,17 +76,16 @@ void ANG_capsule::OnTriggerEnter2D(engine::Collider2D& other) {
 
 engine::Sequence ANG_capsule::TimerMoveIn() {
     co_await engine::Wait{0.5f};
-    TimerObj->get_component<engine::TweenPosition>()->set_enabled(true);
+    heart::need<engine::TweenPosition>(*TimerObj).set_enabled(true);
     co_await engine::Wait{0.5f};
     _sc->PlayClockTickTick(true);
-    TimerObj->transform().get_child(0)->game_object().get_component<engine::TweenRotation>()->set_enabled(
-        true);
+    heart::need<engine::TweenRotation>(heart::child(*TimerObj, 0)).set_enabled(true);
     co_await engine::Wait{10};
     _sc->PlayClockTickTick(false);
     co_await engine::Wait{0.1f};
     _sc->PlayClockFinish();
     co_await engine::Wait{0.1f};
-    TimerObj->get_component<engine::TweenPosition>()->play_reverse();
+    heart::need<engine::TweenPosition>(*TimerObj).play_reverse();
     start_sequence(EnablePopup());
 }
 

@@ -18,6 +18,7 @@
 #include "heart/Constans.h"
 #include "heart/HeartBanner.h"
 #include "heart/HeartTween.h"
+#include "heart/Lookup.h"
 #include "services/DateChecker.h"
 #include "services/Tavrisk.h"
 #include "services/VideoUnavailablePresenter.h"
@@ -27,7 +28,7 @@ using engine::EaseType;
 namespace {
 
 engine::TweenPosition& position_tween(engine::GameObject& go) {
-    return *go.get_component<engine::TweenPosition>();
+    return heart::need<engine::TweenPosition>(go);
 }
 
 void add_scale_x(engine::GameObject& go, float dx) {
@@ -48,15 +49,15 @@ float reachable(const engine::Slider& slider, float target) {
 
 void ANG_rod::Start() {
     tray_img = get_component<engine::Image>();
-    moving_tool = &transform().get_child(0)->game_object();
-    bottom_tray = &transform().parent()->game_object();
+    moving_tool = &heart::child(game_object(), 0);
+    bottom_tray = &heart::parent(game_object());
     _manager = engine::find_object_of_type<SP_Manager>();
     _sc = engine::find_object_of_type<SoundController>();
     _Fade = engine::find_object_of_type<Fade>();
 }
 
 void ANG_rod::setPulse(bool on) {
-    get_component<engine::TweenScale>()->set_enabled(on);
+    heart::need<engine::TweenScale>(game_object()).set_enabled(on);
 }
 
 void ANG_rod::BeginDrag() {
@@ -96,7 +97,7 @@ void ANG_rod::OnTriggerEnter2D(engine::Collider2D& other) {
     if (other.game_object().name() != "RodCollider") return;
     game_object().set_tag("Untagged");
     transform().set_parent(&other.transform());
-    get_component<engine::BoxCollider2D>()->set_enabled(false);
+    heart::need<engine::BoxCollider2D>(game_object()).set_enabled(false);
     heart::move_local(game_object(), {4, -85, 0}, 0.2f, EaseType::Linear);
     _bicepInjectionPoint->set_active(true);
     rod_collider = &other.game_object();
@@ -111,7 +112,7 @@ void ANG_rod::ShowStuntPopUp() {
 }
 
 engine::Sequence ANG_rod::EnablePopup() {
-    rodPopup->get_component<engine::TweenScale>()->set_enabled(true);
+    heart::need<engine::TweenScale>(*rodPopup).set_enabled(true);
     _sc->PlayLvl1Pop();
     co_await engine::Wait{0.4f};
     _bicepInjectionPoint->set_active(false);
@@ -125,7 +126,7 @@ engine::Sequence ANG_rod::EnablePopup() {
 
 void ANG_rod::StrechGandagi() {
     if (jaali->transform().local_scale().x >= 1) {
-        pumpCover->get_component<engine::Button>()->interactable = false;
+        heart::need<engine::Button>(*pumpCover).interactable = false;
         position_tween(*pumpObj).play_reverse();
         start_sequence(PumpScaleDown());
         return;
@@ -147,11 +148,11 @@ engine::Sequence ANG_rod::PumpScaleDown() {
 }
 
 void ANG_rod::CompressGandagi() {
-    okButton->get_component<engine::Image>()->set_enabled(false);
+    heart::need<engine::Image>(*okButton).set_enabled(false);
     _sc->ReleaseBalloon();
     heart::scale_to(*baloon, {0.29f, 1, 1}, 1, EaseType::Linear);
     // The stent stays where it opened when the balloon leaves.
-    jaali->transform().set_parent(baloon->transform().parent()->parent());
+    jaali->transform().set_parent(&heart::parent(heart::parent(*baloon)).transform());
     invoke("MoveBackRod", 1.4f);
 }
 
@@ -163,7 +164,7 @@ void ANG_rod::MoveBackRod() {
 
 engine::Sequence ANG_rod::MoveBackPopup() {
     co_await engine::NextFrame{};
-    bloodParticle->get_component<engine::ParticleSystem>()->play();
+    heart::need<engine::ParticleSystem>(*bloodParticle).play();
     co_await engine::Wait{2};
     position_tween(*rodPopup).set_enabled(true);
     co_await engine::Wait{0.3f};

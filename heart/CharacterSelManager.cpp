@@ -10,6 +10,7 @@
 #include "frame/MyUtils.h"
 #include "heart/Constans.h"
 #include "heart/HeartBanner.h"
+#include "heart/Lookup.h"
 
 namespace {
 
@@ -41,9 +42,9 @@ void CharacterSelManager::CheckCharLock() {
     for (int n = 1; n <= 5; ++n) {
         if (!MyUtils::GetBool(char_key(n))) continue;
         auto i = static_cast<size_t>(n - 1);
-        chars[i]->interactable = true;
-        rewarded_buttons[i]->set_active(false);
-        locked[i]->set_active(false);
+        chars.at(i)->interactable = true;
+        rewarded_buttons.at(i)->set_active(false);
+        locked.at(i)->set_active(false);
         CurrentCharacteNumber = n;
     }
 }
@@ -53,9 +54,9 @@ void CharacterSelManager::CallAd() {
 }
 
 void CharacterSelManager::Assigne_Postion(int index) {
-    auto* strip = Postion_Object->get_component<engine::TweenPosition>();
-    strip->to.x = Postions[static_cast<size_t>(index)];
-    strip->set_enabled(true);
+    auto& strip = heart::need<engine::TweenPosition>(*Postion_Object);
+    strip.to.x = Postions.at(static_cast<size_t>(index));
+    strip.set_enabled(true);
 }
 
 void CharacterSelManager::OpenGamePlay() {
@@ -84,9 +85,9 @@ engine::Sequence CharacterSelManager::Unlock_E(int ch_no) {
     co_await engine::Wait{0.5f};
     MyUtils::SetBool(char_key(ch_no), true);
     auto i = static_cast<size_t>(ch_no - 1);
-    rewarded_buttons[i]->set_active(false);
-    chars[i]->interactable = true;
-    locked[i]->set_active(false);
+    rewarded_buttons.at(i)->set_active(false);
+    chars.at(i)->interactable = true;
+    locked.at(i)->set_active(false);
 }
 
 void CharacterSelManager::register_type() {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "engine/render/ParticleSystem.h"
+#include "heart/Lookup.h"
 
 void HoldToFillTool::Awake() {
     StationTool::Awake();
@@ -36,7 +37,7 @@ void HoldToFillTool::OnTriggerExit2D(engine::Collider2D& other) {
 }
 
 void HoldToFillTool::playOwnParticles() {
-    transform().get_child(1)->game_object().get_component<engine::ParticleSystem>()->play();
+    heart::need<engine::ParticleSystem>(heart::child(game_object(), 1)).play();
 }
 
 void HoldToFillTool::register_type() {

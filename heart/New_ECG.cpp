@@ -3,6 +3,7 @@
 #include "engine/Reflection.h"
 #include "engine/tween/TweenPosition.h"
 #include "heart/HeartTween.h"
+#include "heart/Lookup.h"
 
 void New_ECG::HintDhekaDO() {
     heart::move_local(game_object(), {53, -685, 0}, 0.02f);
@@ -28,7 +29,7 @@ engine::Sequence New_ECG::Complete() {
     _bar->BarBack();
     HintObject->set_active(false);
     if (_iAmTheLast)
-        _machine->get_component<engine::TweenPosition>()->set_enabled(true);
+        heart::need<engine::TweenPosition>(*_machine).set_enabled(true);
     else
         _manager->EnableTool(Nexttool);
     co_return;

@@ -8,7 +8,7 @@ void NurseStory::Awake() {
 }
 
 void NurseStory::ShowDescription() {
-    _descriptionText->text = _description[static_cast<size_t>(Constans::GP_NO - 1)];
+    _descriptionText->text = _description.at(static_cast<size_t>(Constans::GP_NO - 1));
     _descriptionPopup_Potion->set_enabled(true);
 }
 

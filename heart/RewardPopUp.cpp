@@ -8,10 +8,11 @@
 #include "frame/Fade.h"
 #include "heart/Constans.h"
 #include "heart/HeartTween.h"
+#include "heart/Lookup.h"
 
 void RewardPopUp::Awake() {
-    reward_text = &transform().get_child(2)->game_object();
-    gift_animation = transform().get_child(1)->game_object().get_component<engine::Animation>();
+    reward_text = &heart::child(game_object(), 2);
+    gift_animation = heart::child(game_object(), 1).get_component<engine::Animation>();
     _soundController = engine::find_object_of_type<SoundController>();
 }
 
@@ -23,14 +24,14 @@ engine::Sequence RewardPopUp::ShowGift() {
     co_await engine::Wait{0.2f};
     heart::scale_to(game_object(), {1, 1, 1}, 0.3f, engine::EaseType::Linear);
     co_await engine::Wait{0.3f};
-    get_component<engine::TweenScale>()->set_enabled(true);
+    heart::need<engine::TweenScale>(game_object()).set_enabled(true);
 }
 
 void RewardPopUp::GiftClick() {
-    get_component<engine::Button>()->interactable = false;
+    heart::need<engine::Button>(game_object()).interactable = false;
     engine::destroy(get_component<engine::TweenScale>());
-    reward_text->get_component<engine::TweenScale>()->set_enabled(true);
-    reward_text->get_component<engine::TweenPosition>()->set_enabled(true);
+    heart::need<engine::TweenScale>(*reward_text).set_enabled(true);
+    heart::need<engine::TweenPosition>(*reward_text).set_enabled(true);
     gift_animation->play_queued("GiftAnimation");
     ChangeScene();
 }

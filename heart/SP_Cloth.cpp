@@ -1,6 +1,7 @@
 #include "heart/SP_Cloth.h"
 
 #include "engine/Reflection.h"
+#include "heart/Lookup.h"
 
 void SP_Cloth::BeginDrag() {
     if (dragAllowed()) pickUp();
@@ -14,9 +15,9 @@ void SP_Cloth::OnTriggerEnter2D(engine::Collider2D& other) {
     if (other.game_object().name() != "ClothCollider") return;
     game_object().set_active(false);
     ch_img->set_enabled(false);
-    engine::GameObject& onPatient = other.transform().get_child(0)->game_object();
+    engine::GameObject& onPatient = heart::child(other.game_object(), 0);
     onPatient.set_active(true);
-    startPop(onPatient.transform().get_child(0)->game_object());
+    startPop(heart::child(onPatient, 0));
     _sc->PlayCollisionSound();
     // The station has no "ShowWellDonePopup" to ask for; the delayed call fires on the switched-off cloth.
     invoke("CallNextTool", 2);

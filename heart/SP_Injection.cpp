@@ -4,6 +4,7 @@
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "heart/HeartTween.h"
+#include "heart/Lookup.h"
 
 using engine::EaseType;
 
@@ -28,7 +29,7 @@ void SP_Injection::OnTriggerEnter2D(engine::Collider2D& other) {
     attachTo(other.game_object());
     heart::move_local(game_object(), {-87, 184, 0}, 0.3f, EaseType::Linear);
     heart::rotate_local_z(game_object(), 204, 0.3f, EaseType::Linear);
-    heart::scale_to(other.transform().get_child(0)->game_object(), {1, 1, 1}, 0.1f, EaseType::Linear, 0.3f);
+    heart::scale_to(heart::child(other.game_object(), 0), {1, 1, 1}, 0.1f, EaseType::Linear, 0.3f);
     moving_tool->set_tag("MoveToolTag");
     _manager->DisbaleHint(4);
 }

@@ -11,6 +11,7 @@
 #include "heart/Constans.h"
 #include "heart/HeartBanner.h"
 #include "heart/HeartTween.h"
+#include "heart/Lookup.h"
 #include "services/Tavrisk.h"
 
 using engine::EaseType;
@@ -22,7 +23,7 @@ bool check_up_level() {
 }
 
 engine::GameObject& first_child(engine::GameObject& slot) {
-    return slot.transform().get_child(0)->game_object();
+    return heart::child(slot, 0);
 }
 
 void put_under(engine::ParticleSystem& particles, engine::GameObject& parent) {
@@ -48,14 +49,14 @@ void SP_Manager::Awake() {
 
 void SP_Manager::EnableTool(int tool_no) {
     auto n = static_cast<size_t>(tool_no);
-    tools[n]->transform().set_as_last_sibling();
-    tool = &first_child(*tools[n]);
+    tools.at(n)->transform().set_as_last_sibling();
+    tool = &first_child(*tools.at(n));
     tool->set_tag("MoveToolTag");
     if (tool_no > 0) {
         if (tool_no >= 5 && check_up_level()) {
-            prev_tool = tools[n - 1];
+            prev_tool = tools.at(n - 1);
         } else {
-            prev_tool = &first_child(*tools[n - 1]);
+            prev_tool = &first_child(*tools.at(n - 1));
             engine::Vector3 p = prev_tool->transform().local_position();
             heart::move_local(*prev_tool, {500, p.y, 0}, 0.3f, EaseType::EaseInBack, 0.26f);
         }
@@ -69,8 +70,8 @@ void SP_Manager::Enable() {
     heart::move_local(*tool, {0, p.y, 0}, 0.3f, EaseType::EaseOutBack);
     put_under(*ToolEnableParticle, *tool);
     _sc->PlayToolBeginSound();
-    tool->get_component<engine::TweenScale>()->set_enabled(true);
-    tool->get_component<engine::Image>()->set_color({1, 1, 1, 1});
+    heart::need<engine::TweenScale>(*tool).set_enabled(true);
+    heart::need<engine::Image>(*tool).set_color({1, 1, 1, 1});
 }
 
 engine::Sequence SP_Manager::Drager_hint(int tool_no) {
@@ -78,7 +79,7 @@ engine::Sequence SP_Manager::Drager_hint(int tool_no) {
     co_await engine::Wait{1};
     Drag_Hint->set_active(true);
     engine::iTween::move_to(
-        *Drag_Hint, {{"position", Drag_hintPointer[static_cast<size_t>(tool_no)]->transform().position()},
+        *Drag_Hint, {{"position", Drag_hintPointer.at(static_cast<size_t>(tool_no))->transform().position()},
                      {"speed", 5.0f},
                      {"easetype", EaseType::Linear},
                      {"looptype", engine::LoopType::Loop}});

@@ -3,6 +3,7 @@
 #include "engine/Reflection.h"
 #include "engine/render/ParticleSystem.h"
 #include "heart/HeartTween.h"
+#include "heart/Lookup.h"
 
 void SP_Oxygen::HintDhekaDO() {
     heart::move_local(game_object(), {53, -685, 0}, 0.02f);
@@ -31,7 +32,7 @@ engine::Sequence SP_Oxygen::Complete() {
 
 engine::Sequence SP_Oxygen::OxygenBack() {
     co_await engine::Wait{3.5f};
-    transform().get_child(1)->game_object().get_component<engine::ParticleSystem>()->stop();
+    heart::need<engine::ParticleSystem>(heart::child(game_object(), 1)).stop();
     _sc->StopOxygenMaskSound();
     _sc->BreathWhenOxygen->stop();
     _manager->PlayFinishParticles(oxygen_collider.get());

@@ -3,11 +3,12 @@
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "heart/HeartTween.h"
+#include "heart/Lookup.h"
 
 void SP_Slowdown::Awake() {
     bg_img = get_component<engine::Image>();
     bg_img->cross_fade_alpha(0, 0, true);
-    text = &transform().get_child(0)->game_object();
+    text = &heart::child(game_object(), 0);
     _sc = engine::find_object_of_type<SoundController>();
 }
 

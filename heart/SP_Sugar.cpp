@@ -6,6 +6,7 @@
 #include "engine/Reflection.h"
 #include "engine/tween/TweenScale.h"
 #include "heart/HeartTween.h"
+#include "heart/Lookup.h"
 
 using engine::EaseType;
 
@@ -60,9 +61,9 @@ void SP_Sugar::OnTriggerEnter2D(engine::Collider2D& other) {
 
 engine::Sequence SP_Sugar::ShowBlood() {
     co_await engine::Wait{0.5f};
-    blood->get_component<engine::TweenScale>()->set_enabled(true);
+    heart::need<engine::TweenScale>(*blood).set_enabled(true);
     co_await engine::Wait{2};
-    blood->get_component<engine::Image>()->cross_fade_alpha(0, 0.4f, true);
+    heart::need<engine::Image>(*blood).cross_fade_alpha(0, 0.4f, true);
     invoke("SugarReadingStart", 0.3f);
 }
 

@@ -15,6 +15,7 @@
 #include "frame/QuitBtn.h"
 #include "heart/Constans.h"
 #include "heart/HeartBanner.h"
+#include "heart/Lookup.h"
 #include "kit/PlayITween.h"
 #include "services/Tavrisk.h"
 
@@ -39,12 +40,12 @@ void SelectionManager::Start() {
 }
 
 void SelectionManager::CheckLevelLock() {
-    for (int i = 1; i <= 7; ++i) {
-        if (MyUtils::GetBool(unlock_key(i))) {
-            index = i;
+    for (size_t i = 1; i <= 7; ++i) {
+        if (MyUtils::GetBool(unlock_key(static_cast<int>(i)))) {
+            index = static_cast<int>(i);
         } else {
-            levels[i]->transform().get_child(1)->game_object().set_active(true);
-            levels[i]->get_component<engine::Button>()->interactable = false;
+            heart::child(*levels.at(i), 1).set_active(true);
+            heart::need<engine::Button>(*levels.at(i)).interactable = false;
         }
     }
     ++LoadLevel;
@@ -85,10 +86,10 @@ void SelectionManager::SetScrollerPosition() {
 }
 
 void SelectionManager::Assigne_Postion(int buttonIndex) {
-    auto* strip = Postion_Object->get_component<engine::TweenPosition>();
-    strip->to.x = Postions[static_cast<size_t>(buttonIndex)];
-    strip->set_enabled(true);
-    levels[static_cast<size_t>(buttonIndex)]->get_component<PlayITween>()->set_enabled(true);
+    auto& strip = heart::need<engine::TweenPosition>(*Postion_Object);
+    strip.to.x = Postions.at(static_cast<size_t>(buttonIndex));
+    strip.set_enabled(true);
+    heart::need<PlayITween>(*levels.at(static_cast<size_t>(buttonIndex))).set_enabled(true);
 }
 
 void SelectionManager::Assigne_LoadLevel(int levelClicked) {

@@ -8,6 +8,7 @@
 #include "frame/MyUtils.h"
 #include "frame/QuitBtn.h"
 #include "heart/HeartTween.h"
+#include "heart/Lookup.h"
 #include "platform/Services.h"
 #include "services/Tavrisk.h"
 
@@ -25,7 +26,7 @@ void SettingsButton::Start() {
 }
 
 void SettingsButton::setGearInteractable(bool on) {
-    setting->get_component<engine::Button>()->interactable = on;
+    heart::need<engine::Button>(*setting).interactable = on;
 }
 
 void SettingsButton::bounceGear(float x, float y) {

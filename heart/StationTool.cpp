@@ -7,11 +7,12 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenScale.h"
 #include "heart/HeartTween.h"
+#include "heart/Lookup.h"
 
 void StationTool::Awake() {
     tray_img = get_component<engine::Image>();
-    moving_tool = &transform().get_child(0)->game_object();
-    bottom_tray = &transform().parent()->game_object();
+    moving_tool = &heart::child(game_object(), 0);
+    bottom_tray = &heart::parent(game_object());
     _manager = engine::find_object_of_type<SP_Manager>();
     _sc = engine::find_object_of_type<SoundController>();
 }
@@ -45,7 +46,7 @@ void StationTool::ChangeImages() {
 }
 
 void StationTool::setPulse(bool on) {
-    get_component<engine::TweenScale>()->set_enabled(on);
+    heart::need<engine::TweenScale>(game_object()).set_enabled(on);
 }
 
 void StationTool::pickUp() {
@@ -74,7 +75,7 @@ void StationTool::attachTo(engine::GameObject& target) {
 }
 
 void StationTool::setColliderEnabled(bool on) {
-    get_component<engine::BoxCollider2D>()->set_enabled(on);
+    heart::need<engine::BoxCollider2D>(game_object()).set_enabled(on);
 }
 
 void StationTool::startPop(engine::GameObject& obj) {

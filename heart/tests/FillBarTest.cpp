@@ -91,4 +91,24 @@ TEST_F(FillBar, TwoQuickWarningsSoundTwiceAndTheFirstToEndClosesThePopup) {
     EXPECT_NEAR(text.local_scale().x, 0, 0.01f) << "closed 1.76 s after the first call, plus its scale-out";
 }
 
+// Scene data that lacks what the code expects: each failing step is logged and the game goes on.
+TEST_F(HeartTest, AStationWithToolsThatLackTheirPartsLogsAndGoesOn) {
+    ASSERT_TRUE(sim.load_json(R"({"objects": [
+        {"prefab": "HeartSoundController"},
+        {"name": "Canvas", "rect": true, "components": [{"type": "Canvas"}], "children": [
+            {"name": "Slot0", "rect_transform": {}, "children": [{"name": "Bare", "rect_transform": {},
+                                                                  "components": [{"type": "SP_Oxygen"}]}]},
+            {"name": "Station", "components": [{"type": "SP_Manager", "tools": [{"ref": "Canvas/Slot0"}]}]}]}
+    ]})"));
+    EXPECT_GE(sim.errors(), 1) << "the tool without its moving picture";
+    int before = sim.errors();
+    // As a binding or another tool would call it.
+    engine::GameObject& station = object("Canvas/Station");
+    station.send_message("EnableTool", 0);
+    station.send_message("EnableTool", 3);
+    sim.run(1);
+    EXPECT_GT(sim.errors(), before);
+    EXPECT_EQ(object("Canvas/Slot0/Bare").tag(), "MoveToolTag");
+}
+
 }  // namespace
