@@ -6,14 +6,7 @@
 #include <vector>
 
 #include "engine/Reflection.h"
-#include "engine/anim/AnimTypes.h"
-#include "engine/audio/AudioTypes.h"
-#include "engine/input/InputTypes.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/testing/Sim.h"
-#include "engine/tween/TweenTypes.h"
-#include "engine/ui/UiTypes.h"
 #include "game_registry.h"
 
 namespace kittest {
@@ -27,13 +20,7 @@ class Counter : public engine::Behaviour {
 };
 
 inline void register_everything() {
-    engine::register_render_types();
-    engine::register_ui_types();
-    engine::register_tween_types();
-    engine::register_input_types();
-    engine::register_audio_types();
-    engine::register_anim_types();
-    engine::register_physics_types();
+    // The engine registers its own types when it starts; the game's come on top.
     game::register_all();
     engine::Registry::instance().add<Counter>("KitTest.Counter").method("Hit", &Counter::Hit);
 }
