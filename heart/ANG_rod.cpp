@@ -16,7 +16,7 @@
 #include "frame/MyConstants.h"
 #include "frame/MyUtils.h"
 #include "heart/Constans.h"
-#include "heart/HeartBanner.h"
+#include "heart/HeartServices.h"
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
 #include "services/DateChecker.h"

@@ -9,7 +9,7 @@
 #include "engine/tween/TweenPosition.h"
 #include "frame/MyUtils.h"
 #include "heart/Constans.h"
-#include "heart/HeartBanner.h"
+#include "heart/HeartServices.h"
 #include "heart/Lookup.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "frame/Fade.h"
 #include "heart/Constans.h"
-#include "heart/HeartBanner.h"
+#include "heart/HeartServices.h"
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
 #include "services/Tavrisk.h"

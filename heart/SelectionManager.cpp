@@ -14,7 +14,7 @@
 #include "frame/MyUtils.h"
 #include "frame/QuitBtn.h"
 #include "heart/Constans.h"
-#include "heart/HeartBanner.h"
+#include "heart/HeartServices.h"
 #include "heart/Lookup.h"
 #include "kit/PlayITween.h"
 #include "services/Tavrisk.h"

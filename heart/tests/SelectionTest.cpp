@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 
 #include "engine/Prefs.h"
@@ -62,6 +63,18 @@ TEST_F(LevelSelection, TheNewestLevelIsScrolledToAndHighlighted) {
     EXPECT_TRUE(component<engine::TweenPosition>("Canvas/LevelScroll/LevelStrip").enabled());
     EXPECT_FLOAT_EQ(object("Canvas/LevelScroll/LevelStrip").transform().local_position().x, -560);
     EXPECT_TRUE(component<PlayITween>(level(8)).enabled());
+}
+
+TEST_F(LevelSelection, ARandomCharacterIsNeverTheOneGiven) {
+    open({});
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i)
+        drawn.insert(selection().RandomSelection(3));
+    EXPECT_EQ(drawn, (std::set<int>{1, 2, 4, 5}));
+    drawn.clear();
+    for (int i = 0; i < 200; ++i)
+        drawn.insert(selection().RandomSelection(9));
+    EXPECT_EQ(drawn, (std::set<int>{1, 2, 3, 4, 5})) << "a number outside 1..5 removes nothing";
 }
 
 struct Start {

@@ -1,4 +1,4 @@
-#include "heart/HeartBanner.h"
+#include "heart/HeartServices.h"
 
 #include <string>
 
