@@ -10,6 +10,7 @@
 #include "game_registry.h"
 #include "heart/Constans.h"
 #include "platform/AdTypes.h"
+#include "platform/testing/QuickServices.h"
 #include "services/Tavrisk.h"
 
 namespace hearttest {
@@ -31,14 +32,7 @@ constexpr float kPixelsPerUnit = 72;
 
 HeartTest::HeartTest() {
     game::register_all();
-    for (platform::AdNetworkSettings* n : {&settings.max, &settings.admob}) {
-        n->init_delay_s = 0;
-        for (auto& f : n->formats) {
-            f.load_delay_s = 0;
-            f.show_duration_s = 1;
-        }
-    }
-    settings.remote_config.fetch_delay_s = 0;
+    platform::testing::make_quick(settings);
     sim.assets().add_scene_text("MainMenu", R"({"objects": []})");
 }
 

@@ -8,6 +8,7 @@
 #include "engine/testing/Sim.h"
 #include "services/ServicesRegistry.h"
 #include "platform/Services.h"
+#include "platform/testing/QuickServices.h"
 #include "services/FirebaseManager.h"
 #include "services/Tavrisk.h"
 
@@ -19,14 +20,7 @@ class ServicesTest : public ::testing::Test {
   protected:
     ServicesTest() {
         game::register_services();
-        for (platform::AdNetworkSettings* n : {&settings.max, &settings.admob}) {
-            n->init_delay_s = 0;
-            for (auto& f : n->formats) {
-                f.load_delay_s = 0;
-                f.show_duration_s = 1;
-            }
-        }
-        settings.remote_config.fetch_delay_s = 0;
+        platform::testing::make_quick(settings);
         sim.assets().add_scene_text("MainMenu", R"({"objects": []})");
     }
 
