@@ -252,19 +252,26 @@ bool Tavrisk::canShowInterBecauseOfTimeCheck() {
     return elapsed > adTimerInter;
 }
 
+// A rewarded request refused (services not started, no connection) tells its caller, so the caller can say
+// so.
+bool Tavrisk::rewardedRequestAllowed(const std::function<void()>& failed) {
+    if (!SDKInitCallSent) {
+        log(kNotInitialized);
+        if (failed) failed();
+        return false;
+    }
+    if (!isInternetAvailable()) {
+        if (failed) failed();
+        return false;
+    }
+    return true;
+}
+
 void Tavrisk::showRewardedVideoAds(const std::string& placeHolderName,
                                    std::function<void()> rewardedAdCompleted,
                                    std::function<void()> rewardedFailedCallback) {
     Placeholder_RV = placeHolderName;
-    if (!SDKInitCallSent) {
-        log(kNotInitialized);
-        if (rewardedFailedCallback) rewardedFailedCallback();
-        return;
-    }
-    if (!isInternetAvailable()) {
-        if (rewardedFailedCallback) rewardedFailedCallback();
-        return;
-    }
+    if (!rewardedRequestAllowed(rewardedFailedCallback)) return;
     RVManager::Instance()->showRewardedVideoAds(std::move(rewardedAdCompleted),
                                                 std::move(rewardedFailedCallback));
 }
@@ -272,15 +279,7 @@ void Tavrisk::showRewardedVideoAds(const std::string& placeHolderName,
 void Tavrisk::showRVInter(const std::string& placeHolderName, std::function<void()> rewardedAdCompleted,
                           std::function<void()> rewardedFailedCallback) {
     Placeholder_RVInter = placeHolderName;
-    if (!SDKInitCallSent) {
-        log(kNotInitialized);
-        if (rewardedFailedCallback) rewardedFailedCallback();
-        return;
-    }
-    if (!isInternetAvailable()) {
-        if (rewardedFailedCallback) rewardedFailedCallback();
-        return;
-    }
+    if (!rewardedRequestAllowed(rewardedFailedCallback)) return;
     if (isRVInterAdmob)
         AdmobRVInter::Instance()->showAdmobRVInter(placeHolderName, std::move(rewardedAdCompleted),
                                                    std::move(rewardedFailedCallback));

@@ -179,6 +179,7 @@ class Tavrisk : public engine::Behaviour {
     void OnApplicationFocus(bool focus) override;
 
   private:
+    bool rewardedRequestAllowed(const std::function<void()>& failed);
     engine::Sequence liftOpenAdsPause();
     void initAdsSDKs();
     void askForConsent();
