@@ -329,7 +329,8 @@ class Runner {
         if (want.contains("inactive")) {
             for (auto& p : want["inactive"]) {
                 std::string path = p.get<std::string>();
-                if (sim_.find(path)) failures.push_back("\"" + path + "\" inactive or missing, but it is active");
+                if (sim_.find(path))
+                    failures.push_back("\"" + path + "\" inactive or missing, but it is active");
             }
         }
         if (failures.empty()) return "";

@@ -10,7 +10,7 @@ namespace {
 
 // A level-like component: per-frame work plus a sequence that mostly waits.
 class Busy : public engine::Behaviour {
-public:
+  public:
     float speed = 1;
     int ticks = 0;
     void Start() override { start_sequence(Loop()); }
@@ -21,9 +21,12 @@ public:
         transform().set_local_position(p);
     }
     engine::Sequence Loop() {
-        for (;;) co_await engine::Wait{0.5f};
+        for (;;)
+            co_await engine::Wait{0.5f};
     }
-    static void register_type() { engine::Registry::instance().add<Busy>("Bench.Busy").field("speed", &Busy::speed); }
+    static void register_type() {
+        engine::Registry::instance().add<Busy>("Bench.Busy").field("speed", &Busy::speed);
+    }
 };
 
 std::string scene_json(int n) {
@@ -42,7 +45,8 @@ void BM_FrameOf1000Objects(benchmark::State& state) {
     engine::testing::Sim sim;
     sim.load_json(scene_json(1000));
     sim.frames(2);
-    for (auto _ : state) sim.frames(1);
+    for (auto _ : state)
+        sim.frames(1);
 }
 BENCHMARK(BM_FrameOf1000Objects)->Unit(benchmark::kMicrosecond);
 
@@ -50,7 +54,8 @@ void BM_Load500ObjectScene(benchmark::State& state) {
     Busy::register_type();
     engine::testing::Sim sim;
     std::string text = scene_json(500);
-    for (auto _ : state) benchmark::DoNotOptimize(sim.load_json(text, "Bench"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sim.load_json(text, "Bench"));
 }
 BENCHMARK(BM_Load500ObjectScene)->Unit(benchmark::kMicrosecond);
 

@@ -13,8 +13,8 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-const char* kAreas[] = {"frame", "kit",     "services", "heart",     "dentist",    "eye",   "general",
-                        "mother", "foot",   "injection", "levelgames", "assets", "tests"};
+const char* kAreas[] = {"frame",  "kit",  "services",  "heart",      "dentist", "eye",  "general",
+                        "mother", "foot", "injection", "levelgames", "assets",  "tests"};
 }
 
 std::optional<std::string> read_text_file(const std::string& path) {
@@ -51,8 +51,9 @@ Assets::Assets(std::string root) : root_(std::move(root)) {
         for (auto& f : files) {
             std::string name = f.stem().string();
             auto [it, fresh] = into.emplace(key(name), f.string());
-            if (!fresh) problems_.push_back(std::string(kind) + " \"" + name + "\" is defined twice: " + it->second +
-                                            " and " + f.string());
+            if (!fresh)
+                problems_.push_back(std::string(kind) + " \"" + name + "\" is defined twice: " + it->second +
+                                    " and " + f.string());
             display_names_.emplace(key(name), name);
         }
     };
@@ -68,7 +69,8 @@ Assets::Assets(std::string root) : root_(std::move(root)) {
             auto j = nlohmann::json::parse(*text, nullptr, true, true);
             for (auto& s : j.at("scenes")) {
                 std::string n = s.get<std::string>();
-                if (!scenes_.count(key(n))) problems_.push_back(build_file.string() + ": scene \"" + n + "\" has no file");
+                if (!scenes_.count(key(n)))
+                    problems_.push_back(build_file.string() + ": scene \"" + n + "\" has no file");
                 build_.push_back(n);
             }
         } catch (const std::exception& e) {
@@ -109,14 +111,17 @@ std::optional<std::string> Assets::scene_at(int index) const {
 
 std::vector<std::string> Assets::scene_names() const {
     std::vector<std::string> out;
-    for (auto& [k, path] : scenes_) out.push_back(fs::path(path).stem().string());
-    for (auto& [k, text] : scene_texts_) out.push_back(display_names_.count(k) ? display_names_.at(k) : k);
+    for (auto& [k, path] : scenes_)
+        out.push_back(fs::path(path).stem().string());
+    for (auto& [k, text] : scene_texts_)
+        out.push_back(display_names_.count(k) ? display_names_.at(k) : k);
     return out;
 }
 
 std::vector<std::string> Assets::prefab_names() const {
     std::vector<std::string> out;
-    for (auto& [k, path] : prefabs_) out.push_back(fs::path(path).stem().string());
+    for (auto& [k, path] : prefabs_)
+        out.push_back(fs::path(path).stem().string());
     return out;
 }
 
@@ -125,7 +130,9 @@ void Assets::add_scene_text(std::string name, std::string json) {
     scene_texts_[key(name)] = std::move(json);
 }
 
-void Assets::add_prefab_text(std::string name, std::string json) { prefab_texts_[key(name)] = std::move(json); }
+void Assets::add_prefab_text(std::string name, std::string json) {
+    prefab_texts_[key(name)] = std::move(json);
+}
 
 std::optional<std::string> Assets::scene_text(std::string_view name) const {
     if (auto it = scene_texts_.find(key(name)); it != scene_texts_.end()) return it->second;

@@ -11,7 +11,7 @@ namespace engine {
 // Where scene files, prefabs and the build list live: `<area>/scenes/*.json`, `assets/prefabs/*.json`
 // (and `<area>/prefabs/*.json`), `assets/build.json`.
 class Assets {
-public:
+  public:
     Assets() = default;
     explicit Assets(std::string root);
 
@@ -40,7 +40,7 @@ public:
     // The checkout's own folder (compiled in), or HOSPITAL_ASSETS when set.
     static std::string default_root();
 
-private:
+  private:
     static std::string key(std::string_view name);
     std::string root_;
     std::map<std::string, std::string> scenes_;   // lower-case name -> file

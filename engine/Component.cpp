@@ -9,10 +9,18 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return game_object_->transform(); }
-const std::string& Component::name() const { return game_object_->name(); }
-const std::string& Component::tag() const { return game_object_->tag(); }
-bool Component::compare_tag(std::string_view t) const { return game_object_->compare_tag(t); }
+Transform& Component::transform() const {
+    return game_object_->transform();
+}
+const std::string& Component::name() const {
+    return game_object_->name();
+}
+const std::string& Component::tag() const {
+    return game_object_->tag();
+}
+bool Component::compare_tag(std::string_view t) const {
+    return game_object_->compare_tag(t);
+}
 
 std::string Component::type_name() const {
     if (class_info_) return class_info_->name;
@@ -45,7 +53,9 @@ void Behaviour::set_enabled(bool on) {
     game_object().engine().behaviour_enabled_changed(*this, on);
 }
 
-bool Behaviour::is_active_and_enabled() const { return enabled_ && game_object().active_in_hierarchy(); }
+bool Behaviour::is_active_and_enabled() const {
+    return enabled_ && game_object().active_in_hierarchy();
+}
 
 SequenceHandle Behaviour::start_sequence(Sequence seq) {
     return game_object().engine().start_sequence(*this, std::move(seq), {}, false);
@@ -60,9 +70,15 @@ SequenceHandle Behaviour::start_sequence(std::string_view name, const Arg& arg) 
     return {};
 }
 
-void Behaviour::stop_sequence(std::string_view name) { game_object().engine().stop_sequences(*this, name); }
-void Behaviour::stop_sequence(SequenceHandle handle) { game_object().engine().stop_sequence(*this, handle); }
-void Behaviour::stop_all_sequences() { game_object().engine().stop_all_sequences(*this); }
+void Behaviour::stop_sequence(std::string_view name) {
+    game_object().engine().stop_sequences(*this, name);
+}
+void Behaviour::stop_sequence(SequenceHandle handle) {
+    game_object().engine().stop_sequence(*this, handle);
+}
+void Behaviour::stop_all_sequences() {
+    game_object().engine().stop_all_sequences(*this);
+}
 
 void Behaviour::invoke(std::string_view method, float delay) {
     game_object().engine().invoke(*this, method, delay, -1.0f);
@@ -70,10 +86,18 @@ void Behaviour::invoke(std::string_view method, float delay) {
 void Behaviour::invoke_repeating(std::string_view method, float first_delay, float period) {
     game_object().engine().invoke(*this, method, first_delay, period);
 }
-void Behaviour::cancel_invoke() { game_object().engine().cancel_invoke(*this, std::nullopt); }
-void Behaviour::cancel_invoke(std::string_view method) { game_object().engine().cancel_invoke(*this, method); }
-bool Behaviour::is_invoking() const { return game_object().engine().is_invoking(*this, std::nullopt); }
-bool Behaviour::is_invoking(std::string_view method) const { return game_object().engine().is_invoking(*this, method); }
+void Behaviour::cancel_invoke() {
+    game_object().engine().cancel_invoke(*this, std::nullopt);
+}
+void Behaviour::cancel_invoke(std::string_view method) {
+    game_object().engine().cancel_invoke(*this, method);
+}
+bool Behaviour::is_invoking() const {
+    return game_object().engine().is_invoking(*this, std::nullopt);
+}
+bool Behaviour::is_invoking(std::string_view method) const {
+    return game_object().engine().is_invoking(*this, method);
+}
 
 void Behaviour::send_message(std::string_view method, const Arg& arg, bool require_receiver) {
     game_object().send_message(method, arg, require_receiver);

@@ -18,7 +18,7 @@ struct ClassInfo;
 class Engine;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject& game_object() const { return *game_object_; }
@@ -43,7 +43,7 @@ public:
     bool call(std::string_view name, const Arg& arg = {});
     bool has_method(std::string_view name) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class SceneLoader;
@@ -59,7 +59,7 @@ struct SequenceHandle {
 
 // A component with an enabled flag and the frame callbacks. Game components derive from it.
 class Behaviour : public Component {
-public:
+  public:
     bool is_behaviour() const override { return true; }
     bool enabled() const { return enabled_; }
     void set_enabled(bool on);
@@ -110,7 +110,7 @@ public:
     // Messages to this component's own object.
     void send_message(std::string_view method, const Arg& arg = {}, bool require_receiver = false);
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class SceneLoader;

@@ -55,14 +55,16 @@ Engine::Engine() : assets_(std::make_shared<Assets>()) {
 Engine::~Engine() {
     // Tear down without callbacks into a half-destroyed engine: end sequences first, then free objects.
     for (auto& rs : sequences_) {
-        for (auto it = rs->stack.rbegin(); it != rs->stack.rend(); ++it) it->destroy();
+        for (auto it = rs->stack.rbegin(); it != rs->stack.rend(); ++it)
+            it->destroy();
         rs->stack.clear();
     }
     sequences_.clear();
     delayed_.clear();
     systems_.clear();
     for (auto& o : objects_) {
-        for (auto& c : o->components_) c->mark_dead();
+        for (auto& c : o->components_)
+            c->mark_dead();
         o->mark_dead();
     }
     objects_.clear();
@@ -77,7 +79,9 @@ Engine& Engine::current() {
     return *g_current;
 }
 
-Engine* Engine::current_or_null() { return g_current; }
+Engine* Engine::current_or_null() {
+    return g_current;
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -90,15 +94,18 @@ void Engine::adopt(GameObject& root) {
     std::function<void(GameObject&)> visit = [&](GameObject& g) {
         for (auto& c : g.components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours_.push_back(b);
-        for (Transform* t : g.transform().children()) visit(t->game_object());
+        for (Transform* t : g.transform().children())
+            visit(t->game_object());
     };
     visit(root);
 }
 
 void Engine::discard(GameObject& root) {
     std::function<void(GameObject&)> visit = [&](GameObject& g) {
-        for (Transform* t : g.transform().children()) visit(t->game_object());
-        for (auto& c : g.components_) c->mark_dead();
+        for (Transform* t : g.transform().children())
+            visit(t->game_object());
+        for (auto& c : g.components_)
+            c->mark_dead();
         g.mark_dead();
     };
     if (root.transform().parent()) root.transform().detach_raw();
@@ -108,8 +115,10 @@ void Engine::discard(GameObject& root) {
 
 GameObject& Engine::create_object(std::string name, Transform* parent, bool rect_transform) {
     GameObject& o = new_object(std::move(name), rect_transform);
-    if (parent) parent->attach_child_raw(&o.transform());
-    else register_root(o);
+    if (parent)
+        parent->attach_child_raw(&o.transform());
+    else
+        register_root(o);
     return o;
 }
 
@@ -129,7 +138,8 @@ void Engine::dont_destroy_on_load(GameObject& object) {
     unregister_root(root);
     std::function<void(GameObject&)> mark = [&](GameObject& g) {
         g.persistent_ = true;
-        for (Transform* c : g.transform().children()) mark(c->game_object());
+        for (Transform* c : g.transform().children())
+            mark(c->game_object());
     };
     mark(root);
     register_root(root);
@@ -184,7 +194,8 @@ void Engine::activate_subtree(GameObject& root) {
         awaking_ = prev;
         if (o.hidden_ || !o.active_in_hierarchy()) return;
         std::vector<Ref<GameObject>> kids;
-        for (Transform* t : o.transform().children()) kids.emplace_back(&t->game_object());
+        for (Transform* t : o.transform().children())
+            kids.emplace_back(&t->game_object());
         for (auto& k : kids)
             if (k && k->transform().parent() == &o.transform()) visit(*k);
     };
@@ -204,7 +215,8 @@ void Engine::deactivate_subtree(GameObject& root) {
             }
         }
         std::vector<Ref<GameObject>> kids;
-        for (Transform* t : o.transform().children()) kids.emplace_back(&t->game_object());
+        for (Transform* t : o.transform().children())
+            kids.emplace_back(&t->game_object());
         for (auto& k : kids)
             if (k) visit(*k, false);
     };
@@ -247,7 +259,8 @@ void Engine::destroy(GameObject* object, float delay) {
 void Engine::destroy(Component* component, float delay) {
     if (!component || !component->alive()) return;
     if (dynamic_cast<Transform*>(component) == &component->game_object().transform()) {
-        log_error("Destroying the transform of " + component->name() + " is not allowed; destroy the object instead");
+        log_error("Destroying the transform of " + component->name() +
+                  " is not allowed; destroy the object instead");
         return;
     }
     destroys_.push_back({Ref<Object>(component), time_.time + std::max(0.0f, delay)});
@@ -257,13 +270,16 @@ void Engine::process_destroys() {
     if (destroys_.empty()) return;
     std::vector<PendingDestroy> due;
     std::vector<PendingDestroy> later;
-    for (auto& d : destroys_) (d.due <= time_.time + kTimeEpsilon ? due : later).push_back(std::move(d));
+    for (auto& d : destroys_)
+        (d.due <= time_.time + kTimeEpsilon ? due : later).push_back(std::move(d));
     destroys_ = std::move(later);
     for (auto& d : due) {
         Object* o = d.target.get();
         if (!o) continue;
-        if (auto* g = dynamic_cast<GameObject*>(o)) destroy_now(*g);
-        else if (auto* c = dynamic_cast<Component*>(o)) destroy_component_now(*c);
+        if (auto* g = dynamic_cast<GameObject*>(o))
+            destroy_now(*g);
+        else if (auto* c = dynamic_cast<Component*>(o))
+            destroy_component_now(*c);
     }
     compact();
 }
@@ -297,11 +313,13 @@ void Engine::destroy_now(GameObject& root) {
     std::vector<GameObject*> all;
     std::function<void(GameObject&)> collect = [&](GameObject& g) {
         all.push_back(&g);
-        for (Transform* t : g.transform().children()) collect(t->game_object());
+        for (Transform* t : g.transform().children())
+            collect(t->game_object());
     };
     collect(root);
     for (size_t i = 0; i < systems_.size(); ++i)
-        for (GameObject* g : all) systems_[i].second->on_object_destroyed(*this, *g);
+        for (GameObject* g : all)
+            systems_[i].second->on_object_destroyed(*this, *g);
     for (GameObject* g : all) {
         for (auto& c : g->components_) {
             auto* b = dynamic_cast<Behaviour*>(c.get());
@@ -311,11 +329,14 @@ void Engine::destroy_now(GameObject& root) {
             if (b->awoken_) guarded(b, "OnDestroy", [&] { b->OnDestroy(); });
         }
     }
-    if (root.transform().parent()) root.transform().detach_raw();
-    else unregister_root(root);
+    if (root.transform().parent())
+        root.transform().detach_raw();
+    else
+        unregister_root(root);
     // The frame lists drop dead behaviours in compact(), before their memory goes.
     for (GameObject* g : all) {
-        for (auto& c : g->components_) c->mark_dead();
+        for (auto& c : g->components_)
+            c->mark_dead();
         g->mark_dead();
     }
     behaviours_dirty_ = true;
@@ -325,24 +346,27 @@ void Engine::compact() {
     if (behaviours_dirty_) {
         auto dead = [](Behaviour* b) { return !b || !b->alive(); };
         behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), dead), behaviours_.end());
-        start_queue_.erase(std::remove_if(start_queue_.begin(), start_queue_.end(), dead), start_queue_.end());
+        start_queue_.erase(std::remove_if(start_queue_.begin(), start_queue_.end(), dead),
+                           start_queue_.end());
         behaviours_dirty_ = false;
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->alive(); }),
-                   objects_.end());
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->alive(); }),
+        objects_.end());
     sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
                                     [](const auto& s) { return s->finished && !s->running; }),
                      sequences_.end());
-    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const auto& d) { return d->cancelled; }),
-                   delayed_.end());
+    delayed_.erase(
+        std::remove_if(delayed_.begin(), delayed_.end(), [](const auto& d) { return d->cancelled; }),
+        delayed_.end());
 }
 
 GameObject* Engine::instantiate(const GameObject& original, Transform* parent) {
     return instantiate(original, original.transform().position(), original.transform().rotation(), parent);
 }
 
-GameObject* Engine::instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                                Transform* parent) {
+GameObject* Engine::instantiate(const GameObject& original, const Vector3& position,
+                                const Quaternion& rotation, Transform* parent) {
     std::unordered_map<Object*, Object*> map;
     std::vector<std::pair<Component*, const Component*>> copies;
     bool ok = true;
@@ -374,7 +398,8 @@ GameObject* Engine::instantiate(const GameObject& original, const Vector3& posit
             if (!sc->alive()) continue;
             const ClassInfo* info = sc->class_info_;
             if (!info || !info->create) {
-                log_error("Instantiate: " + src.name() + " holds an unregistered component that cannot be copied");
+                log_error("Instantiate: " + src.name() +
+                          " holds an unregistered component that cannot be copied");
                 ok = false;
                 continue;
             }
@@ -382,7 +407,8 @@ GameObject* Engine::instantiate(const GameObject& original, const Vector3& posit
             c->game_object_ = &dst;
             c->class_info_ = info;
             for (const ClassInfo* k = info; k; k = k->base)
-                for (auto& f : k->fields) f.copy(*c, *sc);
+                for (auto& f : k->fields)
+                    f.copy(*c, *sc);
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                 b->enabled_ = static_cast<const Behaviour*>(sc)->enabled_;
                 behaviours_.push_back(b);
@@ -391,7 +417,8 @@ GameObject* Engine::instantiate(const GameObject& original, const Vector3& posit
             copies.emplace_back(c.get(), sc);
             dst.components_.push_back(std::move(c));
         }
-        for (Transform* child : st.children()) clone(child->game_object(), &dt);
+        for (Transform* child : st.children())
+            clone(child->game_object(), &dt);
         return dst;
     };
     GameObject& copy = clone(original, nullptr);
@@ -402,9 +429,12 @@ GameObject* Engine::instantiate(const GameObject& original, const Vector3& posit
     };
     for (auto& [c, sc] : copies)
         for (const ClassInfo* k = c->class_info_; k; k = k->base)
-            for (auto& f : k->fields) f.remap(*c, remap);
-    if (parent) parent->attach_child_raw(&copy.transform());
-    else register_root(copy);
+            for (auto& f : k->fields)
+                f.remap(*c, remap);
+    if (parent)
+        parent->attach_child_raw(&copy.transform());
+    else
+        register_root(copy);
     copy.transform().set_position(position);
     copy.transform().set_rotation(rotation);
     if (!ok) log_warning("Instantiate: the copy of " + original.name() + " is missing components");
@@ -440,7 +470,8 @@ GameObject* Engine::find(std::string_view path) const {
             std::string_view part = p.substr(0, s);
             Transform* next = nullptr;
             for (Transform* c : cur->children())
-                if (c->game_object().alive() && c->game_object().active_self() && c->game_object().name() == part) {
+                if (c->game_object().alive() && c->game_object().active_self() &&
+                    c->game_object().name() == part) {
                     next = c;
                     break;
                 }
@@ -496,29 +527,42 @@ std::vector<GameObject*> Engine::find_objects_with_tag(std::string_view tag) con
     return out;
 }
 
-std::vector<GameObject*> Engine::scene_roots() const { return roots_; }
-std::vector<GameObject*> Engine::persistent_roots() const { return persistent_; }
+std::vector<GameObject*> Engine::scene_roots() const {
+    return roots_;
+}
+std::vector<GameObject*> Engine::persistent_roots() const {
+    return persistent_;
+}
 
 void Engine::for_each_object(const std::function<void(GameObject&)>& fn, bool include_inactive) const {
     std::function<void(GameObject&)> visit = [&](GameObject& g) {
         if (!g.alive()) return;
         if (!include_inactive && !g.active_self()) return;
         fn(g);
-        for (Transform* t : g.transform().children()) visit(t->game_object());
+        for (Transform* t : g.transform().children())
+            visit(t->game_object());
     };
     auto roots = roots_;
-    for (GameObject* r : roots) visit(*r);
+    for (GameObject* r : roots)
+        visit(*r);
     auto pers = persistent_;
-    for (GameObject* r : pers) visit(*r);
+    for (GameObject* r : pers)
+        visit(*r);
 }
 
 // ---------------------------------------------------------------- scenes
 
-void Engine::set_assets(std::shared_ptr<Assets> assets) { assets_ = std::move(assets); }
+void Engine::set_assets(std::shared_ptr<Assets> assets) {
+    assets_ = std::move(assets);
+}
 
-void Engine::load_scene(std::string_view name) { pending_load_ = SceneLoadRequest{std::string(name), -1, false}; }
+void Engine::load_scene(std::string_view name) {
+    pending_load_ = SceneLoadRequest{std::string(name), -1, false};
+}
 
-void Engine::load_scene(int build_index) { pending_load_ = SceneLoadRequest{{}, build_index, false}; }
+void Engine::load_scene(int build_index) {
+    pending_load_ = SceneLoadRequest{{}, build_index, false};
+}
 
 std::shared_ptr<AsyncLoad> Engine::load_scene_async(std::string_view name) {
     load_scene(name);
@@ -549,7 +593,8 @@ bool Engine::load_scene_json(const std::string& text, const std::string& label) 
     SceneLoader loader(*this);
     auto result = loader.build_scene_text(text, label);
     if (!result.ok) {
-        for (auto& e : result.errors) log_error(e);
+        for (auto& e : result.errors)
+            log_error(e);
         return false;
     }
     unload_scene();
@@ -557,20 +602,26 @@ bool Engine::load_scene_json(const std::string& text, const std::string& label) 
     scene_index_ = assets_->build_index(label);
     time_.level_load_time = time_.time;
     if (result.frame_rate) set_target_frame_rate(*result.frame_rate);
-    for (GameObject* r : result.roots) register_root(*r);
-    for (GameObject* r : result.roots) activate_subtree(*r);
+    for (GameObject* r : result.roots)
+        register_root(*r);
+    for (GameObject* r : result.roots)
+        activate_subtree(*r);
     auto listeners = scene_listeners_;
-    for (auto& [id, fn] : listeners) fn(scene_name_);
+    for (auto& [id, fn] : listeners)
+        fn(scene_name_);
     return true;
 }
 
 void Engine::unload_scene() {
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->on_scene_unloading(*this);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].second->on_scene_unloading(*this);
     auto roots = roots_;
-    for (GameObject* r : roots) destroy_now(*r);
+    for (GameObject* r : roots)
+        destroy_now(*r);
     roots_.clear();
-    destroys_.erase(std::remove_if(destroys_.begin(), destroys_.end(), [](const PendingDestroy& d) { return !d.target; }),
-                    destroys_.end());
+    destroys_.erase(
+        std::remove_if(destroys_.begin(), destroys_.end(), [](const PendingDestroy& d) { return !d.target; }),
+        destroys_.end());
     compact();
 }
 
@@ -587,7 +638,8 @@ void Engine::do_scene_load(const SceneLoadRequest& req) {
     }
     auto canonical = assets_->canonical_scene_name(name);
     if (!canonical) {
-        log_error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings or "
+        log_error("Scene '" + name +
+                  "' couldn't be loaded because it has not been added to the build settings or "
                   "the scene file is missing");
         return;
     }
@@ -600,7 +652,8 @@ void Engine::do_scene_load(const SceneLoadRequest& req) {
     SceneLoader loader(*this);
     auto result = loader.build_scene_text(*text, label);
     if (!result.ok) {
-        for (auto& e : result.errors) log_error(e);
+        for (auto& e : result.errors)
+            log_error(e);
         log_error("Scene '" + *canonical + "' was not loaded; the running scene stays");
         return;
     }
@@ -609,12 +662,14 @@ void Engine::do_scene_load(const SceneLoadRequest& req) {
     scene_index_ = assets_->build_index(*canonical);
     time_.level_load_time = time_.time;
     if (result.frame_rate) set_target_frame_rate(*result.frame_rate);
-    for (GameObject* r : result.roots) register_root(*r);
+    for (GameObject* r : result.roots)
+        register_root(*r);
     for (GameObject* r : result.roots)
         if (r->alive()) activate_subtree(*r);
     log_info("Loaded scene " + scene_name_);
     auto listeners = scene_listeners_;
-    for (auto& [id, fn] : listeners) fn(scene_name_);
+    for (auto& [id, fn] : listeners)
+        fn(scene_name_);
 }
 
 int Engine::add_scene_loaded_listener(std::function<void(const std::string&)> fn) {
@@ -641,10 +696,12 @@ bool Engine::guarded(Component* c, const char* what, const std::function<void()>
         fn();
         return true;
     } catch (const MissingReference& e) {
-        std::string who = c && c->alive() ? c->name() + " (" + c->type_name() + ")" : std::string("a destroyed object");
+        std::string who =
+            c && c->alive() ? c->name() + " (" + c->type_name() + ")" : std::string("a destroyed object");
         log_error(std::string(e.what()) + " [" + what + " of " + who + "]");
     } catch (const std::exception& e) {
-        std::string who = c && c->alive() ? c->name() + " (" + c->type_name() + ")" : std::string("a destroyed object");
+        std::string who =
+            c && c->alive() ? c->name() + " (" + c->type_name() + ")" : std::string("a destroyed object");
         log_error(std::string("Exception: ") + e.what() + " [" + what + " of " + who + "]");
     }
     return false;
@@ -660,14 +717,16 @@ void Engine::tick(double dt) {
     time_.delta_time = static_cast<float>(scaled);
     time_.time += scaled;
 
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->on_input(*this);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].second->on_input(*this);
     run_starts();
     fixed_steps();
     run_starts();
     run_updates(&Behaviour::Update, "Update");
     run_delayed_calls();
     run_sequences(WaitKind::None);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->on_animate(*this);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].second->on_animate(*this);
     run_updates(&Behaviour::LateUpdate, "LateUpdate");
     end_of_frame();
 }
@@ -691,7 +750,8 @@ void Engine::fixed_steps() {
         time_.fixed_time += step;
         time_.in_fixed_step = true;
         run_updates(&Behaviour::FixedUpdate, "FixedUpdate");
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->on_fixed_step(*this, static_cast<float>(step));
+        for (size_t i = 0; i < systems_.size(); ++i)
+            systems_[i].second->on_fixed_step(*this, static_cast<float>(step));
         run_sequences(WaitKind::FixedStep);
         time_.in_fixed_step = false;
     }
@@ -735,7 +795,8 @@ void Engine::run_delayed_calls() {
     uint64_t horizon = next_order_;
     std::vector<DelayedCall*> due;
     for (auto& d : delayed_)
-        if (!d->cancelled && d->order < horizon && d->due <= time_.time + kTimeEpsilon) due.push_back(d.get());
+        if (!d->cancelled && d->order < horizon && d->due <= time_.time + kTimeEpsilon)
+            due.push_back(d.get());
     std::sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->order < b->order; });
     for (DelayedCall* d : due) {
         if (d->cancelled) continue;
@@ -756,14 +817,16 @@ void Engine::run_delayed_calls() {
         std::string method = d->method;
         guarded(b, "delayed call", [&] { b->call(method); });
     }
-    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const auto& d) { return d->cancelled; }),
-                   delayed_.end());
+    delayed_.erase(
+        std::remove_if(delayed_.begin(), delayed_.end(), [](const auto& d) { return d->cancelled; }),
+        delayed_.end());
 }
 
 SequenceHandle Engine::start_sequence(Behaviour& owner, Sequence seq, std::string name, bool by_name) {
     if (!seq) return {};
     if (!owner.game_object().active_in_hierarchy()) {
-        log_warning("Coroutine couldn't be started because the the game object '" + owner.name() + "' is inactive!");
+        log_warning("Coroutine couldn't be started because the the game object '" + owner.name() +
+                    "' is inactive!");
         return {};
     }
     auto rs = std::make_unique<RunningSequence>();
@@ -785,7 +848,8 @@ void Engine::end_sequence(RunningSequence& rs) {
         rs.cancelled = true;
         return;
     }
-    for (auto it = rs.stack.rbegin(); it != rs.stack.rend(); ++it) it->destroy();
+    for (auto it = rs.stack.rbegin(); it != rs.stack.rend(); ++it)
+        it->destroy();
     rs.stack.clear();
     rs.finished = true;
 }
@@ -853,7 +917,8 @@ bool Engine::resume(RunningSequence& rs) {
         return true;
     }
     rs.running = false;
-    for (auto it = rs.stack.rbegin(); it != rs.stack.rend(); ++it) it->destroy();
+    for (auto it = rs.stack.rbegin(); it != rs.stack.rend(); ++it)
+        it->destroy();
     rs.stack.clear();
     rs.finished = true;
     return false;
@@ -861,16 +926,23 @@ bool Engine::resume(RunningSequence& rs) {
 
 bool Engine::sequence_ready(const RunningSequence& rs, WaitKind phase) const {
     switch (rs.kind) {
-        case WaitKind::FixedStep: return phase == WaitKind::FixedStep;
-        case WaitKind::EndOfFrame: return phase == WaitKind::EndOfFrame;
-        default: break;
+        case WaitKind::FixedStep:
+            return phase == WaitKind::FixedStep;
+        case WaitKind::EndOfFrame:
+            return phase == WaitKind::EndOfFrame;
+        default:
+            break;
     }
     if (phase != WaitKind::None || time_.frame_count <= rs.start_frame) return false;
     switch (rs.kind) {
-        case WaitKind::Seconds: return time_.time - rs.start_time + kTimeEpsilon >= rs.seconds;
-        case WaitKind::Realtime: return time_.unscaled_time - rs.start_unscaled + kTimeEpsilon >= rs.seconds;
-        case WaitKind::Until: return !rs.predicate || rs.predicate();
-        default: return true;
+        case WaitKind::Seconds:
+            return time_.time - rs.start_time + kTimeEpsilon >= rs.seconds;
+        case WaitKind::Realtime:
+            return time_.unscaled_time - rs.start_unscaled + kTimeEpsilon >= rs.seconds;
+        case WaitKind::Until:
+            return !rs.predicate || rs.predicate();
+        default:
+            return true;
     }
 }
 
@@ -912,7 +984,8 @@ void Engine::end_of_frame() {
             op->progress = 1.0f;
         }
     }
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->on_render(*this);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].second->on_render(*this);
     compact();
 }
 
@@ -946,13 +1019,27 @@ float Time::delta_time() {
     auto& t = Engine::current().time();
     return t.in_fixed_step ? t.fixed_delta_time : t.delta_time;
 }
-float Time::unscaled_time() { return static_cast<float>(Engine::current().time().unscaled_time); }
-float Time::unscaled_delta_time() { return Engine::current().time().unscaled_delta_time; }
-float Time::time_scale() { return Engine::current().time().time_scale; }
-void Time::set_time_scale(float s) { Engine::current().time().time_scale = std::max(0.0f, std::isfinite(s) ? s : 1.0f); }
-float Time::fixed_delta_time() { return Engine::current().time().fixed_delta_time; }
-float Time::fixed_time() { return static_cast<float>(Engine::current().time().fixed_time); }
-int Time::frame_count() { return Engine::current().time().frame_count; }
+float Time::unscaled_time() {
+    return static_cast<float>(Engine::current().time().unscaled_time);
+}
+float Time::unscaled_delta_time() {
+    return Engine::current().time().unscaled_delta_time;
+}
+float Time::time_scale() {
+    return Engine::current().time().time_scale;
+}
+void Time::set_time_scale(float s) {
+    Engine::current().time().time_scale = std::max(0.0f, std::isfinite(s) ? s : 1.0f);
+}
+float Time::fixed_delta_time() {
+    return Engine::current().time().fixed_delta_time;
+}
+float Time::fixed_time() {
+    return static_cast<float>(Engine::current().time().fixed_time);
+}
+int Time::frame_count() {
+    return Engine::current().time().frame_count;
+}
 float Time::time_since_level_load() {
     auto& t = Engine::current().time();
     return static_cast<float>(t.time - t.level_load_time);

@@ -47,7 +47,7 @@ struct AsyncLoad {
 
 // One game world: objects, the frame loop, the scheduler of sequences and delayed calls, scene loading.
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -60,10 +60,12 @@ public:
     // ---- objects
     // A new active object in the running scene; components added to it get Awake/OnEnable at once.
     GameObject& create_object(std::string name, Transform* parent = nullptr, bool rect_transform = false);
-    // Destroys at the end of the frame, or `delay` seconds of game time later. A component destroy removes only it.
+    // Destroys at the end of the frame, or `delay` seconds of game time later. A component destroy removes
+    // only it.
     void destroy(GameObject* object, float delay = 0);
     void destroy(Component* component, float delay = 0);
-    // Copies an object and its children, components and field values; references inside the copy point to the copy.
+    // Copies an object and its children, components and field values; references inside the copy point to the
+    // copy.
     GameObject* instantiate(const GameObject& original, Transform* parent = nullptr);
     GameObject* instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
                             Transform* parent = nullptr);
@@ -152,7 +154,7 @@ public:
     // Runs fn, catching and logging a missing reference (and any other escape) against the component.
     bool guarded(Component* c, const char* what, const std::function<void()>& fn);
 
-private:
+  private:
     struct RunningSequence;
     struct DelayedCall;
     struct PendingDestroy {
@@ -214,10 +216,13 @@ T* Engine::find_object_of_type(bool include_inactive) const {
             found = c;
             return;
         }
-        for (Transform* child : o.transform().children()) self(self, child->game_object());
+        for (Transform* child : o.transform().children())
+            self(self, child->game_object());
     };
-    for (GameObject* r : roots_) visit(visit, *r);
-    for (GameObject* r : persistent_) visit(visit, *r);
+    for (GameObject* r : roots_)
+        visit(visit, *r);
+    for (GameObject* r : persistent_)
+        visit(visit, *r);
     return found;
 }
 
@@ -227,11 +232,15 @@ std::vector<T*> Engine::find_objects_of_type(bool include_inactive) const {
     auto visit = [&](auto&& self, GameObject& o) -> void {
         if (o.hidden() || !o.alive()) return;
         if (!include_inactive && !o.active_self()) return;
-        for (auto* c : o.get_components<T>()) out.push_back(c);
-        for (Transform* child : o.transform().children()) self(self, child->game_object());
+        for (auto* c : o.get_components<T>())
+            out.push_back(c);
+        for (Transform* child : o.transform().children())
+            self(self, child->game_object());
     };
-    for (GameObject* r : roots_) visit(visit, *r);
-    for (GameObject* r : persistent_) visit(visit, *r);
+    for (GameObject* r : roots_)
+        visit(visit, *r);
+    for (GameObject* r : persistent_)
+        visit(visit, *r);
     return out;
 }
 
@@ -250,7 +259,9 @@ T& Engine::add_system(std::unique_ptr<T> s) {
 }
 
 // Short forms for game code, on the current engine.
-inline GameObject* find(std::string_view name_or_path) { return Engine::current().find(name_or_path); }
+inline GameObject* find(std::string_view name_or_path) {
+    return Engine::current().find(name_or_path);
+}
 template <class T>
 T* find_object_of_type(bool include_inactive = false) {
     return Engine::current().find_object_of_type<T>(include_inactive);
@@ -259,10 +270,20 @@ template <class T>
 std::vector<T*> find_objects_of_type(bool include_inactive = false) {
     return Engine::current().find_objects_of_type<T>(include_inactive);
 }
-inline void destroy(GameObject* o, float delay = 0) { Engine::current().destroy(o, delay); }
-inline void destroy(Component* c, float delay = 0) { Engine::current().destroy(c, delay); }
-inline void dont_destroy_on_load(GameObject& o) { Engine::current().dont_destroy_on_load(o); }
-inline void load_scene(std::string_view name) { Engine::current().load_scene(name); }
-inline void load_scene(int index) { Engine::current().load_scene(index); }
+inline void destroy(GameObject* o, float delay = 0) {
+    Engine::current().destroy(o, delay);
+}
+inline void destroy(Component* c, float delay = 0) {
+    Engine::current().destroy(c, delay);
+}
+inline void dont_destroy_on_load(GameObject& o) {
+    Engine::current().dont_destroy_on_load(o);
+}
+inline void load_scene(std::string_view name) {
+    Engine::current().load_scene(name);
+}
+inline void load_scene(int index) {
+    Engine::current().load_scene(index);
+}
 
 }  // namespace engine

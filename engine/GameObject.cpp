@@ -8,7 +8,8 @@
 namespace engine {
 
 GameObject::GameObject(Engine& e, std::string name, bool rect) : engine_(&e), name_(std::move(name)) {
-    std::unique_ptr<Component> t = rect ? std::unique_ptr<Component>(new RectTransform()) : std::make_unique<Transform>();
+    std::unique_ptr<Component> t =
+        rect ? std::unique_ptr<Component>(new RectTransform()) : std::make_unique<Transform>();
     transform_ = static_cast<Transform*>(t.get());
     t->game_object_ = this;
     t->class_info_ = Registry::instance().find(std::type_index(typeid(*t)));
@@ -29,8 +30,10 @@ void GameObject::set_active(bool on) {
     bool was = active_in_hierarchy();
     active_self_ = on;
     bool now = active_in_hierarchy();
-    if (!was && now) engine_->activate_subtree(*this);
-    else if (was && !now) engine_->deactivate_subtree(*this);
+    if (!was && now)
+        engine_->activate_subtree(*this);
+    else if (was && !now)
+        engine_->deactivate_subtree(*this);
 }
 
 void GameObject::attach(std::unique_ptr<Component> c, const ClassInfo* info) {
@@ -65,7 +68,8 @@ void GameObject::send_message(std::string_view method, const Arg& arg, bool requ
     if (!alive() || !active_in_hierarchy()) return;
     bool received = false;
     std::vector<Ref<Component>> targets;
-    for (auto& c : components_) targets.emplace_back(c.get());
+    for (auto& c : components_)
+        targets.emplace_back(c.get());
     for (auto& r : targets) {
         Component* c = r.get();
         if (!c || !c->has_method(method)) continue;
@@ -80,7 +84,8 @@ void GameObject::broadcast_message(std::string_view method, const Arg& arg, bool
     if (!alive() || !active_in_hierarchy()) return;
     send_message(method, arg, require_receiver);
     std::vector<Ref<GameObject>> kids;
-    for (Transform* t : transform_->children()) kids.emplace_back(&t->game_object());
+    for (Transform* t : transform_->children())
+        kids.emplace_back(&t->game_object());
     for (auto& k : kids)
         if (k) k->broadcast_message(method, arg, false);
 }

@@ -14,7 +14,7 @@ namespace engine {
 class Engine;
 
 class GameObject : public Object {
-public:
+  public:
     // Objects are made by the engine (scene files, instantiate, Engine::create_object).
     ~GameObject() override;
 
@@ -28,7 +28,8 @@ public:
 
     bool active_self() const { return active_self_; }
     bool active_in_hierarchy() const;
-    // Activation runs Awake/OnEnable inside the call; deactivation runs OnDisable and ends the sequences below.
+    // Activation runs Awake/OnEnable inside the call; deactivation runs OnDisable and ends the sequences
+    // below.
     void set_active(bool on);
 
     Transform& transform() const { return *transform_; }
@@ -66,7 +67,7 @@ public:
 
     Engine& engine() const { return *engine_; }
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     friend class SceneLoader;
@@ -124,7 +125,8 @@ template <class T>
 std::vector<T*> GameObject::get_components_in_children(bool include_inactive) const {
     std::vector<T*> out;
     if (!include_inactive && !active_in_hierarchy()) return out;
-    for (auto* t : get_components<T>()) out.push_back(t);
+    for (auto* t : get_components<T>())
+        out.push_back(t);
     for (Transform* child : transform_->children()) {
         auto sub = child->game_object().get_components_in_children<T>(include_inactive);
         out.insert(out.end(), sub.begin(), sub.end());

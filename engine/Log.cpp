@@ -20,7 +20,8 @@ void Log::write(LogLevel level, std::string_view text) {
     if (g_echo) std::fprintf(stderr, "[%s] %s\n", to_string(level), entry.text.c_str());
     // Copy: a sink may add or remove sinks while we deliver.
     auto list = sinks();
-    for (auto& r : list) r.sink(entry);
+    for (auto& r : list)
+        r.sink(entry);
 }
 
 int Log::add_sink(Sink sink) {
@@ -35,14 +36,21 @@ void Log::remove_sink(int id) {
                list.end());
 }
 
-void Log::set_echo(bool on) { g_echo = on; }
-bool Log::echo() { return g_echo; }
+void Log::set_echo(bool on) {
+    g_echo = on;
+}
+bool Log::echo() {
+    return g_echo;
+}
 
 const char* to_string(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }

@@ -16,7 +16,7 @@ struct LogEntry {
 
 // The game's log. Every line goes to the registered sinks (the trace, stderr in the app, a test's capture).
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogEntry&)>;
 
     static void write(LogLevel level, std::string_view text);
@@ -27,7 +27,7 @@ public:
     static void set_echo(bool on);
     static bool echo();
 
-private:
+  private:
     struct Registered {
         int id;
         Sink sink;
@@ -35,9 +35,15 @@ private:
     static std::vector<Registered>& sinks();
 };
 
-inline void log_info(std::string_view text) { Log::write(LogLevel::Info, text); }
-inline void log_warning(std::string_view text) { Log::write(LogLevel::Warning, text); }
-inline void log_error(std::string_view text) { Log::write(LogLevel::Error, text); }
+inline void log_info(std::string_view text) {
+    Log::write(LogLevel::Info, text);
+}
+inline void log_warning(std::string_view text) {
+    Log::write(LogLevel::Warning, text);
+}
+inline void log_error(std::string_view text) {
+    Log::write(LogLevel::Error, text);
+}
 
 const char* to_string(LogLevel level);
 

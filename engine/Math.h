@@ -39,8 +39,12 @@ struct Vector3 {
     static constexpr Vector3 up() { return {0, 1, 0}; }
     static constexpr Vector3 right() { return {1, 0, 0}; }
     static constexpr Vector3 forward() { return {0, 0, 1}; }
-    static constexpr Vector3 scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-    static constexpr float dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static constexpr Vector3 scale(const Vector3& a, const Vector3& b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
+    static constexpr float dot(const Vector3& a, const Vector3& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z;
+    }
     static constexpr Vector3 cross(const Vector3& a, const Vector3& b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
@@ -49,7 +53,9 @@ struct Vector3 {
         t = std::clamp(t, 0.0f, 1.0f);
         return a + (b - a) * t;
     }
-    static constexpr Vector3 lerp_unclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+    static constexpr Vector3 lerp_unclamped(const Vector3& a, const Vector3& b, float t) {
+        return a + (b - a) * t;
+    }
     static Vector3 move_towards(const Vector3& current, const Vector3& target, float max_delta) {
         Vector3 d = target - current;
         float m = d.magnitude();
@@ -97,8 +103,12 @@ struct Vector2 {
 
 constexpr Vector3::Vector3(const Vector2& v) : x(v.x), y(v.y), z(0) {}
 
-inline Vector3 operator*(float s, const Vector3& v) { return v * s; }
-inline Vector2 operator*(float s, const Vector2& v) { return v * s; }
+inline Vector3 operator*(float s, const Vector3& v) {
+    return v * s;
+}
+inline Vector2 operator*(float s, const Vector2& v) {
+    return v * s;
+}
 
 // Colour with float channels; alpha is not clamped (cross-fades multiply it).
 struct Color {
@@ -152,10 +162,18 @@ struct Rect {
 };
 
 namespace mathf {
-inline float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
-inline float lerp_unclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline float inverse_lerp(float a, float b, float v) { return a == b ? 0.0f : clamp01((v - a) / (b - a)); }
+inline float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
+inline float lerp_unclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline float inverse_lerp(float a, float b, float v) {
+    return a == b ? 0.0f : clamp01((v - a) / (b - a));
+}
 inline float move_towards(float current, float target, float max_delta) {
     if (std::fabs(target - current) <= max_delta) return target;
     return current + (target > current ? max_delta : -max_delta);
@@ -174,7 +192,9 @@ inline float delta_angle(float current, float target) {
     if (d > 180.0f) d -= 360.0f;
     return d;
 }
-inline float lerp_angle(float a, float b, float t) { return a + delta_angle(a, b) * clamp01(t); }
+inline float lerp_angle(float a, float b, float t) {
+    return a + delta_angle(a, b) * clamp01(t);
+}
 inline bool approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f * 8);
 }

@@ -5,10 +5,10 @@
 
 namespace engine {
 
-// Thrown when game code reaches through an empty reference. Every dispatch boundary catches it, logs it and goes on,
-// so one broken link stops one handler, never the game.
+// Thrown when game code reaches through an empty reference. Every dispatch boundary catches it, logs it and
+// goes on, so one broken link stops one handler, never the game.
 class MissingReference : public std::runtime_error {
-public:
+  public:
     explicit MissingReference(const std::string& what) : std::runtime_error(what) {}
 };
 

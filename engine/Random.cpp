@@ -7,7 +7,9 @@ std::mt19937& Random::gen() {
     return g;
 }
 
-void Random::seed(uint32_t s) { gen().seed(s); }
+void Random::seed(uint32_t s) {
+    gen().seed(s);
+}
 
 int Random::range(int min, int max) {
     if (max <= min) return min;
@@ -21,7 +23,9 @@ float Random::range(float min, float max) {
     return min + (max - min) * t;
 }
 
-float Random::value() { return range(0.0f, 1.0f); }
+float Random::value() {
+    return range(0.0f, 1.0f);
+}
 
 Vector2 Random::inside_unit_circle() {
     for (;;) {

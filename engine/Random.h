@@ -9,7 +9,7 @@ namespace engine {
 
 // The game's random numbers, seedable so that tests and autoplay are repeatable.
 class Random {
-public:
+  public:
     static void seed(uint32_t s);
     // Whole numbers from min included to max excluded; min when the range is empty.
     static int range(int min, int max);
@@ -18,7 +18,7 @@ public:
     static float value();
     static Vector2 inside_unit_circle();
 
-private:
+  private:
     static std::mt19937& gen();
 };
 

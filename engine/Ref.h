@@ -15,7 +15,7 @@ struct Lifeline {
 };
 
 class Object {
-public:
+  public:
     Object() : life_(std::make_shared<Lifeline>()) {}
     virtual ~Object() { life_->alive = false; }
     Object(const Object&) = delete;
@@ -26,7 +26,7 @@ public:
     bool alive() const { return life_->alive; }
     void mark_dead() { life_->alive = false; }
 
-private:
+  private:
     std::shared_ptr<Lifeline> life_;
 };
 
@@ -35,7 +35,7 @@ private:
 // A weak handle to an object or component: reads empty once its target is destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) { reset(p); }
@@ -72,7 +72,7 @@ public:
         return Ref<U>(dynamic_cast<U*>(get()));
     }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::shared_ptr<Lifeline> life_;
 };

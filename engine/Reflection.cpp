@@ -39,7 +39,8 @@ const ClassInfo* Registry::find(std::type_index type) const {
 
 std::vector<std::string> Registry::names() const {
     std::vector<std::string> out;
-    for (auto& [n, i] : by_name_) out.push_back(n);
+    for (auto& [n, i] : by_name_)
+        out.push_back(n);
     return out;
 }
 
@@ -72,10 +73,13 @@ Component* component_by_name(GameObject* target, const std::string& type_name) {
     return target->get_component(type_name);
 }
 
-Object* object_of(GameObject* target) { return target; }
+Object* object_of(GameObject* target) {
+    return target;
+}
 
 void bad_argument(Component& c, const std::string& method, const Arg& a) {
-    log_error(c.type_name() + "." + method + " on " + c.name() + " cannot take the argument " + arg_to_string(a));
+    log_error(c.type_name() + "." + method + " on " + c.name() + " cannot take the argument " +
+              arg_to_string(a));
 }
 
 std::string arg_to_string(const Arg& a) {
@@ -141,8 +145,10 @@ void FieldCodec<Color>::read(const Json& j, Color& out, FieldContext& ctx) {
         std::string s = j.get<std::string>();
         unsigned r = 0, g = 0, b = 0, a = 255;
         int n = 0;
-        if (s.size() == 7 && s[0] == '#') n = std::sscanf(s.c_str() + 1, "%02x%02x%02x", &r, &g, &b);
-        else if (s.size() == 9 && s[0] == '#') n = std::sscanf(s.c_str() + 1, "%02x%02x%02x%02x", &r, &g, &b, &a);
+        if (s.size() == 7 && s[0] == '#')
+            n = std::sscanf(s.c_str() + 1, "%02x%02x%02x", &r, &g, &b);
+        else if (s.size() == 9 && s[0] == '#')
+            n = std::sscanf(s.c_str() + 1, "%02x%02x%02x%02x", &r, &g, &b, &a);
         if (n < 3) return ctx.error("expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]");
         out = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
         return;

@@ -26,11 +26,12 @@ class Transform;
 
 // What a field setter may need while a scene file is read: references resolve after every object exists.
 class FieldContext {
-public:
+  public:
     virtual ~FieldContext() = default;
     // Resolves a {"ref": "path"} value later, when all objects of the file exist; `resolve` returns a problem
     // text, or "" when the target suits the field.
-    virtual void defer_ref(const Json& value, std::function<std::string(GameObject*, const Json&)> resolve) = 0;
+    virtual void defer_ref(const Json& value,
+                           std::function<std::string(GameObject*, const Json&)> resolve) = 0;
     virtual void error(const std::string& message) = 0;
 };
 
@@ -74,7 +75,7 @@ struct ClassInfo {
 };
 
 class Registry {
-public:
+  public:
     static Registry& instance();
 
     template <class T>
@@ -88,7 +89,7 @@ public:
     const ClassInfo* find(std::type_index type) const;
     std::vector<std::string> names() const;
 
-private:
+  private:
     ClassInfo& insert(std::string name, std::type_index type, bool& existed);
     std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> by_name_;
     std::unordered_map<std::type_index, ClassInfo*> by_type_;
@@ -135,7 +136,7 @@ void bad_argument(Component& c, const std::string& method, const Arg& a);
 
 template <class T>
 class Registry::Builder {
-public:
+  public:
     explicit Builder(ClassInfo& info) : info_(info) {}
 
     // Inherit the registered fields and methods of a base class (register the base first).
@@ -149,7 +150,8 @@ public:
     template <class F>
     Builder& field(std::string name, F T::*member) {
         // Scene files spend these two keys on the component itself.
-        if (name == "type" || name == "enabled") log_error(info_.name + ": a field cannot be named \"" + name + "\"");
+        if (name == "type" || name == "enabled")
+            log_error(info_.name + ": a field cannot be named \"" + name + "\"");
         FieldInfo f;
         f.name = std::move(name);
         f.set = [member](Component& c, const Json& j, FieldContext& ctx) {
@@ -158,14 +160,17 @@ public:
         f.copy = [member](Component& d, const Component& s) {
             static_cast<T&>(d).*member = static_cast<const T&>(s).*member;
         };
-        f.remap = [member](Component& c, const RemapFn& fn) { FieldCodec<F>::remap(static_cast<T&>(c).*member, fn); };
+        f.remap = [member](Component& c, const RemapFn& fn) {
+            FieldCodec<F>::remap(static_cast<T&>(c).*member, fn);
+        };
         info_.fields.push_back(std::move(f));
         return *this;
     }
 
     template <class R>
     Builder& method(std::string name, R (T::*m)()) {
-        info_.methods.push_back({std::move(name), [m](Component& c, const Arg&) { (static_cast<T&>(c).*m)(); }});
+        info_.methods.push_back(
+            {std::move(name), [m](Component& c, const Arg&) { (static_cast<T&>(c).*m)(); }});
         return *this;
     }
     template <class R, class P>
@@ -182,7 +187,8 @@ public:
     }
 
     Builder& sequence(std::string name, Sequence (T::*m)()) {
-        info_.sequences.push_back({std::move(name), [m](Component& c, const Arg&) { return (static_cast<T&>(c).*m)(); }});
+        info_.sequences.push_back(
+            {std::move(name), [m](Component& c, const Arg&) { return (static_cast<T&>(c).*m)(); }});
         return *this;
     }
     template <class P>
@@ -200,7 +206,7 @@ public:
 
     const ClassInfo& info() const { return info_; }
 
-private:
+  private:
     ClassInfo& info_;
 };
 
@@ -234,9 +240,12 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
 template <>
 struct FieldCodec<bool> {
     static void read(const Json& j, bool& out, FieldContext& ctx) {
-        if (j.is_boolean()) out = j.get<bool>();
-        else if (j.is_number_integer()) out = j.get<int>() != 0;
-        else ctx.error("expected true or false");
+        if (j.is_boolean())
+            out = j.get<bool>();
+        else if (j.is_number_integer())
+            out = j.get<int>() != 0;
+        else
+            ctx.error("expected true or false");
     }
     static void remap(bool&, const RemapFn&) {}
 };
@@ -281,17 +290,20 @@ struct FieldCodec<std::vector<T>> {
         if (!j.is_array()) return ctx.error("expected a list");
         out.clear();
         out.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) FieldCodec<T>::read(j[i], out[i], ctx);
+        for (size_t i = 0; i < j.size(); ++i)
+            FieldCodec<T>::read(j[i], out[i], ctx);
     }
     static void remap(std::vector<T>& v, const RemapFn& fn) {
-        for (auto& e : v) FieldCodec<T>::remap(e, fn);
+        for (auto& e : v)
+            FieldCodec<T>::remap(e, fn);
     }
 };
 
 Component* component_by_name(GameObject* target, const std::string& type_name);
 Object* object_of(GameObject* target);
 
-// References: {"ref": "Path/To/Object"} or null. A component reference takes the first component of its type there.
+// References: {"ref": "Path/To/Object"} or null. A component reference takes the first component of its type
+// there.
 
 template <class T>
 struct FieldCodec<Ref<T>> {

@@ -11,10 +11,13 @@ std::map<std::string, std::function<void()>>& table() {
 }
 }  // namespace
 
-void RunStatics::add(const std::string& owner, std::function<void()> reset) { table()[owner] = std::move(reset); }
+void RunStatics::add(const std::string& owner, std::function<void()> reset) {
+    table()[owner] = std::move(reset);
+}
 
 void RunStatics::reset_all() {
-    for (auto& [owner, reset] : table()) reset();
+    for (auto& [owner, reset] : table())
+        reset();
 }
 
 }  // namespace engine

@@ -5,10 +5,10 @@
 
 namespace engine {
 
-// Static fields of game classes live for the run; each class registers how to return them to their launch values,
-// so a test can start a fresh launch.
+// Static fields of game classes live for the run; each class registers how to return them to their launch
+// values, so a test can start a fresh launch.
 class RunStatics {
-public:
+  public:
     static void add(const std::string& owner, std::function<void()> reset);
     static void reset_all();
 };

@@ -11,20 +11,21 @@ namespace engine {
 
 namespace {
 constexpr int kMaxDepth = 64;
-const std::set<std::string> kObjectKeys = {"name",  "tag",        "layer",    "active",   "transform", "rect",
-                                           "rect_transform", "components", "children", "prefab",   "overrides",
-                                           "comment"};
+const std::set<std::string> kObjectKeys = {"name",      "tag",    "layer",          "active",
+                                           "transform", "rect",   "rect_transform", "components",
+                                           "children",  "prefab", "overrides",      "comment"};
 }  // namespace
 
 class SceneLoader::Context : public FieldContext {
-public:
-    Context(SceneLoader& l, std::string where, GameObject* scope) : l_(l), where_(std::move(where)), scope_(scope) {}
+  public:
+    Context(SceneLoader& l, std::string where, GameObject* scope)
+        : l_(l), where_(std::move(where)), scope_(scope) {}
     void defer_ref(const Json& value, std::function<std::string(GameObject*, const Json&)> resolve) override {
         l_.deferred_.push_back({value, std::move(resolve), where_, scope_});
     }
     void error(const std::string& message) override { l_.error(where_, message); }
 
-private:
+  private:
     SceneLoader& l_;
     std::string where_;
     GameObject* scope_;
@@ -36,7 +37,8 @@ void SceneLoader::error(const std::string& where, const std::string& message) {
     errors_.push_back(file_ + ": " + where + ": " + message);
 }
 
-std::string SceneLoader::parse_error_text(const std::string& text, const std::exception& e, const std::string& file) {
+std::string SceneLoader::parse_error_text(const std::string& text, const std::exception& e,
+                                          const std::string& file) {
     if (auto* pe = dynamic_cast<const Json::parse_error*>(&e)) {
         size_t pos = std::min<size_t>(pe->byte, text.size());
         size_t line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(pos), '\n');
@@ -60,8 +62,10 @@ SceneLoader::Result SceneLoader::build_scene_text(const std::string& text, const
         return r;
     }
     if (doc.contains("frame_rate")) {
-        if (doc["frame_rate"].is_number_integer()) r.frame_rate = doc["frame_rate"].get<int>();
-        else error("(scene)", "frame_rate: expected a whole number");
+        if (doc["frame_rate"].is_number_integer())
+            r.frame_rate = doc["frame_rate"].get<int>();
+        else
+            error("(scene)", "frame_rate: expected a whole number");
     }
     for (auto& spec : doc["objects"]) {
         std::string name = spec.is_object() && spec.contains("name") && spec["name"].is_string()
@@ -73,11 +77,13 @@ SceneLoader::Result SceneLoader::build_scene_text(const std::string& text, const
     }
     resolve_all();
     if (!errors_.empty()) {
-        for (GameObject* o : roots_) engine_.discard(*o);
+        for (GameObject* o : roots_)
+            engine_.discard(*o);
         r.errors = errors_;
         return r;
     }
-    for (GameObject* o : roots_) engine_.adopt(*o);
+    for (GameObject* o : roots_)
+        engine_.adopt(*o);
     r.ok = true;
     r.roots = roots_;
     return r;
@@ -90,7 +96,8 @@ GameObject* SceneLoader::build_prefab(std::string_view name, Transform* parent) 
     GameObject* o = build_prefab_instance(spec, parent, std::string(name), 0);
     resolve_all();
     if (!errors_.empty() || !o) {
-        for (auto& e : errors_) log_error(e);
+        for (auto& e : errors_)
+            log_error(e);
         if (!o) log_error("Prefab \"" + std::string(name) + "\" could not be instantiated");
         if (o) engine_.discard(*o);
         return nullptr;
@@ -99,8 +106,8 @@ GameObject* SceneLoader::build_prefab(std::string_view name, Transform* parent) 
     return o;
 }
 
-GameObject* SceneLoader::build_object(const Json& spec, Transform* parent, const std::string& path, GameObject* scope,
-                                      int depth) {
+GameObject* SceneLoader::build_object(const Json& spec, Transform* parent, const std::string& path,
+                                      GameObject* scope, int depth) {
     if (depth > kMaxDepth) {
         error(path, "objects nest too deep");
         return nullptr;
@@ -123,26 +130,35 @@ void SceneLoader::apply_common(GameObject& o, const Json& spec, const std::strin
     for (auto& [key, value] : spec.items())
         if (!kObjectKeys.count(key)) error(path, "unknown key \"" + key + "\"");
     if (spec.contains("name")) {
-        if (spec["name"].is_string()) o.set_name(spec["name"].get<std::string>());
-        else error(path, "name: expected a text");
+        if (spec["name"].is_string())
+            o.set_name(spec["name"].get<std::string>());
+        else
+            error(path, "name: expected a text");
     }
     if (spec.contains("tag")) {
-        if (spec["tag"].is_string()) o.set_tag(spec["tag"].get<std::string>());
-        else error(path, "tag: expected a text");
+        if (spec["tag"].is_string())
+            o.set_tag(spec["tag"].get<std::string>());
+        else
+            error(path, "tag: expected a text");
     }
     if (spec.contains("layer")) {
-        if (spec["layer"].is_number_integer()) o.set_layer(spec["layer"].get<int>());
-        else error(path, "layer: expected a whole number");
+        if (spec["layer"].is_number_integer())
+            o.set_layer(spec["layer"].get<int>());
+        else
+            error(path, "layer: expected a whole number");
     }
     if (spec.contains("active")) {
-        if (spec["active"].is_boolean()) o.active_self_ = spec["active"].get<bool>();
-        else error(path, "active: expected true or false");
+        if (spec["active"].is_boolean())
+            o.active_self_ = spec["active"].get<bool>();
+        else
+            error(path, "active: expected true or false");
     }
     if (spec.contains("transform")) {
         const Json& t = spec["transform"];
         Context ctx(*this, path + ": transform", scope);
         Transform& tr = o.transform();
-        if (!t.is_object()) error(path, "transform: expected an object");
+        if (!t.is_object())
+            error(path, "transform: expected an object");
         else {
             for (auto& [key, value] : t.items()) {
                 if (key == "position") {
@@ -151,12 +167,15 @@ void SceneLoader::apply_common(GameObject& o, const Json& spec, const std::strin
                     tr.set_local_position(p);
                 } else if (key == "rotation") {
                     Vector3 e = tr.local_euler_angles();
-                    if (value.is_number()) e = {0, 0, value.get<float>()};
-                    else FieldCodec<Vector3>::read(value, e, ctx);
+                    if (value.is_number())
+                        e = {0, 0, value.get<float>()};
+                    else
+                        FieldCodec<Vector3>::read(value, e, ctx);
                     tr.set_local_euler_angles(e);
                 } else if (key == "scale") {
                     Vector3 s = tr.local_scale();
-                    if (value.is_number()) s = {value.get<float>(), value.get<float>(), value.get<float>()};
+                    if (value.is_number())
+                        s = {value.get<float>(), value.get<float>(), value.get<float>()};
                     else {
                         if (value.is_array() && value.size() == 2) s.z = 1;
                         FieldCodec<Vector3>::read(value, s, ctx);
@@ -173,8 +192,10 @@ void SceneLoader::apply_common(GameObject& o, const Json& spec, const std::strin
         auto* rt = dynamic_cast<RectTransform*>(&o.transform());
         const Json& t = spec["rect_transform"];
         Context ctx(*this, path + ": rect_transform", scope);
-        if (!rt) error(path, "rect_transform: this object has a plain transform");
-        else if (!t.is_object()) error(path, "rect_transform: expected an object");
+        if (!rt)
+            error(path, "rect_transform: this object has a plain transform");
+        else if (!t.is_object())
+            error(path, "rect_transform: expected an object");
         else {
             for (auto& [key, value] : t.items()) {
                 Vector2 v;
@@ -206,23 +227,27 @@ void SceneLoader::apply_common(GameObject& o, const Json& spec, const std::strin
         }
     }
     if (spec.contains("components")) {
-        if (!spec["components"].is_array()) error(path, "components: expected a list");
+        if (!spec["components"].is_array())
+            error(path, "components: expected a list");
         else
-            for (auto& c : spec["components"]) apply_component(o, c, path, scope, is_override);
+            for (auto& c : spec["components"])
+                apply_component(o, c, path, scope, is_override);
     }
     if (spec.contains("children")) {
-        if (!spec["children"].is_array()) error(path, "children: expected a list");
+        if (!spec["children"].is_array())
+            error(path, "children: expected a list");
         else
             for (auto& c : spec["children"]) {
-                std::string cname = c.is_object() ? c.value("name", c.value("prefab", std::string("GameObject")))
-                                                  : std::string("GameObject");
+                std::string cname = c.is_object()
+                                        ? c.value("name", c.value("prefab", std::string("GameObject")))
+                                        : std::string("GameObject");
                 build_object(c, &o.transform(), path + "/" + cname, scope, 0);
             }
     }
 }
 
-void SceneLoader::apply_component(GameObject& o, const Json& cspec, const std::string& path, GameObject* scope,
-                                  bool patch) {
+void SceneLoader::apply_component(GameObject& o, const Json& cspec, const std::string& path,
+                                  GameObject* scope, bool patch) {
     if (!cspec.is_object() || !cspec.contains("type") || !cspec["type"].is_string()) {
         error(path, "a component needs a \"type\"");
         return;
@@ -259,9 +284,12 @@ void SceneLoader::apply_component(GameObject& o, const Json& cspec, const std::s
         if (key == "type" || key == "comment") continue;
         if (key == "enabled") {
             auto* b = dynamic_cast<Behaviour*>(target);
-            if (!b) error(where, "enabled: only behaviours have an enabled flag");
-            else if (!value.is_boolean()) error(where, "enabled: expected true or false");
-            else b->enabled_ = value.get<bool>();
+            if (!b)
+                error(where, "enabled: only behaviours have an enabled flag");
+            else if (!value.is_boolean())
+                error(where, "enabled: expected true or false");
+            else
+                b->enabled_ = value.get<bool>();
             continue;
         }
         const FieldInfo* f = info->field(key);
@@ -384,7 +412,8 @@ void SceneLoader::resolve_all() {
         }
         if (v.contains("component")) {
             if (!v["component"].is_string() || !target->get_component(v["component"].get<std::string>())) {
-                errors_.push_back(file_ + ": " + d.where + ": \"" + p + "\" has no component " + v["component"].dump());
+                errors_.push_back(file_ + ": " + d.where + ": \"" + p + "\" has no component " +
+                                  v["component"].dump());
                 continue;
             }
         }
@@ -404,10 +433,14 @@ std::vector<std::string> SceneLoader::check_scene(const std::string& text, const
 }
 
 void FieldCodec<PrefabRef>::read(const Json& j, PrefabRef& out, FieldContext& ctx) {
-    if (j.is_null()) out.name.clear();
-    else if (j.is_string()) out.name = j.get<std::string>();
-    else if (j.is_object() && j.contains("prefab") && j["prefab"].is_string()) out.name = j["prefab"].get<std::string>();
-    else ctx.error("expected a prefab name");
+    if (j.is_null())
+        out.name.clear();
+    else if (j.is_string())
+        out.name = j.get<std::string>();
+    else if (j.is_object() && j.contains("prefab") && j["prefab"].is_string())
+        out.name = j["prefab"].get<std::string>();
+    else
+        ctx.error("expected a prefab name");
 }
 
 }  // namespace engine

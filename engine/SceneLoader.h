@@ -14,10 +14,10 @@ class Engine;
 class GameObject;
 class Transform;
 
-// Builds objects from scene and prefab files. Nothing it builds takes part in the frame until the engine adopts it,
-// so a broken file leaves the running scene untouched.
+// Builds objects from scene and prefab files. Nothing it builds takes part in the frame until the engine
+// adopts it, so a broken file leaves the running scene untouched.
 class SceneLoader {
-public:
+  public:
     struct Result {
         bool ok = false;
         std::vector<GameObject*> roots;
@@ -34,9 +34,10 @@ public:
     // Validates a scene file by building it in a scratch engine; returns every problem.
     static std::vector<std::string> check_scene(const std::string& text, const std::string& file,
                                                 std::shared_ptr<class Assets> assets);
-    static std::string parse_error_text(const std::string& text, const std::exception& e, const std::string& file);
+    static std::string parse_error_text(const std::string& text, const std::exception& e,
+                                        const std::string& file);
 
-private:
+  private:
     struct Deferred {
         Json value;
         std::function<std::string(GameObject*, const Json&)> resolve;
@@ -47,8 +48,10 @@ private:
 
     GameObject* build_object(const Json& spec, Transform* parent, const std::string& path, GameObject* scope,
                              int depth);
-    GameObject* build_prefab_instance(const Json& spec, Transform* parent, const std::string& path, int depth);
-    void apply_common(GameObject& o, const Json& spec, const std::string& path, GameObject* scope, bool is_override);
+    GameObject* build_prefab_instance(const Json& spec, Transform* parent, const std::string& path,
+                                      int depth);
+    void apply_common(GameObject& o, const Json& spec, const std::string& path, GameObject* scope,
+                      bool is_override);
     void apply_component(GameObject& o, const Json& cspec, const std::string& path, GameObject* scope,
                          bool patch);
     GameObject* resolve_path(std::string_view path, GameObject* scope) const;

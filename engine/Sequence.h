@@ -28,7 +28,7 @@ enum class WaitKind { None, Seconds, Realtime, NextFrame, FixedStep, EndOfFrame,
 
 // A timed sequence: a C++20 coroutine owned by the component that starts it.
 class [[nodiscard]] Sequence {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -61,7 +61,7 @@ public:
         }
         std::suspend_always await_transform(Sequence& s) { return await_transform(std::move(s)); }
 
-    private:
+      private:
         std::suspend_always set(WaitKind k, float s) {
             kind = k;
             seconds = s;
@@ -88,7 +88,7 @@ public:
     explicit operator bool() const { return static_cast<bool>(h_); }
     Handle release() { return std::exchange(h_, {}); }
 
-private:
+  private:
     Handle h_;
 };
 

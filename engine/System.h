@@ -7,7 +7,7 @@ class GameObject;
 
 // An engine service (physics, input, tweens, rendering, audio) plugged into the frame at fixed points.
 class System {
-public:
+  public:
     virtual ~System() = default;
     // Step 1: read input, deliver pointer events.
     virtual void on_input(Engine&) {}

@@ -4,7 +4,7 @@ namespace engine {
 
 // The frame clock the game reads (of the current engine).
 class Time {
-public:
+  public:
     static float time();
     static float delta_time();
     static float unscaled_time();

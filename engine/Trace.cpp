@@ -16,7 +16,8 @@ void Trace::record(std::string kind, std::string name, nlohmann::json data) {
     TraceEntry entry{e ? e->time().time : 0.0, std::move(kind), std::move(name), std::move(data)};
     entries_.push_back(entry);
     auto listeners = listeners_;
-    for (auto& [id, fn] : listeners) fn(entry);
+    for (auto& [id, fn] : listeners)
+        fn(entry);
 }
 
 std::vector<TraceEntry> Trace::find(std::string_view kind, std::string_view name) const {

@@ -16,9 +16,10 @@ struct TraceEntry {
     nlohmann::json data;
 };
 
-// What a run did, for tests, scenarios and reviewers: scene loads, key writes, sounds, ads, analytics, log lines.
+// What a run did, for tests, scenarios and reviewers: scene loads, key writes, sounds, ads, analytics, log
+// lines.
 class Trace {
-public:
+  public:
     static Trace& current();
     void record(std::string kind, std::string name, nlohmann::json data = nullptr);
     const std::vector<TraceEntry>& entries() const { return entries_; }
@@ -30,7 +31,7 @@ public:
     void remove_listener(int id);
     static nlohmann::json to_json(const TraceEntry& e);
 
-private:
+  private:
     std::vector<TraceEntry> entries_;
     std::vector<std::pair<int, std::function<void(const TraceEntry&)>>> listeners_;
     int next_id_ = 1;

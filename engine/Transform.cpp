@@ -19,7 +19,8 @@ void Transform::set_local_rotation(const Quaternion& q) {
 
 Quaternion Transform::rotation() const {
     Quaternion q = local_rotation_;
-    for (Transform* p = parent_; p; p = p->parent_) q = p->local_rotation_ * q;
+    for (Transform* p = parent_; p; p = p->parent_)
+        q = p->local_rotation_ * q;
     return q;
 }
 
@@ -29,7 +30,8 @@ void Transform::set_rotation(const Quaternion& q) {
 
 Vector3 Transform::lossy_scale() const {
     Vector3 s = local_scale_;
-    for (Transform* p = parent_; p; p = p->parent_) s = Vector3::scale(p->local_scale_, s);
+    for (Transform* p = parent_; p; p = p->parent_)
+        s = Vector3::scale(p->local_scale_, s);
     return s;
 }
 
@@ -61,19 +63,24 @@ void Transform::set_position(const Vector3& p) {
 }
 
 void Transform::translate(const Vector3& d, Space space) {
-    if (space == Space::Self) set_position(position() + rotation() * d);
-    else set_position(position() + d);
+    if (space == Space::Self)
+        set_position(position() + rotation() * d);
+    else
+        set_position(position() + d);
 }
 
 void Transform::rotate(const Vector3& euler, Space space) {
     Quaternion q = Quaternion::euler(euler);
-    if (space == Space::Self) set_local_rotation(local_rotation_ * q);
-    else set_rotation(q * rotation());
+    if (space == Space::Self)
+        set_local_rotation(local_rotation_ * q);
+    else
+        set_rotation(q * rotation());
 }
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return t;
 }
 
@@ -102,7 +109,7 @@ Transform* Transform::find(std::string_view path) const {
 int Transform::sibling_index() const {
     if (!parent_) {
         auto roots = game_object().persistent() ? game_object().engine().persistent_roots()
-                                                 : game_object().engine().scene_roots();
+                                                : game_object().engine().scene_roots();
         auto it = std::find(roots.begin(), roots.end(), &game_object());
         return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
     }
@@ -118,8 +125,12 @@ void Transform::set_sibling_index(int index) {
     s.insert(s.begin() + index, this);
 }
 
-void Transform::set_as_last_sibling() { set_sibling_index(1 << 30); }
-void Transform::set_as_first_sibling() { set_sibling_index(0); }
+void Transform::set_as_last_sibling() {
+    set_sibling_index(1 << 30);
+}
+void Transform::set_as_first_sibling() {
+    set_sibling_index(0);
+}
 
 bool Transform::is_child_of(const Transform* other) const {
     for (const Transform* t = this; t; t = t->parent_)
@@ -129,19 +140,23 @@ bool Transform::is_child_of(const Transform* other) const {
 
 void Transform::detach_children() {
     auto copy = children_;
-    for (Transform* c : copy) c->set_parent(nullptr, true);
+    for (Transform* c : copy)
+        c->set_parent(nullptr, true);
 }
 
 std::string Transform::path() const {
     std::string p = game_object().name();
-    for (Transform* t = parent_; t; t = t->parent_) p = t->game_object().name() + "/" + p;
+    for (Transform* t = parent_; t; t = t->parent_)
+        p = t->game_object().name() + "/" + p;
     return p;
 }
 
 void Transform::attach_child_raw(Transform* child, int index) {
     child->parent_ = this;
-    if (index < 0 || index >= static_cast<int>(children_.size())) children_.push_back(child);
-    else children_.insert(children_.begin() + index, child);
+    if (index < 0 || index >= static_cast<int>(children_.size()))
+        children_.push_back(child);
+    else
+        children_.insert(children_.begin() + index, child);
 }
 
 void Transform::detach_raw() {
@@ -160,8 +175,10 @@ void Transform::set_parent(Transform* parent, bool world_position_stays) {
     Vector3 ws = lossy_scale();
     if (!parent_) go.engine().unregister_root(go);
     detach_raw();
-    if (parent) parent->attach_child_raw(this);
-    else go.engine().register_root(go);
+    if (parent)
+        parent->attach_child_raw(this);
+    else
+        go.engine().register_root(go);
     if (world_position_stays) {
         set_position(wp);
         set_rotation(wr);
@@ -169,8 +186,10 @@ void Transform::set_parent(Transform* parent, bool world_position_stays) {
         local_scale_ = safe_divide(ws, ps);
     }
     bool now_active = go.active_in_hierarchy();
-    if (!was_active && now_active) go.engine().activate_subtree(go);
-    else if (was_active && !now_active) go.engine().deactivate_subtree(go);
+    if (!was_active && now_active)
+        go.engine().activate_subtree(go);
+    else if (was_active && !now_active)
+        go.engine().deactivate_subtree(go);
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ enum class Space { World, Self };
 
 // Position, rotation (Euler degrees) and scale of an object, and its place in the hierarchy.
 class Transform : public Component {
-public:
+  public:
     Vector3 local_position() const { return local_position_; }
     void set_local_position(const Vector3& p) { local_position_ = p; }
     Vector3 local_euler_angles() const { return local_euler_; }
@@ -63,7 +63,7 @@ public:
     void attach_child_raw(Transform* child, int index = -1);
     void detach_raw();
 
-private:
+  private:
     Vector3 local_position_{};
     Vector3 local_euler_{};
     Quaternion local_rotation_{};

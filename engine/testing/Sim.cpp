@@ -25,13 +25,17 @@ Sim::Sim(Options options) : options_(std::move(options)) {
     prefs_observer_ = prefs_->add_observer([](const std::string& key, const std::optional<Prefs::Entry>& v) {
         nlohmann::json value = nullptr;
         if (v) {
-            if (v->type == Prefs::Type::Int) value = v->i;
-            else if (v->type == Prefs::Type::Float) value = v->f;
-            else value = v->s;
+            if (v->type == Prefs::Type::Int)
+                value = v->i;
+            else if (v->type == Prefs::Type::Float)
+                value = v->f;
+            else
+                value = v->s;
         }
         Trace::current().record("key", key, value);
     });
-    scene_listener_ = engine_->add_scene_loaded_listener([](const std::string& name) { Trace::current().record("scene", name); });
+    scene_listener_ = engine_->add_scene_loaded_listener(
+        [](const std::string& name) { Trace::current().record("scene", name); });
 }
 
 Sim::~Sim() {
@@ -41,12 +45,17 @@ Sim::~Sim() {
     Prefs::set_current(nullptr);
 }
 
-bool Sim::load(std::string_view scene) { return engine_->load_scene_now(scene); }
+bool Sim::load(std::string_view scene) {
+    return engine_->load_scene_now(scene);
+}
 
-bool Sim::load_json(const std::string& text, const std::string& label) { return engine_->load_scene_json(text, label); }
+bool Sim::load_json(const std::string& text, const std::string& label) {
+    return engine_->load_scene_json(text, label);
+}
 
 void Sim::frames(int n) {
-    for (int i = 0; i < n; ++i) engine_->tick(engine_->frame_time());
+    for (int i = 0; i < n; ++i)
+        engine_->tick(engine_->frame_time());
 }
 
 void Sim::run(double seconds) {

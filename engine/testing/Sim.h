@@ -15,7 +15,7 @@ namespace engine::testing {
 
 // A headless game for tests: its own engine, an in-memory store, a fixed seed, and the real scene files.
 class Sim {
-public:
+  public:
     struct Options {
         uint32_t seed = 1;
         std::string assets_root = Assets::default_root();
@@ -53,7 +53,7 @@ public:
     int errors() const;
     void clear_log() { log_.clear(); }
 
-private:
+  private:
     Options options_;
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Engine> engine_;

@@ -4,8 +4,8 @@
 
 namespace platform::testing {
 
-// Services for tests that are about the game, not the waiting: SDKs start and ads load in the next frame, remote
-// values arrive at once, and full-screen ads stay up for 1 s.
+// Services for tests that are about the game, not the waiting: SDKs start and ads load in the next frame,
+// remote values arrive at once, and full-screen ads stay up for 1 s.
 inline void make_quick(Settings& settings) {
     for (AdNetworkSettings* n : {&settings.max, &settings.admob}) {
         n->init_delay_s = 0;

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/testing/Sim.h"
-#include "services/ServicesRegistry.h"
 #include "platform/Services.h"
 #include "platform/testing/QuickServices.h"
 #include "services/FirebaseManager.h"
+#include "services/ServicesRegistry.h"
 #include "services/Tavrisk.h"
 
 namespace services_testing {

@@ -10,11 +10,13 @@ namespace {
 TEST(SceneCheck, EveryRealSceneFileValidates) {
     game::register_all();
     auto assets = std::make_shared<engine::Assets>(engine::Assets::default_root());
-    for (auto& p : assets->problems()) ADD_FAILURE() << p;
+    for (auto& p : assets->problems())
+        ADD_FAILURE() << p;
     for (auto& name : assets->scene_names()) {
         auto text = assets->scene_text(name);
         ASSERT_TRUE(text) << name;
-        for (auto& e : engine::SceneLoader::check_scene(*text, name, assets)) ADD_FAILURE() << e;
+        for (auto& e : engine::SceneLoader::check_scene(*text, name, assets))
+            ADD_FAILURE() << e;
     }
 }
 

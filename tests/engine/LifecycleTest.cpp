@@ -11,7 +11,7 @@ using probe::Probe;
 namespace {
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Probe::register_type();
         events().clear();
@@ -24,8 +24,8 @@ TEST_F(Lifecycle, SceneLoadRunsAwakeEnableThenStartsBeforeFirstUpdate) {
         {"name": "A", "components": [{"type": "Test.Probe", "label": "a"}],
          "children": [{"name": "A1", "components": [{"type": "Test.Probe", "label": "a1"}]}]},
         {"name": "B", "components": [{"type": "Test.Probe", "label": "b"}]}]})"));
-    EXPECT_EQ(events(), (std::vector<std::string>{"a.Awake", "a.OnEnable", "a1.Awake", "a1.OnEnable", "b.Awake",
-                                                  "b.OnEnable"}));
+    EXPECT_EQ(events(), (std::vector<std::string>{"a.Awake", "a.OnEnable", "a1.Awake", "a1.OnEnable",
+                                                  "b.Awake", "b.OnEnable"}));
     events().clear();
     sim.frames(2);
     EXPECT_EQ(events(), (std::vector<std::string>{"a.Start", "a1.Start", "b.Start"}));
@@ -45,7 +45,8 @@ TEST_F(Lifecycle, InactiveObjectAwakesAtFirstActivationInsideTheCall) {
     h->set_active(true);
     sim.frames(1);
     // Re-enabling runs OnEnable again, never Start.
-    EXPECT_EQ(events(), (std::vector<std::string>{"h.Awake", "h.OnEnable", "h.Start", "h.OnDisable", "h.OnEnable"}));
+    EXPECT_EQ(events(),
+              (std::vector<std::string>{"h.Awake", "h.OnEnable", "h.Start", "h.OnDisable", "h.OnEnable"}));
 }
 
 TEST_F(Lifecycle, ObjectDestroyedInItsOwnAwakeNeverEnablesOrStarts) {
@@ -90,7 +91,8 @@ TEST_F(Lifecycle, DelayedDestroyAndComponentRemoval) {
 }
 
 TEST_F(Lifecycle, PersistentObjectsSurviveSceneLoadsAndTypeLookupsSeeThem) {
-    sim.assets().add_scene_text("One", R"({"objects": [{"name": "Keep", "components": [{"type": "Test.Probe", "label": "k"}]},
+    sim.assets().add_scene_text(
+        "One", R"({"objects": [{"name": "Keep", "components": [{"type": "Test.Probe", "label": "k"}]},
                                                        {"name": "Drop", "components": [{"type": "Test.Probe", "label": "d"}]}]})");
     sim.assets().add_scene_text("Two", R"({"objects": [{"name": "Fresh"}]})");
     ASSERT_TRUE(sim.load("one"));  // letter case ignored

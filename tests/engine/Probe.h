@@ -14,11 +14,13 @@ inline std::vector<std::string>& events() {
     static std::vector<std::string> e;
     return e;
 }
-inline void note(const std::string& s) { events().push_back(s); }
+inline void note(const std::string& s) {
+    events().push_back(s);
+}
 
 // A component that writes down each callback it gets, tagged with its `label`.
 class Probe : public engine::Behaviour {
-public:
+  public:
     std::string label = "p";
     bool destroy_self_in_awake = false;
     engine::Ref<engine::GameObject> other;

@@ -10,7 +10,7 @@ using probe::Probe;
 namespace {
 
 class SceneFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Probe::register_type();
         probe::events().clear();
@@ -40,20 +40,27 @@ TEST_P(BrokenScenes, AreReportedWithFilePathAndFieldAndTheRunningSceneStays) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenScenes,
     ::testing::Values(
-        BadScene{"unknown_type", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
-                 "Bad: A/B: Nope: unknown component type"},
-        BadScene{"unknown_field", R"({"objects": [{"name": "A", "components": [{"type": "Test.Probe", "lable": "x"}]}]})",
+        BadScene{
+            "unknown_type",
+            R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
+            "Bad: A/B: Nope: unknown component type"},
+        BadScene{"unknown_field",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Test.Probe", "lable": "x"}]}]})",
                  "A: Test.Probe: unknown field \"lable\""},
-        BadScene{"bad_ref", R"({"objects": [{"name": "A", "components": [{"type": "Test.Probe", "other": {"ref": "A/Missing"}}]}]})",
-                 "A: Test.Probe.other: reference \"A/Missing\" names no object"},
-        BadScene{"wrong_type", R"({"objects": [{"name": "A", "components": [{"type": "Test.Probe", "label": 3}]}]})",
+        BadScene{
+            "bad_ref",
+            R"({"objects": [{"name": "A", "components": [{"type": "Test.Probe", "other": {"ref": "A/Missing"}}]}]})",
+            "A: Test.Probe.other: reference \"A/Missing\" names no object"},
+        BadScene{"wrong_type",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Test.Probe", "label": 3}]}]})",
                  "A: Test.Probe.label: expected a text"},
         BadScene{"not_json", "{\"objects\": [\n{\"name\": }\n]}", "line 2"},
         BadScene{"no_objects", R"({"things": []})", "a list \"objects\""}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SceneFiles, PrefabsWithOverridesAndPrefabRelativeReferences) {
-    sim.assets().add_prefab_text("Popup", R"({"name": "Popup", "components": [{"type": "Test.Probe", "label": "popup",
+    sim.assets().add_prefab_text("Popup",
+                                 R"({"name": "Popup", "components": [{"type": "Test.Probe", "label": "popup",
         "other": {"ref": "Panel/Close"}}], "children": [{"name": "Panel", "children": [{"name": "Close"}]}]})");
     ASSERT_TRUE(sim.load_json(R"({"objects": [
         {"prefab": "Popup", "name": "ExitPopup", "active": true,
@@ -67,7 +74,8 @@ TEST_F(SceneFiles, PrefabsWithOverridesAndPrefabRelativeReferences) {
     // A second instance at run time is its own copy.
     auto* again = sim.engine().instantiate_prefab("Popup");
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->get_component<Probe>()->other.get(), &again->transform().find("Panel/Close")->game_object());
+    EXPECT_EQ(again->get_component<Probe>()->other.get(),
+              &again->transform().find("Panel/Close")->game_object());
 }
 
 TEST_F(SceneFiles, BuildIndexAndAsynchronousLoads) {

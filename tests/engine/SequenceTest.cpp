@@ -12,7 +12,7 @@ using probe::Probe;
 namespace {
 
 class Sequences : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Probe::register_type();
         events().clear();
@@ -83,7 +83,8 @@ TEST_F(Sequences, StopByNameStopsOnlyThoseStartedByName) {
     probe_->start_sequence(probe_->Steps());
     probe_->stop_sequence("Steps");
     sim.run(1.1);
-    EXPECT_EQ(events(), (std::vector<std::string>{"p.steps begin", "p.steps begin", "p.steps middle", "p.steps end"}));
+    EXPECT_EQ(events(),
+              (std::vector<std::string>{"p.steps begin", "p.steps begin", "p.steps middle", "p.steps end"}));
 }
 
 TEST_F(Sequences, DeactivationEndsSequencesButNotDelayedCalls) {

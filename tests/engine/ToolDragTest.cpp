@@ -15,7 +15,7 @@ namespace {
 // A tool as the hospitals build them: follows the finger, fills a bar while held on its target, then plays
 // its sound and goes home by a tween.
 class FillTool : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Image> bar;
     engine::Ref<engine::AudioSource> sound;
     float fill_seconds = 1.0f;
@@ -45,7 +45,9 @@ public:
     void OnTriggerExit2D(engine::Collider2D& other) override {
         if (!done && other.name() == "Target") bar->set_fill_amount(0);
     }
-    void go_home() { engine::iTween::move_to(game_object(), {{"position", home}, {"time", 0.3f}, {"easetype", "linear"}}); }
+    void go_home() {
+        engine::iTween::move_to(game_object(), {{"position", home}, {"time", 0.3f}, {"easetype", "linear"}});
+    }
 
     static void register_type() {
         engine::Registry::instance()
@@ -72,7 +74,7 @@ constexpr const char* kScene = R"({"objects": [
 ]})";
 
 class ToolDrag : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         FillTool::register_type();
         ASSERT_TRUE(sim.load_json(kScene)) << (sim.log().empty() ? "" : sim.log().back().text);
