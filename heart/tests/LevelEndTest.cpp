@@ -99,6 +99,7 @@ TEST_P(LevelExit, TheExitMarksTheReturnShowsAnInterstitialAndLoadsItsScene) {
 
 INSTANTIATE_TEST_SUITE_P(HeartLevels, LevelExit,
                          ::testing::Values(Exit{"DoneButton", "GPSelectionScreen"},
-                                           Exit{"HomeButton", "ModeSelection"}));
+                                           Exit{"HomeButton", "ModeSelection"}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/Scenario.h"
 #include "engine/Assets.h"
@@ -25,6 +26,19 @@ const nlohmann::json* last_key(const app::ScenarioResult& r, const std::string& 
     for (auto& e : r.trace)
         if (e.kind == "key" && e.name == key) value = &e.data;
     return value;
+}
+
+// The level keys the game itself writes: the playthrough's own store entries are traced before the first
+// scene.
+std::vector<std::string> unlocks_written(const app::ScenarioResult& r) {
+    std::vector<std::string> keys;
+    bool started = false;
+    for (auto& e : r.trace) {
+        started = started || e.kind == "scene";
+        if (started && e.kind == "key" && e.name.starts_with("level_") && e.name.ends_with("_unlock"))
+            keys.push_back(e.name);
+    }
+    return keys;
 }
 
 std::string last_scene(const app::ScenarioResult& r) {
@@ -55,6 +69,9 @@ TEST(HeartPlaythroughs, EachLevelPlaysToItsEnd) {
         app::ScenarioResult r = play(l.file);
         ASSERT_TRUE(r.ok) << r.message;
         EXPECT_EQ(last_scene(r), l.last_scene);
+        // Level 1 opens level 2; levels 2 and 3 open the next level only after the transplant.
+        EXPECT_EQ(unlocks_written(r),
+                  l.opens_level_2 ? std::vector<std::string>{"level_1_unlock"} : std::vector<std::string>{});
         const nlohmann::json* unlock = last_key(r, "level_1_unlock");
         EXPECT_TRUE(unlock && *unlock == 1);
         const nlohmann::json* coins = last_key(r, "TotalCoins");

@@ -113,7 +113,11 @@ TEST_P(LevelStart, ATappedLevelLoadsItsSceneAfterTheFadeTheLoadingPanelAndAnInte
 
 INSTANTIATE_TEST_SUITE_P(HeartLevels, LevelStart,
                          ::testing::Values(Start{1, 1, "Angina_Char1"}, Start{3, 4, "Angina_Char4"},
-                                           Start{6, 2, "5_HeartTransplant"}));
+                                           Start{6, 2, "5_HeartTransplant"}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level) + "_Character" +
+                                    std::to_string(info.param.character);
+                         });
 
 class Characters : public HeartTest {
   protected:

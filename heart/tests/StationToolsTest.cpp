@@ -116,7 +116,12 @@ TEST_P(PutAway, EnablingAToolPutsThePreviousOneAwayExceptFromToolFiveOnInTheChec
 
 INSTANTIATE_TEST_SUITE_P(HeartLevels, PutAway,
                          ::testing::Values(PutAwayCase{1, 3, 4, true}, PutAwayCase{3, 4, 5, false},
-                                           PutAwayCase{2, 5, 6, false}, PutAwayCase{4, 5, 6, true}));
+                                           PutAwayCase{2, 5, 6, false}, PutAwayCase{4, 5, 6, true}),
+                         [](const auto& info) {
+                             const PutAwayCase& c = info.param;
+                             return "Level" + std::to_string(c.level) + "_Tool" + std::to_string(c.first) +
+                                    "To" + std::to_string(c.next);
+                         });
 
 TEST_F(Station, AHintBeyondTheListOnlyHidesTheHand) {
     open(1);
@@ -259,6 +264,7 @@ TEST_P(Capsule, EndsLevelOneAndHandsOnInLevelsTwoAndThree) {
     EXPECT_EQ(object(kTray + "5/Electrode").tag(), level == 1 ? "Untagged" : "MoveToolTag");
 }
 
-INSTANTIATE_TEST_SUITE_P(HeartLevels, Capsule, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(HeartLevels, Capsule, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

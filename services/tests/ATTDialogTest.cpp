@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "services/ATTDialog.h"
 #include "services/tests/FirstSceneFixture.h"
+#include "tests/CaseName.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ const char* kDialogs = R"({"name": "Custom", "components": [{"type": "CustomATT"
   "children": [{"name": "Portrait", "active": false}, {"name": "Landscape", "active": false}]})";
 
 struct PanelCase {
+    const char* name;
     ScreenOrientation orientation;
     const char* custom;
     const char* dialog;
@@ -41,10 +43,12 @@ TEST_P(TrackingDialogs, EachShowsItsPanelForTheOrientation) {
 // On landscape-right and upside-down screens the two components pick different panels.
 INSTANTIATE_TEST_SUITE_P(
     Orientations, TrackingDialogs,
-    ::testing::Values(PanelCase{ScreenOrientation::LandscapeLeft, "Landscape", "Landscape"},
-                      PanelCase{ScreenOrientation::Portrait, "Portrait", "Portrait"},
-                      PanelCase{ScreenOrientation::LandscapeRight, "Portrait", "Landscape"},
-                      PanelCase{ScreenOrientation::PortraitUpsideDown, "Portrait", "Landscape"}));
+    ::testing::Values(PanelCase{"LandscapeLeft", ScreenOrientation::LandscapeLeft, "Landscape", "Landscape"},
+                      PanelCase{"Portrait", ScreenOrientation::Portrait, "Portrait", "Portrait"},
+                      PanelCase{"LandscapeRight", ScreenOrientation::LandscapeRight, "Portrait", "Landscape"},
+                      PanelCase{"PortraitUpsideDown", ScreenOrientation::PortraitUpsideDown, "Portrait",
+                                "Landscape"}),
+    case_name::ByName());
 
 TEST_F(FirstSceneTest, TrackingDialogOkOnlyLogs) {
     bootWith(kDialogs);

@@ -6,6 +6,7 @@
 #include "services/AdmobBanners.h"
 #include "services/RVManager.h"
 #include "services/tests/ServicesFixture.h"
+#include "tests/CaseName.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardedCase{"AdmobSkipped", true, true, ShowOutcome::Skipped, 0, 0, 0},
                       RewardedCase{"AdmobDisplayFails", true, true, ShowOutcome::Fails, 0, 0, 0},
                       RewardedCase{"AdmobNoFill", true, false, ShowOutcome::Completed, 0, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    case_name::ByName());
 
 class Banners : public ServicesTest, public ::testing::WithParamInterface<bool> {
   protected:

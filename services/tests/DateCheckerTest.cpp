@@ -7,6 +7,7 @@
 #include "services/DateChecker.h"
 #include "services/VideoUnavailablePresenter.h"
 #include "services/tests/FirstSceneFixture.h"
+#include "tests/CaseName.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ using services_testing::FirstSceneTest;
 const char* kGate = R"({"name": "DateChecker", "components": [{"type": "DateChecker"}]})";
 
 struct DateCase {
+    const char* name;
     const char* device_date;
     int utc_offset_minutes;
     bool ahead;
@@ -32,14 +34,16 @@ TEST_P(DateCheckerGate, OpensOnlyStrictlyAfterTheTargetDayOnTheLocalClock) {
     EXPECT_TRUE(sim.logged(std::string("Tavrisk: IsAhead: ") + (GetParam().ahead ? "True" : "False")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, DateCheckerGate,
-                         ::testing::Values(DateCase{"2024-01-25T12:00:00", 0, false},
-                                           DateCase{"2024-01-26T00:00:01", 0, true},
-                                           DateCase{"2025-06-01", 0, true},
-                                           // 23:30 UTC is already 00:30 on the 26th one hour east.
-                                           DateCase{"2024-01-25T23:30:00Z", 60, true},
-                                           // 00:30 UTC is still the 25th five hours west.
-                                           DateCase{"2024-01-26T00:30:00Z", -300, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Dates, DateCheckerGate,
+    ::testing::Values(DateCase{"NoonOnTheTargetDay", "2024-01-25T12:00:00", 0, false},
+                      DateCase{"JustAfterMidnight", "2024-01-26T00:00:01", 0, true},
+                      DateCase{"NextYear", "2025-06-01", 0, true},
+                      // 23:30 UTC is already 00:30 on the 26th one hour east.
+                      DateCase{"AlreadyTomorrowOneHourEast", "2024-01-25T23:30:00Z", 60, true},
+                      // 00:30 UTC is still the 25th five hours west.
+                      DateCase{"StillTheTargetDayFiveHoursWest", "2024-01-26T00:30:00Z", -300, false}),
+    case_name::ByName());
 
 TEST_F(FirstSceneTest, DateGateIsDecidedOnceAndALaterCopyRemovesItself) {
     settings.device_date = "2024-01-25T23:59:58";

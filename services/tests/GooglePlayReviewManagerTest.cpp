@@ -5,6 +5,7 @@
 
 #include "services/GooglePlayReviewManager.h"
 #include "services/tests/FirstSceneFixture.h"
+#include "tests/CaseName.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ class ReviewTest : public FirstSceneTest {
 };
 
 struct ReviewCase {
+    const char* name;
     ReviewAnswer answer;
     std::vector<std::string> lines;
     const char* event;  // analytics event of the launch, or null when nothing launches
@@ -65,16 +67,20 @@ TEST_P(ReviewOutcome, PreparedAtInitLaunchedOnceAndReported) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ReviewOutcome,
-    ::testing::Values(ReviewCase{ReviewAnswer::Shows,
+    ::testing::Values(ReviewCase{"Shows",
+                                 ReviewAnswer::Shows,
                                  {"inAppReviewDialog: Tyring to launch Review Dialog.",
                                   "inAppReviewDialog Showing"},
                                  "inAppReviewDialogShown"},
-                      ReviewCase{ReviewAnswer::Fails,
+                      ReviewCase{"Fails",
+                                 ReviewAnswer::Fails,
                                  {"inAppReviewDialog Error While Showing..: ErrorUnknown"},
                                  "inAppReviewDialogFailed"},
-                      ReviewCase{ReviewAnswer::PrepareFails,
+                      ReviewCase{"PrepareFails",
+                                 ReviewAnswer::PrepareFails,
                                  {"inAppReviewDialog Error While Loading.: PlayStoreNotFound"},
-                                 nullptr}));
+                                 nullptr}),
+    case_name::ByName());
 
 TEST_F(ReviewTest, ShownReviewKeepsAppOpenAdsAwayFor15Seconds) {
     bootReview();
@@ -126,9 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RatingCase{0, 5, true, "Level Matched.Trying to Show Rating Dialog"},
                       RatingCase{0, 3, false, "Level Not Matched.Rating Dialog will not be shown."},
                       RatingCase{1, 5, false, "Cannot Show Review, Already done by User."},
-                      RatingCase{7, 5, false, "Cannot Show Review, Already done by User."}));
+                      RatingCase{7, 5, false, "Cannot Show Review, Already done by User."}),
+    [](const auto& info) {
+        return "Reviewed" + std::to_string(info.param.reviewed) + "_Level" + std::to_string(info.param.level);
+    });
 
 struct UpdateCase {
+    const char* name;
     UpdateAnswer answer;
     bool installFails;
     std::vector<std::string> lines;
@@ -171,22 +181,29 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, InAppUpdateFlow,
     ::testing::Values(
         UpdateCase{
+            "Installs",
             UpdateAnswer::Available,
             false,
             {"App Update Check is Successful.Starting Update Logic with Staneless Days: 3 and Priroty: 2",
              "App Update Started.", "App Update Finished."},
             true},
-        UpdateCase{
-            UpdateAnswer::Available, true, {"Update Failed with Error: ErrorInstallNotAllowed"}, false},
-        UpdateCase{UpdateAnswer::None,
+        UpdateCase{"InstallFails",
+                   UpdateAnswer::Available,
+                   true,
+                   {"Update Failed with Error: ErrorInstallNotAllowed"},
+                   false},
+        UpdateCase{"NoUpdate",
+                   UpdateAnswer::None,
                    false,
                    {"App Update Started.", "App Update Finished.",
                     "Update Failed with Error: ErrorDownloadNotPresent"},
                    false},
-        UpdateCase{UpdateAnswer::CheckFails,
+        UpdateCase{"CheckFails",
+                   UpdateAnswer::CheckFails,
                    false,
                    {"App Update Check Failed with Error: ErrorApiNotAvailable"},
-                   false}));
+                   false}),
+    case_name::ByName());
 
 TEST_F(ReviewTest, UpdateCheckIsOffByDefault) {
     bootReview();

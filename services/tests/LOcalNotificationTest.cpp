@@ -196,7 +196,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReturnCase{"yes", 0, true, false, 0}, ReturnCase{"yes", 1, false, true, 100},
                       ReturnCase{"yes", 2, false, false, 0}, ReturnCase{"yes", 3, false, false, 0},
                       ReturnCase{"yes", 4, false, false, 0}, ReturnCase{"no", 1, false, false, 0},
-                      ReturnCase{"", 0, false, false, 0}));
+                      ReturnCase{"", 0, false, false, 0}),
+    [](const auto& info) {
+        std::string clicked = *info.param.clicked ? info.param.clicked : "unset";
+        return "Clicked_" + clicked + "_From" + std::to_string(info.param.from);
+    });
 
 TEST_F(NotificationReturn, AnAppStartedFromTheSecondReminderTextPays100CoinsInTheHub) {
     platform::NotificationIntent intent;

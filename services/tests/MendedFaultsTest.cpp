@@ -75,7 +75,9 @@ TEST_P(TestModeStart, ComesFromTheSettingsFile) {
     EXPECT_EQ(traced("ad", "max.show_mediation_debugger"), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, TestModeStart, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Settings, TestModeStart, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "TestModeOn" : "TestModeOff");
+});
 
 TEST_F(MendedFaults, EarnedRewardDoesNotCarryOverToTheNextVideo) {
     bootToMenu();

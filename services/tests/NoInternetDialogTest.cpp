@@ -6,6 +6,7 @@
 #include "engine/testing/SimInput.h"
 #include "services/NoInternetDialog.h"
 #include "services/tests/FirstSceneFixture.h"
+#include "tests/CaseName.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ const char* kDialog = R"({"prefab": "NoInternet"})";
 const char* kWired = R"(, "NoInternetDialog": {"ref": "Tavrisk/NoInternet"})";
 
 struct PanelCase {
+    const char* name;
     ScreenOrientation orientation;
     const char* shown;
     const char* hidden;
@@ -49,10 +51,12 @@ TEST_P(NoInternetDialogPanel, FirstActivationShowsThePanelOfTheOrientationAndRet
 
 INSTANTIATE_TEST_SUITE_P(
     Orientations, NoInternetDialogPanel,
-    ::testing::Values(PanelCase{ScreenOrientation::LandscapeLeft, "Landscape", "Portrait"},
-                      PanelCase{ScreenOrientation::Portrait, "Portrait", "Landscape"},
+    ::testing::Values(PanelCase{"LandscapeLeft", ScreenOrientation::LandscapeLeft, "Landscape", "Portrait"},
+                      PanelCase{"Portrait", ScreenOrientation::Portrait, "Portrait", "Landscape"},
                       // Only landscape-left counts as landscape.
-                      PanelCase{ScreenOrientation::LandscapeRight, "Portrait", "Landscape"}));
+                      PanelCase{"LandscapeRight", ScreenOrientation::LandscapeRight, "Portrait",
+                                "Landscape"}),
+    case_name::ByName());
 
 TEST_F(FirstSceneTest, NoInternetDialogQuitReportsAndEndsTheApp) {
     bootWithToMenu("", kWired, kDialog);

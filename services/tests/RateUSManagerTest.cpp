@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Stars, StarRating,
                          ::testing::Values(StarsCase{1, "BadRatingGiven", false},
                                            StarsCase{3, "BadRatingGiven", false},
                                            StarsCase{4, "GoodRatingGiven", true},
-                                           StarsCase{5, "GoodRatingGiven", true}));
+                                           StarsCase{5, "GoodRatingGiven", true}),
+                         [](const auto& info) { return "Stars" + std::to_string(info.param.stars); });
 
 TEST_F(StarDialog, TheLastChoiceCountsAndDismissingWritesNothing) {
     bootDialog();

@@ -15,7 +15,7 @@ TEST_F(FirstSceneTest, ServiceLinesPassTheFacadesLogSwitch) {
     settings.remote_config.values = {{"SDKEnableLogs", "false"}};
     bootWithToMenu("");
     ASSERT_FALSE(facade().EnableLogs);
-    sim.clear_log();
+    const std::size_t loaded = sim.log().size();
     ASSERT_TRUE(sim.load_json(R"({"objects": [
         {"name": "Gate", "components": [{"type": "DateChecker"}]},
         {"name": "Daily", "components": [{"type": "DailyNotification", "Hours": 24, "MessageText": "Hello"}]},
@@ -26,13 +26,17 @@ TEST_F(FirstSceneTest, ServiceLinesPassTheFacadesLogSwitch) {
     sim.frames(2);
     sim.find("Dialog")->get_component<ATTDialog>()->OKClicked();
     EXPECT_TRUE(traced("notification", "schedule")) << "the work is done, only its lines are dropped";
-    int lines = 0;
-    for (const auto& entry : sim.log())
-        if (entry.text.rfind("Tavrisk: ", 0) == 0) {
-            ++lines;
-            EXPECT_EQ(entry.text, "Tavrisk: All Logs are Disabled");
+    // The switch says once in the whole run that it is off, and no service line follows the load.
+    int disabled = 0;
+    for (std::size_t i = 0; i < sim.log().size(); ++i) {
+        const std::string& text = sim.log()[i].text;
+        if (text == "Tavrisk: All Logs are Disabled") {
+            ++disabled;
+        } else if (i >= loaded) {
+            EXPECT_NE(text.rfind("Tavrisk: ", 0), 0u) << text;
         }
-    EXPECT_LE(lines, 1);
+    }
+    EXPECT_EQ(disabled, 1);
     EXPECT_FALSE(sim.logged("IsAhead"));
     EXPECT_FALSE(sim.logged("Notification: Scheduled Success."));
     EXPECT_FALSE(sim.logged("Showing ATT Dialog."));

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "engine/Prefs.h"
 #include "services/AdmobOpenAds.h"
 #include "services/MaxOpenAds.h"
 #include "services/tests/ServicesFixture.h"
+#include "tests/CaseName.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConsentCase{"GivenInTheForm", true, ConsentAnswer::Allowed, true, true},
                       ConsentCase{"RefusedInTheForm", true, ConsentAnswer::Denied, false, false},
                       ConsentCase{"Error", false, ConsentAnswer::Error, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    case_name::ByName());
 
 TEST_F(StartUp, ChainRunsConsentThenLaunchCountThenRemoteValuesThenAdSdk) {
     boot();
@@ -92,11 +94,19 @@ TEST_F(StartUp, RemoteValuesOverwriteTheFacade) {
     // The last-ad time moved back by the timer, so the first interstitial is not held back.
     EXPECT_TRUE(t.canShowInterBecauseOfTimeCheck());
     // Logging off: one line says so, and nothing more of the services is written.
-    sim.clear_log();
     t.log("anything");
     t.log("more");
-    EXPECT_EQ(sim.log().size(), 0u);
-    EXPECT_TRUE(sim.logged("Tavrisk: All Logs are Disabled") || !t.logOnce);
+    int disabled = 0;
+    bool after = false;
+    for (const auto& entry : sim.log()) {
+        if (entry.text == "Tavrisk: All Logs are Disabled") {
+            ++disabled;
+            after = true;
+        } else if (after) {
+            EXPECT_NE(entry.text.rfind("Tavrisk: ", 0), 0u) << entry.text;
+        }
+    }
+    EXPECT_EQ(disabled, 1);
 }
 
 TEST_F(StartUp, FetchWithinTwelveHoursIsAnsweredFromTheCache) {
@@ -136,7 +146,10 @@ TEST_P(LaunchCount, CountsUpAndGatesTheStartUpOpenAd) {
 
 INSTANTIATE_TEST_SUITE_P(ThresholdThree, LaunchCount,
                          ::testing::Values(std::pair{0, false}, std::pair{1, false}, std::pair{2, true},
-                                           std::pair{7, true}));
+                                           std::pair{7, true}),
+                         [](const auto& info) {
+                             return "EarlierLaunches" + std::to_string(info.param.first);
+                         });
 
 // How the splash is left: when the start-up ad is ready (and shown), at once when no ad will come, or after
 // the wait.
@@ -195,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      s.remote_config.values = {{"SDKisOpenAdsAdmob", "true"}};
                                  },
                                  1, 0, "admob.app_open.show"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    case_name::ByName());
 
 TEST_F(StartUp, StartUpAdThatLoadsAfterTheSplashIsKeptForTheMenu) {
     settings.max.format(platform::AdFormat::AppOpen).load_delay_s = 9;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/testing/Sim.h"
@@ -43,7 +46,10 @@ TEST_P(WaitTiming, ResumesAtFirstFrameWhoseAccumulatedTimeReachesTheWait) {
 INSTANTIATE_TEST_SUITE_P(Waits, WaitTiming,
                          ::testing::Values(WaitCase{0.0f, 1}, WaitCase{0.0001f, 1}, WaitCase{1.0f / 60.0f, 1},
                                            WaitCase{0.02f, 2}, WaitCase{0.1f, 6}, WaitCase{0.5f, 30},
-                                           WaitCase{1.0f, 60}));
+                                           WaitCase{1.0f, 60}),
+                         [](const auto& info) {
+                             return "Wait" + std::to_string(std::lround(info.param.seconds * 1e6f)) + "us";
+                         });
 
 engine::Sequence accumulate(std::vector<int>& at) {
     for (int i = 0; i < 3; ++i) {

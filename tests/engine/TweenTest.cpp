@@ -13,6 +13,7 @@
 #include "engine/tween/TweenScale.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/tween/iTween.h"
+#include "tests/CaseName.h"
 
 using engine::Color;
 using engine::EaseType;
@@ -116,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         EaseCase{EaseType::EaseInBack, 0, -0.0876975f, 1}, EaseCase{EaseType::EaseOutBack, 0, 1.0876975f, 1},
         EaseCase{EaseType::EaseInOutBack, 0, 0.5f, 1}, EaseCase{EaseType::EaseInElastic, 0, -0.015625f, 1},
         EaseCase{EaseType::EaseOutElastic, 0, 1.015625f, 1}, EaseCase{EaseType::EaseInOutElastic, 0, 0.5f, 1},
-        EaseCase{EaseType::Punch, 0, -0.0270633f, 0}));
+        EaseCase{EaseType::Punch, 0, -0.0270633f, 0}),
+    [](const auto& info) { return std::string(engine::ease_name(info.param.type)); });
 
 TEST(EaseNames, ParseIgnoringCaseAndPrefixAndMirrorInAndOut) {
     struct Case {
@@ -308,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](GameObject& o) {
                      EXPECT_EQ(o.transform().local_scale(), (Vector3{2, 2, 2}));
                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    case_name::ByName());
 
 TEST_F(Tweens, PunchMovesTheObjectOnTheWay) {
     iTween::punch_scale(*obj, Vector3{1, 1, 0}, 1);
@@ -406,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopCase{"PingPong", LoopType::PingPong, 0, {0.5f, 1, 0.5f, 0, 0.5f, 1}, 3},
                       // Each cycle waits the delay again.
                       LoopCase{"LoopWithDelay", LoopType::Loop, 0.25f, {0, 0.5f, 0, 0, 0.5f, 0}, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    case_name::ByName());
 
 TEST_F(Tweens, IgnoreTimeScaleRunsOnRealTime) {
     GameObject& other = sim.engine().create_object("Other");

@@ -118,6 +118,13 @@ TEST_P(MediationShow, EventsFollowTheOutcome) {
 const std::vector<std::string> kShown = {"loaded", "displayed", "revenue_paid", "hidden"};
 const std::vector<std::string> kFailed = {"loaded", "display_failed"};
 
+std::string show_case_name(const ShowCase& c) {
+    std::string name = std::string(to_string(c.format)) + "_" + to_string(c.outcome);
+    if (c.reward_delay_s < 0) name += "_RewardBeforeClose";
+    if (c.reward_delay_s > 0) name += "_RewardAfterClose";
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Formats, MediationShow,
     ::testing::Values(ShowCase{AdFormat::Interstitial, ShowOutcome::Completed, 0, kShown},
@@ -138,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                                0.5,
                                {"loaded", "displayed", "revenue_paid", "hidden", "reward_received"}},
                       ShowCase{AdFormat::Rewarded, ShowOutcome::Skipped, 0, kShown},
-                      ShowCase{AdFormat::Rewarded, ShowOutcome::Fails, 0, kFailed}));
+                      ShowCase{AdFormat::Rewarded, ShowOutcome::Fails, 0, kFailed}),
+    [](const auto& info) { return show_case_name(info.param); });
 
 class MediationLoad : public MediationTest, public ::testing::WithParamInterface<AdFormat> {};
 
@@ -169,7 +177,8 @@ TEST_P(MediationLoad, TakesItsDelayInRealSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, MediationLoad,
-                         ::testing::Values(AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen));
+                         ::testing::Values(AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen),
+                         [](const auto& info) { return std::string(to_string(info.param)); });
 
 TEST_F(MediationTest, OfflineLoadsFailAndComeBackOnline) {
     settings.online = false;

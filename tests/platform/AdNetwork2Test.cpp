@@ -96,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{AdFormat::Rewarded, ShowOutcome::Skipped, kShown},
                       Case{AdFormat::Rewarded, ShowOutcome::Fails, kFailed},
                       Case{AdFormat::RewardedInterstitial, ShowOutcome::Completed, kRewarded},
-                      Case{AdFormat::RewardedInterstitial, ShowOutcome::Skipped, kShown}));
+                      Case{AdFormat::RewardedInterstitial, ShowOutcome::Skipped, kShown}),
+    [](const auto& info) {
+        return std::string(to_string(info.param.format)) + "_" + to_string(info.param.outcome);
+    });
 
 TEST_F(Network2Test, AFailedLoadAnswersWithoutAnAdAndTheNetworksCode) {
     settings.admob.format(AdFormat::Rewarded).load_succeeds = false;

@@ -1,3 +1,4 @@
+#include "tests/CaseName.h"
 #include "tests/platform/PlatformFixture.h"
 
 namespace platform::testing {
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ConsentFlow,
                                                 true, false, false, ConsentStatus::Required},
                                            Case{"InformationError", true, ConsentAnswer::Error, true, true,
                                                 false, false, false, ConsentStatus::Unknown}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_name::ByName());
 
 }  // namespace
 }  // namespace platform::testing

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/CaseName.h"
 #include "tests/platform/PlatformFixture.h"
 
 namespace platform::testing {
@@ -11,6 +12,7 @@ namespace fs = std::filesystem;
 using DeviceServices = PlatformTest;
 
 struct ReviewCase {
+    const char* name;
     ReviewAnswer answer;
     std::string prepare_error;
     std::string launch_error;
@@ -40,11 +42,14 @@ TEST_P(Review, PrepareThenLaunchOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, Review,
-                         ::testing::Values(ReviewCase{ReviewAnswer::Shows, "", ""},
-                                           ReviewCase{ReviewAnswer::Fails, "", "ErrorUnknown"},
-                                           ReviewCase{ReviewAnswer::PrepareFails, "PlayStoreNotFound", ""}));
+                         ::testing::Values(ReviewCase{"Shows", ReviewAnswer::Shows, "", ""},
+                                           ReviewCase{"Fails", ReviewAnswer::Fails, "", "ErrorUnknown"},
+                                           ReviewCase{"PrepareFails", ReviewAnswer::PrepareFails,
+                                                      "PlayStoreNotFound", ""}),
+                         case_name::ByName());
 
 struct UpdateCase {
+    const char* name;
     UpdateAnswer answer;
     bool accept;
     std::string check_error;
@@ -80,10 +85,12 @@ TEST_P(Update, CheckStartComplete) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, Update,
-    ::testing::Values(UpdateCase{UpdateAnswer::Available, true, "", "", true},
-                      UpdateCase{UpdateAnswer::Available, false, "", "ErrorUserCanceled", false},
-                      UpdateCase{UpdateAnswer::None, true, "", "ErrorUpdateUnavailable", false},
-                      UpdateCase{UpdateAnswer::CheckFails, true, "ErrorApiNotAvailable", "", false}));
+    ::testing::Values(UpdateCase{"Accepted", UpdateAnswer::Available, true, "", "", true},
+                      UpdateCase{"Refused", UpdateAnswer::Available, false, "", "ErrorUserCanceled", false},
+                      UpdateCase{"NoUpdate", UpdateAnswer::None, true, "", "ErrorUpdateUnavailable", false},
+                      UpdateCase{"CheckFails", UpdateAnswer::CheckFails, true, "ErrorApiNotAvailable", "",
+                                 false}),
+    case_name::ByName());
 
 TEST_F(DeviceServices, AttributionAnswersAfterStartAndKeepsConversionDataOutOfTheTrace) {
     Attribution& a = start().attribution();

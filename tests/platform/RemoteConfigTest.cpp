@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include "tests/CaseName.h"
 #include "tests/platform/PlatformFixture.h"
 
 namespace platform::testing {
@@ -107,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ConfigValueTypes,
                                            Typed{"1", true, 1, 1}, Typed{"false", false, 0, 0},
                                            Typed{"7", false, 7, 7}, Typed{"7.9", false, 7, 7.9},
                                            Typed{"-3", false, -3, -3}, Typed{"abc", false, 0, 0},
-                                           Typed{"", false, 0, 0}, Typed{"1e400", false, 0, 0}));
+                                           Typed{"", false, 0, 0}, Typed{"1e400", false, 0, 0}),
+                         [](const auto& info) { return "Text_" + case_name::clean(info.param.text); });
 
 }  // namespace
 }  // namespace platform::testing
