@@ -1,16 +1,12 @@
 #include "dentist/SoundController_Dentist.h"
 
 #include "engine/Engine.h"
+#include "engine/KeepFirst.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
 
 void SoundController_Dentist::Awake() {
-    if (_instance && _instance.get() != this) {
-        engine::destroy(&game_object());
-        return;
-    }
-    _instance = this;
-    engine::dont_destroy_on_load(game_object());
+    engine::keep_first(_instance, *this, engine::Duplicate::DestroyObject);
 }
 
 void SoundController_Dentist::register_type() {

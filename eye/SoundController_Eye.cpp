@@ -1,17 +1,13 @@
 #include "eye/SoundController_Eye.h"
 
 #include "engine/Engine.h"
+#include "engine/KeepFirst.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
 #include "eye/Constants_Eye.h"
 
 void SoundController_Eye::Awake() {
-    if (instance && instance.get() != this) {
-        engine::destroy(&game_object());
-        return;
-    }
-    instance = this;
-    engine::dont_destroy_on_load(game_object());
+    engine::keep_first(instance, *this, engine::Duplicate::DestroyObject);
 }
 
 void SoundController_Eye::register_type() {

@@ -1,6 +1,7 @@
 #include "foot/SoundControllerScript.h"
 
 #include "engine/Engine.h"
+#include "engine/KeepFirst.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
 #include "frame/MyUtils.h"
@@ -10,12 +11,7 @@ namespace FootSurgery_Module {
 void SoundControllerScript::Awake() {
     MyUtils::SetBool("SFXSound_Key", true);
     MyUtils::SetBool("BGSound_Key", true);
-    if (SoundController_Foot && SoundController_Foot.get() != this) {
-        engine::destroy(&game_object());
-        return;
-    }
-    SoundController_Foot = this;
-    engine::dont_destroy_on_load(game_object());
+    engine::keep_first(SoundController_Foot, *this, engine::Duplicate::DestroyObject);
 }
 
 void SoundControllerScript::register_type() {

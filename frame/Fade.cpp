@@ -1,6 +1,7 @@
 #include "frame/Fade.h"
 
 #include "engine/Engine.h"
+#include "engine/KeepFirst.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
 #include "frame/QuitBtn.h"
@@ -10,12 +11,7 @@ void Fade::setQuitLoading(bool loading) {
 }
 
 void Fade::Awake() {
-    if (!_Fade) {
-        engine::dont_destroy_on_load(game_object());
-        _Fade = this;
-    } else if (_Fade.get() != this) {
-        engine::destroy(&game_object());
-    }
+    engine::keep_first(_Fade, *this, engine::Duplicate::DestroyObject);
 }
 
 void Fade::Start() {

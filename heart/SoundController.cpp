@@ -1,6 +1,7 @@
 #include "heart/SoundController.h"
 
 #include "engine/Engine.h"
+#include "engine/KeepFirst.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
 #include "frame/MyConstants.h"
@@ -233,12 +234,7 @@ void SoundController::StopAmbulance() {
 }
 
 void SoundController::Awake() {
-    if (!_sc) {
-        engine::dont_destroy_on_load(game_object());
-        _sc = this;
-    } else if (_sc.get() != this) {
-        engine::destroy(&game_object());
-    }
+    engine::keep_first(_sc, *this, engine::Duplicate::DestroyObject);
 }
 
 void SoundController::OnEnable() {

@@ -1,5 +1,6 @@
 #include "services/AdmobBanners.h"
 
+#include "engine/BindWeak.h"
 #include "engine/input/Screen.h"
 #include "kit/SingletonLookup.h"
 #include "platform/Services.h"
@@ -10,10 +11,6 @@
 #include "services/Tavrisk_ByteBrew.h"
 
 namespace {
-
-std::string yes_no(bool value) {
-    return value ? "True" : "False";
-}
 
 // The side a collapsible banner opens to, taken from the medium rectangle's position.
 const char* collapsible_side(platform::AdPosition position) {
@@ -39,63 +36,32 @@ engine::Ref<AdmobBanners> AdmobBanners::Instance() {
     return kit::lookup_instance(_instance);
 }
 
-void AdmobBanners::log(const std::string& text) {
-    Tavrisk::Instance()->log(text);
-}
-
 void AdmobBanners::Awake() {
     Instance();
 }
 
 platform::AdNetwork2::Events AdmobBanners::handlers(bool big) {
-    engine::Ref<AdmobBanners> self(this);
     platform::AdNetwork2::Events events;
-    events.loaded = [self, big] {
-        if (!self) return;
-        if (big)
-            self->BigHandleOnAdLoaded();
-        else
-            self->SimpleHandleOnAdLoaded();
-    };
-    events.load_failed = [self, big](const platform::AdError& e) {
-        if (!self) return;
-        if (big)
-            self->BigHandleOnAdFailedToLoad(e);
-        else
-            self->SimpleHandleOnAdFailedToLoad(e);
-    };
-    events.opened = [self, big] {
-        if (!self) return;
-        if (big)
-            self->BigHandleOnAdOpened();
-        else
-            self->SimpleHandleOnAdOpened();
-    };
-    events.closed = [self, big] {
-        if (!self) return;
-        if (big)
-            self->BigHandleOnAdClosed();
-        else
-            self->SimpleHandleOnAdClosed();
-    };
-    events.paid = [self, big](const platform::AdValue& v) {
-        if (!self) return;
-        if (big)
-            self->onBigBannerAdPaid(v);
-        else
-            self->onBannerAdPaid(v);
-    };
+    events.loaded = engine::bind_weak(
+        this, big ? &AdmobBanners::BigHandleOnAdLoaded : &AdmobBanners::SimpleHandleOnAdLoaded);
+    events.load_failed = engine::bind_weak(
+        this, big ? &AdmobBanners::BigHandleOnAdFailedToLoad : &AdmobBanners::SimpleHandleOnAdFailedToLoad);
+    events.opened = engine::bind_weak(
+        this, big ? &AdmobBanners::BigHandleOnAdOpened : &AdmobBanners::SimpleHandleOnAdOpened);
+    events.closed = engine::bind_weak(
+        this, big ? &AdmobBanners::BigHandleOnAdClosed : &AdmobBanners::SimpleHandleOnAdClosed);
+    events.paid =
+        engine::bind_weak(this, big ? &AdmobBanners::onBigBannerAdPaid : &AdmobBanners::onBannerAdPaid);
     return events;
 }
 
 void AdmobBanners::ShowBanner(platform::AdSize adSize, platform::AdPosition bannerPosition,
                               bool CanBannerBeCollapseAble, bool CanBannerBeAdaptive) {
     engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance();
-    tavrisk->bannerHideCallSent = false;
+    beginShow(false);
     CurrentSimpleBannerPosition = bannerPosition;
     CurrentSimpleBannerSize = adSize;
-    log("Banner Size is Adaptive:" + yes_no(tavrisk->isBannerAdaptive) +
-        " Unless it is Overridden: Override Value is " + yes_no(CanBannerBeAdaptive));
+    logAdaptive(CanBannerBeAdaptive);
     if (tavrisk->isBannerAdaptive && CanBannerBeAdaptive) {
         engine::ScreenOrientation o = engine::Screen::orientation();
         bool landscape =
@@ -125,7 +91,7 @@ void AdmobBanners::ShowBanner(platform::AdSize adSize, platform::AdPosition bann
 
 void AdmobBanners::showBigBanner(platform::AdPosition bigBannerPosition) {
     engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance();
-    tavrisk->bigBannerHideCallSent = false;
+    beginShow(true);
     CurrentBigBannerPosition = bigBannerPosition;
     platform::AdNetwork2& admob = platform::Services::current().ad_network2();
     if (BigBannerView != 0) {
@@ -140,78 +106,51 @@ void AdmobBanners::showBigBanner(platform::AdPosition bigBannerPosition) {
     FirebaseManager::Instance().logAdmobData(AdStatus::AdRequest, AdFormats::MedRect, "", std::nullopt);
 }
 
-void AdmobBanners::hideBanner() {
-    engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance();
-    tavrisk->bannerHideCallSent = true;
-    tavrisk->bannerBeingShown = false;
-    if (SimplebannerView == 0) return;
-    log("Hiding BannerAds");
-    platform::Services::current().ad_network2().destroy(SimplebannerView);
-    SimplebannerView = 0;
+bool AdmobBanners::hasView(bool big) const {
+    return (big ? BigBannerView : SimplebannerView) != 0;
 }
 
-void AdmobBanners::hideBigBanner() {
-    engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance();
-    tavrisk->bigBannerHideCallSent = true;
-    tavrisk->BigbannerBeingShown = false;
-    if (BigBannerView == 0) return;
-    log("Hiding BigBannerAds: ");
-    platform::Services::current().ad_network2().destroy(BigBannerView);
-    BigBannerView = 0;
+void AdmobBanners::dropView(bool big) {
+    platform::AdNetwork2::AdId& view = big ? BigBannerView : SimplebannerView;
+    platform::Services::current().ad_network2().destroy(view);
+    view = 0;
 }
 
 void AdmobBanners::SimpleHandleOnAdLoaded() {
-    log("BannerHandleAdLoaded event received");
-    engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance();
-    if (tavrisk->bannerHideCallSent) {
-        hideBanner();
-        tavrisk->bannerHideCallSent = false;
-        return;
-    }
-    tavrisk->bannerBeingShown = true;
-    Tavrisk_ByteBrew::Instance().trackBannerAd(tavrisk->Placeholder_Banner, "DefaultAdmobBannerID", "Admob");
+    if (!onLoaded(false)) return;
+    Tavrisk_ByteBrew::Instance().trackBannerAd(Tavrisk::Instance()->Placeholder_Banner,
+                                               "DefaultAdmobBannerID", "Admob");
 }
 
 void AdmobBanners::BigHandleOnAdLoaded() {
-    log("BigBannerHandleAdLoaded event received");
-    engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance();
-    if (tavrisk->bigBannerHideCallSent) {
-        hideBigBanner();
-        tavrisk->bigBannerHideCallSent = false;
-        return;
-    }
-    tavrisk->BigbannerBeingShown = true;
-    Tavrisk_ByteBrew::Instance().trackBannerAd(tavrisk->Placeholder_BigBanner, "DefaultAdmobBannerID",
-                                               "Admob");
+    if (!onLoaded(true)) return;
+    Tavrisk_ByteBrew::Instance().trackBannerAd(Tavrisk::Instance()->Placeholder_BigBanner,
+                                               "DefaultAdmobBannerID", "Admob");
 }
 
 void AdmobBanners::SimpleHandleOnAdFailedToLoad(const platform::AdError& error) {
-    log("BannerHandleFailedToReceiveAd event received with message: " + error.message);
+    onLoadFailed(error, false);
 }
 
 void AdmobBanners::BigHandleOnAdFailedToLoad(const platform::AdError& error) {
-    log("BigBannerHandleFailedToReceiveAd event received with message: " + error.message);
+    onLoadFailed(error, true);
+}
+
+void AdmobBanners::onOpened(bool big) {
+    markClicked();
+    engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance();
+    FirebaseManager::Instance().logAdmobData(
+        AdStatus::AdClick, big ? AdFormats::MedRect : AdFormats::Banner,
+        big ? tavrisk->Placeholder_BigBanner : tavrisk->Placeholder_Banner, std::nullopt);
 }
 
 void AdmobBanners::SimpleHandleOnAdOpened() {
-    log("BannerAd Clicked");
-    engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance();
-    tavrisk->pauseOpenAdsTemporarily();
-    tavrisk->enableOpenAdsWhichWereTemporarilyPaused();
-    tavrisk->isBannerClicked = true;
-    FirebaseManager::Instance().logAdmobData(AdStatus::AdClick, AdFormats::Banner,
-                                             tavrisk->Placeholder_Banner, std::nullopt);
+    onOpened(false);
 }
 
 void AdmobBanners::BigHandleOnAdOpened() {
     log("BigBannerHandleAdOpened event received");
-    log("BannerAd Clicked");
-    engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance();
-    tavrisk->pauseOpenAdsTemporarily();
-    tavrisk->enableOpenAdsWhichWereTemporarilyPaused();
-    tavrisk->isBannerClicked = true;
-    FirebaseManager::Instance().logAdmobData(AdStatus::AdClick, AdFormats::MedRect,
-                                             tavrisk->Placeholder_BigBanner, std::nullopt);
+    onOpened(true);
 }
 
 void AdmobBanners::SimpleHandleOnAdClosed() {

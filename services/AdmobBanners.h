@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/Component.h"
 #include "engine/Ref.h"
 #include "platform/AdNetwork2.h"
 #include "platform/AdTypes.h"
+#include "services/BannerManager.h"
 
 // The banner and the medium rectangle of the second network: banner views, replaced at every show call.
-class AdmobBanners : public engine::Behaviour {
+class AdmobBanners : public BannerManager {
   public:
     inline static engine::Ref<AdmobBanners> _instance;
     static engine::Ref<AdmobBanners> Instance();
@@ -24,9 +24,6 @@ class AdmobBanners : public engine::Behaviour {
     void ShowBanner(platform::AdSize adSize, platform::AdPosition bannerPosition,
                     bool CanBannerBeCollapseAble, bool CanBannerBeAdaptive);
     void showBigBanner(platform::AdPosition bigBannerPosition);
-    void hideBanner();
-    void hideBigBanner();
-    void log(const std::string& text);
 
     void SimpleHandleOnAdLoaded();
     void SimpleHandleOnAdFailedToLoad(const platform::AdError& error);
@@ -42,6 +39,9 @@ class AdmobBanners : public engine::Behaviour {
     void Awake() override;
 
   private:
+    bool hasView(bool big) const override;
+    void dropView(bool big) override;
     platform::AdNetwork2::Events handlers(bool big);
+    void onOpened(bool big);
     void onPaid(const platform::AdValue& adValue, bool big);
 };

@@ -1,5 +1,6 @@
 #include "services/AdmobOpenAds.h"
 
+#include "engine/BindWeak.h"
 #include "kit/SingletonLookup.h"
 #include "platform/Services.h"
 #include "services/AdmobRVInter.h"
@@ -24,10 +25,7 @@ void AdmobOpenAds::InternalOpeanAdOnStartup() {
     platform::AdNetwork2& admob = platform::Services::current().ad_network2();
     admob.set_request_configuration(
         {tavrisk->isChildDirected, tavrisk->isChildDirected, tavrisk->isTestModeEnabled});
-    engine::Ref<AdmobOpenAds> self(this);
-    admob.initialize([self] {
-        if (self) self->onAdmobSdkInitialized();
-    });
+    admob.initialize(engine::bind_weak(this, &AdmobOpenAds::onAdmobSdkInitialized));
 }
 
 void AdmobOpenAds::requestStartUpLoad() {
@@ -50,10 +48,7 @@ void AdmobOpenAds::onAdmobSdkInitialized() {
     }
     log("Inters or Rewarded are Max, Initing Max.");
     platform::AdMediation& max = platform::Services::current().ad_mediation();
-    engine::Ref<AdmobOpenAds> self(this);
-    max.add_sdk_initialized_listener([self] {
-        if (self) self->onMaxSdkInitialized();
-    });
+    max.add_sdk_initialized_listener(engine::bind_weak(this, &AdmobOpenAds::onMaxSdkInitialized));
     max.set_sdk_key(tavrisk->ApplovinSDKKey);
     max.set_user_id("USER_ID");
     max.set_is_age_restricted_user(tavrisk->isChildDirected);
@@ -73,12 +68,9 @@ void AdmobOpenAds::onMaxSdkInitialized() {
 
 void AdmobOpenAds::LoadOpenAds() {
     adRequest = platform::AdRequest{};
-    engine::Ref<AdmobOpenAds> self(this);
     platform::Services::current().ad_network2().load_app_open_ad(
         Tavrisk::Instance()->AdmobOpenAdID, adRequest,
-        [self](platform::AdNetwork2::AdId ad, const std::optional<platform::AdError>& error) {
-            if (self) self->openAdLoadCallback(ad, error);
-        });
+        engine::bind_weak(this, &AdmobOpenAds::openAdLoadCallback));
 }
 
 void AdmobOpenAds::openAdLoadCallback(platform::AdNetwork2::AdId adTemp,
@@ -113,38 +105,32 @@ void AdmobOpenAds::showOpenAdInternal() {
 }
 
 void AdmobOpenAds::RegisterEventHandlers(platform::AdNetwork2::AdId ad) {
-    engine::Ref<AdmobOpenAds> self(this);
     platform::AdNetwork2::Events events;
-    events.paid = [self](const platform::AdValue& value) {
-        if (!self) return;
-        self->log("openAdPaid " + Tavrisk::toText(static_cast<double>(value.value_micros) / 1000000.0) + " " +
-                  value.currency_code);
+    events.paid = engine::bind_weak(this, [](AdmobOpenAds& self, const platform::AdValue& value) {
+        self.log("openAdPaid " + Tavrisk::toText(static_cast<double>(value.value_micros) / 1000000.0) + " " +
+                 value.currency_code);
         Tavrisk_Adjust::Instance().trackAdmobRevenue(value);
         if (ServiceHooks::trackAdmobRevenue) ServiceHooks::trackAdmobRevenue(value);
         FirebaseManager& firebase = FirebaseManager::Instance();
         if (firebase.SDKsessionNumber <= 1) Tavrisk::Instance()->logEvent("D0_OpenAd_Imp");
         firebase.logAdmobData(AdStatus::AdPaid, AdFormats::OpenAd, Tavrisk::Instance()->Placeholder_OpenAd,
                               value);
-    };
-    events.impression_recorded = [self] {
-        if (self) self->log("App open ad recorded an impression.");
-    };
-    events.clicked = [self] {
-        if (!self) return;
-        self->log("App open ad was clicked.");
+    });
+    events.impression_recorded =
+        engine::bind_weak(this, [](AdmobOpenAds& self) { self.log("App open ad recorded an impression."); });
+    events.clicked = engine::bind_weak(this, [](AdmobOpenAds& self) {
+        self.log("App open ad was clicked.");
         FirebaseManager::Instance().logAdmobData(AdStatus::AdClick, AdFormats::OpenAd,
                                                  Tavrisk::Instance()->Placeholder_OpenAd, std::nullopt);
-    };
-    events.opened = [self] {
-        if (self) self->onOpenAdDisplayed("DefaultAdmobOpenAdID", "Admob");
-    };
-    events.closed = [self] {
-        if (!self) return;
-        self->onOpenAdHidden(false);
-        self->appOpenAd = 0;
-    };
-    events.failed_to_show = [self](const platform::AdError& error) {
-        if (self) self->onOpenAdFailedToPresent(error.message);
-    };
+    });
+    events.opened = engine::bind_weak(
+        this, [](AdmobOpenAds& self) { self.onOpenAdDisplayed("DefaultAdmobOpenAdID", "Admob"); });
+    events.closed = engine::bind_weak(this, [](AdmobOpenAds& self) {
+        self.onOpenAdHidden(false);
+        self.appOpenAd = 0;
+    });
+    events.failed_to_show = engine::bind_weak(this, [](AdmobOpenAds& self, const platform::AdError& error) {
+        self.onOpenAdFailedToPresent(error.message);
+    });
     platform::Services::current().ad_network2().set_events(ad, std::move(events));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/BindWeak.h"
 #include "kit/SingletonLookup.h"
 #include "platform/Services.h"
 #include "services/FirebaseManager.h"
@@ -47,21 +48,20 @@ void AdmobRVInter::loadAdmobRVInter() {
         admob.destroy(_rewardedInterstitialAd);
         _rewardedInterstitialAd = 0;
     }
-    engine::Ref<AdmobRVInter> self(this);
     admob.load_rewarded_interstitial_ad(
         tavrisk->AdmobRVInterID, platform::AdRequest{},
-        [self](platform::AdNetwork2::AdId ad, const std::optional<platform::AdError>& error) {
-            if (!self) return;
+        engine::bind_weak(this, [](AdmobRVInter& self, platform::AdNetwork2::AdId ad,
+                                   const std::optional<platform::AdError>& error) {
             if (error || ad == 0) {
-                self->log("rewarded interstitial ad failed to load an ad with error : " +
-                          (error ? error->message : std::string()));
+                self.log("rewarded interstitial ad failed to load an ad with error : " +
+                         (error ? error->message : std::string()));
                 return;
             }
-            self->log("Rewarded interstitial ad loaded with response : " +
-                      platform::Services::current().ad_network2().response_info(ad));
-            self->_rewardedInterstitialAd = ad;
-            self->RegisterEventHandlers(ad);
-        });
+            self.log("Rewarded interstitial ad loaded with response : " +
+                     platform::Services::current().ad_network2().response_info(ad));
+            self._rewardedInterstitialAd = ad;
+            self.RegisterEventHandlers(ad);
+        }));
 }
 
 bool AdmobRVInter::isRewardedIntertitialAvailable() {
@@ -74,11 +74,10 @@ void AdmobRVInter::showAdmobRVInter(const std::string&, std::function<void()> re
     rvCompletedCallBack = std::move(rewardedAdCompleted);
     rvFailedCallBack = std::move(rewardedFailedCallback);
     if (isRewardedIntertitialAvailable()) {
-        engine::Ref<AdmobRVInter> self(this);
-        platform::Services::current().ad_network2().show(_rewardedInterstitialAd,
-                                                         [self](const platform::Reward&) {
-                                                             if (self) self->adRewarded = true;
-                                                         });
+        platform::Services::current().ad_network2().show(
+            _rewardedInterstitialAd, engine::bind_weak(this, [](AdmobRVInter& self, const platform::Reward&) {
+                self.adRewarded = true;
+            }));
         return;
     }
     log("Admob RV Inter Failed to Show. Either it is Null of is not Able to Show. Trying to Load Again.");
@@ -93,32 +92,27 @@ void AdmobRVInter::invokeLoadAd() {
 }
 
 void AdmobRVInter::RegisterEventHandlers(platform::AdNetwork2::AdId ad) {
-    engine::Ref<AdmobRVInter> self(this);
     platform::AdNetwork2::Events events;
     events.opened = [] { Tavrisk::Instance()->pauseOpenAdsTemporarily(); };
-    events.closed = [self] {
-        if (!self) return;
+    events.closed = engine::bind_weak(this, [](AdmobRVInter& self) {
         Tavrisk::Instance()->enableOpenAdsWhichWereTemporarilyPaused();
-        self->log("Rewarded interstitial ad full screen content closed.");
-        if (self->adRewarded) {
-            self->adRewarded = false;
-            self->adCompleted = true;
+        self.log("Rewarded interstitial ad full screen content closed.");
+        if (self.adRewarded) {
+            self.adRewarded = false;
+            self.adCompleted = true;
         } else {
-            self->adFailed = true;
+            self.adFailed = true;
         }
-        self->invokeLoadCall = true;
-    };
-    events.failed_to_show = [self](const platform::AdError& error) {
-        if (!self) return;
-        self->adFailed = true;
-        self->log("Rewarded interstitial ad failed to open full screen content with error : " +
-                  error.message);
-        self->invokeLoadCall = true;
-    };
-    events.paid = [self](const platform::AdValue& value) {
-        if (!self) return;
-        self->log("Rewarded interstitial ad paid " + std::to_string(value.value_micros) + " " +
-                  value.currency_code + ".");
+        self.invokeLoadCall = true;
+    });
+    events.failed_to_show = engine::bind_weak(this, [](AdmobRVInter& self, const platform::AdError& error) {
+        self.adFailed = true;
+        self.log("Rewarded interstitial ad failed to open full screen content with error : " + error.message);
+        self.invokeLoadCall = true;
+    });
+    events.paid = engine::bind_weak(this, [](AdmobRVInter& self, const platform::AdValue& value) {
+        self.log("Rewarded interstitial ad paid " + std::to_string(value.value_micros) + " " +
+                 value.currency_code + ".");
         Tavrisk_Adjust::Instance().trackAdmobRevenue(value);
         if (ServiceHooks::trackAdmobRevenue) ServiceHooks::trackAdmobRevenue(value);
         engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance();
@@ -126,15 +120,13 @@ void AdmobRVInter::RegisterEventHandlers(platform::AdNetwork2::AdId ad) {
                                                "Admob");
         FirebaseManager::Instance().logAdmobData(AdStatus::AdPaid, AdFormats::RewardedInterestitial,
                                                  tavrisk->Placeholder_RVInter, value);
-    };
-    events.impression_recorded = [self] {
-        if (self) self->log("Rewarded interstitial ad recorded an impression.");
-    };
-    events.clicked = [self] {
-        if (!self) return;
-        self->log("Rewarded interstitial ad was clicked.");
+    });
+    events.impression_recorded = engine::bind_weak(
+        this, [](AdmobRVInter& self) { self.log("Rewarded interstitial ad recorded an impression."); });
+    events.clicked = engine::bind_weak(this, [](AdmobRVInter& self) {
+        self.log("Rewarded interstitial ad was clicked.");
         FirebaseManager::Instance().logAdmobData(AdStatus::AdClick, AdFormats::RewardedInterestitial,
                                                  Tavrisk::Instance()->Placeholder_RVInter, std::nullopt);
-    };
+    });
     platform::Services::current().ad_network2().set_events(ad, std::move(events));
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/KeepFirst.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
@@ -70,13 +71,7 @@ bool CrossPromotion::isPackageName(const std::string& id) {
 }
 
 void CrossPromotion::Awake() {
-    if (_instance) {
-        set_enabled(false);
-        engine::Engine::current().destroy(this);
-        return;
-    }
-    _instance = this;
-    engine::dont_destroy_on_load(game_object());
+    if (!engine::keep_first(_instance, *this, engine::Duplicate::RemoveComponent)) return;
     url = platform::Services::current().ids().cross_promotion_feed.value_or("");
     web_ = std::make_unique<platform::WebFetch>();
     StartPromotion();

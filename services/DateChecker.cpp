@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/Engine.h"
+#include "engine/KeepFirst.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
 #include "platform/Services.h"
@@ -19,14 +20,8 @@ bool DateChecker::isDateAhead() const {
 }
 
 void DateChecker::Awake() {
-    if (instance) {
-        // Removed at once: a later copy must not start and report a date of its own.
-        set_enabled(false);
-        engine::Engine::current().destroy(this);
-        return;
-    }
-    instance = this;
-    engine::dont_destroy_on_load(game_object());
+    // A later copy goes at once: it must not start and report a date of its own.
+    engine::keep_first(instance, *this, engine::Duplicate::RemoveComponent);
 }
 
 void DateChecker::Start() {

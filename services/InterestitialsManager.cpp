@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/BindWeak.h"
 #include "kit/SingletonLookup.h"
 #include "platform/Services.h"
 #include "services/FirebaseManager.h"
@@ -25,29 +26,15 @@ void InterestitialsManager::Awake() {
 
 void InterestitialsManager::Start() {
     if (Tavrisk::Instance()->areIntertitialsAdmob) return;
-    engine::Ref<InterestitialsManager> self(this);
     platform::AdMediation::Events events;
-    events.loaded = [self](const platform::AdInfo& i) {
-        if (self) self->MaxOnInterstitialLoadedEvent(i);
-    };
-    events.load_failed = [self](const std::string& unit, const platform::AdError& e) {
-        if (self) self->MaxOnInterstitialLoadFailedEvent(unit, e);
-    };
-    events.displayed = [self](const platform::AdInfo& i) {
-        if (self) self->MaxOnInterstitialDisplayedEvent(i);
-    };
-    events.clicked = [self](const platform::AdInfo& i) {
-        if (self) self->MaxOnInterstitialClickedEvent(i);
-    };
-    events.hidden = [self](const platform::AdInfo& i) {
-        if (self) self->MaxOnInterstitialHiddenEvent(i);
-    };
-    events.display_failed = [self](const platform::AdInfo& i, const platform::AdError& e) {
-        if (self) self->MaxOnInterstitialAdFailedToDisplayEvent(i, e);
-    };
-    events.revenue_paid = [self](const platform::AdInfo& i) {
-        if (self) self->MaxOnAdRevenuePaidEvent(i);
-    };
+    events.loaded = engine::bind_weak(this, &InterestitialsManager::MaxOnInterstitialLoadedEvent);
+    events.load_failed = engine::bind_weak(this, &InterestitialsManager::MaxOnInterstitialLoadFailedEvent);
+    events.displayed = engine::bind_weak(this, &InterestitialsManager::MaxOnInterstitialDisplayedEvent);
+    events.clicked = engine::bind_weak(this, &InterestitialsManager::MaxOnInterstitialClickedEvent);
+    events.hidden = engine::bind_weak(this, &InterestitialsManager::MaxOnInterstitialHiddenEvent);
+    events.display_failed =
+        engine::bind_weak(this, &InterestitialsManager::MaxOnInterstitialAdFailedToDisplayEvent);
+    events.revenue_paid = engine::bind_weak(this, &InterestitialsManager::MaxOnAdRevenuePaidEvent);
     platform::Services::current().ad_mediation().add_listener(platform::AdFormat::Interstitial,
                                                               std::move(events));
 }
@@ -80,20 +67,19 @@ void InterestitialsManager::loadInterestitials() {
 void InterestitialsManager::loadAdmobInterAd() {
     platform::AdNetwork2& admob = platform::Services::current().ad_network2();
     if (AdmobInterestitialAd != 0) admob.destroy(AdmobInterestitialAd);
-    engine::Ref<InterestitialsManager> self(this);
     admob.load_interstitial_ad(
         Tavrisk::Instance()->AdmobInterID, platform::AdRequest{},
-        [self](platform::AdNetwork2::AdId ad, const std::optional<platform::AdError>& error) {
-            if (!self) return;
+        engine::bind_weak(this, [](InterestitialsManager& self, platform::AdNetwork2::AdId ad,
+                                   const std::optional<platform::AdError>& error) {
             if (error || ad == 0) {
-                self->log("AdmobInterHandleFailedToReceiveAd event received with message: " +
-                          (error ? error->message : std::string()));
+                self.log("AdmobInterHandleFailedToReceiveAd event received with message: " +
+                         (error ? error->message : std::string()));
                 return;
             }
-            self->AdmobInterestitialAd = ad;
-            self->log("AdmobInterHandleAdLoaded event received");
-            self->registerAdmobHandlers(ad);
-        });
+            self.AdmobInterestitialAd = ad;
+            self.log("AdmobInterHandleAdLoaded event received");
+            self.registerAdmobHandlers(ad);
+        }));
 }
 
 bool InterestitialsManager::readyOnChosenNetwork() {
@@ -188,36 +174,31 @@ void InterestitialsManager::MaxOnInterstitialAdFailedToDisplayEvent(const platfo
 }
 
 void InterestitialsManager::registerAdmobHandlers(platform::AdNetwork2::AdId ad) {
-    engine::Ref<InterestitialsManager> self(this);
     platform::AdNetwork2::Events events;
-    events.opened = [self] {
-        if (self) self->log("AdmobInterHandleAdOpening event received");
-    };
-    events.closed = [self] {
-        if (!self) return;
-        self->log("AdmobInterHandleAdClosed event received");
+    events.opened = engine::bind_weak(
+        this, [](InterestitialsManager& self) { self.log("AdmobInterHandleAdOpening event received"); });
+    events.closed = engine::bind_weak(this, [](InterestitialsManager& self) {
+        self.log("AdmobInterHandleAdClosed event received");
         engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance();
         tavrisk->lastAdShownTime = Tavrisk::utcNow();
-        self->loadInterestitials();
+        self.loadInterestitials();
         tavrisk->AdShowingAtTheMoment = false;
-        self->interAdClosed = true;
+        self.interAdClosed = true;
         tavrisk->enableOpenAdsWhichWereTemporarilyPaused();
-    };
-    events.impression_recorded = [self] {
-        if (self) self->log("AdmobInterHandleAdRecorded event received");
-    };
-    events.clicked = [self] {
-        if (!self) return;
-        self->log("AdmobInterHandleAdClicked event received");
+    });
+    events.impression_recorded = engine::bind_weak(
+        this, [](InterestitialsManager& self) { self.log("AdmobInterHandleAdRecorded event received"); });
+    events.clicked = engine::bind_weak(this, [](InterestitialsManager& self) {
+        self.log("AdmobInterHandleAdClicked event received");
         FirebaseManager::Instance().logAdmobData(AdStatus::AdClick, AdFormats::Interestitial,
                                                  Tavrisk::Instance()->Placeholder_Inter, std::nullopt);
-    };
-    events.failed_to_show = [self](const platform::AdError& error) {
-        if (!self) return;
-        self->log("AdmobInterHandleAdFailedToShowAd event received with error: " + error.message);
-        Tavrisk::Instance()->enableOpenAdsWhichWereTemporarilyPaused();
-        self->runClosedCallback();
-    };
+    });
+    events.failed_to_show =
+        engine::bind_weak(this, [](InterestitialsManager& self, const platform::AdError& error) {
+            self.log("AdmobInterHandleAdFailedToShowAd event received with error: " + error.message);
+            Tavrisk::Instance()->enableOpenAdsWhichWereTemporarilyPaused();
+            self.runClosedCallback();
+        });
     events.paid = [](const platform::AdValue& value) {
         engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance();
         tavrisk->lastAdShownTime = Tavrisk::utcNow();

@@ -3,7 +3,9 @@
 #include <chrono>
 
 #include "engine/Application.h"
+#include "engine/BindWeak.h"
 #include "engine/Engine.h"
+#include "engine/KeepFirst.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
@@ -38,18 +40,10 @@ LOcalNotification::LOcalNotification() {
 }
 
 void LOcalNotification::Awake() {
-    if (instanceNotification) {
-        set_enabled(false);
-        engine::Engine::current().destroy(this);
-        return;
-    }
-    instanceNotification = this;
-    engine::dont_destroy_on_load(game_object());
+    if (!engine::keep_first(instanceNotification, *this, engine::Duplicate::RemoveComponent)) return;
     platform::Notifications& notifications = platform::Services::current().notifications();
-    engine::Ref<LOcalNotification> self(this);
-    openedListener_ = notifications.add_opened_listener([self](const platform::NotificationIntent& intent) {
-        if (self) self->notificationOpened(intent);
-    });
+    openedListener_ =
+        notifications.add_opened_listener(engine::bind_weak(this, &LOcalNotification::notificationOpened));
     if (auto launch = notifications.last_opened_intent()) notificationOpened(*launch);
 }
 

@@ -1,5 +1,6 @@
 #include "services/MaxBanners.h"
 
+#include "engine/BindWeak.h"
 #include "kit/SingletonLookup.h"
 #include "platform/Services.h"
 #include "services/FirebaseManager.h"
@@ -8,18 +9,8 @@
 #include "services/Tavrisk_Adjust.h"
 #include "services/Tavrisk_ByteBrew.h"
 
-namespace {
-std::string yes_no(bool value) {
-    return value ? "True" : "False";
-}
-}  // namespace
-
 engine::Ref<MaxBanners> MaxBanners::Instance() {
     return kit::lookup_instance(_instance);
-}
-
-void MaxBanners::log(const std::string& text) {
-    Tavrisk::Instance()->log(text);
 }
 
 void MaxBanners::Awake() {
@@ -27,45 +18,27 @@ void MaxBanners::Awake() {
 }
 
 void MaxBanners::Start() {
-    engine::Ref<MaxBanners> self(this);
     platform::AdMediation& max = platform::Services::current().ad_mediation();
     platform::AdMediation::Events banner;
-    banner.loaded = [self](const platform::AdInfo& i) {
-        if (self) self->SimpleHandleOnAdLoaded(i);
-    };
-    banner.load_failed = [self](const std::string& unit, const platform::AdError& e) {
-        if (self) self->SimpleHandleOnAdFailedToLoad(unit, e);
-    };
-    banner.revenue_paid = [self](const platform::AdInfo& i) {
-        if (self) self->OnAdRevenuePaidEventBanner(i);
-    };
-    banner.clicked = [self](const platform::AdInfo& i) {
-        if (self) self->onBannerClicked(i);
-    };
+    banner.loaded = engine::bind_weak(this, &MaxBanners::SimpleHandleOnAdLoaded);
+    banner.load_failed = engine::bind_weak(this, &MaxBanners::SimpleHandleOnAdFailedToLoad);
+    banner.revenue_paid = engine::bind_weak(this, &MaxBanners::OnAdRevenuePaidEventBanner);
+    banner.clicked = engine::bind_weak(this, &MaxBanners::onBannerClicked);
     max.add_listener(platform::AdFormat::Banner, std::move(banner));
     platform::AdMediation::Events big;
-    big.loaded = [self](const platform::AdInfo& i) {
-        if (self) self->BigHandleOnAdLoaded(i);
-    };
-    big.load_failed = [self](const std::string& unit, const platform::AdError& e) {
-        if (self) self->BigHandleOnAdFailedToLoad(unit, e);
-    };
-    big.revenue_paid = [self](const platform::AdInfo& i) {
-        if (self) self->OnAdRevenuePaidEventBigBanner(i);
-    };
-    big.clicked = [self](const platform::AdInfo& i) {
-        if (self) self->onBigBannerClicked(i);
-    };
+    big.loaded = engine::bind_weak(this, &MaxBanners::BigHandleOnAdLoaded);
+    big.load_failed = engine::bind_weak(this, &MaxBanners::BigHandleOnAdFailedToLoad);
+    big.revenue_paid = engine::bind_weak(this, &MaxBanners::OnAdRevenuePaidEventBigBanner);
+    big.clicked = engine::bind_weak(this, &MaxBanners::onBigBannerClicked);
     max.add_listener(platform::AdFormat::Mrec, std::move(big));
 }
 
 void MaxBanners::ShowBanner(platform::BannerAnchor bannerPosition, bool canBannerBeAdaptive) {
     engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance();
-    tavrisk->bannerHideCallSent = false;
+    beginShow(false);
     isBannerOverridden = canBannerBeAdaptive;
     CurrentSimpleBannerPosition = bannerPosition;
-    log("Banner Size is Adaptive:" + yes_no(tavrisk->isBannerAdaptive) +
-        " Unless it is Overridden: Override Value is " + yes_no(isBannerOverridden));
+    logAdaptive(isBannerOverridden);
     if (!tavrisk->AdsSDKInitialized) {
         tavrisk->bannerCalledBeforeInit = true;
         log(" Calling Show Banner SDK is not Initialized. Make sure you have called init funtion.");
@@ -91,7 +64,7 @@ void MaxBanners::ShowBanner(platform::BannerAnchor bannerPosition, bool canBanne
 
 void MaxBanners::showBigBanner(platform::BannerAnchor bigBannerPosition) {
     engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance();
-    tavrisk->bigBannerHideCallSent = false;
+    beginShow(true);
     CurrentBigBannerPosition = bigBannerPosition;
     if (!tavrisk->AdsSDKInitialized) {
         log("SDK is not Initialized. Make sure you have called init function.");
@@ -106,62 +79,44 @@ void MaxBanners::showBigBanner(platform::BannerAnchor bigBannerPosition) {
     max.show_mrec(unit);
 }
 
-void MaxBanners::hideBanner() {
-    engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance();
-    tavrisk->bannerHideCallSent = true;
-    tavrisk->bannerBeingShown = false;
-    log("Hiding BannerAds");
-    platform::Services::current().ad_mediation().destroy_banner(tavrisk->ApplovinBannerUnitID);
-    bannerCreated_ = false;
+// The network is asked to drop the unit's banner even when this run made none.
+bool MaxBanners::hasView(bool) const {
+    return true;
 }
 
-void MaxBanners::hideBigBanner() {
+void MaxBanners::dropView(bool big) {
     engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance();
-    tavrisk->bigBannerHideCallSent = true;
-    tavrisk->BigbannerBeingShown = false;
-    log("Hiding BigBannerAds: ");
-    platform::Services::current().ad_mediation().destroy_mrec(tavrisk->ApplovinBigBannerUnitID);
-    bigBannerCreated_ = false;
+    platform::AdMediation& max = platform::Services::current().ad_mediation();
+    if (big) {
+        max.destroy_mrec(tavrisk->ApplovinBigBannerUnitID);
+        bigBannerCreated_ = false;
+    } else {
+        max.destroy_banner(tavrisk->ApplovinBannerUnitID);
+        bannerCreated_ = false;
+    }
 }
 
 void MaxBanners::SimpleHandleOnAdLoaded(const platform::AdInfo&) {
-    log("BannerHandleAdLoaded event received");
-    engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance();
-    if (tavrisk->bannerHideCallSent) {
-        hideBanner();
-        tavrisk->bannerHideCallSent = false;
-        return;
-    }
-    tavrisk->bannerBeingShown = true;
+    onLoaded(false);
 }
 
 void MaxBanners::BigHandleOnAdLoaded(const platform::AdInfo&) {
-    log("BigBannerHandleAdLoaded event received");
-    engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance();
-    if (tavrisk->bigBannerHideCallSent) {
-        hideBigBanner();
-        tavrisk->bigBannerHideCallSent = false;
-        return;
-    }
-    tavrisk->BigbannerBeingShown = true;
+    onLoaded(true);
 }
 
 void MaxBanners::SimpleHandleOnAdFailedToLoad(const std::string&, const platform::AdError& error) {
-    log("BannerHandleFailedToReceiveAd event received with message: " + error.message);
+    onLoadFailed(error, false);
     Tavrisk::Instance()->bannerBeingShown = false;
 }
 
 void MaxBanners::BigHandleOnAdFailedToLoad(const std::string&, const platform::AdError& error) {
-    log("BigBannerHandleFailedToReceiveAd event received with message: " + error.message);
+    onLoadFailed(error, true);
     Tavrisk::Instance()->BigbannerBeingShown = false;
 }
 
 void MaxBanners::onClicked(const platform::AdInfo& adInfo, bool big) {
-    log("BannerAd Clicked");
+    markClicked();
     engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance();
-    tavrisk->pauseOpenAdsTemporarily();
-    tavrisk->enableOpenAdsWhichWereTemporarilyPaused();
-    tavrisk->isBannerClicked = true;
     FirebaseManager::Instance().logMaxAdData(
         AdStatus::AdClick, big ? AdFormats::MedRect : AdFormats::Banner,
         big ? tavrisk->Placeholder_BigBanner : tavrisk->Placeholder_Banner, adInfo);

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/Component.h"
 #include "engine/Ref.h"
 #include "platform/AdTypes.h"
+#include "services/BannerManager.h"
 
 // The banner and the medium rectangle of the mediation network.
-class MaxBanners : public engine::Behaviour {
+class MaxBanners : public BannerManager {
   public:
     inline static engine::Ref<MaxBanners> _instance;
     static engine::Ref<MaxBanners> Instance();
@@ -18,9 +18,6 @@ class MaxBanners : public engine::Behaviour {
 
     void ShowBanner(platform::BannerAnchor bannerPosition, bool canBannerBeAdaptive);
     void showBigBanner(platform::BannerAnchor bigBannerPosition);
-    void hideBanner();
-    void hideBigBanner();
-    void log(const std::string& text);
 
     void SimpleHandleOnAdLoaded(const platform::AdInfo& adInfo);
     void SimpleHandleOnAdFailedToLoad(const std::string& adUnitId, const platform::AdError& error);
@@ -35,6 +32,8 @@ class MaxBanners : public engine::Behaviour {
     void Start() override;
 
   private:
+    bool hasView(bool big) const override;
+    void dropView(bool big) override;
     void onRevenue(const platform::AdInfo& adInfo, bool big);
     void onClicked(const platform::AdInfo& adInfo, bool big);
     bool bannerCreated_ = false;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/BindWeak.h"
 #include "kit/SingletonLookup.h"
 #include "platform/Services.h"
 #include "services/AdmobRVInter.h"
@@ -22,29 +23,14 @@ void MaxOpenAds::Awake() {
 }
 
 void MaxOpenAds::Start() {
-    engine::Ref<MaxOpenAds> self(this);
     platform::AdMediation::Events events;
-    events.displayed = [self](const platform::AdInfo& i) {
-        if (self) self->HandleAdDidPresentFullScreenContent(i);
-    };
-    events.display_failed = [self](const platform::AdInfo& i, const platform::AdError& e) {
-        if (self) self->HandleAdFailedToPresentFullScreenContent(i, e);
-    };
-    events.hidden = [self](const platform::AdInfo& i) {
-        if (self) self->HandleAdDidDismissFullScreenContent(i);
-    };
-    events.load_failed = [self](const std::string& unit, const platform::AdError& e) {
-        if (self) self->onOpenAdFailed(unit, e);
-    };
-    events.loaded = [self](const platform::AdInfo& i) {
-        if (self) self->onOpenAdLoaded(i);
-    };
-    events.revenue_paid = [self](const platform::AdInfo& i) {
-        if (self) self->OnAdRevenuePaidEvent(i);
-    };
-    events.clicked = [self](const platform::AdInfo& i) {
-        if (self) self->onClick(i);
-    };
+    events.displayed = engine::bind_weak(this, &MaxOpenAds::HandleAdDidPresentFullScreenContent);
+    events.display_failed = engine::bind_weak(this, &MaxOpenAds::HandleAdFailedToPresentFullScreenContent);
+    events.hidden = engine::bind_weak(this, &MaxOpenAds::HandleAdDidDismissFullScreenContent);
+    events.load_failed = engine::bind_weak(this, &MaxOpenAds::onOpenAdFailed);
+    events.loaded = engine::bind_weak(this, &MaxOpenAds::onOpenAdLoaded);
+    events.revenue_paid = engine::bind_weak(this, &MaxOpenAds::OnAdRevenuePaidEvent);
+    events.clicked = engine::bind_weak(this, &MaxOpenAds::onClick);
     platform::Services::current().ad_mediation().add_listener(platform::AdFormat::AppOpen, std::move(events));
 }
 
@@ -56,10 +42,7 @@ void MaxOpenAds::LoadOpenAds() {
 void MaxOpenAds::InternalOpeanAdOnStartup() {
     engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance();
     platform::AdMediation& max = platform::Services::current().ad_mediation();
-    engine::Ref<MaxOpenAds> self(this);
-    max.add_sdk_initialized_listener([self] {
-        if (self) self->onMaxSdkInitialized();
-    });
+    max.add_sdk_initialized_listener(engine::bind_weak(this, &MaxOpenAds::onMaxSdkInitialized));
     max.set_sdk_key(tavrisk->ApplovinSDKKey);
     max.set_has_user_consent(tavrisk->hasUserConsent);
     max.set_user_id("USER_ID");
@@ -87,10 +70,7 @@ void MaxOpenAds::onMaxSdkInitialized() {
         admob.set_raise_ad_events_on_main_thread(true);
         admob.set_request_configuration(
             {tavrisk->isChildDirected, tavrisk->isChildDirected, tavrisk->isTestModeEnabled});
-        engine::Ref<MaxOpenAds> self(this);
-        admob.initialize([self] {
-            if (self) self->onAdmobSdkInitialized();
-        });
+        admob.initialize(engine::bind_weak(this, &MaxOpenAds::onAdmobSdkInitialized));
     } else {
         log("Admob Not Inited for Banners.");
     }

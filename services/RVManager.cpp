@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/BindWeak.h"
 #include "engine/Time.h"
 #include "kit/SingletonLookup.h"
 #include "platform/Services.h"
@@ -26,32 +27,15 @@ void RVManager::Awake() {
 
 void RVManager::Start() {
     if (Tavrisk::Instance()->areRewardedAdmob) return;
-    engine::Ref<RVManager> self(this);
     platform::AdMediation::Events events;
-    events.loaded = [self](const platform::AdInfo& i) {
-        if (self) self->OnRewardedAdLoadedEvent(i);
-    };
-    events.load_failed = [self](const std::string& unit, const platform::AdError& e) {
-        if (self) self->OnRewardedAdLoadFailedEvent(unit, e);
-    };
-    events.displayed = [self](const platform::AdInfo& i) {
-        if (self) self->OnRewardedAdDisplayedEvent(i);
-    };
-    events.hidden = [self](const platform::AdInfo& i) {
-        if (self) self->OnRewardedAdHiddenEvent(i);
-    };
-    events.display_failed = [self](const platform::AdInfo& i, const platform::AdError& e) {
-        if (self) self->OnRewardedAdFailedToDisplayEvent(i, e);
-    };
-    events.reward_received = [self](const platform::AdInfo& i, const platform::Reward& r) {
-        if (self) self->OnRewardedAdReceivedRewardEvent(i, r);
-    };
-    events.revenue_paid = [self](const platform::AdInfo& i) {
-        if (self) self->OnAdRevenuePaidEvent(i);
-    };
-    events.clicked = [self](const platform::AdInfo& i) {
-        if (self) self->onAdClickedEvent(i);
-    };
+    events.loaded = engine::bind_weak(this, &RVManager::OnRewardedAdLoadedEvent);
+    events.load_failed = engine::bind_weak(this, &RVManager::OnRewardedAdLoadFailedEvent);
+    events.displayed = engine::bind_weak(this, &RVManager::OnRewardedAdDisplayedEvent);
+    events.hidden = engine::bind_weak(this, &RVManager::OnRewardedAdHiddenEvent);
+    events.display_failed = engine::bind_weak(this, &RVManager::OnRewardedAdFailedToDisplayEvent);
+    events.reward_received = engine::bind_weak(this, &RVManager::OnRewardedAdReceivedRewardEvent);
+    events.revenue_paid = engine::bind_weak(this, &RVManager::OnAdRevenuePaidEvent);
+    events.clicked = engine::bind_weak(this, &RVManager::onAdClickedEvent);
     platform::Services::current().ad_mediation().add_listener(platform::AdFormat::Rewarded,
                                                               std::move(events));
 }
@@ -84,21 +68,19 @@ void RVManager::loadRewardedVideoAds() {
 void RVManager::loadAdmobRewardedAds() {
     platform::AdNetwork2& admob = platform::Services::current().ad_network2();
     if (rewardedVideoAd != 0) admob.destroy(rewardedVideoAd);
-    engine::Ref<RVManager> self(this);
-    admob.load_rewarded_ad(
-        Tavrisk::Instance()->AdmobRVideoID, platform::AdRequest{},
-        [self](platform::AdNetwork2::AdId ad, const std::optional<platform::AdError>& error) {
-            if (!self) return;
-            self->log("Loading RewardedVideoAd");
-            if (error || ad == 0) {
-                self->log("HandleRewardedAdFailedToLoad event received with message: " +
-                          (error ? error->message : std::string()));
-                return;
-            }
-            self->rewardedVideoAd = ad;
-            self->log("HandleRewardedVideoAdLoaded event received");
-            self->registerAdmobHandlers(ad);
-        });
+    admob.load_rewarded_ad(Tavrisk::Instance()->AdmobRVideoID, platform::AdRequest{},
+                           engine::bind_weak(this, [](RVManager& self, platform::AdNetwork2::AdId ad,
+                                                      const std::optional<platform::AdError>& error) {
+                               self.log("Loading RewardedVideoAd");
+                               if (error || ad == 0) {
+                                   self.log("HandleRewardedAdFailedToLoad event received with message: " +
+                                            (error ? error->message : std::string()));
+                                   return;
+                               }
+                               self.rewardedVideoAd = ad;
+                               self.log("HandleRewardedVideoAdLoaded event received");
+                               self.registerAdmobHandlers(ad);
+                           }));
 }
 
 bool RVManager::isRewardedVideoAdAvailable() {
@@ -132,10 +114,9 @@ void RVManager::showRewardedVideoAds(std::function<void()> rewardedAdCompleted,
             rewardedVideoAdCallbackAction = std::move(rewardedAdCompleted);
             rewardedVideoAdisCompleted = false;
             lateRewardUntil_ = -1;
-            engine::Ref<RVManager> self(this);
-            admob.show(rewardedVideoAd, [self](const platform::Reward&) {
-                if (self) self->onRewardEarned();
-            });
+            admob.show(rewardedVideoAd, engine::bind_weak(this, [](RVManager& self, const platform::Reward&) {
+                           self.onRewardEarned();
+                       }));
             return;
         }
     } else {
@@ -229,41 +210,34 @@ void RVManager::OnAdRevenuePaidEvent(const platform::AdInfo& adInfo) {
 }
 
 void RVManager::registerAdmobHandlers(platform::AdNetwork2::AdId ad) {
-    engine::Ref<RVManager> self(this);
     platform::AdNetwork2::Events events;
-    events.opened = [self] {
-        if (!self) return;
-        self->log("HandleRewardedAdOpening event received for RV");
+    events.opened = engine::bind_weak(this, [](RVManager& self) {
+        self.log("HandleRewardedAdOpening event received for RV");
         Tavrisk_ByteBrew::Instance().trackRVAd(Tavrisk::Instance()->Placeholder_RV, "DefaultAdmobRVID",
                                                "Admob");
-    };
-    events.closed = [self] {
-        if (!self) return;
-        self->log("HandleRewardedVideoAdClosed event received");
+    });
+    events.closed = engine::bind_weak(this, [](RVManager& self) {
+        self.log("HandleRewardedVideoAdClosed event received");
         engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance();
         tavrisk->lastAdShownTime = Tavrisk::utcNow();
-        self->loadRewardedVideoAds();
+        self.loadRewardedVideoAds();
         tavrisk->AdShowingAtTheMoment = false;
-        self->rewardedVideoAdClosed = true;
+        self.rewardedVideoAdClosed = true;
         tavrisk->enableOpenAdsWhichWereTemporarilyPaused();
-    };
-    events.impression_recorded = [self] {
-        if (self) self->log("HandleRewardedVideoAdImpressionRecorded event received");
-    };
-    events.clicked = [self] {
-        if (!self) return;
-        self->log("HandleRewardedVideoAdClicked event received");
+    });
+    events.impression_recorded = engine::bind_weak(
+        this, [](RVManager& self) { self.log("HandleRewardedVideoAdImpressionRecorded event received"); });
+    events.clicked = engine::bind_weak(this, [](RVManager& self) {
+        self.log("HandleRewardedVideoAdClicked event received");
         FirebaseManager::Instance().logAdmobData(AdStatus::AdClick, AdFormats::RewardedVideo,
                                                  Tavrisk::Instance()->Placeholder_RV, std::nullopt);
-    };
-    events.failed_to_show = [self](const platform::AdError& error) {
-        if (!self) return;
-        self->log("HandleRewardedAdFailedToShow event received with message: " + error.message);
+    });
+    events.failed_to_show = engine::bind_weak(this, [](RVManager& self, const platform::AdError& error) {
+        self.log("HandleRewardedAdFailedToShow event received with message: " + error.message);
         Tavrisk::Instance()->enableOpenAdsWhichWereTemporarilyPaused();
-    };
-    events.paid = [self](const platform::AdValue& value) {
-        if (!self) return;
-        self->log("Admob Ad Paid.");
+    });
+    events.paid = engine::bind_weak(this, [](RVManager& self, const platform::AdValue& value) {
+        self.log("Admob Ad Paid.");
         engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance();
         tavrisk->lastAdShownTime = Tavrisk::utcNow();
         tavrisk->AdShowingAtTheMoment = true;
@@ -272,6 +246,6 @@ void RVManager::registerAdmobHandlers(platform::AdNetwork2::AdId ad) {
         firebase.logAdmobData(AdStatus::AdPaid, AdFormats::RewardedVideo, tavrisk->Placeholder_RV, value);
         Tavrisk_Adjust::Instance().trackAdmobRevenue(value);
         if (ServiceHooks::trackAdmobRevenue) ServiceHooks::trackAdmobRevenue(value);
-    };
+    });
     platform::Services::current().ad_network2().set_events(ad, std::move(events));
 }

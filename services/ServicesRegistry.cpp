@@ -6,6 +6,7 @@
 #include "services/AdmobBanners.h"
 #include "services/AdmobOpenAds.h"
 #include "services/AdmobRVInter.h"
+#include "services/BannerManager.h"
 #include "services/CrossPromoScript.h"
 #include "services/CrossPromotion.h"
 #include "services/CrossPromotionManager.h"
@@ -101,17 +102,19 @@ void register_open_ads() {
 
 void register_ad_formats() {
     Registry::instance()
+        .add<BannerManager>("BannerManager")
+        .method("hideBanner", &BannerManager::hideBanner)
+        .method("hideBigBanner", &BannerManager::hideBigBanner);
+    Registry::instance()
         .add<MaxBanners>("MaxBanners")
+        .base<BannerManager>()
         .field("CurrentSimpleBannerPosition", &MaxBanners::CurrentSimpleBannerPosition)
-        .field("CurrentBigBannerPosition", &MaxBanners::CurrentBigBannerPosition)
-        .method("hideBanner", &MaxBanners::hideBanner)
-        .method("hideBigBanner", &MaxBanners::hideBigBanner);
+        .field("CurrentBigBannerPosition", &MaxBanners::CurrentBigBannerPosition);
     Registry::instance()
         .add<AdmobBanners>("AdmobBanners")
+        .base<BannerManager>()
         .field("CurrentSimpleBannerPosition", &AdmobBanners::CurrentSimpleBannerPosition)
-        .field("CurrentBigBannerPosition", &AdmobBanners::CurrentBigBannerPosition)
-        .method("hideBanner", &AdmobBanners::hideBanner)
-        .method("hideBigBanner", &AdmobBanners::hideBigBanner);
+        .field("CurrentBigBannerPosition", &AdmobBanners::CurrentBigBannerPosition);
     Registry::instance()
         .add<InterestitialsManager>("InterestitialsManager")
         .method("loadInterestitials", &InterestitialsManager::loadInterestitials)

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/Application.h"
+#include "engine/BindWeak.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -78,10 +79,10 @@ void Tavrisk::fillIdsFromSettings() {
 void Tavrisk::Start() {
     log("Start Method Called.");
     currentActiveSceneName = SplashSceneName;
-    engine::Ref<Tavrisk> self(this);
-    sceneListener_ = engine::Engine::current().add_scene_loaded_listener([self](const std::string&) {
-        if (self) self->currentActiveSceneName = engine::Engine::current().active_scene_name();
-    });
+    sceneListener_ = engine::Engine::current().add_scene_loaded_listener(
+        engine::bind_weak(this, [](Tavrisk& self, const std::string&) {
+            self.currentActiveSceneName = engine::Engine::current().active_scene_name();
+        }));
     engine::Application::set_keep_screen_awake(true);
 
     EnableNoInternetCheck = false;
@@ -115,34 +116,33 @@ void Tavrisk::Start() {
 }
 
 void Tavrisk::askForConsent() {
-    engine::Ref<Tavrisk> self(this);
+    platform::Services::current().consent().request_consent_info_update(
+        {isChildDirected}, engine::bind_weak(this, &Tavrisk::onConsentInfoUpdated));
+}
+
+void Tavrisk::onConsentInfoUpdated(const std::optional<platform::FormError>& error) {
+    if (error) {
+        log("Error in OnConsentInfoUpdated " + error->message);
+        hasUserConsent = false;
+        StartFirebaseInitialization = true;
+        return;
+    }
+    platform::Services::current().consent().load_and_show_form_if_required(
+        engine::bind_weak(this, &Tavrisk::onConsentFormDone));
+}
+
+void Tavrisk::onConsentFormDone(const std::optional<platform::FormError>& formError) {
     platform::Consent& consent = platform::Services::current().consent();
-    consent.request_consent_info_update(
-        {isChildDirected}, [self](const std::optional<platform::FormError>& error) {
-            if (!self) return;
-            platform::Consent& consent = platform::Services::current().consent();
-            if (error) {
-                self->log("Error in OnConsentInfoUpdated " + error->message);
-                self->hasUserConsent = false;
-                self->StartFirebaseInitialization = true;
-                return;
-            }
-            consent.load_and_show_form_if_required(
-                [self](const std::optional<platform::FormError>& formError) {
-                    if (!self) return;
-                    platform::Consent& consent = platform::Services::current().consent();
-                    if (formError) {
-                        self->logError(formError->message);
-                        self->hasUserConsent = false;
-                        self->StartFirebaseInitialization = true;
-                        return;
-                    }
-                    if (consent.can_request_ads()) {
-                        self->hasUserConsent = consent.has_user_consent();
-                        self->StartFirebaseInitialization = true;
-                    }
-                });
-        });
+    if (formError) {
+        logError(formError->message);
+        hasUserConsent = false;
+        StartFirebaseInitialization = true;
+        return;
+    }
+    if (consent.can_request_ads()) {
+        hasUserConsent = consent.has_user_consent();
+        StartFirebaseInitialization = true;
+    }
 }
 
 void Tavrisk::Update() {

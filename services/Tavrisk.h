@@ -12,6 +12,7 @@
 #include "engine/Ref.h"
 #include "platform/AdTypes.h"
 #include "platform/Clock.h"
+#include "platform/Consent.h"
 #include "platform/RemoteConfig.h"
 #include "services/FirebaseTypes.h"
 
@@ -183,6 +184,8 @@ class Tavrisk : public engine::Behaviour {
     engine::Sequence liftOpenAdsPause();
     void initAdsSDKs();
     void askForConsent();
+    void onConsentInfoUpdated(const std::optional<platform::FormError>& error);
+    void onConsentFormDone(const std::optional<platform::FormError>& formError);
     void fillIdsFromSettings();
 
     engine::SequenceHandle liftingSequence_;

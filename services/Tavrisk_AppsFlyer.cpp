@@ -1,5 +1,6 @@
 #include "services/Tavrisk_AppsFlyer.h"
 
+#include "engine/BindWeak.h"
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
@@ -40,10 +41,8 @@ void Tavrisk_AppsFlyer::Awake() {
 void Tavrisk_AppsFlyer::Update() {
     if (callbackNotSet) return;
     callbackNotSet = true;
-    engine::Ref<Tavrisk_AppsFlyer> self(this);
-    platform::Services::current().attribution().add_request_response_listener([self](int statusCode) {
-        if (self) self->AppsFlyerOnRequestResponse(statusCode);
-    });
+    platform::Services::current().attribution().add_request_response_listener(
+        engine::bind_weak(this, &Tavrisk_AppsFlyer::AppsFlyerOnRequestResponse));
 }
 
 void Tavrisk_AppsFlyer::initAppsFlyer(bool analyticsAvailable) {
@@ -56,14 +55,12 @@ void Tavrisk_AppsFlyer::initAppsFlyer(bool analyticsAvailable) {
     platform::Services& services = platform::Services::current();
     platform::Attribution& attribution = services.attribution();
     attribution.set_is_debug(debug);
-    engine::Ref<Tavrisk_AppsFlyer> self(this);
     platform::ConversionListener listener;
-    listener.conversion_data_success = [self](const std::map<std::string, std::string>& data) {
-        if (self) self->onConversionDataSuccess(data);
-    };
-    listener.conversion_data_fail = [self](const std::string& error) {
-        if (self) self->onConversionDataFail(error);
-    };
+    listener.conversion_data_success =
+        engine::bind_weak(this, [](Tavrisk_AppsFlyer& self, const std::map<std::string, std::string>& data) {
+            self.onConversionDataSuccess(data);
+        });
+    listener.conversion_data_fail = engine::bind_weak(this, &Tavrisk_AppsFlyer::onConversionDataFail);
     attribution.init(AppsFlyerDevKey, ItunesID, std::move(listener));
     attribution.start();
     attribution.start_ad_revenue(debug);

@@ -1,6 +1,7 @@
 #include "services/VideoUnavailablePresenter.h"
 
 #include "engine/Engine.h"
+#include "engine/KeepFirst.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
 
@@ -9,13 +10,7 @@ void VideoUnavailablePresenter::ShowVideoUnavailablePopup() {
 }
 
 void VideoUnavailablePresenter::Awake() {
-    if (instance) {
-        set_enabled(false);
-        engine::Engine::current().destroy(this);
-        return;
-    }
-    instance = this;
-    engine::dont_destroy_on_load(game_object());
+    engine::keep_first(instance, *this, engine::Duplicate::RemoveComponent);
 }
 
 void VideoUnavailablePresenter::register_type() {
