@@ -12,13 +12,13 @@
 #include "engine/testing/SimInput.h"
 #include "engine/ui/Image.h"
 #include "services/CrossPromotion.h"
-#include "services/tests/CrossPromotionServer.h"
 #include "services/tests/ServicesFixture.h"
+#include "tests/platform/TestHttpServer.h"
 
 namespace {
 
-using services_testing::CrossPromotionServer;
-using Answer = CrossPromotionServer::Answer;
+using platform::TestHttpServer;
+using Route = TestHttpServer::Route;
 
 std::string picture(int width, int height) {
     auto texture = engine::Texture2D::create(width, height);
@@ -28,12 +28,19 @@ std::string picture(int width, int height) {
     return texture->encode_to_png().value();
 }
 
-Answer png(int width = 4, int height = 3) {
-    return {200, picture(width, height), "image/png", 0};
+Route answer(std::string body, std::string contentType) {
+    Route route;
+    route.body = std::move(body);
+    route.content_type = std::move(contentType);
+    return route;
+}
+
+Route png(int width = 4, int height = 3) {
+    return answer(picture(width, height), "image/png");
 }
 
 // `LOCAL` in a feed stands for the test server's own address.
-std::string withServer(std::string feed, const CrossPromotionServer& server) {
+std::string withServer(std::string feed, const TestHttpServer& server) {
     const std::string local = server.url("");
     for (size_t at = feed.find("LOCAL"); at != std::string::npos; at = feed.find("LOCAL", at + local.size()))
         feed.replace(at, 5, local);
@@ -50,9 +57,9 @@ class CrossPromotionTest : public services_testing::ServicesTest {
         ASSERT_TRUE(sim.load_json(R"({"objects": [{"prefab": "CrossPromotion"}]})", "Splash"));
     }
     // Serves `feed` (with LOCAL replaced) at /feed beside the other answers, and boots on it.
-    void serve(const std::string& feed, std::map<std::string, Answer> answers = {}) {
-        server = std::make_unique<CrossPromotionServer>(std::move(answers));
-        server->set("/feed", {200, withServer(feed, *server), "text/xml", 0});
+    void serve(const std::string& feed, std::map<std::string, Route> answers = {}) {
+        server = std::make_unique<TestHttpServer>(std::move(answers));
+        server->set("/feed", answer(withServer(feed, *server), "text/xml"));
         boot(server->url("/feed"));
     }
     CrossPromotion& promo() { return *CrossPromotion::_instance; }
@@ -73,7 +80,7 @@ class CrossPromotionTest : public services_testing::ServicesTest {
     const std::vector<std::string>& opened() { return services->open_url().opened(); }
     std::string storePage(const std::string& id) { return services->ids().store_app_details + id; }
 
-    std::unique_ptr<CrossPromotionServer> server;
+    std::unique_ptr<TestHttpServer> server;
 };
 
 const char* kGoodFeed = R"(<Promotions>
@@ -158,7 +165,7 @@ const char* kHostileFeed = R"xml(<Feed>
 
 TEST_F(CrossPromotionTest, AHostileFeedHasItsBadEntriesSkippedAndNothingUnsafeFetchedOrOpened) {
     serve(kHostileFeed, {{"/good.png", png()},
-                         {"/notimage.png", {200, "<html>surprise</html>", "image/png", 0}},
+                         {"/notimage.png", answer("<html>surprise</html>", "image/png")},
                          {"/huge.png", png(2100, 1)}});
     ASSERT_TRUE(promotionReady());
     for (int i = 0; i < 6; ++i) {
@@ -205,7 +212,7 @@ TEST_F(CrossPromotionTest, MalformedFeedsMeanNoPromotion) {
 TEST_F(CrossPromotionTest, ADeadServerOrNoAddressMeansNoPromotion) {
     std::string dead;
     {
-        CrossPromotionServer gone({});
+        TestHttpServer gone({});
         dead = gone.url("/feed");
     }
     boot(dead);

@@ -7,23 +7,14 @@
 
 #include "engine/testing/Sim.h"
 #include "platform/Services.h"
+#include "platform/testing/QuickServices.h"
 
 namespace platform::testing {
 
-// A headless engine with the simulated services. Ad loads and SDK starts are immediate (next frame) unless a
-// test sets a delay; full-screen ads stay up for 1 s.
+// A headless engine with the simulated services, made quick: a test that is about waiting sets its delay.
 class PlatformTest : public ::testing::Test {
   protected:
-    PlatformTest() {
-        for (AdNetworkSettings* n : {&settings.max, &settings.admob}) {
-            n->init_delay_s = 0;
-            for (auto& f : n->formats) {
-                f.load_delay_s = 0;
-                f.show_duration_s = 1;
-            }
-        }
-        settings.remote_config.fetch_delay_s = 0;
-    }
+    PlatformTest() { make_quick(settings); }
 
     Services& start() { return *(services = &platform::install(sim.engine(), settings)); }
 

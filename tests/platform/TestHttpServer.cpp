@@ -83,6 +83,11 @@ TestHttpServer::~TestHttpServer() {
     ::close(listen_fd_);
 }
 
+void TestHttpServer::set(const std::string& path, Route route) {
+    std::lock_guard lock(mutex_);
+    routes_[path] = std::move(route);
+}
+
 std::string TestHttpServer::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
@@ -90,6 +95,13 @@ std::string TestHttpServer::url(const std::string& path) const {
 std::vector<TestHttpServer::Request> TestHttpServer::requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
+}
+
+int TestHttpServer::count(const std::string& path) const {
+    int n = 0;
+    for (const Request& r : requests())
+        if (r.path == path) ++n;
+    return n;
 }
 
 void TestHttpServer::run(int lifetime_ms) {
@@ -140,18 +152,14 @@ void TestHttpServer::serve(int fd) {
     req.path = req.target.substr(0, req.target.find('?'));
     req.content_type = header_value(head, "Content-Type");
     req.body = data.substr(body_at, length);
+    Route route;
+    route.status = 404;
+    route.body = "not found";
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(req);
-    }
-
-    auto it = routes_.find(req.path);
-    Route route;
-    if (it != routes_.end()) {
-        route = it->second;
-    } else {
-        route.status = 404;
-        route.body = "not found";
+        auto it = routes_.find(req.path);
+        if (it != routes_.end()) route = it->second;
     }
     if (route.delay_ms > 0 && !wait_unless_dropped(fd, route.delay_ms)) return;
     const std::string& body = route.echo ? req.body : route.body;

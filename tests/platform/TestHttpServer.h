@@ -10,7 +10,8 @@
 
 namespace platform {
 
-// A tiny HTTP/1.1 server on 127.0.0.1 with an ephemeral port, one connection at a time, for web fetch tests.
+// A tiny HTTP/1.1 server on 127.0.0.1 with an ephemeral port, one connection at a time, for the tests of web
+// fetches and of what the game fetches.
 // It stops on destruction, or by itself once its lifetime is over, so a broken test cannot hang on it.
 class TestHttpServer {
   public:
@@ -37,16 +38,20 @@ class TestHttpServer {
     TestHttpServer(const TestHttpServer&) = delete;
     TestHttpServer& operator=(const TestHttpServer&) = delete;
 
+    // Sets or replaces the answer of a path (an answer may need the server's own address).
+    void set(const std::string& path, Route route);
     int port() const { return port_; }
     std::string url(const std::string& path) const;
     std::vector<Request> requests() const;
+    // How many requests asked for that path.
+    int count(const std::string& path) const;
 
   private:
     void run(int lifetime_ms);
     void serve(int fd);
     bool wait_unless_dropped(int fd, int ms) const;
 
-    const std::map<std::string, Route> routes_;
+    std::map<std::string, Route> routes_;
     int listen_fd_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
