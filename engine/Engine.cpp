@@ -5,48 +5,15 @@
 
 #include "engine/CoreTypes.h"
 #include "engine/Log.h"
-#include "engine/Reflection.h"
-#include "engine/SceneLoader.h"
-#include "engine/Time.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/Scheduler.h"
 
 namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
-constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
-struct Engine::RunningSequence {
-    int id = 0;
-    Behaviour* owner = nullptr;
-    std::shared_ptr<Lifeline> owner_life;
-    std::string name;
-    bool by_name = false;
-    std::vector<Sequence::Handle> stack;
-    WaitKind kind = WaitKind::None;
-    float seconds = 0;
-    std::function<bool()> predicate;
-    double start_time = 0;
-    double start_unscaled = 0;
-    int start_frame = 0;
-    uint64_t order = 0;
-    bool running = false;
-    bool cancelled = false;
-    bool finished = false;
-};
-
-struct Engine::DelayedCall {
-    Behaviour* owner = nullptr;
-    std::shared_ptr<Lifeline> owner_life;
-    std::string method;
-    double due = 0;
-    float period = -1;
-    uint64_t order = 0;
-    bool cancelled = false;
-};
-
-Engine::Engine() : assets_(std::make_shared<Assets>()) {
+Engine::Engine() : assets_(std::make_shared<Assets>()), scheduler_(std::make_unique<Scheduler>(*this)) {
     register_core_types();
     previous_current_ = g_current;
     g_current = this;
@@ -54,13 +21,7 @@ Engine::Engine() : assets_(std::make_shared<Assets>()) {
 
 Engine::~Engine() {
     // Tear down without callbacks into a half-destroyed engine: end sequences first, then free objects.
-    for (auto& rs : sequences_) {
-        for (auto it = rs->stack.rbegin(); it != rs->stack.rend(); ++it)
-            it->destroy();
-        rs->stack.clear();
-    }
-    sequences_.clear();
-    delayed_.clear();
+    scheduler_->clear();
     systems_.clear();
     for (auto& o : objects_) {
         for (auto& c : o->components_)
@@ -271,7 +232,7 @@ void Engine::process_destroys() {
     std::vector<PendingDestroy> due;
     std::vector<PendingDestroy> later;
     for (auto& d : destroys_)
-        (d.due <= time_.time + kTimeEpsilon ? due : later).push_back(std::move(d));
+        (d.due <= time_.time + TimeState::epsilon ? due : later).push_back(std::move(d));
     destroys_ = std::move(later);
     for (auto& d : due) {
         Object* o = d.target.get();
@@ -353,102 +314,7 @@ void Engine::compact() {
     objects_.erase(
         std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->alive(); }),
         objects_.end());
-    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
-                                    [](const auto& s) { return s->finished && !s->running; }),
-                     sequences_.end());
-    delayed_.erase(
-        std::remove_if(delayed_.begin(), delayed_.end(), [](const auto& d) { return d->cancelled; }),
-        delayed_.end());
-}
-
-GameObject* Engine::instantiate(const GameObject& original, Transform* parent) {
-    return instantiate(original, original.transform().position(), original.transform().rotation(), parent);
-}
-
-GameObject* Engine::instantiate(const GameObject& original, const Vector3& position,
-                                const Quaternion& rotation, Transform* parent) {
-    std::unordered_map<Object*, Object*> map;
-    std::vector<std::pair<Component*, const Component*>> copies;
-    bool ok = true;
-    std::function<GameObject&(const GameObject&, Transform*)> clone = [&](const GameObject& src,
-                                                                          Transform* into) -> GameObject& {
-        bool rect = dynamic_cast<const RectTransform*>(&src.transform()) != nullptr;
-        GameObject& dst = new_object(src.name(), rect);
-        dst.tag_ = src.tag_;
-        dst.layer_ = src.layer_;
-        dst.active_self_ = src.active_self_;
-        map[const_cast<GameObject*>(&src)] = &dst;
-        map[&src.transform()] = &dst.transform();
-        const Transform& st = src.transform();
-        Transform& dt = dst.transform();
-        dt.set_local_position(st.local_position());
-        dt.set_local_rotation(st.local_rotation());
-        dt.set_local_scale(st.local_scale());
-        if (rect) {
-            auto& sr = static_cast<const RectTransform&>(st);
-            auto& dr = static_cast<RectTransform&>(dt);
-            dr.set_size_delta(sr.size_delta());
-            dr.set_anchor_min(sr.anchor_min());
-            dr.set_anchor_max(sr.anchor_max());
-            dr.set_pivot(sr.pivot());
-        }
-        if (into) into->attach_child_raw(&dt);
-        for (size_t i = 1; i < src.components_.size(); ++i) {
-            const Component* sc = src.components_[i].get();
-            if (!sc->alive()) continue;
-            const ClassInfo* info = sc->class_info_;
-            if (!info || !info->create) {
-                log_error("Instantiate: " + src.name() +
-                          " holds an unregistered component that cannot be copied");
-                ok = false;
-                continue;
-            }
-            auto c = info->create();
-            c->game_object_ = &dst;
-            c->class_info_ = info;
-            for (const ClassInfo* k = info; k; k = k->base)
-                for (auto& f : k->fields)
-                    f.copy(*c, *sc);
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                b->enabled_ = static_cast<const Behaviour*>(sc)->enabled_;
-                behaviours_.push_back(b);
-            }
-            map[const_cast<Component*>(sc)] = c.get();
-            copies.emplace_back(c.get(), sc);
-            dst.components_.push_back(std::move(c));
-        }
-        for (Transform* child : st.children())
-            clone(child->game_object(), &dt);
-        return dst;
-    };
-    GameObject& copy = clone(original, nullptr);
-    copy.set_name(original.name() + "(Clone)");
-    RemapFn remap = [&](Object* o) -> Object* {
-        auto it = map.find(o);
-        return it == map.end() ? o : it->second;
-    };
-    for (auto& [c, sc] : copies)
-        for (const ClassInfo* k = c->class_info_; k; k = k->base)
-            for (auto& f : k->fields)
-                f.remap(*c, remap);
-    if (parent)
-        parent->attach_child_raw(&copy.transform());
-    else
-        register_root(copy);
-    copy.transform().set_position(position);
-    copy.transform().set_rotation(rotation);
-    if (!ok) log_warning("Instantiate: the copy of " + original.name() + " is missing components");
-    if (copy.active_in_hierarchy()) activate_subtree(copy);
-    return &copy;
-}
-
-GameObject* Engine::instantiate_prefab(std::string_view name, Transform* parent) {
-    SceneLoader loader(*this);
-    GameObject* o = loader.build_prefab(name, parent);
-    if (!o) return nullptr;
-    if (!parent) register_root(*o);
-    if (o->active_in_hierarchy()) activate_subtree(*o);
-    return o;
+    scheduler_->compact();
 }
 
 // ---------------------------------------------------------------- lookups
@@ -549,144 +415,31 @@ void Engine::for_each_object(const std::function<void(GameObject&)>& fn, bool in
     for (GameObject* r : pers)
         visit(*r);
 }
+// ---------------------------------------------------------------- scheduler
 
-// ---------------------------------------------------------------- scenes
-
-void Engine::set_assets(std::shared_ptr<Assets> assets) {
-    assets_ = std::move(assets);
+SequenceHandle Engine::start_sequence(Behaviour& owner, Sequence seq, std::string name, bool by_name) {
+    return scheduler_->start(owner, std::move(seq), std::move(name), by_name);
 }
-
-void Engine::load_scene(std::string_view name) {
-    pending_load_ = SceneLoadRequest{std::string(name), -1, false};
+void Engine::stop_sequences(Behaviour& owner, std::string_view name) {
+    scheduler_->stop(owner, name);
 }
-
-void Engine::load_scene(int build_index) {
-    pending_load_ = SceneLoadRequest{{}, build_index, false};
+void Engine::stop_sequence(Behaviour& owner, SequenceHandle handle) {
+    scheduler_->stop(owner, handle);
 }
-
-std::shared_ptr<AsyncLoad> Engine::load_scene_async(std::string_view name) {
-    load_scene(name);
-    pending_load_->async = true;
-    auto op = std::make_shared<AsyncLoad>();
-    async_loads_.push_back(op);
-    return op;
+void Engine::stop_all_sequences(Behaviour& owner) {
+    scheduler_->stop_all(owner);
 }
-
-std::shared_ptr<AsyncLoad> Engine::load_scene_async(int build_index) {
-    load_scene(build_index);
-    pending_load_->async = true;
-    auto op = std::make_shared<AsyncLoad>();
-    async_loads_.push_back(op);
-    return op;
+int Engine::running_sequence_count() const {
+    return scheduler_->running_count();
 }
-
-bool Engine::load_scene_now(std::string_view name) {
-    SceneLoadRequest req{std::string(name), -1, false};
-    std::string before = scene_name_;
-    int index_before = scene_index_;
-    do_scene_load(req);
-    return scene_name_ != before || scene_index_ != index_before ||
-           (assets_->canonical_scene_name(name) && *assets_->canonical_scene_name(name) == scene_name_);
+void Engine::invoke(Behaviour& owner, std::string_view method, float delay, float period) {
+    scheduler_->invoke(owner, method, delay, period);
 }
-
-bool Engine::load_scene_json(const std::string& text, const std::string& label) {
-    SceneLoader loader(*this);
-    auto result = loader.build_scene_text(text, label);
-    if (!result.ok) {
-        for (auto& e : result.errors)
-            log_error(e);
-        return false;
-    }
-    unload_scene();
-    scene_name_ = label;
-    scene_index_ = assets_->build_index(label);
-    time_.level_load_time = time_.time;
-    if (result.frame_rate) set_target_frame_rate(*result.frame_rate);
-    for (GameObject* r : result.roots)
-        register_root(*r);
-    for (GameObject* r : result.roots)
-        activate_subtree(*r);
-    auto listeners = scene_listeners_;
-    for (auto& [id, fn] : listeners)
-        fn(scene_name_);
-    return true;
+void Engine::cancel_invoke(Behaviour& owner, std::optional<std::string_view> method) {
+    scheduler_->cancel_invoke(owner, method);
 }
-
-void Engine::unload_scene() {
-    for (size_t i = 0; i < systems_.size(); ++i)
-        systems_[i].second->on_scene_unloading(*this);
-    auto roots = roots_;
-    for (GameObject* r : roots)
-        destroy_now(*r);
-    roots_.clear();
-    destroys_.erase(
-        std::remove_if(destroys_.begin(), destroys_.end(), [](const PendingDestroy& d) { return !d.target; }),
-        destroys_.end());
-    compact();
-}
-
-void Engine::do_scene_load(const SceneLoadRequest& req) {
-    std::string name = req.name;
-    if (req.build_index >= 0 || name.empty()) {
-        auto n = assets_->scene_at(req.build_index);
-        if (!n) {
-            log_error("Scene with build index " + std::to_string(req.build_index) +
-                      " couldn't be loaded because it is not in the build list");
-            return;
-        }
-        name = *n;
-    }
-    auto canonical = assets_->canonical_scene_name(name);
-    if (!canonical) {
-        log_error("Scene '" + name +
-                  "' couldn't be loaded because it has not been added to the build settings or "
-                  "the scene file is missing");
-        return;
-    }
-    auto text = assets_->scene_text(*canonical);
-    if (!text) {
-        log_error("Scene '" + *canonical + "' couldn't be loaded: its file cannot be read");
-        return;
-    }
-    std::string label = assets_->scene_path(*canonical).value_or(*canonical);
-    SceneLoader loader(*this);
-    auto result = loader.build_scene_text(*text, label);
-    if (!result.ok) {
-        for (auto& e : result.errors)
-            log_error(e);
-        log_error("Scene '" + *canonical + "' was not loaded; the running scene stays");
-        return;
-    }
-    unload_scene();
-    scene_name_ = *canonical;
-    scene_index_ = assets_->build_index(*canonical);
-    time_.level_load_time = time_.time;
-    if (result.frame_rate) set_target_frame_rate(*result.frame_rate);
-    for (GameObject* r : result.roots)
-        register_root(*r);
-    for (GameObject* r : result.roots)
-        if (r->alive()) activate_subtree(*r);
-    log_info("Loaded scene " + scene_name_);
-    auto listeners = scene_listeners_;
-    for (auto& [id, fn] : listeners)
-        fn(scene_name_);
-}
-
-int Engine::add_scene_loaded_listener(std::function<void(const std::string&)> fn) {
-    int id = next_listener_id_++;
-    scene_listeners_.emplace_back(id, std::move(fn));
-    return id;
-}
-
-void Engine::remove_scene_loaded_listener(int id) {
-    scene_listeners_.erase(std::remove_if(scene_listeners_.begin(), scene_listeners_.end(),
-                                          [id](const auto& p) { return p.first == id; }),
-                           scene_listeners_.end());
-}
-
-void Engine::set_target_frame_rate(int fps) {
-    target_frame_rate_ = fps;
-    if (fps > 0) frame_time_ = 1.0 / fps;
+bool Engine::is_invoking(const Behaviour& owner, std::optional<std::string_view> method) const {
+    return scheduler_->is_invoking(owner, method);
 }
 
 // ---------------------------------------------------------------- the frame
@@ -723,8 +476,8 @@ void Engine::tick(double dt) {
     fixed_steps();
     run_starts();
     run_updates(&Behaviour::Update, "Update");
-    run_delayed_calls();
-    run_sequences(WaitKind::None);
+    scheduler_->run_delayed_calls();
+    scheduler_->run_sequences(WaitKind::None);
     for (size_t i = 0; i < systems_.size(); ++i)
         systems_[i].second->on_animate(*this);
     run_updates(&Behaviour::LateUpdate, "LateUpdate");
@@ -746,13 +499,13 @@ void Engine::run_starts() {
 void Engine::fixed_steps() {
     const double step = time_.fixed_delta_time;
     if (time_.time_scale <= 0 || step <= 0) return;
-    while (time_.fixed_time + step <= time_.time + kTimeEpsilon) {
+    while (time_.fixed_time + step <= time_.time + TimeState::epsilon) {
         time_.fixed_time += step;
         time_.in_fixed_step = true;
         run_updates(&Behaviour::FixedUpdate, "FixedUpdate");
         for (size_t i = 0; i < systems_.size(); ++i)
             systems_[i].second->on_fixed_step(*this, static_cast<float>(step));
-        run_sequences(WaitKind::FixedStep);
+        scheduler_->run_sequences(WaitKind::FixedStep);
         time_.in_fixed_step = false;
     }
 }
@@ -767,211 +520,8 @@ void Engine::run_updates(void (Behaviour::*fn)(), const char* what) {
     }
 }
 
-void Engine::invoke(Behaviour& owner, std::string_view method, float delay, float period) {
-    auto d = std::make_unique<DelayedCall>();
-    d->owner = &owner;
-    d->owner_life = owner.lifeline();
-    d->method = std::string(method);
-    d->due = time_.time + std::max(0.0f, delay);
-    d->period = period;
-    d->order = next_order_++;
-    delayed_.push_back(std::move(d));
-}
-
-void Engine::cancel_invoke(Behaviour& owner, std::optional<std::string_view> method) {
-    for (auto& d : delayed_)
-        if (d->owner == &owner && (!method || d->method == *method)) d->cancelled = true;
-}
-
-bool Engine::is_invoking(const Behaviour& owner, std::optional<std::string_view> method) const {
-    for (auto& d : delayed_)
-        if (!d->cancelled && d->owner == &owner && d->owner_life->alive && (!method || d->method == *method))
-            return true;
-    return false;
-}
-
-void Engine::run_delayed_calls() {
-    if (delayed_.empty()) return;
-    uint64_t horizon = next_order_;
-    std::vector<DelayedCall*> due;
-    for (auto& d : delayed_)
-        if (!d->cancelled && d->order < horizon && d->due <= time_.time + kTimeEpsilon)
-            due.push_back(d.get());
-    std::sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->order < b->order; });
-    for (DelayedCall* d : due) {
-        if (d->cancelled) continue;
-        if (!d->owner_life->alive) {
-            d->cancelled = true;
-            continue;
-        }
-        if (d->period > 0) {
-            d->due += d->period;
-            d->order = next_order_++;
-        } else if (d->period == 0) {
-            d->due = time_.time;
-            d->order = next_order_++;
-        } else {
-            d->cancelled = true;
-        }
-        Behaviour* b = d->owner;
-        std::string method = d->method;
-        guarded(b, "delayed call", [&] { b->call(method); });
-    }
-    delayed_.erase(
-        std::remove_if(delayed_.begin(), delayed_.end(), [](const auto& d) { return d->cancelled; }),
-        delayed_.end());
-}
-
-SequenceHandle Engine::start_sequence(Behaviour& owner, Sequence seq, std::string name, bool by_name) {
-    if (!seq) return {};
-    if (!owner.game_object().active_in_hierarchy()) {
-        log_warning("Coroutine couldn't be started because the the game object '" + owner.name() +
-                    "' is inactive!");
-        return {};
-    }
-    auto rs = std::make_unique<RunningSequence>();
-    rs->id = next_sequence_id_++;
-    rs->owner = &owner;
-    rs->owner_life = owner.lifeline();
-    rs->name = std::move(name);
-    rs->by_name = by_name;
-    rs->stack.push_back(seq.release());
-    RunningSequence& ref = *rs;
-    sequences_.push_back(std::move(rs));
-    int id = ref.id;
-    resume(ref);
-    return SequenceHandle{id};
-}
-
-void Engine::end_sequence(RunningSequence& rs) {
-    if (rs.running) {
-        rs.cancelled = true;
-        return;
-    }
-    for (auto it = rs.stack.rbegin(); it != rs.stack.rend(); ++it)
-        it->destroy();
-    rs.stack.clear();
-    rs.finished = true;
-}
-
-void Engine::stop_sequences(Behaviour& owner, std::string_view name) {
-    for (auto& rs : sequences_)
-        if (rs->owner == &owner && !rs->finished && rs->by_name && rs->name == name) end_sequence(*rs);
-}
-
-void Engine::stop_sequence(Behaviour& owner, SequenceHandle handle) {
-    for (auto& rs : sequences_)
-        if (rs->owner == &owner && rs->id == handle.id && !rs->finished) end_sequence(*rs);
-}
-
-void Engine::stop_all_sequences(Behaviour& owner) {
-    for (auto& rs : sequences_)
-        if (rs->owner == &owner && !rs->finished) end_sequence(*rs);
-}
-
-int Engine::running_sequence_count() const {
-    int n = 0;
-    for (auto& rs : sequences_)
-        if (!rs->finished) ++n;
-    return n;
-}
-
-// Runs the sequence until its next wait. Returns false once it has ended.
-bool Engine::resume(RunningSequence& rs) {
-    rs.running = true;
-    for (;;) {
-        if (rs.cancelled || !rs.owner_life->alive) break;
-        Sequence::Handle h = rs.stack.back();
-        auto& p = h.promise();
-        p.kind = WaitKind::None;
-        try {
-            h.resume();
-        } catch (...) {
-            p.error = std::current_exception();
-        }
-        if (p.error) {
-            std::exception_ptr err = p.error;
-            Behaviour* owner = rs.owner_life->alive ? rs.owner : nullptr;
-            guarded(owner, "sequence", [&] { std::rethrow_exception(err); });
-            rs.cancelled = true;
-            break;
-        }
-        if (h.done()) {
-            h.destroy();
-            rs.stack.pop_back();
-            if (rs.stack.empty()) break;
-            continue;  // the parent goes on at once
-        }
-        if (p.kind == WaitKind::Child) {
-            if (p.child) rs.stack.push_back(std::exchange(p.child, {}));
-            continue;
-        }
-        rs.kind = p.kind;
-        rs.seconds = p.seconds;
-        rs.predicate = std::move(p.predicate);
-        rs.start_time = time_.time;
-        rs.start_unscaled = time_.unscaled_time;
-        rs.start_frame = time_.frame_count;
-        rs.order = next_order_++;
-        rs.running = false;
-        return true;
-    }
-    rs.running = false;
-    for (auto it = rs.stack.rbegin(); it != rs.stack.rend(); ++it)
-        it->destroy();
-    rs.stack.clear();
-    rs.finished = true;
-    return false;
-}
-
-bool Engine::sequence_ready(const RunningSequence& rs, WaitKind phase) const {
-    switch (rs.kind) {
-        case WaitKind::FixedStep:
-            return phase == WaitKind::FixedStep;
-        case WaitKind::EndOfFrame:
-            return phase == WaitKind::EndOfFrame;
-        default:
-            break;
-    }
-    if (phase != WaitKind::None || time_.frame_count <= rs.start_frame) return false;
-    switch (rs.kind) {
-        case WaitKind::Seconds:
-            return time_.time - rs.start_time + kTimeEpsilon >= rs.seconds;
-        case WaitKind::Realtime:
-            return time_.unscaled_time - rs.start_unscaled + kTimeEpsilon >= rs.seconds;
-        case WaitKind::Until:
-            return !rs.predicate || rs.predicate();
-        default:
-            return true;
-    }
-}
-
-void Engine::run_sequences(WaitKind phase) {
-    if (sequences_.empty()) return;
-    uint64_t horizon = next_order_;
-    std::vector<RunningSequence*> due;
-    for (auto& rs : sequences_) {
-        if (rs->finished || rs->running || rs->order >= horizon) continue;
-        if (!rs->owner_life->alive) {
-            end_sequence(*rs);
-            continue;
-        }
-        if (rs->kind == WaitKind::Until) {
-            if (phase != WaitKind::None || time_.frame_count <= rs->start_frame) continue;
-            bool ready = false;
-            guarded(rs->owner, "sequence condition", [&] { ready = !rs->predicate || rs->predicate(); });
-            if (ready) due.push_back(rs.get());
-            continue;
-        }
-        if (sequence_ready(*rs, phase)) due.push_back(rs.get());
-    }
-    std::sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->order < b->order; });
-    for (RunningSequence* rs : due)
-        if (!rs->finished && !rs->cancelled) resume(*rs);
-}
-
 void Engine::end_of_frame() {
-    run_sequences(WaitKind::EndOfFrame);
+    scheduler_->run_sequences(WaitKind::EndOfFrame);
     process_destroys();
     if (pending_load_) {
         SceneLoadRequest req = *pending_load_;
@@ -1007,42 +557,6 @@ void Engine::send_application_quit() {
     auto list = behaviours_;
     for (Behaviour* b : list)
         if (b && b->alive()) guarded(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
-}
-
-// ---------------------------------------------------------------- Time
-
-float Time::time() {
-    auto& t = Engine::current().time();
-    return static_cast<float>(t.in_fixed_step ? t.fixed_time : t.time);
-}
-float Time::delta_time() {
-    auto& t = Engine::current().time();
-    return t.in_fixed_step ? t.fixed_delta_time : t.delta_time;
-}
-float Time::unscaled_time() {
-    return static_cast<float>(Engine::current().time().unscaled_time);
-}
-float Time::unscaled_delta_time() {
-    return Engine::current().time().unscaled_delta_time;
-}
-float Time::time_scale() {
-    return Engine::current().time().time_scale;
-}
-void Time::set_time_scale(float s) {
-    Engine::current().time().time_scale = std::max(0.0f, std::isfinite(s) ? s : 1.0f);
-}
-float Time::fixed_delta_time() {
-    return Engine::current().time().fixed_delta_time;
-}
-float Time::fixed_time() {
-    return static_cast<float>(Engine::current().time().fixed_time);
-}
-int Time::frame_count() {
-    return Engine::current().time().frame_count;
-}
-float Time::time_since_level_load() {
-    auto& t = Engine::current().time();
-    return static_cast<float>(t.time - t.level_load_time);
 }
 
 }  // namespace engine

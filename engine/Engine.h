@@ -19,6 +19,8 @@
 namespace engine {
 
 struct TimeState {
+    // Times this close count as reached, so a wait of 0.1 s ends on the frame whose clock sums to 0.1.
+    static constexpr double epsilon = 1e-6;
     double time = 0;
     double unscaled_time = 0;
     double fixed_time = 0;
@@ -32,6 +34,8 @@ struct TimeState {
     bool in_fixed_step = false;
     double fixed_accumulator = 0;
 };
+
+class Scheduler;
 
 struct SceneLoadRequest {
     std::string name;
@@ -155,8 +159,6 @@ class Engine {
     bool guarded(Component* c, const char* what, const std::function<void()>& fn);
 
   private:
-    struct RunningSequence;
-    struct DelayedCall;
     struct PendingDestroy {
         Ref<Object> target;
         double due;
@@ -165,9 +167,6 @@ class Engine {
     void run_starts();
     void fixed_steps();
     void run_updates(void (Behaviour::*fn)(), const char* what);
-    void run_delayed_calls();
-    void run_sequences(WaitKind phase);
-    bool resume(RunningSequence& rs);
     void end_of_frame();
     void process_destroys();
     void destroy_now(GameObject& o);
@@ -175,8 +174,6 @@ class Engine {
     void do_scene_load(const SceneLoadRequest& req);
     void unload_scene();
     void compact();
-    bool sequence_ready(const RunningSequence& rs, WaitKind phase) const;
-    void end_sequence(RunningSequence& rs);
 
     std::shared_ptr<Assets> assets_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // owner of every object
@@ -184,8 +181,7 @@ class Engine {
     std::vector<GameObject*> persistent_;
     std::vector<Behaviour*> behaviours_;  // update order
     std::vector<Behaviour*> start_queue_;
-    std::vector<std::unique_ptr<RunningSequence>> sequences_;
-    std::vector<std::unique_ptr<DelayedCall>> delayed_;
+    std::unique_ptr<Scheduler> scheduler_;
     std::vector<PendingDestroy> destroys_;
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
     std::vector<std::pair<int, std::function<void(const std::string&)>>> scene_listeners_;
@@ -196,8 +192,6 @@ class Engine {
     TimeState time_;
     double frame_time_ = 1.0 / 60.0;
     int target_frame_rate_ = -1;
-    uint64_t next_order_ = 1;
-    int next_sequence_id_ = 1;
     int next_listener_id_ = 1;
     bool behaviours_dirty_ = false;
     GameObject* awaking_ = nullptr;

@@ -1,0 +1,276 @@
+#include "engine/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+struct Scheduler::RunningSequence {
+    int id = 0;
+    Behaviour* owner = nullptr;
+    std::shared_ptr<Lifeline> owner_life;
+    std::string name;
+    bool by_name = false;
+    std::vector<Sequence::Handle> stack;  // the outer sequence first, the one running last
+    WaitKind kind = WaitKind::None;
+    float seconds = 0;
+    std::function<bool()> predicate;
+    double start_time = 0;
+    double start_unscaled = 0;
+    int start_frame = 0;
+    uint64_t order = 0;
+    bool running = false;
+    bool cancelled = false;
+    bool finished = false;
+};
+
+struct Scheduler::DelayedCall {
+    Behaviour* owner = nullptr;
+    std::shared_ptr<Lifeline> owner_life;
+    std::string method;
+    double due = 0;
+    float period = -1;
+    uint64_t order = 0;
+    bool cancelled = false;
+};
+
+Scheduler::Scheduler(Engine& engine) : engine_(engine) {}
+
+Scheduler::~Scheduler() {
+    clear();
+}
+
+void Scheduler::clear() {
+    for (auto& rs : sequences_) {
+        for (auto it = rs->stack.rbegin(); it != rs->stack.rend(); ++it)
+            it->destroy();
+        rs->stack.clear();
+    }
+    sequences_.clear();
+    delayed_.clear();
+}
+
+void Scheduler::compact() {
+    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
+                                    [](const auto& s) { return s->finished && !s->running; }),
+                     sequences_.end());
+    delayed_.erase(
+        std::remove_if(delayed_.begin(), delayed_.end(), [](const auto& d) { return d->cancelled; }),
+        delayed_.end());
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void Scheduler::invoke(Behaviour& owner, std::string_view method, float delay, float period) {
+    auto d = std::make_unique<DelayedCall>();
+    d->owner = &owner;
+    d->owner_life = owner.lifeline();
+    d->method = std::string(method);
+    d->due = engine_.time().time + std::max(0.0f, delay);
+    d->period = period;
+    d->order = next_order_++;
+    delayed_.push_back(std::move(d));
+}
+
+void Scheduler::cancel_invoke(Behaviour& owner, std::optional<std::string_view> method) {
+    for (auto& d : delayed_)
+        if (d->owner == &owner && (!method || d->method == *method)) d->cancelled = true;
+}
+
+bool Scheduler::is_invoking(const Behaviour& owner, std::optional<std::string_view> method) const {
+    for (auto& d : delayed_)
+        if (!d->cancelled && d->owner == &owner && d->owner_life->alive && (!method || d->method == *method))
+            return true;
+    return false;
+}
+
+void Scheduler::run_delayed_calls() {
+    if (delayed_.empty()) return;
+    const TimeState& time = engine_.time();
+    uint64_t horizon = next_order_;
+    std::vector<DelayedCall*> due;
+    for (auto& d : delayed_)
+        if (!d->cancelled && d->order < horizon && d->due <= time.time + TimeState::epsilon)
+            due.push_back(d.get());
+    std::sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->order < b->order; });
+    for (DelayedCall* d : due) {
+        if (d->cancelled) continue;
+        if (!d->owner_life->alive) {
+            d->cancelled = true;
+            continue;
+        }
+        if (d->period > 0) {
+            d->due += d->period;
+            d->order = next_order_++;
+        } else if (d->period == 0) {
+            d->due = time.time;
+            d->order = next_order_++;
+        } else {
+            d->cancelled = true;
+        }
+        Behaviour* b = d->owner;
+        std::string method = d->method;
+        engine_.guarded(b, "delayed call", [&] { b->call(method); });
+    }
+    delayed_.erase(
+        std::remove_if(delayed_.begin(), delayed_.end(), [](const auto& d) { return d->cancelled; }),
+        delayed_.end());
+}
+
+// ---------------------------------------------------------------- sequences
+
+SequenceHandle Scheduler::start(Behaviour& owner, Sequence seq, std::string name, bool by_name) {
+    if (!seq) return {};
+    if (!owner.game_object().active_in_hierarchy()) {
+        log_warning("Coroutine couldn't be started because the the game object '" + owner.name() +
+                    "' is inactive!");
+        return {};
+    }
+    auto rs = std::make_unique<RunningSequence>();
+    rs->id = next_sequence_id_++;
+    rs->owner = &owner;
+    rs->owner_life = owner.lifeline();
+    rs->name = std::move(name);
+    rs->by_name = by_name;
+    rs->stack.push_back(seq.release());
+    RunningSequence& ref = *rs;
+    sequences_.push_back(std::move(rs));
+    int id = ref.id;
+    resume(ref);
+    return SequenceHandle{id};
+}
+
+void Scheduler::end(RunningSequence& rs) {
+    if (rs.running) {
+        rs.cancelled = true;
+        return;
+    }
+    for (auto it = rs.stack.rbegin(); it != rs.stack.rend(); ++it)
+        it->destroy();
+    rs.stack.clear();
+    rs.finished = true;
+}
+
+void Scheduler::stop(Behaviour& owner, std::string_view name) {
+    for (auto& rs : sequences_)
+        if (rs->owner == &owner && !rs->finished && rs->by_name && rs->name == name) end(*rs);
+}
+
+void Scheduler::stop(Behaviour& owner, SequenceHandle handle) {
+    for (auto& rs : sequences_)
+        if (rs->owner == &owner && rs->id == handle.id && !rs->finished) end(*rs);
+}
+
+void Scheduler::stop_all(Behaviour& owner) {
+    for (auto& rs : sequences_)
+        if (rs->owner == &owner && !rs->finished) end(*rs);
+}
+
+int Scheduler::running_count() const {
+    int n = 0;
+    for (auto& rs : sequences_)
+        if (!rs->finished) ++n;
+    return n;
+}
+
+// Runs the sequence until its next wait. Returns false once it has ended.
+bool Scheduler::resume(RunningSequence& rs) {
+    rs.running = true;
+    for (;;) {
+        if (rs.cancelled || !rs.owner_life->alive) break;
+        Sequence::Handle h = rs.stack.back();
+        auto& p = h.promise();
+        p.kind = WaitKind::None;
+        try {
+            h.resume();
+        } catch (...) {
+            p.error = std::current_exception();
+        }
+        if (p.error) {
+            std::exception_ptr err = p.error;
+            Behaviour* owner = rs.owner_life->alive ? rs.owner : nullptr;
+            engine_.guarded(owner, "sequence", [&] { std::rethrow_exception(err); });
+            rs.cancelled = true;
+            break;
+        }
+        if (h.done()) {
+            h.destroy();
+            rs.stack.pop_back();
+            if (rs.stack.empty()) break;
+            continue;  // the parent goes on at once
+        }
+        if (p.kind == WaitKind::Child) {
+            if (p.child) rs.stack.push_back(std::exchange(p.child, {}));
+            continue;
+        }
+        const TimeState& time = engine_.time();
+        rs.kind = p.kind;
+        rs.seconds = p.seconds;
+        rs.predicate = std::move(p.predicate);
+        rs.start_time = time.time;
+        rs.start_unscaled = time.unscaled_time;
+        rs.start_frame = time.frame_count;
+        rs.order = next_order_++;
+        rs.running = false;
+        return true;
+    }
+    rs.running = false;
+    for (auto it = rs.stack.rbegin(); it != rs.stack.rend(); ++it)
+        it->destroy();
+    rs.stack.clear();
+    rs.finished = true;
+    return false;
+}
+
+bool Scheduler::ready(const RunningSequence& rs, WaitKind phase) const {
+    switch (rs.kind) {
+        case WaitKind::FixedStep:
+            return phase == WaitKind::FixedStep;
+        case WaitKind::EndOfFrame:
+            return phase == WaitKind::EndOfFrame;
+        default:
+            break;
+    }
+    const TimeState& time = engine_.time();
+    if (phase != WaitKind::None || time.frame_count <= rs.start_frame) return false;
+    switch (rs.kind) {
+        case WaitKind::Seconds:
+            return time.time - rs.start_time + TimeState::epsilon >= rs.seconds;
+        case WaitKind::Realtime:
+            return time.unscaled_time - rs.start_unscaled + TimeState::epsilon >= rs.seconds;
+        case WaitKind::Until:
+            return !rs.predicate || rs.predicate();
+        default:
+            return true;
+    }
+}
+
+void Scheduler::run_sequences(WaitKind phase) {
+    if (sequences_.empty()) return;
+    const TimeState& time = engine_.time();
+    uint64_t horizon = next_order_;
+    std::vector<RunningSequence*> due;
+    for (auto& rs : sequences_) {
+        if (rs->finished || rs->running || rs->order >= horizon) continue;
+        if (!rs->owner_life->alive) {
+            end(*rs);
+            continue;
+        }
+        if (rs->kind == WaitKind::Until) {
+            if (phase != WaitKind::None || time.frame_count <= rs->start_frame) continue;
+            bool met = false;
+            engine_.guarded(rs->owner, "sequence condition",
+                            [&] { met = !rs->predicate || rs->predicate(); });
+            if (met) due.push_back(rs.get());
+            continue;
+        }
+        if (ready(*rs, phase)) due.push_back(rs.get());
+    }
+    std::sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->order < b->order; });
+    for (RunningSequence* rs : due)
+        if (!rs->finished && !rs->cancelled) resume(*rs);
+}
+
+}  // namespace engine
