@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -45,6 +47,8 @@ struct Opened {
     std::unordered_map<std::string, Prefs::Entry> entries;
     Fault fault = Fault::None;
     std::string reason;
+    // Keys left out because the game cannot hold their value, with why.
+    std::vector<std::string> skipped;
 };
 
 bool is_present(const fs::path& p) {
@@ -57,14 +61,13 @@ bool is_regular(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
-// A busy store or a full disk says nothing about the file, which must stay where it is; any other
-// failure on an existing file means the file cannot be used.
+// Only SQLite's own verdict on the file's bytes sets a file aside. Anything else (a full disk, a read-only
+// folder, a log it cannot open, a busy file) says nothing about the file, which must stay where it is.
 Opened failure(int rc, const std::string& path, std::string reason) {
     Opened result;
     int primary = rc & 0xff;
-    bool transient = primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
-                     primary == SQLITE_INTERRUPT || primary == SQLITE_FULL;
-    result.fault = !transient && is_regular(path) ? Fault::Damaged : Fault::Unavailable;
+    bool bad_bytes = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    result.fault = bad_bytes && is_regular(path) ? Fault::Damaged : Fault::Unavailable;
     result.reason = std::move(reason);
     return result;
 }
@@ -102,22 +105,36 @@ Opened load_entries(Connection db, const std::string& path) {
     LocalStatement statement(raw, sqlite3_finalize);
     if (rc != SQLITE_OK) return failure(db.get(), rc, path);
     Opened result;
+    // One odd row costs that key only: the rest of the child's progress still loads.
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        if (sqlite3_column_type(raw, 0) != SQLITE_TEXT) return damaged("a key is not text");
+        if (sqlite3_column_type(raw, 0) != SQLITE_TEXT) {
+            result.skipped.push_back("a key that is not text");
+            continue;
+        }
         std::string key = column_string(raw, 0);
         Prefs::Entry entry{Prefs::Type::Int, 0, 0.0f, ""};
         switch (sqlite3_column_type(raw, 1)) {
             case SQLITE_INTEGER: {
                 sqlite3_int64 value = sqlite3_column_int64(raw, 1);
-                if (value < INT_MIN || value > INT_MAX)
-                    return damaged("key \"" + key + "\" holds too large a number");
+                if (value < INT_MIN || value > INT_MAX) {
+                    result.skipped.push_back("key \"" + key + "\" (" + std::to_string(value) +
+                                             " is out of the range of a whole number)");
+                    continue;
+                }
                 entry.i = static_cast<int>(value);
                 break;
             }
-            case SQLITE_FLOAT:
+            case SQLITE_FLOAT: {
+                double value = sqlite3_column_double(raw, 1);
+                if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) {
+                    result.skipped.push_back("key \"" + key + "\" (" + std::to_string(value) +
+                                             " is out of the range of a number)");
+                    continue;
+                }
                 entry.type = Prefs::Type::Float;
-                entry.f = static_cast<float>(sqlite3_column_double(raw, 1));
+                entry.f = static_cast<float>(value);
                 break;
+            }
             case SQLITE_NULL:
                 entry.type = Prefs::Type::Float;
                 entry.f = std::numeric_limits<float>::quiet_NaN();
@@ -127,13 +144,33 @@ Opened load_entries(Connection db, const std::string& path) {
                 entry.s = column_string(raw, 1);
                 break;
             default:
-                return damaged("key \"" + key + "\" holds a value of an unknown kind");
+                result.skipped.push_back("key \"" + key + "\" (a value of an unknown kind)");
+                continue;
         }
         result.entries.insert_or_assign(std::move(key), std::move(entry));
     }
     if (rc != SQLITE_DONE) return failure(db.get(), rc, path);
     result.db = std::move(db);
     return result;
+}
+
+// Runs the integrity check and compares the schema; sets `fresh` for a file with no tables yet.
+std::optional<Opened> check_file(sqlite3* raw, const std::string& path, bool& fresh) {
+    std::vector<std::string> check;
+    int rc = run_text_query(raw, "PRAGMA quick_check(1)", check);
+    if (rc != SQLITE_OK) return failure(raw, rc, path);
+    if (check.size() != 1 || check[0] != "ok") {
+        return damaged("integrity check failed: " + (check.empty() ? std::string("no answer") : check[0]));
+    }
+    std::vector<std::string> schema;
+    rc = run_text_query(raw, "SELECT type || ' ' || name || ' ' || ifnull(sql, '') FROM sqlite_schema",
+                        schema);
+    if (rc != SQLITE_OK) return failure(raw, rc, path);
+    fresh = schema.empty();
+    if (!fresh && (schema.size() != 1 || schema[0] != std::string("table prefs ") + kCreateTable)) {
+        return damaged("it is not a key store of this game");
+    }
+    return std::nullopt;
 }
 
 Opened open_file(const std::string& path) {
@@ -148,21 +185,8 @@ Opened open_file(const std::string& path) {
     // Until the file is known to be sound, closing must not fold a write-ahead log into it.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    std::vector<std::string> check;
-    rc = run_text_query(raw, "PRAGMA quick_check(1)", check);
-    if (rc != SQLITE_OK) return failure(raw, rc, path);
-    if (check.size() != 1 || check[0] != "ok") {
-        return damaged("integrity check failed: " + (check.empty() ? std::string("no answer") : check[0]));
-    }
-
-    std::vector<std::string> schema;
-    rc = run_text_query(raw, "SELECT type || ' ' || name || ' ' || ifnull(sql, '') FROM sqlite_schema",
-                        schema);
-    if (rc != SQLITE_OK) return failure(raw, rc, path);
-    bool fresh = schema.empty();
-    if (!fresh && (schema.size() != 1 || schema[0] != std::string("table prefs ") + kCreateTable)) {
-        return damaged("it is not a key store of this game");
-    }
+    bool fresh = false;
+    if (auto problem = check_file(raw, path, fresh)) return std::move(*problem);
 
     // Write-ahead log with normal sync: a commit is in the log file when the call returns, which a killed
     // process cannot undo. A read-only file keeps its mode; its writes fail and are reported.
@@ -200,6 +224,56 @@ std::optional<std::string> set_aside(const std::string& path, std::string& error
     }
 }
 
+// "file:" address of a path, for opening with URI parameters.
+std::string file_uri(const std::string& path) {
+    std::error_code ec;
+    std::string absolute = fs::absolute(path, ec).string();
+    if (ec) absolute = path;
+    std::string uri = "file:";
+    const char* hex = "0123456789ABCDEF";
+    for (unsigned char c : absolute) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri;
+}
+
+// What a store file that cannot be used now still holds, read without writing anything beside it.
+// Without a write-ahead log (or with an empty one) the file alone is the whole store and can be read as
+// unchanging, which needs no lock or shared-memory file (a read-only folder or a full disk allows neither).
+Opened read_saved(const std::string& path) {
+    if (!is_regular(path)) return {};
+    auto attempt = [&](const std::string& name, int flags) {
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | flags, nullptr);
+        Connection db(raw);
+        if (rc != SQLITE_OK) return failure(rc, path, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+        sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+        bool fresh = false;
+        if (auto problem = check_file(raw, path, fresh)) return std::move(*problem);
+        if (fresh) return Opened{};
+        return load_entries(std::move(db), path);
+    };
+    std::string name = path.rfind("file:", 0) == 0 ? "./" + path : path;
+    Opened read = attempt(name, 0);
+    std::error_code ec;
+    bool log_empty = !is_present(path + "-wal") ||
+                     (is_regular(path + "-wal") && fs::file_size(path + "-wal", ec) == 0 && !ec);
+    if (read.fault != Fault::None && log_empty)
+        read = attempt(file_uri(path) + "?immutable=1", SQLITE_OPEN_URI);
+    return read;
+}
+
+void log_skipped(const std::string& path, const std::vector<std::string>& skipped) {
+    for (const auto& what : skipped)
+        log_warning("Prefs: store " + path + ": skipped " + what + "; it reads as not set");
+}
+
 }  // namespace
 
 void Prefs::StatementCloser::operator()(sqlite3_stmt* statement) const {
@@ -232,11 +306,19 @@ std::unique_ptr<Prefs> Prefs::open(const std::string& path) {
         opened = open_file(path);
     }
     if (opened.fault != Fault::None) {
+        Opened saved = read_saved(path);
+        bool kept = is_regular(path);
         log_error("Prefs: cannot open store " + path + " (" + opened.reason +
-                  "); keys are kept in memory for this run");
+                  "); keys are kept in memory for this run" +
+                  (kept ? ", starting from the " + std::to_string(saved.entries.size()) +
+                              " keys read from the file, which stays as it is for the next run"
+                        : std::string()));
+        log_skipped(path, saved.skipped);
+        prefs->cache_ = std::move(saved.entries);
         return prefs;
     }
 
+    log_skipped(path, opened.skipped);
     prefs->cache_ = std::move(opened.entries);
     sqlite3* db = opened.db.get();
     auto prepare = [db](const char* sql, Statement& out) {
@@ -249,13 +331,17 @@ std::unique_ptr<Prefs> Prefs::open(const std::string& path) {
         prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2",
                 prefs->upsert_) &&
         prepare("DELETE FROM prefs WHERE key = ?1", prefs->remove_) &&
-        prepare("DELETE FROM prefs", prefs->clear_);
+        prepare("DELETE FROM prefs", prefs->clear_) && prepare("BEGIN IMMEDIATE", prefs->begin_) &&
+        prepare("COMMIT", prefs->end_) && prepare("ROLLBACK", prefs->rollback_);
     if (!prepared) {
         log_error("Prefs: cannot use store " + path + " (" + sqlite3_errmsg(db) +
                   "); its keys are kept in memory for this run");
         prefs->upsert_.reset();
         prefs->remove_.reset();
         prefs->clear_.reset();
+        prefs->begin_.reset();
+        prefs->end_.reset();
+        prefs->rollback_.reset();
         return prefs;
     }
     prefs->db_ = opened.db.release();
@@ -269,6 +355,9 @@ Prefs::~Prefs() {
     upsert_.reset();
     remove_.reset();
     clear_.reset();
+    begin_.reset();
+    end_.reset();
+    rollback_.reset();
     if (db_) sqlite3_close_v2(db_);
 }
 
@@ -312,18 +401,38 @@ void Prefs::delete_key(const std::string& key) {
 void Prefs::delete_all() {
     std::vector<std::string> removed = keys();
     cache_.clear();
-    if (!persist_clear(removed)) report_write_failure("the removal of all keys");
+    if (together_depth_ > 0) {
+        together_.insert(removed.begin(), removed.end());
+    } else if (!persist_clear(removed)) {
+        report_write_failure("the removal of all keys");
+    }
     for (const auto& key : removed)
         notify(key, std::nullopt);
 }
 
 void Prefs::save() {
     if (unsaved_.empty()) return;
-    std::set<std::string> retry;
-    retry.swap(unsaved_);
-    for (const auto& key : retry)
-        persist(key);
-    if (!unsaved_.empty()) report_write_failure(std::to_string(unsaved_.size()) + " unsaved keys");
+    // Retried as one: keys that failed together in write_together must not land one by one.
+    std::set<std::string> retry = unsaved_;
+    if (!persist_all(retry)) report_write_failure(std::to_string(unsaved_.size()) + " unsaved keys");
+}
+
+void Prefs::write_together(const std::function<void()>& changes) {
+    struct Depth {
+        Prefs& prefs;
+        ~Depth() {
+            if (--prefs.together_depth_ > 0) return;
+            std::set<std::string> keys;
+            keys.swap(prefs.together_);
+            keys.insert(prefs.unsaved_.begin(), prefs.unsaved_.end());
+            if (!prefs.persist_all(keys)) {
+                prefs.report_write_failure(std::to_string(keys.size()) + " keys written together");
+            }
+        }
+    };
+    ++together_depth_;
+    Depth depth{*this};
+    changes();
 }
 
 std::optional<Prefs::Entry> Prefs::entry(const std::string& key) const {
@@ -371,12 +480,38 @@ void Prefs::put(const std::string& key, Entry value) {
 }
 
 void Prefs::commit(const std::string& key) {
-    if (!persist(key)) {
-        report_write_failure((has_key(key) ? "key \"" : "the removal of key \"") + key + "\"");
-    } else if (!unsaved_.empty()) {
-        // The file takes writes again: catch up on the ones that failed.
-        save();
+    if (together_depth_ > 0) {
+        together_.insert(key);
+        return;
     }
+    // Writes that failed earlier go with this one, in one transaction, once the file takes writes again.
+    std::set<std::string> keys = unsaved_;
+    keys.insert(key);
+    if (!persist_all(keys)) {
+        report_write_failure((has_key(key) ? "key \"" : "the removal of key \"") + key + "\"");
+    }
+}
+
+bool Prefs::persist_all(const std::set<std::string>& keys) {
+    if (!db_ || keys.empty()) return true;
+    if (keys.size() == 1) return persist(*keys.begin());
+    auto run = [this](Statement& statement) {
+        bool ok = sqlite3_step(statement.get()) == SQLITE_DONE;
+        if (!ok) write_error_ = sqlite3_errmsg(db_);
+        sqlite3_reset(statement.get());
+        return ok;
+    };
+    bool ok = run(begin_);
+    for (auto it = keys.begin(); ok && it != keys.end(); ++it)
+        ok = persist(*it);
+    if (ok) ok = run(end_);
+    if (!ok) {
+        std::string error = write_error_;
+        if (!sqlite3_get_autocommit(db_)) run(rollback_);
+        write_error_ = error;
+        unsaved_.insert(keys.begin(), keys.end());
+    }
+    return ok;
 }
 
 // Writes the cached state of `key` (its entry, or its absence) to the file.

@@ -19,8 +19,11 @@ namespace engine {
 class Prefs {
   public:
     // Opens or creates the store at `path` (creating its folder); ":memory:" keeps it in memory only.
-    // Never throws: a damaged or unreadable file is reported, set aside as "<path>.damaged-<N>" and
-    // replaced by an empty store; if no file can be created the store lives in memory for this run.
+    // Never throws. A file that is no database, or is corrupt, is reported, set aside as
+    // "<path>.damaged-<N>" and replaced by an empty store. A file that cannot be opened or written now
+    // (full disk, read-only folder, a log it cannot open) stays where it is: the store then lives in
+    // memory for this run, starting from what could be read, and the next run tries the file again.
+    // A key whose value the game cannot hold is skipped with a warning; the rest loads.
     static std::unique_ptr<Prefs> open(const std::string& path);
     ~Prefs();
     Prefs(const Prefs&) = delete;
@@ -37,6 +40,10 @@ class Prefs {
     void delete_all();
     // Writes already go through; this retries any that failed earlier (disk full, read-only).
     void save();
+    // Every change made inside `changes` reaches the file in one transaction: a killed process or a full
+    // disk leaves all of them or none. For coins that change together with an unlock or a reward.
+    // Observers are told of each change as it is made; calls may nest (the outermost one commits).
+    void write_together(const std::function<void()>& changes);
 
     // Setting a key with another type replaces its entry; reading it as another type gives the default.
     enum class Type { Int, Float, String };
@@ -76,6 +83,8 @@ class Prefs {
     Prefs() = default;
     void put(const std::string& key, Entry value);
     void commit(const std::string& key);
+    // Writes these keys' cached state in one transaction; on failure none of them is written.
+    bool persist_all(const std::set<std::string>& keys);
     bool persist(const std::string& key);
     bool persist_clear(const std::vector<std::string>& removed);
     void report_write_failure(const std::string& what);
@@ -86,9 +95,15 @@ class Prefs {
     Statement upsert_;
     Statement remove_;
     Statement clear_;
+    Statement begin_;
+    Statement end_;
+    Statement rollback_;
     std::unordered_map<std::string, Entry> cache_;
     // Keys whose saved state may differ from the cache after a failed write.
     std::set<std::string> unsaved_;
+    // Keys changed inside write_together, committed when the outermost call ends.
+    std::set<std::string> together_;
+    int together_depth_ = 0;
     std::string write_error_;
     std::vector<Registered> observers_;
     int next_observer_id_ = 1;

@@ -78,8 +78,12 @@ bool ModeSelection::buy(int mode) {
         _notEnoughCoinPopup->set_active(true);
         return false;
     }
-    prefs.set_int(mode_key(mode), 1);
-    prefs.set_int(MyConstants::TotalCoins, coins() - price);
+    int left = coins() - price;
+    // One write for both: a game killed mid-purchase keeps the coins or the mode, never only the mode.
+    prefs.write_together([&] {
+        prefs.set_int(mode_key(mode), 1);
+        prefs.set_int(MyConstants::TotalCoins, left);
+    });
     CheckLocked();
     return true;
 }

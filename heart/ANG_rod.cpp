@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "engine/input/Input.h"
@@ -179,7 +180,11 @@ void ANG_rod::ShowLevelCompletePopup() {
     _completePopUp->set_active(true);
     AssigneDrSkill();
     heart::log_level_event("Completed", Constans::GP_NO);
-    MyUtils::SetInt(MyConstants::TotalCoins, MyUtils::GetInt(MyConstants::TotalCoins) + 100);
+    // The reward and the next level are saved as one: a killed game keeps both or neither.
+    engine::Prefs::current().write_together([this] {
+        MyUtils::SetInt(MyConstants::TotalCoins, MyUtils::GetInt(MyConstants::TotalCoins) + 100);
+        UnlockLevel();
+    });
     start_sequence(TextCounter());
 }
 
@@ -214,7 +219,6 @@ engine::Sequence ANG_rod::TextCounter() {
 }
 
 engine::Sequence ANG_rod::ShowSKillAnimation(int skills) {
-    UnlockLevel();
     float skill = reachable(*_skillsSlider, static_cast<float>(skills));
     while (_skillsSlider->value() < skill) {
         _skillsSlider->set_value(_skillsSlider->value() + 0.1f);

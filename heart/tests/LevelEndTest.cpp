@@ -1,4 +1,9 @@
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Prefs.h"
 #include "engine/testing/SimInput.h"
@@ -34,9 +39,8 @@ TEST_F(LevelEnd, TheFirstEndOfLevelOnePaysOpensLevelTwoAndBringsTheButtons) {
     open(1);
     popup().ShowLevelCompletePopup();
     EXPECT_EQ(key("TotalCoins"), 100);
-    EXPECT_EQ(key("level_1_unlock"), 0) << "the key is written when the coin counter ends";
+    EXPECT_EQ(key("level_1_unlock"), 1) << "the next level is saved with the coins";
     sim.run(1);
-    EXPECT_EQ(key("level_1_unlock"), 1);
     EXPECT_EQ(component<engine::Text>(kPopup + "/CoinText").text, "100");
     sim.run(1.5);
     EXPECT_TRUE(buttonsShown());
@@ -48,6 +52,33 @@ TEST_F(LevelEnd, TheFirstEndOfLevelOnePaysOpensLevelTwoAndBringsTheButtons) {
     sim.run(2.5);
     EXPECT_EQ(key("TotalCoins"), 200);
     EXPECT_EQ(writes("level_1_unlock"), 1) << "a second end writes nothing new";
+}
+
+TEST_F(LevelEnd, TheCoinsAndTheNextLevelReachTheFileInOneWrite) {
+    open(2, {"level_1_unlock"});
+    auto dir = std::filesystem::temp_directory_path() / ("level-end-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "store.sqlite").string();
+    auto store = engine::Prefs::open(path);
+    store->set_int("TotalCoins", 40);
+    engine::Prefs::set_current(store.get());
+    // What a game killed at any write would find on the next start.
+    std::vector<std::pair<int, int>> saved;
+    auto look = [&] {
+        auto reader = engine::Prefs::open(path);
+        saved.emplace_back(reader->get_int("TotalCoins"), reader->get_int("level_3_unlock"));
+    };
+    store->add_observer([&](const std::string&, const std::optional<engine::Prefs::Entry>&) { look(); });
+    popup().ShowLevelCompletePopup();
+    sim.run(2.5);
+    look();
+    engine::Prefs::set_current(&sim.prefs());
+    store.reset();
+    std::filesystem::remove_all(dir);
+    for (auto [coins, unlocked] : saved)
+        EXPECT_TRUE((coins == 40 && unlocked == 0) || (coins == 140 && unlocked == 1))
+            << coins << " coins with level 3 " << (unlocked ? "open" : "closed");
+    EXPECT_EQ(saved.back(), std::make_pair(140, 1));
 }
 
 TEST_F(LevelEnd, LevelThreeShowsTheSkillItHeldAndOpensLevelFour) {

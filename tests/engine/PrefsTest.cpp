@@ -18,6 +18,7 @@
 #include <random>
 
 #include "engine/Log.h"
+#include "tests/engine/FaultyVfs.h"
 
 namespace engine {
 namespace {
@@ -77,6 +78,7 @@ class PrefsTest : public ::testing::Test {
         dir_ = name;
         sink_ = Log::add_sink([this](const LogEntry& e) {
             if (e.level == LogLevel::Error) errors_.push_back(e.text);
+            if (e.level == LogLevel::Warning) warnings_.push_back(e.text);
         });
     }
     void TearDown() override {
@@ -88,7 +90,28 @@ class PrefsTest : public ::testing::Test {
     fs::path dir_;
     int sink_ = 0;
     std::vector<std::string> errors_;
+    std::vector<std::string> warnings_;
 };
+
+// The values under `keys` as another connection reads them from the file now ("-" for a missing key).
+std::string in_file(const std::string& path, std::initializer_list<const char*> keys) {
+    sqlite3* db = nullptr;
+    std::string result;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        for (const char* key : keys) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr);
+            sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
+            bool found = sqlite3_step(statement) == SQLITE_ROW;
+            result += (result.empty() ? "" : " ") +
+                      (found ? std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)))
+                             : std::string("-"));
+            sqlite3_finalize(statement);
+        }
+    }
+    sqlite3_close(db);
+    return result;
+}
 
 TEST_F(PrefsTest, MissingKeysReadTheDefault) {
     struct Case {
@@ -303,6 +326,115 @@ TEST_F(PrefsTest, DamagedStoreIsSetAsideReportedAndReplaced) {
         EXPECT_EQ(Prefs::open(path)->get_int("fresh"), 1);
         EXPECT_EQ(errors_.size(), 1u);
     }
+}
+
+TEST_F(PrefsTest, StoreThatCannotBeUsedNowStaysAsItIsForTheNextRun) {
+    using Fault = engine::testing::FaultyVfs::Fault;
+    struct Case {
+        const char* what;
+        Fault fault;      // injected while the store opens and runs
+        bool log_folder;  // a folder where the write-ahead log goes
+        bool starts_from_file;
+    };
+    const Case cases[] = {
+        {"a folder in place of the write-ahead log", Fault::None, true, false},
+        {"read-only folder", Fault::ReadOnlyFolder, false, true},
+        {"full disk", Fault::DiskFull, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = file(std::string(c.what) + ".db");
+        {
+            auto prefs = Prefs::open(path);
+            prefs->set_int("TotalCoins", 1250);
+            prefs->set_int("LEVEL_2_UNLOCK", 1);
+        }
+        ASSERT_FALSE(fs::exists(path + "-wal")) << "a clean close folds the log into the file";
+        const std::string before = read_bytes(path);
+        if (c.log_folder) fs::create_directory(path + "-wal");
+        errors_.clear();
+        {
+            std::optional<engine::testing::FaultyVfs> fault;
+            if (c.fault != Fault::None) fault.emplace(c.fault);
+            auto prefs = Prefs::open(path);
+            ASSERT_EQ(errors_.size(), 1u);
+            EXPECT_NE(errors_[0].find(path), std::string::npos) << errors_[0];
+            EXPECT_EQ(prefs->path(), ":memory:");
+            EXPECT_EQ(prefs->get_int("TotalCoins"), c.starts_from_file ? 1250 : 0);
+            prefs->set_int("TotalCoins", 50);
+            EXPECT_EQ(prefs->get_int("TotalCoins"), 50) << "the run goes on in memory";
+        }
+        EXPECT_FALSE(fs::exists(path + ".damaged-1"));
+        EXPECT_EQ(read_bytes(path), before);
+        if (c.log_folder) fs::remove(path + "-wal");
+
+        // Space, permission or the log are back: the next run has everything.
+        auto prefs = Prefs::open(path);
+        EXPECT_EQ(prefs->path(), path);
+        EXPECT_EQ(prefs->get_int("TotalCoins"), 1250);
+        EXPECT_EQ(prefs->get_int("LEVEL_2_UNLOCK"), 1);
+        EXPECT_EQ(errors_.size(), 1u);
+    }
+}
+
+TEST_F(PrefsTest, AnOddValueCostsOnlyItsOwnKey) {
+    const std::string path = file();
+    {
+        auto prefs = Prefs::open(path);
+        prefs->set_int("TotalCoins", 1250);
+        prefs->set_string("ProfilePath", "me.png");
+    }
+    exec_sql(path,
+             "INSERT INTO prefs VALUES ('too many', 99999999999), ('too few', -99999999999), "
+             "('too far', 1e300), (x'6b6579', 1)");
+    auto prefs = Prefs::open(path);
+    EXPECT_TRUE(errors_.empty()) << errors_[0];
+    EXPECT_EQ(prefs->path(), path);
+    EXPECT_FALSE(fs::exists(path + ".damaged-1"));
+    EXPECT_EQ(prefs->keys(), (std::vector<std::string>{"ProfilePath", "TotalCoins"}));
+    EXPECT_EQ(prefs->get_int("TotalCoins"), 1250);
+    EXPECT_EQ(prefs->get_int("too many", -1), -1);
+    ASSERT_EQ(warnings_.size(), 4u);
+    for (const char* named : {"\"too many\"", "\"too few\"", "\"too far\"", "not text"})
+        EXPECT_TRUE(std::any_of(warnings_.begin(), warnings_.end(), [&](const std::string& w) {
+            return w.find(named) != std::string::npos;
+        })) << named;
+    prefs->set_int("too many", 3);
+    prefs.reset();
+    EXPECT_EQ(Prefs::open(path)->get_int("too many"), 3);
+}
+
+TEST_F(PrefsTest, ChangesWrittenTogetherReachTheFileTogether) {
+    const std::string path = file();
+    auto prefs = Prefs::open(path);
+    prefs->set_int("TotalCoins", 250);
+    std::vector<std::string> seen;  // the file as each observer call finds it
+    prefs->add_observer([&](const std::string&, const std::optional<Entry>&) {
+        seen.push_back(in_file(path, {"TotalCoins", "MODE_2_unlock", "MODE_3_unlock"}));
+    });
+    prefs->write_together([&] {
+        prefs->set_int("MODE_2_unlock", 1);
+        prefs->write_together([&] { prefs->set_int("MODE_3_unlock", 1); });
+        prefs->set_int("TotalCoins", 0);
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>(3, "250 - -")));
+    EXPECT_EQ(in_file(path, {"TotalCoins", "MODE_2_unlock", "MODE_3_unlock"}), "0 1 1");
+
+    // A write that fails leaves neither in the file, and the retry brings both.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    prefs->write_together([&] {
+        prefs->set_int("TotalCoins", 100);
+        prefs->delete_key("MODE_3_unlock");
+    });
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(in_file(path, {"TotalCoins", "MODE_2_unlock", "MODE_3_unlock"}), "0 1 1");
+    prefs->set_int("MODE_2_unlock", 2);
+    EXPECT_EQ(in_file(path, {"TotalCoins", "MODE_2_unlock", "MODE_3_unlock"}), "100 2 -");
+    EXPECT_EQ(errors_.size(), 1u);
 }
 
 TEST_F(PrefsTest, SettingAsideNeverOverwritesAnEarlierSetAsideFile) {
