@@ -258,23 +258,91 @@ void WebFetch::wait_all(long timeout_ms) {
     }
 }
 
-std::optional<DecodedImage> decode_image(const std::string& bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return std::nullopt;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return std::nullopt;
-    // Only the formats we expect: no reason to expose every decoder SDL_image carries to downloaded bytes.
-    const char* type = IMG_isPNG(rw) ? "PNG" : IMG_isJPG(rw) ? "JPG" : nullptr;
-    if (!type) {
-        SDL_RWclose(rw);
-        engine::log_warning("image decode: not a PNG or JPEG");
+namespace {
+
+unsigned byte_at(const std::string& b, size_t at) {
+    return static_cast<unsigned char>(b[at]);
+}
+uint32_t big_endian(const std::string& b, size_t at, int n) {
+    uint32_t v = 0;
+    for (int i = 0; i < n; ++i)
+        v = v << 8 | byte_at(b, at + static_cast<size_t>(i));
+    return v;
+}
+
+std::optional<ImageSize> png_size(const std::string& b) {
+    // Signature, then the IHDR chunk: length, type, width, height.
+    static const char signature[] = "\x89PNG\r\n\x1a\n";
+    if (b.size() < 24 || b.compare(0, 8, signature, 8) != 0 || b.compare(12, 4, "IHDR") != 0)
         return std::nullopt;
+    uint32_t w = big_endian(b, 16, 4), h = big_endian(b, 20, 4);
+    if (w == 0 || h == 0 || w > INT_MAX || h > INT_MAX) return std::nullopt;
+    return ImageSize{static_cast<int>(w), static_cast<int>(h)};
+}
+
+std::optional<ImageSize> jpeg_size(const std::string& b) {
+    if (b.size() < 4 || byte_at(b, 0) != 0xFF || byte_at(b, 1) != 0xD8) return std::nullopt;
+    size_t at = 2;
+    // Segments up to the first frame header, which is the one the decoder sizes the picture by.
+    while (at + 4 <= b.size()) {
+        if (byte_at(b, at) != 0xFF) return std::nullopt;
+        unsigned marker = byte_at(b, at + 1);
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
+            at += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // end, or scan data before any frame
+        size_t length = big_endian(b, at + 2, 2);
+        if (length < 2) return std::nullopt;
+        bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 7 || at + 9 > b.size()) return std::nullopt;
+            uint32_t h = big_endian(b, at + 5, 2), w = big_endian(b, at + 7, 2);
+            // A height of 0 is given later in the scan: no size to check up front.
+            if (w == 0 || h == 0) return std::nullopt;
+            return ImageSize{static_cast<int>(w), static_cast<int>(h)};
+        }
+        at += 2 + length;
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ImageSize> image_size(const std::string& bytes) {
+    if (auto png = png_size(bytes)) return png;
+    return jpeg_size(bytes);
+}
+
+static DecodeResult decode_quietly(const std::string& bytes, int max_side) {
+    DecodeResult result;
+    auto refuse = [&](std::string why) {
+        result.problem = std::move(why);
+        return result;
+    };
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return refuse("no bytes, or too many");
+    // Only the formats we expect: no reason to expose every decoder SDL_image carries to downloaded bytes.
+    // The header is checked first: a few bytes can declare a picture of gigabytes.
+    const char* type = png_size(bytes) ? "PNG" : jpeg_size(bytes) ? "JPG" : nullptr;
+    if (!type) return refuse("not a PNG or JPEG with a readable size");
+    ImageSize size = *image_size(bytes);
+    if (size.width > max_side || size.height > max_side) {
+        return refuse(std::to_string(size.width) + "x" + std::to_string(size.height) + " is larger than " +
+                      std::to_string(max_side) + " a side; not decoded");
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return refuse("out of memory");
     SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, type);
     SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     SDL_FreeSurface(loaded);
-    if (!rgba) {
-        engine::log_warning(std::string("image decode: ") + IMG_GetError());
-        return std::nullopt;
+    if (!rgba) return refuse(IMG_GetError());
+    if (rgba->w > max_side || rgba->h > max_side) {
+        SDL_FreeSurface(rgba);
+        return refuse("the picture is larger than its header said; dropped");
     }
     DecodedImage out;
     out.width = rgba->w;
@@ -288,7 +356,21 @@ std::optional<DecodedImage> decode_image(const std::string& bytes) {
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    return out;
+    result.image = std::move(out);
+    return result;
+}
+
+std::optional<DecodedImage> decode_image(const std::string& bytes, int max_side) {
+    DecodeResult result = decode_quietly(bytes, max_side);
+    if (!result.image) engine::log_warning("image decode: " + result.problem);
+    return std::move(result.image);
+}
+
+std::future<DecodeResult> decode_image_async(std::string bytes, int max_side) {
+    // The decoders' one-time set-up is not thread-safe: done here, on the main thread.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    return std::async(std::launch::async,
+                      [bytes = std::move(bytes), max_side] { return decode_quietly(bytes, max_side); });
 }
 
 }  // namespace platform

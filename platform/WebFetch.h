@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -74,7 +75,25 @@ struct DecodedImage {
     std::vector<uint8_t> rgba;  // rows top to bottom, 4 bytes per pixel
 };
 
-// PNG or JPEG bytes to RGBA8; nullopt for anything else or a broken file.
-std::optional<DecodedImage> decode_image(const std::string& bytes);
+struct ImageSize {
+    int width = 0, height = 0;
+};
+
+// The width and height a PNG or JPEG header declares, read without decoding; nullopt for anything else.
+std::optional<ImageSize> image_size(const std::string& bytes);
+
+// PNG or JPEG bytes to RGBA8; nullopt for anything else, a broken file, or a picture wider or taller than
+// `max_side`, which is refused from its header before any pixel is decoded.
+std::optional<DecodedImage> decode_image(const std::string& bytes, int max_side = 4096);
+
+// What decoding gave: the picture, or why there is none.
+struct DecodeResult {
+    std::optional<DecodedImage> image;
+    std::string problem;
+};
+
+// The same on a worker thread, as a picture can take longer than a frame to decode: poll the future with
+// wait_for(0) from the main thread. It logs nothing (the log belongs to the main thread): report `problem`.
+std::future<DecodeResult> decode_image_async(std::string bytes, int max_side);
 
 }  // namespace platform

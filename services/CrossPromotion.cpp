@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <future>
 #include <memory>
 
 #include "engine/Engine.h"
 #include "engine/KeepFirst.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
@@ -20,6 +23,8 @@ constexpr size_t kMaxAddressLength = 2048;
 constexpr long kMaxFeedBytes = 512 * 1024;
 constexpr long kMaxPictureBytes = 2 * 1024 * 1024;
 constexpr int kMaxPictureSide = 2048;
+// A feed names at most this many pictures in all; the rest are never fetched.
+constexpr size_t kMaxPicturesPerFeed = 16;
 
 struct FetchAnswer {
     bool done = false;
@@ -133,11 +138,12 @@ bool CrossPromotion::readFeed(const std::string& text) {
             }
         }
     }
+    // Each match replaces the list; only the last one is ever shown, so only its pictures are fetched.
     for (const pugi::xml_node& group : matches) {
         ISCROSSPROMO = true;
         links = readLinks(group.select_node(("descendant::" + _Links).c_str()).node());
-        LoadRandomPromo();
     }
+    if (ISCROSSPROMO) LoadRandomPromo();
     return true;
 }
 
@@ -170,6 +176,17 @@ std::vector<CrossPromotion::PromotedApp> CrossPromotion::readLinks(const pugi::x
             apps.push_back(std::move(app));
     }
     if (skipped > 0) ServiceLog::log("Cross Promotion: skipped " + std::to_string(skipped) + " bad entries.");
+    size_t pictures = 0;
+    for (auto app = apps.begin(); app != apps.end(); ++app) {
+        if (pictures + app->images.size() > kMaxPicturesPerFeed) {
+            app->images.resize(kMaxPicturesPerFeed - pictures);
+            apps.erase(app->images.empty() ? app : app + 1, apps.end());
+            ServiceLog::log("Cross Promotion: the feed names more than " +
+                            std::to_string(kMaxPicturesPerFeed) + " pictures; only the first are used.");
+            break;
+        }
+        pictures += app->images.size();
+    }
     return apps;
 }
 
@@ -186,7 +203,8 @@ bool CrossPromotion::allowedPicture(const std::string& address, bool& httpsOnly)
 
 void CrossPromotion::LoadRandomPromo() {
     ISIMAGELOADED = false;
-    if (links.empty()) return;
+    // One picture at a time: the one on its way is the next promotion.
+    if (links.empty() || downloading_) return;
     const PromotedApp& app = links[engine::Random::range(0, static_cast<int>(links.size()))];
     const std::string& image = app.images[engine::Random::range(0, static_cast<int>(app.images.size()))];
     promoLink = platform::Services::current().ids().store_app_details + app.id;
@@ -200,6 +218,7 @@ void CrossPromotion::dropPicture(const std::string& address) {
 }
 
 engine::Sequence CrossPromotion::pictureDownload(std::string address) {
+    downloading_ = true;
     bool httpsOnly = true;
     allowedPicture(address, httpsOnly);
     platform::WebFetch::Options options;
@@ -215,8 +234,17 @@ engine::Sequence CrossPromotion::pictureDownload(std::string address) {
         options);
     co_await engine::Until{[a = answer.get()] { return a->done; }};
     std::optional<platform::DecodedImage> picture;
-    if (answer->response.ok) picture = platform::decode_image(answer->response.body);
-    if (!picture || picture->width > kMaxPictureSide || picture->height > kMaxPictureSide) {
+    if (answer->response.ok) {
+        // Decoded beside the game, which keeps its frames; oversized pictures are refused from their header.
+        decoding_ = platform::decode_image_async(std::move(answer->response.body), kMaxPictureSide);
+        co_await engine::Until{
+            [f = &decoding_] { return f->wait_for(std::chrono::seconds(0)) == std::future_status::ready; }};
+        platform::DecodeResult decoded = decoding_.get();
+        if (!decoded.image) engine::log_warning("image decode: " + decoded.problem);
+        picture = std::move(decoded.image);
+    }
+    downloading_ = false;
+    if (!picture) {
         // A bad picture is skipped for the rest of the run; another pick takes its turn.
         ServiceLog::log("Cross Promotion: a picture could not be used and is skipped.");
         dropPicture(address);

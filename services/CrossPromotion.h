@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,4 +72,6 @@ class CrossPromotion : public engine::Behaviour {
     std::string promoLink;
     std::vector<PromotedApp> links;
     std::unique_ptr<platform::WebFetch> web_;
+    bool downloading_ = false;
+    std::future<platform::DecodeResult> decoding_;
 };

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -251,6 +255,105 @@ TEST_F(CrossPromotionTest, TheSecondMatchingGroupWinsAndOwnOnlyListsLeaveNothing
     sim.frames(10);
     EXPECT_FALSE(promo().ShowPanel());
     EXPECT_EQ(server->count("/self.png"), 0);
+}
+
+// Peak memory of this process so far, in MiB.
+long peakMib() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// A picture of `side` by `side` that compresses to little, made in a child process so that making it does
+// not count in this one's peak memory.
+std::string hugePicture(int side) {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        std::string bytes = engine::Texture2D::create(side, side)->encode_to_png().value_or("");
+        for (size_t at = 0; at < bytes.size();) {
+            ssize_t n = write(fds[1], bytes.data() + at, bytes.size() - at);
+            if (n <= 0) _exit(1);
+            at += static_cast<size_t>(n);
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string bytes;
+    char buffer[65536];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    waitpid(child, nullptr, 0);
+    return bytes;
+}
+
+TEST_F(CrossPromotionTest, AnOversizedPictureIsRefusedFromItsHeaderWithoutDecoding) {
+    const std::string huge = hugePicture(6000);
+    ASSERT_GT(huge.size(), 1000u);
+    ASSERT_LT(huge.size(), 2u * 1024 * 1024) << "small enough to download";
+    serve(R"(<Feed><G><Bundles><App id="com.example.hospital" value="true"/></Bundles><Links>
+             <Data id="com.example.huge"><Image value="LOCAL/huge.png"/></Data>
+             <Data id="com.example.good"><Image value="LOCAL/good.png"/></Data></Links></G></Feed>)",
+          {{"/huge.png", answer(huge, "image/png")}, {"/good.png", png()}});
+    long before = peakMib();
+    ASSERT_TRUE(waitReal([&] { return sim.logged("6000x6000 is larger than 2048 a side; not decoded"); }));
+    ASSERT_TRUE(promotionReady());
+    promo().OpenLink();
+    EXPECT_EQ(opened().back(), storePage("com.example.good"));
+    // Decoded, 6000 by 6000 takes 137 MiB at least once.
+    EXPECT_LT(peakMib() - before, 64);
+    EXPECT_EQ(server->count("/huge.png"), 1);
+    EXPECT_EQ(sim.errors(), 0);
+}
+
+TEST_F(CrossPromotionTest, AFeedOfThousandsOfEntriesFetchesAFewPicturesOneAtATime) {
+    auto data = [](int n) {
+        return "<Data id=\"com.example.a" + std::to_string(n) + "\"><Image value=\"LOCAL/p" +
+               std::to_string(n) + ".png\"/></Data>";
+    };
+    const std::string match = R"(<Bundles><App id="com.example.hospital" value="true"/></Bundles>)";
+    struct Case {
+        const char* what;
+        std::string feed;
+        size_t pictures;  // asked for in all, when every picture is bad
+    };
+    std::string groups, entries;
+    for (int n = 0; n < 2500; ++n) {
+        groups += "<G>" + match + "<Links>" + data(n) + "</Links></G>";
+        entries += data(n);
+    }
+    const Case cases[] = {
+        {"2500 matching groups", "<Feed>" + groups + "</Feed>", 1},
+        {"one group naming 2500 pictures", "<Feed><G>" + match + "<Links>" + entries + "</Links></G></Feed>",
+         16},
+    };
+    std::map<std::string, Route> answers;
+    for (int n = 0; n < 2500; ++n)
+        answers["/p" + std::to_string(n) + ".png"] = answer("not a picture", "image/png");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LT(c.feed.size(), 512u * 1024);
+        CrossPromotion::_instance = nullptr;
+        sim.clear_log();
+        serve(c.feed, answers);
+        ASSERT_TRUE(waitReal([&] { return server->count("/feed") == 1; }));
+        sim.frames(2);
+        EXPECT_LE(server->requests().size(), 2u) << "one picture at a time";
+        auto dropped = [&] {
+            return static_cast<size_t>(
+                std::count_if(sim.log().begin(), sim.log().end(), [](const engine::LogEntry& e) {
+                    return e.text.find("a picture could not be used") != std::string::npos;
+                }));
+        };
+        EXPECT_TRUE(waitReal([&] { return dropped() >= c.pictures; }));
+        sim.frames(10);
+        EXPECT_EQ(server->requests().size(), 1 + c.pictures);
+        EXPECT_FALSE(promo().ShowPanel());
+        EXPECT_EQ(sim.errors(), 0);
+    }
 }
 
 TEST(CrossPromotionPackageNames, OnlyPackageNameFormIdsAreAccepted) {

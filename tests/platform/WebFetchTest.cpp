@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "engine/Log.h"
+#include "engine/testing/Sim.h"
 #include "tests/platform/TestHttpServer.h"
 
 namespace platform {
@@ -287,6 +290,80 @@ TEST(DecodeImage, BrokenBytesGiveNothing) {
     };
     for (const auto& bytes : cases)
         EXPECT_FALSE(decode_image(bytes)) << bytes.size() << " bytes";
+}
+
+// A JPEG's start: an APP0 segment, then a baseline frame header of the given size (no scan follows).
+std::string jpeg_header(int width, int height, unsigned char frame = 0xC0) {
+    std::string b(
+        "\xff\xd8"
+        "\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00"
+        "\xff\xff",  // a fill byte before the next marker
+        22);
+    b += static_cast<char>(frame);
+    b += std::string("\x00\x11\x08", 3);
+    for (int v : {height, width}) {
+        b += static_cast<char>(v >> 8);
+        b += static_cast<char>(v & 255);
+    }
+    b += std::string(10, '\x01');
+    return b;
+}
+
+std::string png_claiming(uint32_t width, uint32_t height) {
+    std::string png(reinterpret_cast<const char*>(kPng2x2), sizeof kPng2x2);
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+        png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+    }
+    return png;
+}
+
+TEST(DecodeImage, TheHeaderGivesTheSizeBeforeAnyDecoding) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::optional<std::pair<int, int>> size;
+    };
+    const Case cases[] = {
+        {"png", std::string(reinterpret_cast<const char*>(kPng2x2), sizeof kPng2x2), std::pair{2, 2}},
+        {"png of 30000 by 20000", png_claiming(30000, 20000), std::pair{30000, 20000}},
+        {"png of zero width", png_claiming(0, 5), std::nullopt},
+        {"png wider than a number", png_claiming(0x80000000u, 5), std::nullopt},
+        {"baseline jpeg", jpeg_header(1024, 768), std::pair{1024, 768}},
+        {"progressive jpeg", jpeg_header(65535, 40000, 0xC2), std::pair{65535, 40000}},
+        {"jpeg with its height in the scan", jpeg_header(640, 0), std::nullopt},
+        {"jpeg cut in its frame header", jpeg_header(1024, 768).substr(0, 27), std::nullopt},
+        {"jpeg segment longer than the file", std::string("\xff\xd8\xff\xe1\xff\xff", 6), std::nullopt},
+        {"gif", std::string("GIF89a") + std::string(50, '\0'), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto size = image_size(c.bytes);
+        ASSERT_EQ(size.has_value(), c.size.has_value());
+        if (size) {
+            EXPECT_EQ(std::pair(size->width, size->height), *c.size);
+        }
+    }
+}
+
+TEST(DecodeImage, APictureOverTheLimitIsRefusedFromItsHeader) {
+    engine::testing::Sim sim;  // captures the log
+    const std::string two(reinterpret_cast<const char*>(kPng2x2), sizeof kPng2x2);
+    EXPECT_TRUE(decode_image(two, 2));
+    EXPECT_FALSE(decode_image(two, 1));
+    // Decoding these would take gigabytes; their header says so in 24 bytes.
+    EXPECT_FALSE(decode_image(png_claiming(30000, 30000), 2048));
+    EXPECT_TRUE(sim.logged("image decode: 30000x30000 is larger than 2048 a side; not decoded"));
+    EXPECT_FALSE(decode_image(jpeg_header(3000, 100), 2048));
+    EXPECT_TRUE(sim.logged("3000x100 is larger than 2048 a side"));
+
+    auto later = decode_image_async(two, 2048);
+    DecodeResult result = later.get();
+    ASSERT_TRUE(result.image);
+    EXPECT_EQ(result.image->rgba.size(), 16u);
+    result = decode_image_async(png_claiming(30000, 30000), 2048).get();
+    EXPECT_FALSE(result.image);
+    EXPECT_EQ(result.problem, "30000x30000 is larger than 2048 a side; not decoded");
 }
 
 }  // namespace
