@@ -1,9 +1,11 @@
 #include "platform/Clock.h"
 
 #include <cctype>
+#include <cmath>
 #include <ctime>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Trace.h"
 #include "platform/Settings.h"
 
@@ -26,6 +28,23 @@ std::optional<int> number(std::string_view s, size_t& pos, size_t digits) {
     return v;
 }
 
+// Seconds since 1970 of the first and past the last moment the clock may show.
+double first_second() {
+    return static_cast<double>(
+        sys_seconds{sys_days{year{Clock::kFirstYear} / January / 1}}.time_since_epoch().count());
+}
+double end_second() {
+    return static_cast<double>(
+        sys_seconds{sys_days{year{Clock::kLastYear + 1} / January / 1}}.time_since_epoch().count());
+}
+double seconds_of(Clock::TimePoint t) {
+    return duration<double>(t.time_since_epoch()).count();
+}
+bool holdable(double seconds_since_1970) {
+    return std::isfinite(seconds_since_1970) && seconds_since_1970 >= first_second() &&
+           seconds_since_1970 < end_second();
+}
+
 bool expect(std::string_view s, size_t& pos, char c) {
     if (pos >= s.size() || s[pos] != c) return false;
     ++pos;
@@ -36,12 +55,21 @@ bool expect(std::string_view s, size_t& pos, char c) {
 
 Clock::Clock(engine::Engine& engine, const Settings& settings) : engine_(engine) {
     base_engine_seconds_ = engine_seconds();
+    std::optional<int> offset = settings.device_utc_offset_minutes;
+    if (offset && !offset_in_range(*offset)) {
+        engine::log_warning("Clock: a UTC offset of " + std::to_string(*offset) +
+                            " minutes is wider than any time zone; using none");
+        offset = 0;
+    }
     std::optional<TimePoint> set;
     if (settings.device_date) {
-        offset_minutes_ = settings.device_utc_offset_minutes.value_or(0);
+        offset_minutes_ = offset.value_or(0);
         set = parse_iso(*settings.device_date, offset_minutes_);
+        if (!set)
+            engine::log_warning("Clock: \"" + *settings.device_date +
+                                "\" is no date it can show; using the real clock");
     } else {
-        offset_minutes_ = settings.device_utc_offset_minutes.value_or(system_utc_offset_minutes());
+        offset_minutes_ = offset.value_or(system_utc_offset_minutes());
     }
     base_ = set.value_or(system_clock::now());
 }
@@ -60,17 +88,32 @@ Clock::TimePoint Clock::local_now() const {
 }
 
 void Clock::set_now(TimePoint utc) {
+    if (!holdable(seconds_of(utc))) {
+        engine::log_warning("Clock: refused a date outside the years " + std::to_string(kFirstYear) + " to " +
+                            std::to_string(kLastYear));
+        return;
+    }
     base_ = utc;
     base_engine_seconds_ = engine_seconds();
     engine::Trace::current().record("clock", "set_now", to_iso(utc));
 }
 
 void Clock::advance(double seconds) {
+    if (!holdable(seconds_of(now()) + seconds)) {
+        engine::log_warning("Clock: refused to move " + std::to_string(seconds) + " s, past the years " +
+                            std::to_string(kFirstYear) + " to " + std::to_string(kLastYear));
+        return;
+    }
     base_ += duration_cast<system_clock::duration>(duration<double>(seconds));
     engine::Trace::current().record("clock", "advance", {{"seconds", seconds}, {"now", to_iso(now())}});
 }
 
 void Clock::set_utc_offset_minutes(int minutes) {
+    if (!offset_in_range(minutes)) {
+        engine::log_warning("Clock: refused a UTC offset of " + std::to_string(minutes) +
+                            " minutes, wider than any time zone");
+        return;
+    }
     offset_minutes_ = minutes;
     engine::Trace::current().record("clock", "set_utc_offset_minutes", minutes);
 }
@@ -84,7 +127,8 @@ std::optional<Clock::TimePoint> Clock::parse_iso(std::string_view s, int local_o
     auto d = number(s, pos, 2);
     if (!d) return std::nullopt;
     year_month_day date{year{*y}, month{static_cast<unsigned>(*mo)}, day{static_cast<unsigned>(*d)}};
-    if (!date.ok()) return std::nullopt;
+    if (!date.ok() || *y < kFirstYear || *y > kLastYear) return std::nullopt;
+    if (!offset_in_range(local_offset_minutes)) return std::nullopt;
     int h = 0, mi = 0, sec = 0;
     double fraction = 0;
     if (pos < s.size() && (s[pos] == 'T' || s[pos] == ' ')) {

@@ -1,6 +1,8 @@
 #include "platform/Settings.h"
 
 #include <algorithm>
+#include <cctype>
+#include <climits>
 #include <filesystem>
 #include <initializer_list>
 #include <utility>
@@ -52,11 +54,7 @@ class Reader {
 
     void read(const json& o, const char* key, const std::string& path, int& out) const {
         if (!o.contains(key)) return;
-        const json& v = o[key];
-        if (v.is_number_integer())
-            out = v.get<int>();
-        else
-            problem(join(path, key), "must be a whole number");
+        if (auto v = whole(o[key], join(path, key), "must be a whole number")) out = *v;
     }
 
     void read(const json& o, const char* key, const std::string& path, double& out,
@@ -98,10 +96,23 @@ class Reader {
         const json& v = o[key];
         if (v.is_null())
             out.reset();
-        else if (v.is_number_integer())
-            out = v.get<int>();
-        else
-            problem(join(path, key), "must be a whole number or null");
+        else if (auto n = whole(v, join(path, key), "must be a whole number or null"))
+            out = *n;
+    }
+
+    // A whole number that fits an int; anything else is reported.
+    std::optional<int> whole(const json& v, const std::string& path, const char* wrong) const {
+        if (!v.is_number_integer()) {
+            problem(path, wrong);
+            return std::nullopt;
+        }
+        bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= static_cast<uint64_t>(INT_MAX)
+                                           : v.get<int64_t>() >= INT_MIN && v.get<int64_t>() <= INT_MAX;
+        if (!fits) {
+            problem(path, "is out of range");
+            return std::nullopt;
+        }
+        return static_cast<int>(v.get<int64_t>());
     }
 
     template <class E>
@@ -222,9 +233,25 @@ Settings Settings::from_json(const json& j, const std::string& label) {
         return s;
     r.read(j, "online", "", s.online);
     r.read(j, "device_utc_offset_minutes", "", s.device_utc_offset_minutes);
+    if (s.device_utc_offset_minutes && !Clock::offset_in_range(*s.device_utc_offset_minutes)) {
+        r.problem("device_utc_offset_minutes", "is wider than any time zone (at most " +
+                                                   std::to_string(Clock::kMaxUtcOffsetMinutes) +
+                                                   " minutes either way); using none");
+        s.device_utc_offset_minutes.reset();
+    }
     r.read(j, "device_date", "", s.device_date);
     if (s.device_date && !Clock::parse_iso(*s.device_date, 0)) {
-        r.problem("device_date", "is no ISO date-time (\"2024-01-26T00:00:01\"); using the real clock");
+        // The year leads: "0001-01-01" is a date, but not one the clock can hold.
+        const std::string& d = *s.device_date;
+        bool dated = d.size() >= 5 && d[4] == '-' &&
+                     std::all_of(d.begin(), d.begin() + 4, [](unsigned char c) { return std::isdigit(c); });
+        int y = dated ? std::stoi(d.substr(0, 4)) : 0;
+        if (dated && (y < Clock::kFirstYear || y > Clock::kLastYear)) {
+            r.problem("device_date", "is outside the years " + std::to_string(Clock::kFirstYear) + " to " +
+                                         std::to_string(Clock::kLastYear) + "; using the real clock");
+        } else {
+            r.problem("device_date", "is no ISO date-time (\"2024-01-26T00:00:01\"); using the real clock");
+        }
         s.device_date.reset();
     }
     r.read(j, "test_mode", "", s.test_mode);

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -119,6 +121,65 @@ TEST_F(SettingsTest, BadValuesAreNamedAndKeepTheirDefaults) {
     EXPECT_EQ(s.max.format(AdFormat::Interstitial).show_outcome, ShowOutcome::Completed);
     EXPECT_EQ(s.max.format(AdFormat::Interstitial).load_delay_s, 0.5);
     EXPECT_EQ(s.consent.answer, ConsentAnswer::Allowed);
+}
+
+TEST_F(SettingsTest, DatesAndZonesTheClockCannotHoldAreRefused) {
+    struct Case {
+        const char* settings;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {R"({"device_date": "1677-12-31"})", "\"device_date\" is outside the years 1678 to 2261"},
+        {R"({"device_date": "2262-01-01T00:00:00Z"})", "\"device_date\" is outside the years 1678 to 2261"},
+        {R"({"device_date": "0001-01-01"})", "\"device_date\" is outside the years 1678 to 2261"},
+        {R"({"device_date": "9999-12-31T23:59:59+01:00"})", "\"device_date\" is outside the years"},
+        {R"({"device_date": "2024-01-26", "device_utc_offset_minutes": 2000000000})",
+         "\"device_utc_offset_minutes\" is wider than any time zone"},
+        {R"({"device_utc_offset_minutes": -1081})",
+         "\"device_utc_offset_minutes\" is wider than any time zone"},
+        {R"({"device_utc_offset_minutes": 99999999999})", "\"device_utc_offset_minutes\" is out of range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        sim.clear_log();
+        Settings s = Settings::parse(c.settings, "fixture");
+        EXPECT_TRUE(sim.logged(c.warning, engine::LogLevel::Warning));
+        Clock clock(sim.engine(), s);
+        // The clock the date gate reads: a real date this century, whatever the file said.
+        auto local = std::chrono::floor<std::chrono::days>(clock.local_now());
+        int year = static_cast<int>(std::chrono::year_month_day{local}.year());
+        EXPECT_GE(year, 2024);
+        EXPECT_LE(year, 2100);
+    }
+    EXPECT_EQ(Settings::parse(R"({"device_date": "2261-12-31T23:59:59", "device_utc_offset_minutes": -1080})",
+                              "fixture")
+                  .device_date,
+              "2261-12-31T23:59:59")
+        << "the last day still holds";
+}
+
+TEST_F(SettingsTest, TheClockRefusesMovesPastTheYearsItCanHold) {
+    Settings s;
+    s.device_date = "2261-12-31T12:00:00Z";
+    s.device_utc_offset_minutes = 1 << 30;  // built in code, not read from a file
+    Clock clock(sim.engine(), s);
+    EXPECT_TRUE(sim.logged("wider than any time zone", engine::LogLevel::Warning));
+    EXPECT_EQ(clock.utc_offset_minutes(), 0);
+    auto start = clock.now();
+    sim.clear_log();
+    clock.advance(86400.0 * 365);
+    clock.advance(1e300);
+    clock.set_utc_offset_minutes(-(1 << 30));
+    clock.set_now(*Clock::parse_iso("1678-01-01", 0) - std::chrono::hours(24));
+    EXPECT_EQ(clock.now(), start);
+    EXPECT_EQ(clock.utc_offset_minutes(), 0);
+    EXPECT_EQ(std::count_if(sim.log().begin(), sim.log().end(),
+                            [](const engine::LogEntry& e) {
+                                return e.text.find("Clock: refused") != std::string::npos;
+                            }),
+              4);
+    clock.advance(3600);
+    EXPECT_EQ(clock.now() - start, std::chrono::hours(1));
 }
 
 }  // namespace
