@@ -1,0 +1,336 @@
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+using namespace physics_world;
+
+namespace {
+
+using Shape = Collider2D::Shape;
+
+constexpr float kFriction = 0.4f;
+
+// Box2D asserts on slivers and welded points, so such pieces are left out (a collider scaled to zero on an
+// axis touches nothing).
+bool usable_piece(const Shape& s) {
+    if (s.circle) return finite(s.center) && std::isfinite(s.radius) && s.radius > 0;
+    if (s.count < 3) return false;
+    float area = 0;
+    for (int i = 0; i < s.count; ++i) {
+        if (!finite(s.points[i])) return false;
+        for (int j = i + 1; j < s.count; ++j)
+            if ((s.points[i] - s.points[j]).sqr_magnitude() <= b2_linearSlop * b2_linearSlop) return false;
+        const Vector2& a = s.points[i];
+        const Vector2& b = s.points[(i + 1) % s.count];
+        area += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(area) / 2 > b2_linearSlop * b2_linearSlop;
+}
+
+bool close(float x, float y) {
+    return std::fabs(x - y) <= 1e-5f * (1.0f + std::max(std::fabs(x), std::fabs(y)));
+}
+bool close(const Vector2& a, const Vector2& b) {
+    return close(a.x, b.x) && close(a.y, b.y);
+}
+
+// Shapes within rounding noise of the built ones keep their fixtures: rebuilding costs a broad-phase update.
+bool same_shapes(const std::vector<Shape>& a, const std::vector<Shape>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const Shape &x = a[i], &y = b[i];
+        if (x.circle != y.circle || x.count != y.count) return false;
+        if (x.circle && (!close(x.center, y.center) || !close(x.radius, y.radius))) return false;
+        for (int k = 0; k < x.count; ++k)
+            if (!close(x.points[k], y.points[k])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+auto PhysicsSystem::Impl::attachment(const Collider2D& c) const -> BodyEntry* {
+    if (body_index.empty()) return nullptr;
+    for (const Transform* t = &c.transform(); t; t = t->parent()) {
+        auto it = body_index.find(&t->game_object());
+        if (it != body_index.end()) return it->second;
+    }
+    return nullptr;
+}
+
+void PhysicsSystem::Impl::drop_fixtures(ColliderEntry& e) {
+    for (b2Fixture* f : e.fixtures)
+        f->GetBody()->DestroyFixture(f);
+    e.fixtures.clear();
+    e.has_fixtures = false;
+    if (e.attached) e.attached->mass_dirty = true;
+}
+
+void PhysicsSystem::Impl::release(ColliderEntry& e) {
+    drop_fixtures(e);
+    if (e.own_body) world.DestroyBody(e.own_body);
+    e.own_body = nullptr;
+}
+
+void PhysicsSystem::Impl::place_body(BodyEntry& e) {
+    Rigidbody2D& rb = *e.rb;
+    Transform& t = rb.transform();
+    b2BodyType type = rb.body_type_ == RigidbodyType2D::Static      ? b2_staticBody
+                      : rb.body_type_ == RigidbodyType2D::Kinematic ? b2_kinematicBody
+                                                                    : b2_dynamicBody;
+    if (!e.body) {
+        b2BodyDef def;
+        def.type = type;
+        e.body = world.CreateBody(&def);
+        e.placed = false;
+        e.mass_dirty = true;
+    }
+    if (e.body->GetType() != type) {
+        e.body->SetType(type);
+        e.mass_dirty = true;
+    }
+    if (e.body->IsEnabled() != rb.simulated_) e.body->SetEnabled(rb.simulated_);
+    bool fixed = has_constraint(rb.constraints_, RigidbodyConstraints2D::FreezeRotation);
+    if (e.body->IsFixedRotation() != fixed) {
+        e.body->SetFixedRotation(fixed);
+        e.mass_dirty = true;
+    }
+    Affine2D w = Affine2D::world(t);
+    float angle = Affine2D::world_angle(t);
+    Vector2 p{w.tx, w.ty};
+    if (!w.finite() || !std::isfinite(angle)) return;
+    e.to_body = Affine2D::rotation(-angle) * w.linear();
+    if (!e.placed || p != e.synced_position || angle != e.synced_angle) {
+        e.body->SetTransform(to_b2(p), angle);
+        e.synced_position = p;
+        e.synced_angle = angle;
+        e.placed = true;
+    }
+}
+
+void PhysicsSystem::Impl::place_collider(ColliderEntry& e) {
+    Collider2D& c = *e.collider;
+    BodyEntry* att = attachment(c);
+    if (att != e.attached) {
+        drop_fixtures(e);
+        if (att && e.own_body) {
+            world.DestroyBody(e.own_body);
+            e.own_body = nullptr;
+        }
+        e.attached = att;
+    }
+    Affine2D m;
+    if (att) {
+        m = att->to_body;
+        if (&c.transform() != &att->rb->transform())
+            m = m * Affine2D::relative(c.transform(), att->rb->transform());
+    } else {
+        if (!e.own_body) {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            e.own_body = world.CreateBody(&def);
+            e.own_placed = false;
+        }
+        Affine2D w = Affine2D::world(c.transform());
+        float angle = Affine2D::world_angle(c.transform());
+        Vector2 p{w.tx, w.ty};
+        if (w.finite() && std::isfinite(angle) &&
+            (!e.own_placed || p != e.own_position || angle != e.own_angle)) {
+            e.own_body->SetTransform(to_b2(p), angle);
+            e.own_position = p;
+            e.own_angle = angle;
+            e.own_placed = true;
+        }
+        m = Affine2D::rotation(-angle) * w.linear();
+    }
+    e.scratch.clear();
+    if (m.finite()) {
+        for (const Shape& s : c.local_shapes()) {
+            Shape out = s;
+            if (s.circle) {
+                out.center = m.apply(s.center);
+                out.radius = s.radius * m.max_axis_scale();
+            } else {
+                for (int i = 0; i < s.count; ++i)
+                    out.points[i] = m.apply(s.points[i]);
+            }
+            if (usable_piece(out)) e.scratch.push_back(out);
+        }
+    }
+    if (e.has_fixtures && e.built_trigger == c.is_trigger_ && same_shapes(e.scratch, e.built)) return;
+    drop_fixtures(e);
+    b2Body* body = e.body();
+    for (const Shape& s : e.scratch) {
+        b2CircleShape circle;
+        b2PolygonShape polygon;
+        b2FixtureDef def;
+        if (s.circle) {
+            circle.m_p = to_b2(s.center);
+            circle.m_radius = s.radius;
+            def.shape = &circle;
+        } else {
+            b2Vec2 pts[Collider2D::kMaxPoints];
+            for (int i = 0; i < s.count; ++i)
+                pts[i] = to_b2(s.points[i]);
+            polygon.Set(pts, s.count);
+            def.shape = &polygon;
+        }
+        def.density = 1;
+        def.friction = kFriction;
+        def.isSensor = c.is_trigger_;
+        // Trigger overlaps are found here, not by Box2D's contact manager (which skips kinematic pairs).
+        if (c.is_trigger_) def.filter.maskBits = 0;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&e);
+        e.fixtures.push_back(body->CreateFixture(&def));
+    }
+    e.built = e.scratch;
+    e.built_trigger = c.is_trigger_;
+    e.has_fixtures = true;
+    if (e.attached) e.attached->mass_dirty = true;
+}
+
+void PhysicsSystem::Impl::apply_mass(BodyEntry& e) {
+    Rigidbody2D& rb = *e.rb;
+    if (!e.mass_dirty && e.applied_mass == rb.mass_) return;
+    e.mass_dirty = false;
+    e.applied_mass = rb.mass_;
+    if (e.body->GetType() != b2_dynamicBody) return;
+    e.body->ResetMassData();
+    b2MassData md;
+    e.body->GetMassData(&md);
+    if (md.mass > 0) {
+        md.I *= rb.mass_ / md.mass;
+    } else {
+        md.center.SetZero();
+        md.I = rb.mass_;
+    }
+    md.mass = rb.mass_;
+    e.body->SetMassData(&md);
+}
+
+void PhysicsSystem::Impl::sync() {
+    for (auto& b : bodies)
+        place_body(*b);
+    for (auto& c : colliders)
+        place_collider(*c);
+    for (auto& b : bodies)
+        apply_mass(*b);
+}
+
+// ---- the step: body state into the world before it, and the world back into the objects after it
+
+void PhysicsSystem::Impl::push_dynamics(float dt) {
+    for (auto& bp : bodies) {
+        BodyEntry& e = *bp;
+        Rigidbody2D& rb = *e.rb;
+        b2Body* b = e.body;
+        e.step_velocity = rb.velocity_;
+        e.moving = e.turning = false;
+        bool pending_move = std::exchange(rb.move_pending_, false);
+        bool pending_turn = std::exchange(rb.turn_pending_, false);
+        Vector2 force = std::exchange(rb.force_, Vector2{});
+        float torque = std::exchange(rb.torque_, 0.0f);
+        float angular_impulse = std::exchange(rb.angular_impulse_, 0.0f);
+        if (!rb.simulated_) continue;
+        if (rb.body_type_ == RigidbodyType2D::Static) {
+            rb.velocity_ = {};
+            rb.angular_velocity_ = 0;
+            if (pending_move) rb.set_position(rb.move_target_);
+            if (pending_turn) rb.set_rotation(rb.turn_target_);
+            if (pending_move || pending_turn) place_body(e);
+            e.pre_position = b->GetPosition();
+            e.pre_angle = b->GetAngle();
+            continue;
+        }
+        b->SetGravityScale(rb.gravity_scale_);
+        b->SetLinearDamping(rb.drag_);
+        b->SetAngularDamping(rb.angular_drag_);
+        Vector2 v = rb.velocity_;
+        float w = rb.angular_velocity_ * kDeg2Rad;
+        if (has_constraint(rb.constraints_, RigidbodyConstraints2D::FreezePositionX)) v.x = 0;
+        if (has_constraint(rb.constraints_, RigidbodyConstraints2D::FreezePositionY)) v.y = 0;
+        if (has_constraint(rb.constraints_, RigidbodyConstraints2D::FreezeRotation)) w = 0;
+        // A move sweeps the body there during the step, so that it meets what lies on the way.
+        if (pending_move && finite(rb.move_target_) && dt > 0) {
+            e.moving = true;
+            e.move_target = rb.move_target_;
+            e.keep_velocity = v;
+            v = (rb.move_target_ - from_b2(b->GetPosition())) / dt;
+        }
+        if (pending_turn && std::isfinite(rb.turn_target_) && dt > 0) {
+            e.turning = true;
+            e.turn_target = rb.turn_target_ * kDeg2Rad;
+            e.keep_angular = w;
+            w = (e.turn_target - b->GetAngle()) / dt;
+        }
+        b->SetLinearVelocity(to_b2(v));
+        b->SetAngularVelocity(w);
+        if (rb.body_type_ == RigidbodyType2D::Dynamic) {
+            if (force != Vector2{}) b->ApplyForceToCenter(to_b2(force), true);
+            if (torque != 0) b->ApplyTorque(torque, true);
+            if (angular_impulse != 0) b->ApplyAngularImpulse(angular_impulse, true);
+        }
+        e.pre_position = b->GetPosition();
+        e.pre_angle = b->GetAngle();
+    }
+}
+
+void PhysicsSystem::Impl::pull_dynamics() {
+    for (auto& bp : bodies) {
+        BodyEntry& e = *bp;
+        Rigidbody2D& rb = *e.rb;
+        b2Body* b = e.body;
+        if (!rb.simulated_ || rb.body_type_ == RigidbodyType2D::Static) continue;
+        b2Vec2 p = b->GetPosition();
+        float angle = b->GetAngle();
+        b2Vec2 v = b->GetLinearVelocity();
+        float w = b->GetAngularVelocity();
+        bool fix = false;
+        if (e.moving) {
+            p = to_b2(e.move_target);
+            v = to_b2(e.keep_velocity);
+            fix = true;
+        }
+        if (e.turning) {
+            angle = e.turn_target;
+            w = e.keep_angular;
+            fix = true;
+        }
+        if (has_constraint(rb.constraints_, RigidbodyConstraints2D::FreezePositionX) &&
+            p.x != e.pre_position.x) {
+            p.x = e.pre_position.x;
+            v.x = 0;
+            fix = true;
+        }
+        if (has_constraint(rb.constraints_, RigidbodyConstraints2D::FreezePositionY) &&
+            p.y != e.pre_position.y) {
+            p.y = e.pre_position.y;
+            v.y = 0;
+            fix = true;
+        }
+        if (fix) {
+            b->SetTransform(p, angle);
+            b->SetLinearVelocity(v);
+            b->SetAngularVelocity(w);
+        }
+        rb.velocity_ = from_b2(v);
+        rb.angular_velocity_ = w * kRad2Deg;
+        if (p == e.pre_position && angle == e.pre_angle) continue;
+        Transform& t = rb.transform();
+        t.set_position({p.x, p.y, t.position().z});
+        if (angle != e.pre_angle)
+            t.set_rotation(Quaternion::angle_axis((angle - e.pre_angle) * kRad2Deg, Vector3::forward()) *
+                           t.rotation());
+        Affine2D wm = Affine2D::world(t);
+        e.synced_position = {wm.tx, wm.ty};
+        e.synced_angle = Affine2D::world_angle(t);
+        e.to_body = Affine2D::rotation(-e.synced_angle) * wm.linear();
+    }
+}
+
+}  // namespace engine
