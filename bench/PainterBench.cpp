@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -35,14 +36,21 @@ class Lcg {
     uint64_t state_ = 12345;
 };
 
-// A busy level screen: a full-screen background, 39 more labelled pieces (some turned, some fading, two
-// partly filled) and 110 small unlabelled ones (stitches, drops, sparkles).
+// Sprite names of a level: most call for a picture (tools, faces, buttons), some do not and show their name.
+const char* const kPieceNames[] = {"Syringe",     "Stethoscope", "Thermometer",      "PatientChar1",
+                                   "Char2_Happy", "Char3_Cry",   "OxygenMaskInHand", "BandageGhost",
+                                   "Coin",        "FilledStar",  "LockBadge",        "PauseButton",
+                                   "GearButton",  "HomeButton",  "MusicOff",         "BackButton",
+                                   "Tray",        "Stent",       "CatheterTube",     "PumpPanel"};
+
+// A busy level screen: a full-screen background, 39 more pieces (some turned, some fading, two partly
+// filled) and 110 small ones (stitches, drops, sparkles).
 std::vector<Sprite> level_scene() {
     Lcg rng;
     std::vector<Sprite> sprites;
     sprites.push_back({"Backgrounds/operating_room", {{640, 360}, {1280, 720}}, Color::white()});
     for (int i = 0; i < 39; ++i) {
-        Sprite s{"Tools/tool_" + std::to_string(i),
+        Sprite s{std::string("Tools/") + kPieceNames[i % std::size(kPieceNames)] + std::to_string(i / 20),
                  {{rng.next(0, 1280), rng.next(0, 720)}, {rng.next(60, 300), rng.next(40, 200)}},
                  Color::white()};
         if (i % 3 == 0) s.quad.rotation_deg = rng.next(-180, 180);
@@ -55,7 +63,7 @@ std::vector<Sprite> level_scene() {
     }
     for (int i = 0; i < 110; ++i) {
         float size = rng.next(8, 24);
-        Sprite s{"Fx/spark_" + std::to_string(i % 12),
+        Sprite s{i % 3 == 0 ? "Fx/drop_" + std::to_string(i % 12) : "Fx/spark_" + std::to_string(i % 12),
                  {{rng.next(0, 1280), rng.next(0, 720)}, {size, size * rng.next(0.5f, 1)}},
                  Color::white()};
         if (i % 2 == 0) s.quad.rotation_deg = rng.next(0, 360);
@@ -67,14 +75,15 @@ std::vector<Sprite> level_scene() {
 void paint(Painter& painter, const std::vector<Sprite>& sprites) {
     painter.clear(Color::black());
     for (const Sprite& s : sprites)
-        engine::render::draw_placeholder_sprite(painter, s.name, s.quad, s.tint, s.fill, 0, s.amount);
+        engine::render::draw_placeholder_sprite(painter, s.name, s.quad, s.tint,
+                                                {.fill = s.fill, .fill_amount = s.amount});
 }
 
 void BM_PaintPlaceholderFrame(benchmark::State& state) {
     Image frame(1280, 720);
     Painter painter(frame);
     std::vector<Sprite> sprites = level_scene();
-    // The first frame renders the labels; a running game repeats them from the cache.
+    // The first frame renders the labels and pictures; a running game repeats them from the caches.
     paint(painter, sprites);
     for (auto _ : state) {
         paint(painter, sprites);
@@ -82,6 +91,7 @@ void BM_PaintPlaceholderFrame(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.counters["sprites"] = static_cast<double>(sprites.size());
+    state.counters["pictures"] = engine::render::PictureFont::shared().available() ? 1 : 0;
 }
 BENCHMARK(BM_PaintPlaceholderFrame)->Unit(benchmark::kMillisecond);
 

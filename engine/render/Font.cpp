@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -22,6 +23,10 @@ namespace {
 constexpr int kMaxSize = 512;
 constexpr size_t kMaskCacheSize = 512;
 constexpr size_t kFitCacheSize = 1024;
+constexpr int kPictureFontSize = 109;  // the one size of Noto Color Emoji's bitmaps
+constexpr int kMaxPictureSize = 1024;
+// About forty pictures of the largest size; a busy screen of smaller ones fits many times over.
+constexpr size_t kPictureCacheBytes = 8u << 20;
 constexpr const char* kEllipsis = "\xE2\x80\xA6";
 
 template <class V>
@@ -92,6 +97,150 @@ int wrapped_align(TextAlign a) {
             return TTF_WRAPPED_ALIGN_RIGHT;
     }
     return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+// Code points of UTF-8 text; a broken sequence reads as U+FFFD.
+std::vector<uint32_t> code_points(std::string_view s) {
+    std::vector<uint32_t> out;
+    for (size_t i = 0; i < s.size();) {
+        auto b = static_cast<unsigned char>(s[i]);
+        int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+        bool cut_short = extra > 0 && i + extra >= s.size();
+        if (extra < 0 || cut_short) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        uint32_t cp = extra == 0 ? b : b & (0x3F >> extra);
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            auto c = static_cast<unsigned char>(s[i + k]);
+            ok = ok && (c & 0xC0) == 0x80;
+            cp = cp << 6 | (c & 0x3F);
+        }
+        out.push_back(ok ? cp : 0xFFFD);
+        i += ok ? extra + 1 : 1;
+    }
+    return out;
+}
+
+// Joiners and presentation selectors shape a sequence but have no glyph of their own.
+bool shaping_only(uint32_t cp) {
+    return cp == 0x200D || cp == 0xFE0E || cp == 0xFE0F;
+}
+
+// Weights of the source pixels behind each of n output pixels along one axis: an area average when
+// shrinking, linear between the two nearest when growing.
+struct Taps {
+    std::vector<int> first, count;
+    std::vector<float> weight;  // count[i] weights from offset[i]
+    std::vector<size_t> offset;
+};
+
+Taps taps(int src, int n) {
+    Taps t;
+    double scale = static_cast<double>(src) / n;
+    for (int i = 0; i < n; ++i) {
+        t.offset.push_back(t.weight.size());
+        if (scale >= 1) {
+            double lo = i * scale, hi = (i + 1) * scale;
+            int a = static_cast<int>(std::floor(lo)), b = std::min(src, static_cast<int>(std::ceil(hi)));
+            t.first.push_back(a);
+            t.count.push_back(b - a);
+            for (int k = a; k < b; ++k)
+                t.weight.push_back(
+                    static_cast<float>((std::min<double>(hi, k + 1) - std::max<double>(lo, k)) / scale));
+        } else {
+            double c = std::clamp((i + 0.5) * scale - 0.5, 0.0, src - 1.0);
+            int a = static_cast<int>(std::floor(c));
+            int b = std::min(a + 1, src - 1);
+            float f = static_cast<float>(c - a);
+            t.first.push_back(a);
+            t.count.push_back(b - a + 1);
+            if (b == a)
+                t.weight.push_back(1);
+            else
+                t.weight.insert(t.weight.end(), {1 - f, f});
+        }
+    }
+    return t;
+}
+
+// Scaled in premultiplied alpha, so transparent texels lend no colour to the edge.
+Image resample(const Image& src, int w, int h) {
+    int sw = src.width(), sh = src.height();
+    std::vector<float> pre(static_cast<size_t>(sw) * sh * 4);
+    const uint8_t* in = src.data().data();
+    for (size_t i = 0; i < pre.size(); i += 4) {
+        float a = in[i + 3] / 255.0f;
+        pre[i] = in[i] * a, pre[i + 1] = in[i + 1] * a, pre[i + 2] = in[i + 2] * a, pre[i + 3] = a;
+    }
+    Taps tx = taps(sw, w), ty = taps(sh, h);
+    std::vector<float> rows(static_cast<size_t>(w) * sh * 4, 0);
+    for (int y = 0; y < sh; ++y)
+        for (int x = 0; x < w; ++x) {
+            float* o = &rows[(static_cast<size_t>(y) * w + x) * 4];
+            for (int k = 0; k < tx.count[x]; ++k) {
+                const float* p = &pre[(static_cast<size_t>(y) * sw + tx.first[x] + k) * 4];
+                float wk = tx.weight[tx.offset[x] + k];
+                for (int c = 0; c < 4; ++c)
+                    o[c] += p[c] * wk;
+            }
+        }
+    Image out(w, h);
+    uint8_t* px = out.data().data();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float acc[4] = {0, 0, 0, 0};
+            for (int k = 0; k < ty.count[y]; ++k) {
+                const float* p = &rows[(static_cast<size_t>(ty.first[y] + k) * w + x) * 4];
+                float wk = ty.weight[ty.offset[y] + k];
+                for (int c = 0; c < 4; ++c)
+                    acc[c] += p[c] * wk;
+            }
+            uint8_t* o = px + (static_cast<size_t>(y) * w + x) * 4;
+            float a = std::clamp(acc[3], 0.0f, 1.0f);
+            for (int c = 0; c < 3; ++c)
+                o[c] = a > 0 ? static_cast<uint8_t>(std::clamp(acc[c] / a, 0.0f, 255.0f) + 0.5f) : 0;
+            o[3] = static_cast<uint8_t>(a * 255 + 0.5f);
+        }
+    return out;
+}
+
+// A rendered surface as an image cut to its visible pixels (the glyph's side bearings are empty).
+std::shared_ptr<Image> visible_part(SDL_Surface* s) {
+    SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? s
+                            : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return nullptr;
+    SDL_LockSurface(argb);
+    auto at = [&](int x, int y) {
+        Uint32 px;
+        std::memcpy(
+            &px,
+            reinterpret_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch + x * 4, 4);
+        return px;
+    };
+    int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < argb->h; ++y)
+        for (int x = 0; x < argb->w; ++x)
+            if (at(x, y) >> 24) {
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+    std::shared_ptr<Image> out;
+    if (x1 >= x0) {
+        out = std::make_shared<Image>(x1 - x0 + 1, y1 - y0 + 1);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                Uint32 px = at(x, y);
+                out->set(x - x0, y - y0,
+                         {static_cast<uint8_t>(px >> 16), static_cast<uint8_t>(px >> 8),
+                          static_cast<uint8_t>(px), static_cast<uint8_t>(px >> 24)});
+            }
+    }
+    SDL_UnlockSurface(argb);
+    if (argb != s) SDL_FreeSurface(argb);
+    return out;
 }
 
 }  // namespace
@@ -307,6 +456,145 @@ std::string Font::fit(std::string_view utf8, int size_px, int max_width) {
     }
     state_->fits.put(key, result);
     return result;
+}
+
+struct PictureFont::State {
+    std::vector<std::string> candidates;
+    bool resolved = false;
+    std::string path;
+    // Opened from its file: the face is large and FreeType reads only the glyphs asked for.
+    TTF_Font* font = nullptr;
+    // Each picture at the font's own size, cut to its visible pixels; nullptr for text the font lacks.
+    std::unordered_map<std::string, std::shared_ptr<const Image>> native;
+    // Scaled pictures, the least recently used dropped past a budget of bytes.
+    std::list<std::pair<std::string, std::shared_ptr<const Image>>> scaled;
+    std::unordered_map<std::string, decltype(scaled)::iterator> scaled_index;
+    size_t scaled_bytes = 0;
+
+    ~State() {
+        if (font) TTF_CloseFont(font);
+    }
+
+    bool resolve() {
+        if (resolved) return font != nullptr;
+        resolved = true;
+        if (!ttf_ready()) return false;
+        for (const std::string& file : candidates) {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(file, ec)) continue;
+            TTF_Font* f = TTF_OpenFont(file.c_str(), kPictureFontSize);
+            if (!f) continue;
+            font = f;
+            path = file;
+            return true;
+        }
+        log_warning(
+            "no picture font found (install fonts-noto-color-emoji or set HOSPITAL_PICTURE_FONT); "
+            "placeholder art shows names instead of pictures");
+        return false;
+    }
+
+    const std::shared_ptr<const Image>* find_scaled(const std::string& key) {
+        auto it = scaled_index.find(key);
+        if (it == scaled_index.end()) return nullptr;
+        scaled.splice(scaled.begin(), scaled, it->second);
+        return &it->second->second;
+    }
+
+    void keep_scaled(const std::string& key, std::shared_ptr<const Image> image) {
+        scaled_bytes += image ? image->data().size() : 0;
+        scaled.emplace_front(key, std::move(image));
+        scaled_index[key] = scaled.begin();
+        while (scaled_bytes > kPictureCacheBytes && scaled.size() > 1) {
+            auto& [old_key, old] = scaled.back();
+            scaled_bytes -= old ? old->data().size() : 0;
+            scaled_index.erase(old_key);
+            scaled.pop_back();
+        }
+    }
+
+    bool provides(std::string_view text) {
+        if (!resolve() || text.empty()) return false;
+        for (uint32_t cp : code_points(text))
+            if (!shaping_only(cp) && !TTF_GlyphIsProvided32(font, cp)) return false;
+        return true;
+    }
+
+    std::shared_ptr<const Image> at_own_size(std::string_view text) {
+        std::string key(text);
+        if (auto it = native.find(key); it != native.end()) return it->second;
+        std::shared_ptr<const Image> image;
+        if (provides(text)) {
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, key.c_str(), SDL_Color{255, 255, 255, 255})) {
+                if (s->w > 0 && s->h > 0) image = visible_part(s);
+                SDL_FreeSurface(s);
+            }
+        }
+        native.emplace(std::move(key), image);
+        return image;
+    }
+};
+
+PictureFont::PictureFont(std::vector<std::string> candidates) : state_(std::make_unique<State>()) {
+    state_->candidates = std::move(candidates);
+}
+
+PictureFont::~PictureFont() = default;
+
+PictureFont& PictureFont::shared() {
+    static PictureFont font(default_candidates());
+    return font;
+}
+
+std::vector<std::string> PictureFont::default_candidates() {
+    std::vector<std::string> out;
+    if (const char* env = std::getenv("HOSPITAL_PICTURE_FONT"); env && *env) out.emplace_back(env);
+    out.emplace_back("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
+    return out;
+}
+
+bool PictureFont::available() {
+    std::lock_guard lock(mutex_);
+    return state_->resolve();
+}
+
+std::string PictureFont::path() {
+    std::lock_guard lock(mutex_);
+    state_->resolve();
+    return state_->path;
+}
+
+bool PictureFont::provides(std::string_view utf8) {
+    std::lock_guard lock(mutex_);
+    return state_->provides(utf8);
+}
+
+float PictureFont::aspect(std::string_view utf8) {
+    if (utf8.empty()) return 0;
+    std::lock_guard lock(mutex_);
+    std::shared_ptr<const Image> own = state_->at_own_size(utf8);
+    return own ? static_cast<float>(own->width()) / static_cast<float>(own->height()) : 0;
+}
+
+std::shared_ptr<const Image> PictureFont::render(std::string_view utf8, int size_px) {
+    if (utf8.empty() || size_px < 1) return nullptr;
+    size_px = std::min(size_px, kMaxPictureSize);
+    std::lock_guard lock(mutex_);
+    std::string key = std::to_string(size_px) + '/';
+    key += utf8;
+    if (auto* hit = state_->find_scaled(key)) return *hit;
+    std::shared_ptr<const Image> own = state_->at_own_size(utf8);
+    std::shared_ptr<const Image> out;
+    if (own) {
+        int longer = std::max(own->width(), own->height());
+        int w =
+            std::max(1, static_cast<int>(std::lround(static_cast<double>(own->width()) * size_px / longer)));
+        int h =
+            std::max(1, static_cast<int>(std::lround(static_cast<double>(own->height()) * size_px / longer)));
+        out = std::make_shared<const Image>(resample(*own, w, h));
+    }
+    state_->keep_scaled(key, out);
+    return out;
 }
 
 }  // namespace engine::render

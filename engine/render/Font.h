@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Image.h"
+
 namespace engine::render {
 
 enum class TextAlign { Left, Center, Right };
@@ -50,6 +52,39 @@ class Font {
     // The text if it fits in max_width, else its longest prefix that fits followed by an ellipsis; "" if
     // not even the ellipsis fits.
     std::string fit(std::string_view utf8, int size_px, int max_width);
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
+    std::mutex mutex_;
+};
+
+// Colour pictures (emoji) from a colour bitmap font through SDL_ttf. Such a font has one size of its own:
+// each picture is rendered once at that size and scaled here, and the scaled sizes are kept in an LRU, so
+// a frame that repeats the last frame's pictures renders and scales nothing.
+// Without a usable font file it logs one warning and renders nothing (callers draw something else).
+class PictureFont {
+  public:
+    explicit PictureFont(std::vector<std::string> candidates);
+    ~PictureFont();
+    PictureFont(const PictureFont&) = delete;
+    PictureFont& operator=(const PictureFont&) = delete;
+
+    // The process-wide picture font over default_candidates().
+    static PictureFont& shared();
+    // HOSPITAL_PICTURE_FONT, then Noto Color Emoji.
+    static std::vector<std::string> default_candidates();
+
+    bool available();
+    // The file in use; empty without a font.
+    std::string path();
+    // Whether the font has a glyph for every code point of the text (joiners and variation selectors aside).
+    bool provides(std::string_view utf8);
+    // Width over height of the picture; 0 when there is none.
+    float aspect(std::string_view utf8);
+    // The picture with its longer side size_px (at most 1024), straight alpha; nullptr without the font, for
+    // text the font does not provide, or a size below 1 px.
+    std::shared_ptr<const Image> render(std::string_view utf8, int size_px);
 
   private:
     struct State;

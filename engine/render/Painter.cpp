@@ -448,20 +448,29 @@ template <class Sample>
 void paint_sampled(const Target& tg, const Frame& f, float hx, float hy, int sw, int sh, bool flip_x,
                    bool flip_y, Sample sample) {
     float kx = sw / (2 * hx), ky = sh / (2 * hy);
+    auto texel = [&](float su, float sv, float cov, uint8_t* p) {
+        int tx = std::clamp(static_cast<int>(su), 0, sw - 1);
+        int ty = std::clamp(static_cast<int>(sv), 0, sh - 1);
+        sample(flip_x ? sw - 1 - tx : tx, flip_y ? sh - 1 - ty : ty, cov, p);
+    };
     auto visit = [&](int y, const Row& r, int x_first, int n) {
         Span out = span_of(box(f, r, hx + 0.5f, hy + 0.5f), n);
         Span full = nest(span_of(box(f, r, hx - 0.5f, hy - 0.5f), n), out);
         uint8_t* line = tg.px + static_cast<size_t>(y) * tg.stride + static_cast<size_t>(x_first) * 4;
-        for (int t = out.lo; t < out.hi; ++t) {
-            float u = r.u0 + t * f.cs, v = r.v0 + t * f.sn;
-            float cov = t >= full.lo && t < full.hi
-                            ? 1
-                            : clamp01(0.5f - std::max(std::fabs(u) - hx, std::fabs(v) - hy));
-            if (cov <= 0) continue;
-            int tx = std::clamp(static_cast<int>((u + hx) * kx), 0, sw - 1);
-            int ty = std::clamp(static_cast<int>((v + hy) * ky), 0, sh - 1);
-            sample(flip_x ? sw - 1 - tx : tx, flip_y ? sh - 1 - ty : ty, cov, line + t * 4);
-        }
+        auto edge = [&](int t0, int t1) {
+            for (int t = t0; t < t1; ++t) {
+                float u = r.u0 + t * f.cs, v = r.v0 + t * f.sn;
+                float cov = clamp01(0.5f - std::max(std::fabs(u) - hx, std::fabs(v) - hy));
+                if (cov > 0) texel((u + hx) * kx, (v + hy) * ky, cov, line + t * 4);
+            }
+        };
+        edge(out.lo, full.lo);
+        // Inside, the texel position steps evenly along the row.
+        float su = (r.u0 + full.lo * f.cs + hx) * kx, sv = (r.v0 + full.lo * f.sn + hy) * ky;
+        float du = f.cs * kx, dv = f.sn * ky;
+        for (int t = full.lo; t < full.hi; ++t, su += du, sv += dv)
+            texel(su, sv, 1.0f, line + t * 4);
+        edge(full.hi, out.hi);
     };
     scan(tg.clip, f, hx, hy, visit);
 }
@@ -478,9 +487,17 @@ std::optional<Placed> place(const Quad& q) {
                   std::min(q.size.y * 0.5f, kMaxHalf)};
 }
 
+// Pictures are scaled to a few sizes only (exact up to 32 px, then steps of about 4%), so shapes that grow
+// or shrink reuse them; the painter stretches the rest of the way.
+int picture_size(float longer_px) {
+    if (longer_px <= 32) return std::max(1, static_cast<int>(std::lround(longer_px)));
+    return static_cast<int>(std::lround(std::exp2(std::round(std::log2(longer_px) * 16) / 16)));
+}
+
 }  // namespace
 
-Painter::Painter(Image& target, Font& font) : target_(target), font_(font) {
+Painter::Painter(Image& target, Font& font, PictureFont& pictures)
+    : target_(target), font_(font), pictures_(pictures) {
     set_clip(std::nullopt);
 }
 
@@ -623,6 +640,7 @@ void Painter::draw_image(const Image& src, const Quad& q, Color tint) {
     float ta = clamp01(tint.a);
     if (ta <= 0) return;
     uint32_t tr = to_byte(tint.r), tgn = to_byte(tint.g), tb = to_byte(tint.b);
+    bool untinted = tr == 255 && tgn == 255 && tb == 255 && ta >= 1;
     const uint8_t* texels = src.data().data();
     size_t sw = src.width();
     Target tg{target_.data().data(),
@@ -632,10 +650,70 @@ void Painter::draw_image(const Image& src, const Quad& q, Color tint) {
         tg, pl->f, pl->hx, pl->hy, src.width(), src.height(), q.flip_x, q.flip_y,
         [&](int tx, int ty, float cov, uint8_t* p) {
             const uint8_t* t = texels + (static_cast<size_t>(ty) * sw + tx) * 4;
+            if (t[3] == 0) return;
+            if (untinted && t[3] == 255 && cov >= 1) {
+                store(p, load(t));
+                return;
+            }
             uint32_t a = alpha_u8(t[3] * ta * cov);
             if (a == 0) return;
             blend(p, src_of((t[0] * tr + 127) / 255, (t[1] * tgn + 127) / 255, (t[2] * tb + 127) / 255), a);
         });
+}
+
+bool Painter::draw_picture(std::string_view utf8, const Quad& q, Color tint) {
+    if (utf8.empty() || !place(q)) return false;
+    float aspect = pictures_.aspect(utf8);
+    if (!(aspect > 0)) return false;
+    Vector2 fit = q.size.x / q.size.y > aspect ? Vector2{q.size.y * aspect, q.size.y}
+                                               : Vector2{q.size.x, q.size.x / aspect};
+    auto picture = pictures_.render(utf8, picture_size(std::min(std::max(fit.x, fit.y), 1024.0f)));
+    if (!picture) return false;
+    // At the kept size itself (a few percent off the fit at most), so an upright picture is copied
+    // pixel for pixel.
+    Quad kept = q;
+    kept.size = {static_cast<float>(picture->width()), static_cast<float>(picture->height())};
+    if (frame_of(q.center, q.rotation_deg).cs == 1.0f)
+        copy_image(*picture, kept, tint);
+    else
+        draw_image(*picture, kept, tint);
+    return true;
+}
+
+void Painter::copy_image(const Image& src, const Quad& q, Color tint) {
+    float ta = clamp01(tint.a);
+    if (ta <= 0 || !finite(q.center)) return;
+    int w = src.width(), h = src.height();
+    float fx = std::clamp(q.center.x - w * 0.5f, -1e8f, 1e8f),
+          fy = std::clamp(q.center.y - h * 0.5f, -1e8f, 1e8f);
+    int x0 = static_cast<int>(std::lround(fx)), y0 = static_cast<int>(std::lround(fy));
+    int ax0 = std::max(x0, clip_x0_), ay0 = std::max(y0, clip_y0_);
+    int ax1 = std::min(x0 + w, clip_x1_), ay1 = std::min(y0 + h, clip_y1_);
+    if (ax0 >= ax1 || ay0 >= ay1) return;
+    uint32_t tr = to_byte(tint.r), tg = to_byte(tint.g), tb = to_byte(tint.b), ta8 = alpha_u8(ta * 255);
+    bool plain = tr == 255 && tg == 255 && tb == 255;
+    const uint8_t* texels = src.data().data();
+    uint8_t* px = target_.data().data();
+    size_t stride = static_cast<size_t>(target_.width()) * 4;
+    for (int y = ay0; y < ay1; ++y) {
+        int ty = q.flip_y ? h - 1 - (y - y0) : y - y0;
+        const uint8_t* row = texels + static_cast<size_t>(ty) * w * 4;
+        uint8_t* line = px + static_cast<size_t>(y) * stride;
+        for (int x = ax0; x < ax1; ++x) {
+            int tx = q.flip_x ? w - 1 - (x - x0) : x - x0;
+            const uint8_t* t = row + static_cast<size_t>(tx) * 4;
+            if (t[3] == 0) continue;
+            uint8_t* p = line + static_cast<size_t>(x) * 4;
+            if (plain && ta8 == 255 && t[3] == 255) {
+                store(p, load(t));
+                continue;
+            }
+            uint32_t a = ta8 == 255 ? t[3] : (t[3] * ta8 + 127) / 255;
+            Src s = plain ? src_of(t[0], t[1], t[2])
+                          : src_of((t[0] * tr + 127) / 255, (t[1] * tg + 127) / 255, (t[2] * tb + 127) / 255);
+            blend(p, s, a);
+        }
+    }
 }
 
 void Painter::draw_text(std::string_view utf8, Vector2 pos, float size_px, Color c, TextAlign align,

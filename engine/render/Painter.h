@@ -31,10 +31,12 @@ struct Quad {
 // positions, empty polylines or texts) draws nothing.
 class Painter {
   public:
-    explicit Painter(Image& target, Font& font = Font::shared());
+    explicit Painter(Image& target, Font& font = Font::shared(),
+                     PictureFont& pictures = PictureFont::shared());
 
     Image& target() { return target_; }
     Font& font() { return font_; }
+    PictureFont& pictures() { return pictures_; }
 
     // Fills the whole image, clip or not, without blending.
     void clear(Color c);
@@ -60,9 +62,18 @@ class Painter {
                    TextAlign align = TextAlign::Center, std::optional<float> max_width = {},
                    float rotation_deg = 0);
 
+    // A picture of the picture font (an emoji) as large as fits in the quad, at its centre, turned and
+    // flipped with it, its colours multiplied by the tint. False (nothing drawn) when there is no such
+    // picture.
+    bool draw_picture(std::string_view utf8, const Quad& q, Color tint);
+
   private:
+    // draw_image for an upright quad of the source's own size: texels copied (and blended) one to one.
+    void copy_image(const Image& src, const Quad& q, Color tint);
+
     Image& target_;
     Font& font_;
+    PictureFont& pictures_;
     int clip_x0_ = 0, clip_y0_ = 0, clip_x1_ = 0, clip_y1_ = 0;
     // Stroke coverage, reused between calls.
     std::vector<uint8_t> scratch_;

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string>
 
+#include "engine/render/Pictures.h"
+
 namespace engine::render {
 
 namespace {
@@ -54,14 +56,20 @@ Color from_hsv(float hue_deg, float s, float v) {
     return {r + m, g + m, b + m, 1};
 }
 
-// A few sizes only, so labels of shapes that grow or shrink reuse rendered text.
+// A few sizes only, so labels of shapes that grow or shrink reuse rendered text; small, as a child does not
+// read them and they must not crowd the picture of a neighbour.
 int label_size(float height) {
-    constexpr int kSizes[] = {24, 20, 18, 16, 14, 12, 11, 10, 9};
-    float want = height * 0.3f;
+    constexpr int kSizes[] = {14, 12, 11, 10, 9};
+    float want = height * 0.22f;
     for (int s : kSizes)
         if (s <= want) return s;
     return kSizes[std::size(kSizes) - 1];
 }
+
+constexpr float kMaxPictureSide = 240;
+constexpr float kMinPictureSide = 6;
+// Behind a button's own word the picture still shows what the button does, and the word stays readable.
+constexpr float kBehindTextAlpha = 0.45f;
 
 }  // namespace
 
@@ -82,16 +90,36 @@ std::string_view placeholder_label(std::string_view sprite_name) {
 }
 
 void draw_placeholder_sprite(Painter& p, std::string_view sprite_name, const Quad& q, Color tint,
-                             FillMethod m, int origin, float amount) {
+                             const PlaceholderOptions& o) {
     if (!(q.size.x > 0) || !(q.size.y > 0) || !std::isfinite(q.size.x) || !std::isfinite(q.size.y)) return;
     Color base = placeholder_color(sprite_name);
     Color fill = base * tint;
     Color rim = Color{base.r * 0.62f, base.g * 0.62f, base.b * 0.62f, 1} * tint;
     float shortest = std::min(q.size.x, q.size.y);
     float outline = shortest >= 8 ? std::clamp(shortest * 0.05f, 1.0f, 3.0f) : 0;
-    p.fill_quad_outlined(q, fill, rim, outline, shortest * 0.2f, m, origin, amount);
+    p.fill_quad_outlined(q, fill, rim, outline, shortest * 0.2f, o.fill, o.fill_origin, o.fill_amount);
+    if (!(o.fill_amount > 0)) return;
 
-    if (q.size.x < 28 || q.size.y < 14 || !(amount > 0)) return;
+    std::shared_ptr<const PictureTable> current;
+    const PictureTable* table = o.pictures;
+    if (!table) table = (current = PictureTable::current()).get();
+    std::optional<std::string> picture = table->find(sprite_name);
+    if (picture && picture->empty()) return;
+    if (picture && p.pictures().aspect(*picture) > 0) {
+        bool whole = o.fill == FillMethod::None || o.fill_amount >= 1;
+        // Inside the rim and clear of the round corners; a background-sized shape keeps a modest picture.
+        float side = std::min(shortest * 0.8f, kMaxPictureSide);
+        if (!whole || side < kMinPictureSide) return;
+        Quad pq = q;
+        pq.size = {side, side};
+        // The tint's brightness and alpha, not its hue: scenes colour placeholder shapes apart, and a
+        // picture keeps its own colours (a nurse does not turn blue) while still dimming and fading.
+        float bright = std::max({tint.r, tint.g, tint.b});
+        float alpha = tint.a * (o.own_text ? kBehindTextAlpha : 1.0f);
+        if (p.draw_picture(*picture, pq, {bright, bright, bright, alpha})) return;
+    }
+
+    if (o.own_text || q.size.x < 28 || q.size.y < 14) return;
     int size = label_size(q.size.y);
     std::string text = p.font().fit(placeholder_label(sprite_name), size,
                                     static_cast<int>(std::min(q.size.x * 0.86f, 1e6f)));

@@ -105,6 +105,11 @@ void stroke_varying(Painter& p, const std::vector<Vector2>& pts, const std::vect
                           lerp(colors[i], colors[i + 1], 0.5f));
 }
 
+// A placeholder's name would sit over the object's own text (a button's word, a level's number).
+bool shows_own_text(const Component& c) {
+    return c.game_object().get_component_in_children<Text>() != nullptr;
+}
+
 }  // namespace
 
 const Image& SceneRenderer::texture_image(const std::shared_ptr<Texture2D>& texture, const Rect& rect) {
@@ -167,7 +172,7 @@ void SceneRenderer::draw_world(Painter& p, Engine& engine, Camera& camera) {
             q.flip_y ^= sr->flip_y;
             Color tint = sr->color() * material;
             if (sr->sprite.is_placeholder()) {
-                draw_placeholder_sprite(p, sr->sprite.path(), q, tint);
+                draw_placeholder_sprite(p, sr->sprite.path(), q, tint, {.own_text = shows_own_text(*sr)});
             } else if (auto tex = sr->sprite.texture()) {
                 p.draw_image(texture_image(tex, sr->sprite.rect()), q, tint);
             }
@@ -250,7 +255,11 @@ void SceneRenderer::draw_ui(Painter& p, Engine& engine) {
             if (image->sprite.empty()) {
                 p.fill_quad_partial(q, tint, 0, method, image->fill_origin, amount, image->fill_clockwise);
             } else if (image->sprite.is_placeholder()) {
-                draw_placeholder_sprite(p, image->sprite.path(), q, tint, method, image->fill_origin, amount);
+                draw_placeholder_sprite(p, image->sprite.path(), q, tint,
+                                        {.fill = method,
+                                         .fill_origin = image->fill_origin,
+                                         .fill_amount = amount,
+                                         .own_text = shows_own_text(*g)});
             } else if (auto tex = image->sprite.texture()) {
                 p.draw_image(texture_image(tex, image->sprite.rect()), q, tint);
             }
@@ -262,7 +271,7 @@ void SceneRenderer::draw_ui(Painter& p, Engine& engine) {
                 p.draw_image(texture_image(raw->texture, {uv.x * w, uv.y * h, uv.width * w, uv.height * h}),
                              q, tint);
             } else if (!raw->texture_name.empty()) {
-                draw_placeholder_sprite(p, raw->texture_name, q, tint);
+                draw_placeholder_sprite(p, raw->texture_name, q, tint, {.own_text = shows_own_text(*g)});
             } else {
                 p.fill_quad(q, tint);
             }

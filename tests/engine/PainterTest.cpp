@@ -14,8 +14,14 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/Placeholder.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/testing/Sim.h"
+#include "engine/ui/UiTypes.h"
+#include "tests/engine/TempAssets.h"
 
 namespace engine::render {
 namespace {
@@ -427,9 +433,9 @@ TEST(PlaceholderTest, ColourIsStableSaturatedAndDiffersByName) {
 }
 
 TEST_F(PainterTest, PlaceholderIsARoundedShapeInItsColourWithALabel) {
-    const Rgba8 colour = bytes(placeholder_color("Sprites/bandage.png"));
+    const Rgba8 colour = bytes(placeholder_color("Sprites/gadget.png"));
     // 56x40 at (32, 32): x 4..59, y 12..51, a 2 px rim.
-    draw_placeholder_sprite(painter, "Sprites/bandage.png", quad(32, 32, 56, 40), Color::white());
+    draw_placeholder_sprite(painter, "Sprites/gadget.png", quad(32, 32, 56, 40), Color::white());
     expect_probes({{6, 32, colour}, {32, 16, colour}, {3, 32, kBlack}, {32, 52, kBlack}}, "placeholder");
     EXPECT_LT(image.get(4, 32).r + image.get(4, 32).g + image.get(4, 32).b, colour.r + colour.g + colour.b)
         << "the rim is darker";
@@ -444,8 +450,8 @@ TEST_F(PainterTest, PlaceholderIsARoundedShapeInItsColourWithALabel) {
 
     // Turned 90 degrees the quad stands 60 high, 20 wide, and its own bottom faces right.
     painter.clear(Color::black());
-    draw_placeholder_sprite(painter, "Sprites/bandage.png", quad(32, 32, 60, 20, 90), {1, 1, 1, 0.5f},
-                            FillMethod::Vertical, 0, 0.5f);
+    draw_placeholder_sprite(painter, "Sprites/gadget.png", quad(32, 32, 60, 20, 90), {1, 1, 1, 0.5f},
+                            {.fill = FillMethod::Vertical, .fill_amount = 0.5f});
     Rgba8 half{static_cast<uint8_t>((colour.r + 1) / 2), static_cast<uint8_t>((colour.g + 1) / 2),
                static_cast<uint8_t>((colour.b + 1) / 2), 255};
     expect_probes({{39, 10, half}, {39, 54, half}, {24, 10, kBlack}, {12, 32, kBlack}, {32, 1, kBlack}},
@@ -552,6 +558,286 @@ TEST(FontTest, WithoutAFontWarnsOnceAndDrawsNothing) {
     Image text_only(32, 32);
     Painter(text_only, none).draw_text("hello", {16, 16}, 12, Color::white());
     EXPECT_EQ(text_only.data(), std::vector<uint8_t>(32 * 32 * 4, 0));
+}
+
+// ---- placeholder pictures
+
+TEST(PictureTableTest, NamesSplitIntoLowerCaseWords) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> words;
+    };
+    const std::vector<Case> cases = {
+        {"PatientChar1", {"patient", "char", "1"}},
+        {"ECGMonitor", {"ecg", "monitor"}},
+        {"BPCuffInHand", {"bp", "cuff", "in", "hand"}},
+        {"sound_off-12 now", {"sound", "off", "12", "now"}},
+        {"Sprites/Heart/heart_tool_01", {"sprites", "heart", "heart", "tool", "01"}},
+        {"SYRINGE", {"syringe"}},
+        {"__", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PictureTable::words_of(c.name), c.words) << c.name;
+}
+
+TEST(PictureTableTest, TheMostSpecificMatchWinsAndAlwaysTheSame) {
+    PictureTable table;
+    table.add("syringe", "S");
+    table.add("hand", "H");
+    table.add("hint", "I");
+    table.add("patient", "P");
+    table.add("sound", "N");
+    table.add("sound off", "M");
+    table.add("clinic", "C");
+    table.add("clinic room", "");
+    table.add("happy", "J", true);
+    struct Case {
+        const char* name;
+        std::optional<std::string> picture;
+    };
+    const std::vector<Case> cases = {
+        {"Syringe", "S"},
+        {"Tools/SYRINGE.png", "S"},
+        {"SyringeInHand", "S"},  // more letters over a shorter word
+        {"HandHint", "I"},       // as long: the one further right
+        {"HintHand", "H"},
+        {"SoundOff", "M"},  // a phrase over one of its words
+        {"sound_off", "M"},
+        {"Soundoff", "M"},  // however the name joins the words
+        {"SoundOn", "N"},
+        {"PatientChar2_Happy", "J"},     // a mood over a longer word
+        {"HeartClinicRoom", ""},         // a plain shape, for a word a picture would misread
+        {"Syringes", std::nullopt},      // whole words only
+        {"HandSyringe.png/extra", "S"},  // a dot in a folder is no extension
+        {"", std::nullopt},
+    };
+    for (int pass = 0; pass < 2; ++pass)  // the second from the cache
+        for (const Case& c : cases)
+            EXPECT_EQ(table.find(c.name), c.picture) << c.name << (pass ? " (again)" : "");
+}
+
+TEST(PictureTableTest, AreaFilesAddWordsAndReplaceSharedOnes) {
+    testing_support::TempAssets root;
+    root.write("assets/pictures.json", R"(// shared
+        {"words": {"syringe": "💉", "lock": "🔒"}, "moods": {"happy": "😀"}})");
+    root.write("heart/pictures.json", R"({"words": {"stent": "🔩", "lock": "🔐"}})");
+    root.write("eye/scenes/Eye.json", "{}");
+    root.write("broken/pictures.json", R"({"words": {"drop": "💧", "bad": 3, "one two three four five": "x"},
+        "moods": []})");
+    root.write("junk/pictures.json", "[not json");
+
+    std::vector<std::string> files = PictureTable::files_of(root.root());
+    std::vector<std::string> relative;
+    for (const std::string& f : files)
+        relative.push_back(f.substr(root.root().size() + 1));
+    EXPECT_EQ(relative, (std::vector<std::string>{"assets/pictures.json", "broken/pictures.json",
+                                                  "heart/pictures.json", "junk/pictures.json"}));
+
+    PictureTable table;
+    std::vector<std::string> problems;
+    for (const std::string& f : files)
+        for (std::string& p : table.add_file(f))
+            problems.push_back(std::move(p));
+    EXPECT_TRUE(table.add_file(root.root() + "/eye/pictures.json").empty()) << "an area without a file";
+    ASSERT_EQ(problems.size(), 4u);
+    EXPECT_NE(problems[0].find("broken/pictures.json: words/\"bad\""), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("1 to 4 words"), std::string::npos) << problems[1];
+    EXPECT_NE(problems[2].find("\"moods\""), std::string::npos) << problems[2];
+    EXPECT_NE(problems[3].find("junk/pictures.json"), std::string::npos) << problems[3];
+
+    EXPECT_EQ(table.find("Stent"), "🔩");
+    EXPECT_EQ(table.find("LockBadge"), "🔐") << "the area's word replaces the shared one";
+    EXPECT_EQ(table.find("Syringe"), "💉");
+    EXPECT_EQ(table.find("Char1Happy"), "😀");
+    EXPECT_EQ(table.find("BloodDrop"), "💧") << "a bad entry keeps the good ones of its file";
+}
+
+// The shipped tables read cleanly, every picture in them draws, and the game's own sprites get theirs.
+TEST(PictureTableTest, ShippedTablesGiveTheGameItsPictures) {
+    PictureTable table;
+    for (const std::string& f : PictureTable::files_of(Assets::default_root()))
+        EXPECT_EQ(table.add_file(f), std::vector<std::string>{}) << f;
+    EXPECT_GT(table.size(), 200u);
+    PictureFont& font = PictureFont::shared();
+    if (font.available()) {
+        for (const std::string& picture : table.pictures())
+            EXPECT_TRUE(font.provides(picture)) << picture << " is not in " << font.path();
+    }
+
+    struct Case {
+        const char* sprite;
+        std::optional<std::string> picture;
+    };
+    const std::vector<Case> cases = {
+        {"PatientChar1", "🙂"},   {"Avatars/Nurse", "👩‍⚕️"},
+        {"Char3_Cry", "😭"},         {"SyringeInHand", "💉"},
+        {"OxygenMaskInHand", "😷"},  {"StethoscopeGhost", "🩺"},
+        {"PauseButton", "⏸️"},  {"GearButton", "⚙️"},
+        {"MusicOff", "🔇"},          {"HomeButton", "🏠"},
+        {"BackButton", "⬅️"},   {"LockBadge", "🔒"},
+        {"Coin", "🪙"},           {"FilledStar", "⭐"},
+        {"HandCloseUp", "✋"},       {"ECGMonitor", "📈"},
+        {"HeartClinicRoom", ""},    {"PauseShade", ""},
+        {"LevelCompletePanel", ""}, {"SliderBack", ""},
+        {"Tray", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(table.find(c.sprite), c.picture) << c.sprite;
+}
+
+// One placeholder on a black 160x120 frame, 120 x 100 at its centre.
+class PlaceholderPictureTest : public ::testing::Test {
+  protected:
+    Image image{160, 120};
+    PictureTable table;
+    const Quad where = quad(80, 60, 120, 100);
+
+    void SetUp() override { table.add("syringe", "💉"); }
+
+    Image draw(std::string_view name, PlaceholderOptions o = {}, Painter* with = nullptr) {
+        Painter own(image);
+        Painter& p = with ? *with : own;
+        p.clear(Color::black());
+        o.pictures = &table;
+        draw_placeholder_sprite(p, name, where, Color::white(), o);
+        return image;
+    }
+    // Pixels unlike the shape's own colour, and their bounding box.
+    static int marks(const Image& img, Rgba8 colour, int* x0, int* y0, int* x1, int* y1) {
+        int n = 0;
+        *x0 = *y0 = 1 << 20, *x1 = *y1 = -1;
+        for (int y = 20; y < 100; ++y)
+            for (int x = 30; x < 130; ++x)
+                if (!near(img.get(x, y), colour, 12)) {
+                    ++n;
+                    *x0 = std::min(*x0, x), *y0 = std::min(*y0, y), *x1 = std::max(*x1, x),
+                    *y1 = std::max(*y1, y);
+                }
+        return n;
+    }
+    // How far the inside of the shape is from its own colour, summed over the pixels.
+    static long contrast(const Image& img, Rgba8 colour) {
+        long sum = 0;
+        for (int y = 20; y < 100; ++y)
+            for (int x = 30; x < 130; ++x) {
+                Rgba8 c = img.get(x, y);
+                sum += std::abs(c.r - colour.r) + std::abs(c.g - colour.g) + std::abs(c.b - colour.b);
+            }
+        return sum;
+    }
+    // Hues, in twelve steps, of the clearly coloured pixels two steps or more from the shape's own: a picture
+    // has its own colours, a label is ink blended over the shape.
+    static std::set<int> other_hues(const Image& img, Rgba8 colour) {
+        auto hue = [](Rgba8 c) {
+            int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+            if (hi - lo < 60) return -1;
+            float d = static_cast<float>(hi - lo), h;
+            if (hi == c.r)
+                h = std::fmod((c.g - c.b) / d + 6, 6.0f);
+            else if (hi == c.g)
+                h = (c.b - c.r) / d + 2;
+            else
+                h = (c.r - c.g) / d + 4;
+            return static_cast<int>(h * 2) % 12;
+        };
+        int own = hue(colour);
+        std::set<int> out;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                int h = hue(img.get(x, y));
+                int apart = std::abs(h - own);
+                if (h >= 0 && std::min(apart, 12 - apart) >= 2) out.insert(h);
+            }
+        return out;
+    }
+};
+
+TEST_F(PlaceholderPictureTest, AMatchingWordDrawsAColouredPictureNotTheName) {
+    if (!PictureFont::shared().available()) GTEST_SKIP() << "no picture font on this machine";
+    const Rgba8 colour = bytes(placeholder_color("Tools/SyringeInHand"));
+    Image pictured = draw("Tools/SyringeInHand");
+    int x0, y0, x1, y1;
+    ASSERT_GT(marks(pictured, colour, &x0, &y0, &x1, &y1), 400);
+    // At the centre, as large as 0.8 of the shorter side allows.
+    EXPECT_NEAR((x0 + x1) / 2.0, 80, 4);
+    EXPECT_NEAR((y0 + y1) / 2.0, 60, 4);
+    EXPECT_GE(std::max(x1 - x0, y1 - y0), 70);
+    EXPECT_LE(std::max(x1 - x0, y1 - y0), 81);
+    EXPECT_GE(other_hues(pictured, colour).size(), 1u) << "a picture in colour, not ink";
+    EXPECT_EQ(pictured.get(80, 16), colour) << "the shape's own colour stays around it";
+    Image behind = draw("Tools/SyringeInHand", {.own_text = true});
+    EXPECT_GT(marks(behind, colour, &x0, &y0, &x1, &y1), 400) << "behind an object's own word";
+    EXPECT_LT(contrast(behind, colour), contrast(pictured, colour) * 0.6) << "and fainter there";
+
+    Image partly = draw("Tools/SyringeInHand", {.fill = FillMethod::Horizontal, .fill_amount = 0.99f});
+    EXPECT_EQ(marks(partly, colour, &x0, &y0, &x1, &y1), 0) << "a partly filled shape shows no picture";
+}
+
+TEST_F(PlaceholderPictureTest, WithoutAMatchTheNameIsSmallAndOnlyWhereAsked) {
+    if (!Font::shared().available()) GTEST_SKIP() << "no font on this machine";
+    const Rgba8 colour = bytes(placeholder_color("Tools/Gadget"));
+    int x0, y0, x1, y1;
+    Image labelled = draw("Tools/Gadget");
+    ASSERT_GT(marks(labelled, colour, &x0, &y0, &x1, &y1), 20);
+    EXPECT_LE(y1 - y0, 16) << "a small label";
+    EXPECT_NEAR((y0 + y1) / 2.0, 60, 3);
+    EXPECT_EQ(other_hues(labelled, colour).size(), 0u) << "ink over the shape's own hue";
+    EXPECT_EQ(marks(draw("Tools/Gadget", {.own_text = true}), colour, &x0, &y0, &x1, &y1), 0);
+}
+
+TEST_F(PlaceholderPictureTest, WithoutThePictureFontTheNameIsDrawn) {
+    std::vector<std::string> warnings;
+    int sink = Log::add_sink([&](const LogEntry& e) {
+        if (e.level == LogLevel::Warning) warnings.push_back(e.text);
+    });
+    PictureFont none({"/nonexistent/emoji.ttf"});
+    Painter painter(image, Font::shared(), none);
+    Image once = draw("Tools/SyringeInHand", {}, &painter);
+    Image twice = draw("Tools/SyringeInHand", {}, &painter);
+    Log::remove_sink(sink);
+    EXPECT_FALSE(none.available());
+    EXPECT_EQ(none.render("💉", 40), nullptr);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("fonts-noto-color-emoji"), std::string::npos) << warnings[0];
+    EXPECT_EQ(once.data(), twice.data());
+    if (Font::shared().available()) {
+        int x0, y0, x1, y1;
+        EXPECT_GT(marks(once, bytes(placeholder_color("Tools/SyringeInHand")), &x0, &y0, &x1, &y1), 20)
+            << "the name, as before pictures";
+        EXPECT_LE(y1 - y0, 16);
+    }
+}
+
+// Through the scene renderer: a button that shows its own word gets no name over it.
+TEST(PlaceholderSceneTest, AnObjectWithItsOwnTextGetsNoName) {
+    if (!Font::shared().available()) GTEST_SKIP() << "no font on this machine";
+    engine::register_ui_types();
+    engine::testing::Sim sim;
+    // Two unmatched sprites, 200 x 100 at screen (340, 360) and (940, 360); the second has a text child
+    // beside it, below the shapes.
+    ASSERT_TRUE(sim.load_json(R"({"objects": [
+        {"name": "Canvas", "rect_transform": {},
+         "components": [{"type": "Canvas", "ui_scale_mode": 1, "reference_resolution": [1280, 720]}],
+         "children": [
+           {"name": "Plain", "rect_transform": {"anchored_position": [-300, 0], "size": [200, 100]},
+            "components": [{"type": "Image", "sprite": "Gizmo"}]},
+           {"name": "Worded", "rect_transform": {"anchored_position": [300, 0], "size": [200, 100]},
+            "components": [{"type": "Image", "sprite": "Gizmo"}],
+            "children": [{"name": "Label", "rect_transform": {"anchored_position": [0, -200], "size": [200, 60]},
+                          "components": [{"type": "Text", "text": "Go", "font_size": 30}]}]}]}]})"));
+    sim.frames(1);
+    SceneRenderer renderer;
+    Image shot = renderer.capture(sim.engine());
+    const Rgba8 colour = bytes(placeholder_color("Gizmo"));
+    auto unlike = [&](int cx) {
+        int n = 0;
+        for (int y = 330; y < 390; ++y)
+            for (int x = cx - 80; x < cx + 80; ++x)
+                n += !near(shot.get(x, y), colour, 12);
+        return n;
+    };
+    EXPECT_GT(unlike(340), 20) << "the plain one shows its name";
+    EXPECT_EQ(unlike(940), 0) << "the worded one shows none";
 }
 
 }  // namespace
