@@ -7,6 +7,7 @@
 #include "frame/Fade.h"
 #include "frame/QuitBtn.h"
 #include "frame/tests/FrameTestSupport.h"
+#include "tests/CaseName.h"
 
 namespace {
 
@@ -17,10 +18,77 @@ class Popups : public FrameTest {
     void enterQuietHub() {
         sim.prefs().set_int("AvatarSelected", 1);
         enterHub();
+        hideEventPopup();
+    }
+    void hideEventPopup() {
         if (engine::GameObject* popup = sim.find("Canvas/FirstTimePopUp")) popup->set_active(false);
     }
+    double realTime() { return sim.engine().time().unscaled_time; }
     const std::string pause = "Canvas/PausePopup/";
+    const std::string exitPopup = "Canvas/ExitPopup/ExitPopupParent";
 };
+
+// The roads into the hub that block the back key while they load: the main menu's Play and the pause
+// popup's Home.
+struct Road {
+    const char* name;
+    bool throughPauseHome;
+};
+
+class BackKeyBlock : public Popups, public ::testing::WithParamInterface<Road> {};
+
+TEST_P(BackKeyBlock, TheBackKeyWaitsThreeSecondsAfterTheHubStarts) {
+    sim.prefs().set_int("AvatarSelected", 1);
+    bootToMenu();
+    ASSERT_TRUE(engine::testing::tap(sim, "Canvas/PlayButton"));
+    ASSERT_TRUE(sim.until([&] { return sim.scene() == "ModeSelection"; }, 4));
+    hideEventPopup();
+    if (GetParam().throughPauseHome) {
+        sim.run(3.5);
+        ASSERT_TRUE(engine::testing::tap(sim, pause + "PauseButton"));
+        sim.run(0.5);
+        ASSERT_TRUE(engine::testing::tap(sim, pause + "PausePopupParent/Popup/Home"));
+        ASSERT_TRUE(sim.until([&] { return traced("scene", "ModeSelection") == 2; }, 1));
+        EXPECT_EQ(engine::Time::time_scale(), 1.0f);
+        hideEventPopup();
+    }
+    sim.run(2.7);
+    engine::testing::back(sim);
+    sim.frames(1);
+    EXPECT_FALSE(active(exitPopup)) << "still blocked";
+    sim.run(0.5);
+    engine::testing::back(sim);
+    sim.frames(2);
+    EXPECT_TRUE(active(exitPopup));
+    EXPECT_EQ(engine::Time::time_scale(), 0.0f) << "the open popup freezes play";
+}
+
+INSTANTIATE_TEST_SUITE_P(Hub, BackKeyBlock,
+                         ::testing::Values(Road{"FromTheMainMenu", false},
+                                           Road{"FromThePausePopupsHome", true}),
+                         case_name::ByName());
+
+TEST_F(Popups, NoWhileAPauseIsOpenClosesTheExitPopupAfterHalfARealSecondAndPlayStaysFrozen) {
+    bootToMenu();
+    enterQuietHub();
+    sim.run(3.5);
+    ASSERT_TRUE(engine::testing::tap(sim, pause + "PauseButton"));
+    sim.run(0.5);
+    ASSERT_EQ(engine::Time::time_scale(), 0.0f);
+    engine::testing::back(sim);
+    sim.run(0.3);
+    ASSERT_TRUE(active(exitPopup));
+    ASSERT_TRUE(engine::testing::tap(sim, exitPopup + "/Popup/No"));
+    const double no = realTime();
+    EXPECT_EQ(engine::Time::time_scale(), 0.0f);
+    ASSERT_TRUE(sim.until([&] { return !active(exitPopup); }, 1));
+    EXPECT_NEAR(realTime() - no, 0.5, 0.04);
+    EXPECT_EQ(engine::Time::time_scale(), 0.0f) << "the pause still holds the game";
+    EXPECT_TRUE(active(pause + "PausePopupParent"));
+
+    ASSERT_TRUE(engine::testing::tap(sim, pause + "PausePopupParent/Popup/Resume"));
+    EXPECT_EQ(engine::Time::time_scale(), 1.0f);
+}
 
 TEST_F(Popups, ResumeRightAfterPauseStillEndsTheFreeze) {
     bootToMenu();
