@@ -2,34 +2,18 @@
 
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
-#include "engine/input/Input.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/TweenRotation.h"
-#include "engine/tween/TweenScale.h"
 #include "heart/ANG_rod.h"
 #include "heart/Constans.h"
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
 
 void ANG_capsule::Start() {
-    tray_img = get_component<engine::Image>();
+    trayPicture = get_component<engine::Image>();
     bottom_tray = &heart::parent(game_object());
     _manager = engine::find_object_of_type<SP_Manager>();
     _sc = engine::find_object_of_type<SoundController>();
-}
-
-void ANG_capsule::setPulse(bool on) {
-    heart::need<engine::TweenScale>(game_object()).set_enabled(on);
-}
-
-void ANG_capsule::BeginDrag() {
-    if (!dragAllowed()) return;
-    canMove = true;
-    setPulse(false);
-    _manager->ShowHint(4);
-    HintDhekaDO();
 }
 
 void ANG_capsule::HintDhekaDO() {
@@ -38,35 +22,15 @@ void ANG_capsule::HintDhekaDO() {
     Mounth->set_active(true);
 }
 
-void ANG_capsule::Drag() {
-    if (!dragAllowed() || !canMove) return;
-    engine::Vector3 pointer = engine::Input::mouse_position();
-    transform().set_position(
-        engine::Camera::main()->screen_to_world_point({pointer.x - 150, pointer.y + 150, 10}));
-}
-
-void ANG_capsule::EndDrag() {
-    if (dragAllowed()) {
-        heart::move_local(game_object(), returnPosition, 0.25f);
-        invoke("ChangeImages", 0.26f);
-        setPulse(true);
-        _manager->DisbaleHint(4);
-    }
+void ANG_capsule::hideGhostOnEndDrag() {
     HintObject->set_active(false);
     Mounth->set_active(false);
 }
 
-void ANG_capsule::ChangeImages() {
-    tray_img->set_enabled(true);
-}
-
-void ANG_capsule::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.game_object().name() != "CapsuleCollider") return;
+void ANG_capsule::on_target(engine::Collider2D& other) {
     SoundController::_sc->PlayEatingCapsule();
     capsule_collider = &other.game_object();
-    game_object().set_tag("Untagged");
-    transform().set_parent(&other.transform());
-    heart::need<engine::BoxCollider2D>(game_object()).set_enabled(false);
+    attachTo(other.game_object());
     heart::move_local(game_object(), {-2.6f, 1.6f, 0}, 0.3f);
     heart::scale_to(game_object(), {0, 0, 0}, 0.3f);
     _manager->DisbaleHint(4);
@@ -103,16 +67,10 @@ engine::Sequence ANG_capsule::EnablePopup() {
 void ANG_capsule::register_type() {
     engine::Registry::instance()
         .add<ANG_capsule>("ANG_capsule")
-        .field("returnPosition", &ANG_capsule::returnPosition)
+        .base<StationTool>()
         .field("TimerObj", &ANG_capsule::TimerObj)
         .field("Mounth", &ANG_capsule::Mounth)
-        .field("HintObject", &ANG_capsule::HintObject)
         .field("ang", &ANG_capsule::ang)
-        .method("BeginDrag", &ANG_capsule::BeginDrag)
-        .method("Drag", &ANG_capsule::Drag)
-        .method("EndDrag", &ANG_capsule::EndDrag)
-        .method("HintDhekaDO", &ANG_capsule::HintDhekaDO)
-        .method("ChangeImages", &ANG_capsule::ChangeImages)
         .sequence("TimerMoveIn", &ANG_capsule::TimerMoveIn)
         .sequence("EnablePopup", &ANG_capsule::EnablePopup);
 }

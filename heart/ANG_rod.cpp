@@ -7,13 +7,11 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
-#include "engine/input/Input.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/iTween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "frame/MyConstants.h"
 #include "frame/MyUtils.h"
 #include "heart/Constans.h"
@@ -48,57 +46,30 @@ float reachable(const engine::Slider& slider, float target) {
 
 }  // namespace
 
+ANG_rod::ANG_rod() {
+    followOffset = {70, 150};
+    targetName = "RodCollider";
+}
+
 void ANG_rod::Start() {
-    tray_img = get_component<engine::Image>();
-    moving_tool = &heart::child(game_object(), 0);
-    bottom_tray = &heart::parent(game_object());
-    _manager = engine::find_object_of_type<SP_Manager>();
-    _sc = engine::find_object_of_type<SoundController>();
+    findParts();
     _Fade = engine::find_object_of_type<Fade>();
 }
 
-void ANG_rod::setPulse(bool on) {
-    heart::need<engine::TweenScale>(game_object()).set_enabled(on);
-}
-
 void ANG_rod::BeginDrag() {
-    if (dragAllowed()) {
-        tray_img->set_enabled(false);
-        moving_tool->set_active(true);
-        canMove = true;
-        setPulse(false);
-        _manager->ShowHint(5);
-    }
+    StationTool::BeginDrag();
+    // Also on the placed catheter, whose drag is ignored.
     heart::move_local(game_object(), {4, -77, 0}, 0.02f, EaseType::Linear);
     HintObject->set_active(true);
 }
 
-void ANG_rod::Drag() {
-    if (!dragAllowed() || !canMove) return;
-    engine::Vector3 pointer = engine::Input::mouse_position();
-    transform().set_position(
-        engine::Camera::main()->screen_to_world_point({pointer.x + 70, pointer.y + 150, 10}));
-}
-
 void ANG_rod::EndDrag() {
     HintObject->set_active(false);
-    if (!dragAllowed()) return;
-    heart::move_local(game_object(), returnPosition, 0.25f);
-    invoke("ChangeImages", 0.26f);
-    setPulse(true);
-    _manager->DisbaleHint(5);
+    kit::DragTool::EndDrag();
 }
 
-void ANG_rod::ChangeImages() {
-    tray_img->set_enabled(true);
-    moving_tool->set_active(false);
-}
-
-void ANG_rod::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.game_object().name() != "RodCollider") return;
-    game_object().set_tag("Untagged");
-    transform().set_parent(&other.transform());
-    heart::need<engine::BoxCollider2D>(game_object()).set_enabled(false);
+void ANG_rod::on_target(engine::Collider2D& other) {
+    attachTo(other.game_object());
     heart::move_local(game_object(), {4, -85, 0}, 0.2f, EaseType::Linear);
     _bicepInjectionPoint->set_active(true);
     rod_collider = &other.game_object();
@@ -302,8 +273,7 @@ engine::Sequence ANG_rod::Vedio_Reward() {
 void ANG_rod::register_type() {
     engine::Registry::instance()
         .add<ANG_rod>("ANG_rod")
-        .field("returnPosition", &ANG_rod::returnPosition)
-        .field("HintObject", &ANG_rod::HintObject)
+        .base<StationTool>()
         .field("_bicepInjectionPoint", &ANG_rod::_bicepInjectionPoint)
         .field("_injectionLagaDo", &ANG_rod::_injectionLagaDo)
         .field("rodPopup", &ANG_rod::rodPopup)
@@ -329,10 +299,6 @@ void ANG_rod::register_type() {
         .field("_buttonTween", &ANG_rod::_buttonTween)
         .field("_buttonTween2", &ANG_rod::_buttonTween2)
         .field("Loading", &ANG_rod::Loading)
-        .method("BeginDrag", &ANG_rod::BeginDrag)
-        .method("Drag", &ANG_rod::Drag)
-        .method("EndDrag", &ANG_rod::EndDrag)
-        .method("ChangeImages", &ANG_rod::ChangeImages)
         .method("ShowStuntPopUp", &ANG_rod::ShowStuntPopUp)
         .method("StrechGandagi", &ANG_rod::StrechGandagi)
         .method("CompressGandagi", &ANG_rod::CompressGandagi)

@@ -1,30 +1,22 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TweenScale.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "frame/Fade.h"
-#include "heart/SP_Manager.h"
-#include "heart/SoundController.h"
+#include "heart/StationTool.h"
 #include "kit/PlayITween.h"
 
 // The angioplasty: the catheter goes into the arm, the child pumps the balloon until the stent is open, the
 // catheter comes out. Also the level-complete popup of the check-up scene: coins, skill bars, the next
-// level's key, a rewarded video and the Done and Home exits.
-class ANG_rod : public engine::Behaviour {
+// level's key, a rewarded video and the Done and Home exits. The catheter hangs 70 pixels right of and 150
+// above the finger.
+class ANG_rod : public StationTool {
   public:
-    engine::Vector3 returnPosition;
-    engine::Ref<engine::Image> tray_img;
-    engine::Ref<engine::GameObject> moving_tool;
-    engine::Ref<engine::GameObject> bottom_tray;
-    engine::Ref<engine::GameObject> HintObject;
     engine::Ref<engine::GameObject> _bicepInjectionPoint;
     engine::Ref<PlayITween> _injectionLagaDo;
     engine::Ref<engine::GameObject> rodPopup;
@@ -52,18 +44,15 @@ class ANG_rod : public engine::Behaviour {
     engine::Ref<engine::TweenScale> _buttonTween2;
     engine::Ref<engine::GameObject> Loading;
     bool _gohome = false;
-    bool canMove = false;
     engine::Ref<engine::GameObject> rod_collider;
-    engine::Ref<SP_Manager> _manager;
-    engine::Ref<SoundController> _sc;
     engine::Ref<Fade> _Fade;
 
+    ANG_rod();
+    // Its parts are found when the scene starts, not when it is created.
+    void Awake() override {}
     void Start() override;
-    void BeginDrag();
-    void Drag();
-    void EndDrag();
-    void ChangeImages();
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void BeginDrag() override;
+    void EndDrag() override;
     void ShowStuntPopUp();
     engine::Sequence EnablePopup();
     void StrechGandagi();
@@ -88,7 +77,7 @@ class ANG_rod : public engine::Behaviour {
 
     static void register_type();
 
-  private:
-    bool dragAllowed() const { return !game_object().compare_tag("Untagged"); }
-    void setPulse(bool on);
+  protected:
+    int hintNumber() const override { return 5; }
+    void on_target(engine::Collider2D& other) override;
 };

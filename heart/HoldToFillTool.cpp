@@ -11,7 +11,7 @@ void HoldToFillTool::Awake() {
 }
 
 void HoldToFillTool::OnTriggerStay2D(engine::Collider2D& other) {
-    if (other.game_object().name() != targetName()) return;
+    if (!is_target(other)) return;
     if (!hasCollided) {
         hasCollided = true;
         _bar->BringBar();
@@ -28,7 +28,7 @@ engine::Sequence HoldToFillTool::CheckBar() {
 }
 
 void HoldToFillTool::OnTriggerExit2D(engine::Collider2D& other) {
-    if (other.game_object().name() != targetName() || _bar->GetFillAmount() >= 1) return;
+    if (!is_target(other) || _bar->GetFillAmount() >= 1) return;
     _bar->BarBack();
     stop_all_sequences();
     _bar->ClearBar();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/Sequence.h"
 #include "engine/physics/Collider2D.h"
 #include "heart/SP_Bar.h"
@@ -12,6 +10,8 @@
 class HoldToFillTool : public StationTool {
   public:
     void Awake() override;
+    // The contact counts while it lasts, not as it begins.
+    void OnTriggerEnter2D(engine::Collider2D& /*other*/) override {}
     void OnTriggerStay2D(engine::Collider2D& other) override;
     void OnTriggerExit2D(engine::Collider2D& other) override;
 
@@ -22,7 +22,6 @@ class HoldToFillTool : public StationTool {
   protected:
     HoldToFillTool() = default;
 
-    virtual std::string targetName() const = 0;
     virtual bool passes(float fill) const { return fill == 1; }
     // The mask and the electrode hiss while they touch.
     virtual bool hisses() const { return false; }

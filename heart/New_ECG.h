@@ -21,7 +21,9 @@ class New_ECG : public HoldToFillTool {
 
   protected:
     int hintNumber() const override { return Nexttool - 1; }
-    std::string targetName() const override { return oxygen_collider->name(); }
+    bool is_target(const engine::Collider2D& other) const override {
+        return other.name() == oxygen_collider->name();
+    }
     bool passes(float fill) const override { return fill >= 0.01f; }
     bool hisses() const override { return true; }
     void onContactStep() override;

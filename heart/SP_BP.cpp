@@ -36,11 +36,10 @@ void SP_BP::HintDhekaDO() {
     HintObject->set_active(true);
 }
 
-void SP_BP::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.game_object().name() != "BPCollider") return;
+void SP_BP::on_target(engine::Collider2D& other) {
     attachTo(other.game_object());
     if (auto p = pose()) heart::move_local(game_object(), *p, 0.2f);
-    moving_tool->set_tag("ClickToolTag");
+    handPicture->set_tag("ClickToolTag");
     _bpmachine->BringMachine();
     if (Hint) Hint->set_active(true);
     startPop(game_object());
@@ -54,9 +53,9 @@ engine::Sequence SP_BP::BPBack() {
     transform().set_parent(&bottom_tray->transform());
     heart::move_local(game_object(), {0, 0, 0}, 0.3f);
     co_await engine::Wait{0.3f};
-    ChangeImages();
+    ShowTrayPicture();
     co_await engine::Wait{0.5f};
-    heart::move_local(game_object(), returnPosition, 0.3f);
+    heart::move_local(game_object(), home, 0.3f);
     switch (Constans::GP_NO) {
         case 1:
             _manager->EnableTool(4);

@@ -16,14 +16,15 @@ class SP_BP : public StationTool {
     // The bulb's hint, shown while the cuff is on.
     engine::Ref<engine::GameObject> Hint;
 
+    SP_BP() { targetName = "BPCollider"; }
     void Awake() override;
     void HintDhekaDO() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
     engine::Sequence BPBack();
 
     static void register_type();
 
   protected:
+    void on_target(engine::Collider2D& other) override;
     int hintNumber() const override;
 
   private:

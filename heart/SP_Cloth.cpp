@@ -3,16 +3,7 @@
 #include "engine/Reflection.h"
 #include "heart/Lookup.h"
 
-void SP_Cloth::BeginDrag() {
-    if (dragAllowed()) pickUp();
-}
-
-void SP_Cloth::EndDrag() {
-    if (dragAllowed()) letGo();
-}
-
-void SP_Cloth::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.game_object().name() != "ClothCollider") return;
+void SP_Cloth::on_target(engine::Collider2D& other) {
     game_object().set_active(false);
     ch_img->set_enabled(false);
     engine::GameObject& onPatient = heart::child(other.game_object(), 0);

@@ -12,13 +12,16 @@ class SP_Cloth : public StationTool {
     // The tool the station enables 2 s after the cloth lands.
     int Nexttool = 0;
 
-    void BeginDrag() override;
-    void EndDrag() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    SP_Cloth() { targetName = "ClothCollider"; }
     void CallNextTool();
 
     static void register_type();
 
   protected:
+    void on_target(engine::Collider2D& other) override;
+    // No hints and no ghost.
     int hintNumber() const override { return -1; }
+    void show_hint() override {}
+    void hide_hint() override {}
+    void hideGhostOnEndDrag() override {}
 };

@@ -13,29 +13,26 @@ void SP_Injection::Awake() {
     _slowdown = engine::find_object_of_type<SP_Slowdown>();
 }
 
-void SP_Injection::BeginDrag() {
-    if (!dragAllowed()) return;
-    pickUp();
-    _manager->ShowHint(4);
+void SP_Injection::on_pick_up() {
+    StationTool::on_pick_up();
     if (hasPopup) return;
     _sc->PlayPopupDown();
     heart::move_local(*injection_popup, {0, 0, 0}, 0.4f, EaseType::EaseOutBack);
     hasPopup = true;
 }
 
-void SP_Injection::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.game_object().name() != "InjectionCollider") return;
+void SP_Injection::on_target(engine::Collider2D& other) {
     injection_collider = &other.game_object();
     attachTo(other.game_object());
     heart::move_local(game_object(), {-87, 184, 0}, 0.3f, EaseType::Linear);
     heart::rotate_local_z(game_object(), 204, 0.3f, EaseType::Linear);
     heart::scale_to(heart::child(other.game_object(), 0), {1, 1, 1}, 0.1f, EaseType::Linear, 0.3f);
-    moving_tool->set_tag("MoveToolTag");
+    handPicture->set_tag("MoveToolTag");
     _manager->DisbaleHint(4);
 }
 
 void SP_Injection::InjectionClick() {
-    if (moving_tool->compare_tag("Untagged")) return;
+    if (handPicture->compare_tag("Untagged")) return;
     ++clicks;
     currentTime = engine::Time::time();
     float d = currentTime - previousTime;
@@ -43,7 +40,7 @@ void SP_Injection::InjectionClick() {
         _slowdown->ShowPopup();
         start_sequence(Reset());
     } else if (d >= 0.35f && clicks >= 5 && !done) {
-        moving_tool->set_tag("Untagged");
+        handPicture->set_tag("Untagged");
         done = true;
         start_sequence(InjectionBack());
     } else {
@@ -57,24 +54,24 @@ void SP_Injection::InjectionClick() {
 }
 
 engine::Sequence SP_Injection::Reset() {
-    moving_tool->set_tag("Untagged");
+    handPicture->set_tag("Untagged");
     clicks = 0;
     heart::move_local(*piston, {0, -157, 0}, 0.2f, EaseType::Linear);
     heart::scale_to(*medicine, {1, 0.8f, 1}, 0.2f, EaseType::Linear);
     co_await engine::Wait{0.3f};
-    moving_tool->set_tag("MoveToolTag");
+    handPicture->set_tag("MoveToolTag");
 }
 
 engine::Sequence SP_Injection::InjectionBack() {
     _manager->PlayFinishParticles(injection_collider.get());
     co_await engine::Wait{0.5f};
     transform().set_parent(&bottom_tray->transform());
-    heart::move_local(game_object(), returnPosition, 0.3f);
+    heart::move_local(game_object(), home, 0.3f);
     heart::rotate_local_z(game_object(), 0, 0.3f);
     co_await engine::Wait{0.3f};
     heart::move_local(*injection_popup, {0, 800, 0}, 0.4f, EaseType::EaseInBack);
     _sc->PlayPopupWooshSound();
-    ChangeImages();
+    ShowTrayPicture();
     // The station has no "ToolsBack" to ask for, so the syringe hands on itself and the level goes on.
     _manager->EnableTool(Nexttool);
 }

@@ -16,9 +16,8 @@ class SP_Injection : public StationTool {
     // The tool the station enables once the syringe is back in the tray.
     int Nexttool = 0;
 
+    SP_Injection() { targetName = "InjectionCollider"; }
     void Awake() override;
-    void BeginDrag() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
     void InjectionClick();
     engine::Sequence Reset();
     engine::Sequence InjectionBack();
@@ -26,8 +25,11 @@ class SP_Injection : public StationTool {
     static void register_type();
 
   protected:
+    void on_target(engine::Collider2D& other) override;
     int hintNumber() const override { return 4; }
     void hideGhostOnEndDrag() override {}
+    // The close-up slides in the first time.
+    void on_pick_up() override;
 
   private:
     bool hasPopup = false;

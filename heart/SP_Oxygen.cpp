@@ -37,9 +37,9 @@ engine::Sequence SP_Oxygen::OxygenBack() {
     _sc->BreathWhenOxygen->stop();
     _manager->PlayFinishParticles(oxygen_collider.get());
     transform().set_parent(&bottom_tray->transform());
-    heart::move_local(game_object(), returnPosition, 0.3f);
+    heart::move_local(game_object(), home, 0.3f);
     co_await engine::Wait{0.31f};
-    ChangeImages();
+    ShowTrayPicture();
     _manager->EnableTool(1);
 }
 

@@ -9,6 +9,7 @@ class SP_Oxygen : public HoldToFillTool {
     engine::Ref<engine::GameObject> oxygen_collider;
     engine::Ref<engine::GameObject> Hint_Drag;
 
+    SP_Oxygen() { targetName = "OxygenCollider"; }
     void HintDhekaDO() override;
     engine::Sequence OxygenBack();
 
@@ -16,7 +17,6 @@ class SP_Oxygen : public HoldToFillTool {
 
   protected:
     int hintNumber() const override { return 0; }
-    std::string targetName() const override { return "OxygenCollider"; }
     bool hisses() const override { return true; }
     void onContactStep() override;
     engine::Sequence Complete() override;

@@ -5,10 +5,7 @@
 #include "heart/SP_ECG.h"
 
 void SP_Steth::BeginDrag() {
-    if (dragAllowed()) {
-        pickUp();
-        _manager->ShowHint(1);
-    }
+    StationTool::BeginDrag();
     // Also on the attached stethoscope, whose drag is ignored.
     HintDhekaDO();
 }
@@ -39,9 +36,9 @@ engine::Sequence SP_Steth::StethBack() {
     co_await engine::Wait{0.6f};
     _manager->PlayFinishParticles(steth_collider.get());
     transform().set_parent(&bottom_tray->transform());
-    heart::move_local(game_object(), returnPosition, 0.3f);
+    heart::move_local(game_object(), home, 0.3f);
     co_await engine::Wait{0.3f};
-    ChangeImages();
+    ShowTrayPicture();
     _manager->EnableTool(2);
 }
 

@@ -11,6 +11,7 @@ class SP_Steth : public HoldToFillTool {
     engine::Ref<engine::GameObject> steth_collider;
     engine::Ref<SP_ECG> _ecg;
 
+    SP_Steth() { targetName = "StethCollider"; }
     void BeginDrag() override;
     void HintDhekaDO() override;
     engine::Sequence StethBack();
@@ -19,6 +20,7 @@ class SP_Steth : public HoldToFillTool {
 
   protected:
     int hintNumber() const override { return 1; }
-    std::string targetName() const override { return "StethCollider"; }
+    // The ghost comes with every begin.
+    void show_hint() override { _manager->ShowHint(1); }
     engine::Sequence Complete() override;
 };

@@ -11,21 +11,18 @@
 using engine::EaseType;
 
 void SP_Sugar::BeginDrag() {
-    if (dragAllowed()) {
-        pickUp();
-        _manager->ShowHint(4);
-        start_sequence("HandPopup_comein");
-    }
+    StationTool::BeginDrag();
+    // Also on the placed meter, whose drag is ignored.
     HintDhekaDO();
 }
 
-void SP_Sugar::EndDrag() {
-    if (dragAllowed()) {
-        letGo();
-        _manager->DisbaleHint(4);
-        start_sequence("HandPopup_goback");
-    }
-    hideGhostOnEndDrag();
+void SP_Sugar::on_pick_up() {
+    StationTool::on_pick_up();
+    start_sequence("HandPopup_comein");
+}
+
+void SP_Sugar::on_let_go() {
+    start_sequence("HandPopup_goback");
 }
 
 void SP_Sugar::HintDhekaDO() {
@@ -44,12 +41,11 @@ engine::Sequence SP_Sugar::HandPopup_goback() {
     heart::move_local(*sugarPopup, {0, 980, 0}, 0.25f);
 }
 
-void SP_Sugar::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.game_object().name() != "sugarCollider") return;
+void SP_Sugar::on_target(engine::Collider2D& other) {
     SoundController::_sc->PlaySugerCheck();
     sugar_collider = &other.game_object();
     attachTo(other.game_object());
-    moving_tool->set_tag("MoveToolTag");
+    handPicture->set_tag("MoveToolTag");
     sugar_reading->game_object().set_active(true);
     other.transform().set_as_first_sibling();
     heart::move_local(game_object(), {-100, -87, 0}, 0.1f);
@@ -100,12 +96,12 @@ engine::Sequence SP_Sugar::moveback_movingsugar() {
     _manager->PlayFinishParticles(sugar_collider.get());
     co_await engine::Wait{0.5f};
     transform().set_parent(&bottom_tray->transform());
-    heart::move_local(game_object(), returnPosition, 0.3f);
+    heart::move_local(game_object(), home, 0.3f);
     heart::rotate_local_z(game_object(), 0, 0.3f);
     co_await engine::Wait{0.3f};
     heart::move_local(*sugarPopup, {0, 980, 0}, 0.4f, EaseType::EaseInBack);
     _sc->PlayPopupWooshSound();
-    ChangeImages();
+    ShowTrayPicture();
     _manager->ChangeScene();
 }
 

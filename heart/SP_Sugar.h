@@ -14,10 +14,9 @@ class SP_Sugar : public StationTool {
     // The drop: a scale tween component and an image.
     engine::Ref<engine::GameObject> blood;
 
+    SP_Sugar() { targetName = "sugarCollider"; }
     void BeginDrag() override;
-    void EndDrag() override;
     void HintDhekaDO() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
     void SugarReadingStart();
     void SugarReading();
     engine::Sequence ShowBlood();
@@ -29,7 +28,13 @@ class SP_Sugar : public StationTool {
     static void register_type();
 
   protected:
+    void on_target(engine::Collider2D& other) override;
     int hintNumber() const override { return 4; }
+    // The ghost comes with every begin.
+    void show_hint() override { _manager->ShowHint(4); }
+    // The close-up of the hand comes with the meter and goes with it.
+    void on_pick_up() override;
+    void on_let_go() override;
 
   private:
     int random_reading = 0;

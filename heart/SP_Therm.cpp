@@ -18,13 +18,12 @@ void SP_Therm::HintDhekaDO() {
     HintObject->set_active(true);
 }
 
-void SP_Therm::ChangeImages() {
-    StationTool::ChangeImages();
-    heart::move_local(game_object(), returnPosition, 0.3f);
+void SP_Therm::ShowTrayPicture() {
+    StationTool::ShowTrayPicture();
+    heart::move_local(game_object(), home, 0.3f);
 }
 
-void SP_Therm::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.game_object().name() != "ThermCollider") return;
+void SP_Therm::on_target(engine::Collider2D& other) {
     attachTo(other.game_object());
     heart::move_local(game_object(), {-70, -50, 0}, 0.2f, EaseType::Linear);
     heart::rotate_local_z(game_object(), 350, 0.2f, EaseType::Linear);
@@ -69,7 +68,7 @@ engine::Sequence SP_Therm::ThermBack() {
     heart::move_local(game_object(), {0, 0, 0}, 0.3f);
     heart::rotate_local_z(game_object(), 0, 0.3f);
     co_await engine::Wait{0.3f};
-    ChangeImages();
+    ShowTrayPicture();
     SendOut();
     if (Constans::GP_NO == 1)
         PopUp->set_active(true);
@@ -78,9 +77,9 @@ engine::Sequence SP_Therm::ThermBack() {
 }
 
 void SP_Therm::SendOut() {
-    tray_img->set_enabled(true);
+    trayPicture->set_enabled(true);
     heart::move_local(game_object(), SendOutPosition, 0.3f);
-    moving_tool->set_active(false);
+    handPicture->set_active(false);
 }
 
 void SP_Therm::CallNextTool() {

@@ -13,9 +13,9 @@ class SP_Therm : public StationTool {
     // Level 1's report; its button calls CallNextTool.
     engine::Ref<engine::GameObject> PopUp;
 
+    SP_Therm() { targetName = "ThermCollider"; }
     void HintDhekaDO() override;
-    void ChangeImages() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void ShowTrayPicture() override;
     void ThermTextAnimationStart();
     void ThermTextAnimation();
     engine::Sequence BlinkReading();
@@ -26,6 +26,7 @@ class SP_Therm : public StationTool {
     static void register_type();
 
   protected:
+    void on_target(engine::Collider2D& other) override;
     int hintNumber() const override;
 
   private:

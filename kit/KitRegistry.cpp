@@ -11,6 +11,7 @@
 #include "kit/DontDestroy.h"
 #include "kit/DragHint.h"
 #include "kit/DragHintRect.h"
+#include "kit/DragTool.h"
 #include "kit/EnableCharacter.h"
 #include "kit/EventTweenPlayer.h"
 #include "kit/Expressions.h"
@@ -307,6 +308,7 @@ void register_markers() {
 }  // namespace
 
 void register_kit() {
+    kit::DragTool::register_type();
     register_tween_players();
     register_eye_blinks();
     register_faces();
