@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 
 namespace app {
@@ -36,12 +37,11 @@ platform::Settings load_settings(const std::string& path, const nlohmann::json& 
         if (!text) {
             engine::log_warning(path + ": settings file cannot be read; using the default settings");
         } else {
-            try {
-                doc = nlohmann::json::parse(*text, nullptr, true, true);
-            } catch (const nlohmann::json::parse_error&) {
-                // Reports the line; the defaults stand.
-                return platform::Settings::parse(*text, path);
-            }
+            std::string error;
+            std::optional<nlohmann::json> parsed = engine::parse_json(*text, error);
+            // Reports the line; the defaults stand.
+            if (!parsed) return platform::Settings::parse(*text, path);
+            doc = std::move(*parsed);
         }
     }
     if (overlay.is_object()) {
@@ -54,17 +54,9 @@ platform::Settings load_settings(const std::string& path, const nlohmann::json& 
 std::string settings_file_problem(const std::string& path) {
     auto text = engine::read_text_file(path);
     if (!text) return path + ": settings file cannot be read; using the default settings";
-    try {
-        nlohmann::json doc = nlohmann::json::parse(*text, nullptr, true, true);
-        if (doc.is_discarded()) return path + ": settings are not valid JSON; using the default settings";
-    } catch (const nlohmann::json::parse_error& e) {
-        size_t at = e.byte == 0 ? 0 : e.byte - 1;
-        int line =
-            1 + static_cast<int>(std::count(
-                    text->begin(), text->begin() + static_cast<long>(std::min(at, text->size())), '\n'));
-        return path + ": line " + std::to_string(line) +
-               ": settings are not valid JSON; using the default settings";
-    }
+    std::string error;
+    if (!engine::parse_json(*text, error))
+        return engine::escape_invalid_utf8(path) + ": " + error + "; using the default settings";
     return "";
 }
 

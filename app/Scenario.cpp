@@ -11,6 +11,7 @@
 #include "app/JsonPositions.h"
 #include "app/Launch.h"
 #include "app/Shots.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/testing/Sim.h"
@@ -354,14 +355,13 @@ std::string last_error(const engine::testing::Sim& sim) {
 
 std::optional<Scenario> Scenario::parse(const std::string& text, const std::string& label,
                                         std::string& error) {
-    json doc;
-    try {
-        doc = json::parse(text, nullptr, true, true);
-    } catch (const json::parse_error& e) {
-        error = label + ": line " + std::to_string(line_of_offset(text, e.byte == 0 ? 0 : e.byte - 1)) +
-                ": not valid JSON (" + e.what() + ")";
+    std::string why;
+    std::optional<json> parsed = engine::parse_json(text, why);
+    if (!parsed) {
+        error = label + ": " + why;
         return std::nullopt;
     }
+    json& doc = *parsed;
     auto fail = [&](int line, const std::string& reason) {
         error = label + ": line " + std::to_string(line) + ": " + reason;
         return std::nullopt;

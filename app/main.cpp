@@ -47,7 +47,8 @@ int run_scenario(const Shared& s, const std::string& file) {
     warn_about_settings(s.settings);
     auto result = app::run_scenario_file(file, scenario_options(s));
     for (auto& e : result.trace)
-        std::cout << engine::Trace::to_json(e).dump() << "\n";
+        std::cout << engine::Trace::to_json(e).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                  << "\n";
     std::cout.flush();
     if (!result.ok) {
         std::cerr << "scenario failed: " << result.message << "\n";

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Assets.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "platform/OpenUrl.h"
 
@@ -66,14 +67,13 @@ ServiceIds ServiceIds::load(const std::string& path) {
 }
 
 ServiceIds ServiceIds::parse(const std::string& text, const std::string& label) {
-    json j;
-    try {
-        j = json::parse(text, nullptr, true, true);
-    } catch (const json::parse_error& e) {
-        engine::log_error("ServiceIds: " + label + ": invalid JSON (" + e.what() +
-                          "); services have no keys or addresses");
+    std::string error;
+    std::optional<json> parsed = engine::parse_json(text, error);
+    if (!parsed) {
+        engine::log_error("ServiceIds: " + label + ": " + error + "; services have no keys or addresses");
         return {};
     }
+    const json& j = *parsed;
     if (!j.is_object()) {
         engine::log_error("ServiceIds: " + label +
                           " must hold an object; services have no keys or addresses");

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/Assets.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "platform/Clock.h"
 
@@ -27,7 +28,7 @@ class Reader {
     explicit Reader(std::string label) : label_(std::move(label)) {}
 
     void problem(const std::string& path, const std::string& text) const {
-        engine::log_warning(label_ + ": \"" + path + "\" " + text);
+        engine::log_warning(engine::escape_invalid_utf8(label_ + ": \"" + path + "\" " + text));
     }
 
     // False when `j` is no object; unknown keys are reported.
@@ -210,17 +211,14 @@ Settings Settings::load(const std::string& path) {
 }
 
 Settings Settings::parse(const std::string& text, const std::string& label) {
-    json j;
-    try {
-        j = json::parse(text, nullptr, true, true);
-    } catch (const json::parse_error& e) {
-        size_t end = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
-        long line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(end), '\n');
-        engine::log_error("Settings: " + label + " line " + std::to_string(line) + ": invalid JSON (" +
-                          e.what() + "); using default settings");
+    std::string error;
+    std::optional<json> j = engine::parse_json(text, error);
+    if (!j) {
+        engine::log_error("Settings: " + engine::escape_invalid_utf8(label) + " " + error +
+                          "; using default settings");
         return Settings{};
     }
-    return from_json(j, label);
+    return from_json(*j, label);
 }
 
 Settings Settings::from_json(const json& j, const std::string& label) {

@@ -124,7 +124,8 @@ struct Settings {
     AdNetworkSettings& network(AdNetworkId id) { return id == AdNetworkId::Max ? max : admob; }
     const AdNetworkSettings& network(AdNetworkId id) const { return id == AdNetworkId::Max ? max : admob; }
 
-    // A missing file gives the defaults; invalid JSON gives the defaults with an error naming the line.
+    // A missing file gives the defaults; a file that is not valid JSON gives the defaults with an error
+    // naming the line.
     // Bad or unknown values are reported and keep their defaults. Every problem is logged.
     static Settings load(const std::string& path);
     static Settings parse(const std::string& text, const std::string& label);

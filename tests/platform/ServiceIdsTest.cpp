@@ -29,7 +29,7 @@ TEST(ServiceIds, TheShippedFileHasEveryKeyAndNoFeed) {
 TEST(ServiceIds, BrokenOrHostileEntriesReadEmpty) {
     engine::testing::Sim sim;
     ServiceIds broken = ServiceIds::parse("{ \"max\": ", "broken.json");
-    EXPECT_TRUE(sim.logged("broken.json: invalid JSON", engine::LogLevel::Error));
+    EXPECT_TRUE(sim.logged("broken.json: line 1: not valid JSON", engine::LogLevel::Error));
     EXPECT_TRUE(broken.max.sdk_key.empty());
 
     ServiceIds odd = ServiceIds::parse(R"json({

@@ -32,7 +32,7 @@ class SettingsTest : public ::testing::Test {
 
 TEST_F(SettingsTest, InvalidJsonNamesTheLineAndGivesTheDefaults) {
     Settings s = Settings::load(write("{\n  \"online\": false,\n  \"test_mode\": tru\n}\n"));
-    EXPECT_TRUE(sim.logged(" line 3: invalid JSON", engine::LogLevel::Error));
+    EXPECT_TRUE(sim.logged(" line 3: not valid JSON", engine::LogLevel::Error));
     EXPECT_TRUE(s.online);
 }
 
