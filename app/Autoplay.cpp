@@ -9,15 +9,13 @@
 #include <sstream>
 
 #include "engine/Assets.h"
+#include "game_areas.h"
 
 namespace app {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* kAreas[] = {"frame",   "kit",    "services", "heart",     "dentist",   "eye",
-                        "general", "mother", "foot",     "injection", "levelgames"};
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -48,7 +46,7 @@ std::vector<Playthrough> playthroughs_in(const std::string& dir) {
 
 std::vector<Playthrough> find_playthroughs(const std::string& assets_root) {
     std::vector<Playthrough> out;
-    for (const char* area : kAreas) {
+    for (const std::string& area : game::areas(assets_root)) {
         auto found = playthroughs_in((fs::path(assets_root) / area / "playthroughs").string());
         out.insert(out.end(), found.begin(), found.end());
     }

@@ -3,6 +3,7 @@
 #include "app/Autoplay.h"
 #include "app/Scenario.h"
 #include "engine/SceneLoader.h"
+#include "game_areas.h"
 
 namespace app {
 
@@ -68,7 +69,7 @@ int check_all(const std::string& root, std::ostream& out) {
     std::vector<std::string> files;
     for (auto& p : find_playthroughs(root))
         files.push_back(p.path);
-    return check(std::make_shared<engine::Assets>(root), files, out);
+    return check(game::load_assets(root), files, out);
 }
 
 }  // namespace app

@@ -20,6 +20,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/render/SceneRenderer.h"
+#include "game_areas.h"
 #include "platform/AdPanelPresenter.h"
 #include "platform/Services.h"
 
@@ -66,7 +67,7 @@ PlayOutcome play(const PlayOptions& o) {
     PlayOutcome outcome = PlayOutcome::Closed;
     {
         engine::Engine engine;
-        auto assets = std::make_shared<engine::Assets>(o.assets_root);
+        auto assets = game::load_assets(o.assets_root);
         for (auto& dir : o.scene_dirs)
             add_scene_files(*assets, dir);
         engine.set_assets(assets);

@@ -16,6 +16,7 @@
 #include "engine/Prefs.h"
 #include "engine/testing/Sim.h"
 #include "engine/testing/SimInput.h"
+#include "game_areas.h"
 #include "platform/Services.h"
 
 namespace app {
@@ -416,9 +417,8 @@ std::optional<Scenario> Scenario::load(const std::string& path, std::string& err
 
 ScenarioResult run_scenario(const Scenario& scenario, const ScenarioOptions& options) {
     ScenarioResult result;
-    engine::testing::Sim::Options so;
+    engine::testing::Sim::Options so = game::sim_options(options.assets_root);
     so.seed = options.seed;
-    so.assets_root = options.assets_root;
     so.frame_time = options.frame_time;
     so.prefs_path = options.data_dir.empty() ? ":memory:" : store_path(options.data_dir);
     engine::testing::Sim sim(so);

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/testing/Sim.h"
+#include "game_areas.h"
 #include "game_registry.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
@@ -10,16 +11,15 @@ namespace {
 // Every shipped scene: loading it, and one headless frame of it once it runs.
 void register_scene_benchmarks() {
     game::register_all();
-    engine::Assets assets(engine::Assets::default_root());
-    for (const std::string& name : assets.scene_names()) {
+    for (const std::string& name : game::load_assets(engine::Assets::default_root())->scene_names()) {
         benchmark::RegisterBenchmark(("BM_LoadScene/" + name).c_str(), [name](benchmark::State& state) {
-            engine::testing::Sim sim;
+            engine::testing::Sim sim{game::sim_options()};
             platform::install(sim.engine(), platform::Settings{});
             for (auto _ : state)
                 benchmark::DoNotOptimize(sim.load(name));
         })->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_SceneFrame/" + name).c_str(), [name](benchmark::State& state) {
-            engine::testing::Sim sim;
+            engine::testing::Sim sim{game::sim_options()};
             platform::install(sim.engine(), platform::Settings{});
             sim.load(name);
             sim.frames(30);

@@ -12,11 +12,6 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-namespace {
-const char* kAreas[] = {"frame",  "kit",  "services",  "heart",      "dentist", "eye",  "general",
-                        "mother", "foot", "injection", "levelgames", "assets",  "tests"};
-}
-
 std::optional<std::string> read_text_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -40,7 +35,7 @@ std::string Assets::key(std::string_view name) {
     return k;
 }
 
-Assets::Assets(std::string root) : root_(std::move(root)) {
+Assets::Assets(std::string root, const std::vector<std::string>& folders) : root_(std::move(root)) {
     std::error_code ec;
     auto index = [&](const fs::path& dir, std::map<std::string, std::string>& into, const char* kind) {
         if (!fs::is_directory(dir, ec)) return;
@@ -57,11 +52,9 @@ Assets::Assets(std::string root) : root_(std::move(root)) {
             display_names_.emplace(key(name), name);
         }
     };
-    for (const char* area : kAreas) {
-        // Test fixtures stay out of the game's scene list.
-        if (std::string_view(area) == "tests") continue;
-        index(fs::path(root_) / area / "scenes", scenes_, "scene");
-        index(fs::path(root_) / area / "prefabs", prefabs_, "prefab");
+    for (const std::string& folder : folders) {
+        index(fs::path(root_) / folder / "scenes", scenes_, "scene");
+        index(fs::path(root_) / folder / "prefabs", prefabs_, "prefab");
     }
     auto build_file = fs::path(root_) / "assets" / "build.json";
     if (auto text = read_text_file(build_file.string())) {

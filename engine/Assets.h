@@ -8,12 +8,13 @@
 
 namespace engine {
 
-// Where scene files, prefabs and the build list live: `<area>/scenes/*.json`, `assets/prefabs/*.json`
-// (and `<area>/prefabs/*.json`), `assets/build.json`.
+// Where scene files, prefabs and the build list live: `<folder>/scenes/*.json` and `<folder>/prefabs/*.json`
+// for each folder the program names, and `assets/build.json`, all under one root.
 class Assets {
   public:
     Assets() = default;
-    explicit Assets(std::string root);
+    // Folders are relative to the root (or absolute); a folder without scenes/ or prefabs/ adds nothing.
+    Assets(std::string root, const std::vector<std::string>& folders);
 
     const std::string& root() const { return root_; }
     // File of a scene by name, letter case ignored.

@@ -1,9 +1,5 @@
 #include "frame/FrameRegistry.h"
 
-#include "dentist/SoundController_Dentist.h"
-#include "eye/SoundController_Eye.h"
-#include "foot/SoundControllerScript.h"
-#include "foot/SoundController_Foot.h"
 #include "frame/BackButton.h"
 #include "frame/ButterFly.h"
 #include "frame/EventOffer.h"
@@ -25,9 +21,6 @@
 #include "frame/VaccinationCenter.h"
 #include "frame/VaccinationCenterAssigner.h"
 #include "frame/VaccineCenterUnlock.h"
-#include "general/SelectionManager.h"
-#include "levelgames/GameManager_BodyParts.h"
-#include "mother/SoundControlPanel.h"
 
 namespace game {
 
@@ -53,15 +46,6 @@ void register_frame() {
     PauseBtn::register_type();
     QuitBtn::register_type();
     Fade::register_type();
-
-    // The other hospitals' members the frame calls; each class keeps its own registration as it grows.
-    SoundController_Dentist::register_type();
-    SoundController_Eye::register_type();
-    GeneralHospital_Module::SelectionManager::register_type();
-    Mother_Module::SoundControlPanel::register_type();
-    FootSurgery_Module::SoundController_Foot::register_type();
-    FootSurgery_Module::SoundControllerScript::register_type();
-    GameManager_BodyParts::register_type();
 }
 
 }  // namespace game

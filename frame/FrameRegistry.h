@@ -2,8 +2,7 @@
 
 namespace game {
 
-// Registers the app frame's classes, the members of other hospitals that the frame uses, and their static
-// resets; idempotent.
+// Registers the app frame's classes and static resets; idempotent.
 void register_frame();
 
 }  // namespace game

@@ -14,7 +14,7 @@ Sim::Sim(Options options) : options_(std::move(options)) {
     prefs_ = Prefs::open(options_.prefs_path);
     Prefs::set_current(prefs_.get());
     engine_ = std::make_unique<Engine>();
-    engine_->set_assets(std::make_shared<Assets>(options_.assets_root));
+    engine_->set_assets(std::make_shared<Assets>(options_.assets_root, options_.asset_folders));
     engine_->set_frame_time(options_.frame_time);
     install_default_systems(*engine_);
     Trace::current().clear();

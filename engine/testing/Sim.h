@@ -13,12 +13,15 @@
 
 namespace engine::testing {
 
-// A headless game for tests: its own engine, an in-memory store, a fixed seed, and the real scene files.
+// A headless game for tests: its own engine, an in-memory store, a fixed seed, and the scene files of the
+// folders it is given.
 class Sim {
   public:
     struct Options {
         uint32_t seed = 1;
         std::string assets_root = Assets::default_root();
+        // Folders under the root whose scenes/ and prefabs/ are indexed; the game names its areas.
+        std::vector<std::string> asset_folders = {};
         double frame_time = 1.0 / 60.0;
         std::string prefs_path = ":memory:";  // or a file, for durability tests
     };

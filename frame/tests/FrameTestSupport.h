@@ -7,6 +7,7 @@
 
 #include "engine/Reflection.h"
 #include "engine/testing/Sim.h"
+#include "game_areas.h"
 #include "game_registry.h"
 #include "platform/Services.h"
 
@@ -57,7 +58,7 @@ class FrameTest : public ::testing::Test {
     }
 
     platform::Settings settings;
-    engine::testing::Sim sim;
+    engine::testing::Sim sim{game::sim_options()};
 };
 
 }  // namespace frametest

@@ -8,6 +8,7 @@
 #include "frame/InjectionSoundController.h"
 #include "frame/MainMenuScript.h"
 #include "frame/tests/FrameTestSupport.h"
+#include "game_areas.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(Hub, MainMenuOpenAdHonoursTheRemoteSwitchAndTheLaunchThreshold) {
     };
     for (const OpenAdCase& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::testing::Sim own;
+        engine::testing::Sim own{game::sim_options()};
         own.prefs().set_int("SDKsessionNumber", c.sessions);
         platform::Settings s;
         for (auto& [k, v] : c.remote)

@@ -13,6 +13,7 @@
 #include "engine/Prefs.h"
 #include "frame/ModeSelection.h"
 #include "frame/tests/FrameTestSupport.h"
+#include "game_areas.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::string mode_key(int mode) {
 // Buys every hospital in the hub, round after round, telling the pipe after each round; never returns.
 [[noreturn]] void buy_forever(const std::string& store, int report) {
     frametest::register_everything();
-    engine::testing::Sim::Options options;
+    engine::testing::Sim::Options options = game::sim_options();
     options.prefs_path = store;
     engine::testing::Sim sim(options);
     platform::Settings settings;

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/testing/Sim.h"
+#include "game_areas.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
 
@@ -43,7 +44,7 @@ class HeartTest : public ::testing::Test {
     // The world point where a tool hangs over `target` when the finger is 150 px right of and below it.
     engine::Vector2 aim_at(const std::string& target);
 
-    engine::testing::Sim sim;
+    engine::testing::Sim sim{game::sim_options()};
     platform::Settings settings;
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/Reflection.h"
 #include "engine/testing/Sim.h"
+#include "game_areas.h"
 #include "game_registry.h"
 
 namespace kittest {
@@ -44,7 +45,7 @@ class KitTest : public ::testing::Test {
     }
     int hits(const char* path) { return component<Counter>(path).hits; }
 
-    engine::testing::Sim sim;
+    engine::testing::Sim sim{game::sim_options()};
 };
 
 }  // namespace kittest

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/testing/Sim.h"
+#include "game_areas.h"
 #include "platform/Services.h"
 #include "platform/testing/QuickServices.h"
 #include "services/FirebaseManager.h"
@@ -64,7 +65,7 @@ class ServicesTest : public ::testing::Test {
         return -1;
     }
 
-    engine::testing::Sim sim;
+    engine::testing::Sim sim{game::sim_options()};
     platform::Settings settings;
     platform::Services* services = nullptr;
 };

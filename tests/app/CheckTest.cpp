@@ -13,7 +13,7 @@ namespace {
 
 TEST(Check, ReportsAnUnknownTypeAndABrokenReferenceWithTheirPaths) {
     app_test::register_fixture_types();
-    auto assets = std::make_shared<engine::Assets>("");
+    auto assets = std::make_shared<engine::Assets>();
     app::add_scene_files(*assets, app_test::fixture_scenes() + "/broken");
     std::ostringstream out;
     int problems = app::check(assets, {}, out);
@@ -33,7 +33,7 @@ TEST(Check, ReportsAnUnknownTypeAndABrokenReferenceWithTheirPaths) {
 
 TEST(Check, ReportsBrokenPlaythroughsAndScenesTheyNameThatDoNotExist) {
     app_test::register_fixture_types();
-    auto assets = std::make_shared<engine::Assets>("");
+    auto assets = std::make_shared<engine::Assets>();
     app::add_scene_files(*assets, app_test::fixture_scenes());
     auto dir = std::filesystem::temp_directory_path() / ("hospital-check-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);

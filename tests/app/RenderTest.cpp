@@ -9,6 +9,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/testing/Sim.h"
 #include "engine/ui/Image.h"
+#include "game_areas.h"
 #include "tests/app/FixtureTypes.h"
 
 namespace {
@@ -35,7 +36,7 @@ class RenderTest : public ::testing::Test {
         sim.frames(1);
         image = renderer.capture(sim.engine());
     }
-    engine::testing::Sim sim;
+    engine::testing::Sim sim{game::sim_options()};
     engine::render::SceneRenderer renderer;
     engine::render::Image image;
     engine::Image* bar = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/Prefs.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/testing/Sim.h"
+#include "game_areas.h"
 #include "tests/app/FixtureTypes.h"
 
 namespace {
@@ -52,7 +53,7 @@ class WindowInput : public ::testing::Test {
         sim.frames(1);
         return open;
     }
-    engine::testing::Sim sim;
+    engine::testing::Sim sim{game::sim_options()};
     std::unique_ptr<app::Window> window;
 };
 

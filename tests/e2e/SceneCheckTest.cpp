@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/SceneLoader.h"
+#include "game_areas.h"
 #include "game_registry.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 // Every scene file the game ships loads without a single problem.
 TEST(SceneCheck, EveryRealSceneFileValidates) {
     game::register_all();
-    auto assets = std::make_shared<engine::Assets>(engine::Assets::default_root());
+    auto assets = game::load_assets(engine::Assets::default_root());
     for (auto& p : assets->problems())
         ADD_FAILURE() << p;
     for (auto& name : assets->scene_names()) {

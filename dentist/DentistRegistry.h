@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the dentist hospital's classes and static resets; idempotent.
+void register_dentist();
+
+}  // namespace game

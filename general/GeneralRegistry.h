@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the general hospital's classes and static resets; idempotent.
+void register_general();
+
+}  // namespace game
