@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/MyUtils.h"
+#include "kit/MyUtils.h"
 
 // The eye hospital's twin of the store wrapper.
 class MyUtils_Eye : public MyUtils {};

@@ -4,7 +4,7 @@
 #include "engine/KeepFirst.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
-#include "frame/MyUtils.h"
+#include "kit/MyUtils.h"
 
 namespace FootSurgery_Module {
 

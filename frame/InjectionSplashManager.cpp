@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
-#include "frame/InjectionMyConstants.h"
-#include "frame/InjectionMyUtils.h"
+#include "kit/InjectionMyConstants.h"
+#include "kit/InjectionMyUtils.h"
 
 namespace Injection_Module {
 

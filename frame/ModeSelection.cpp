@@ -10,7 +10,7 @@
 #include "eye/SoundController_Eye.h"
 #include "foot/SoundControllerScript.h"
 #include "foot/SoundController_Foot.h"
-#include "frame/MyConstants.h"
+#include "kit/MyConstants.h"
 #include "levelgames/GameManager_BodyParts.h"
 #include "services/Tavrisk.h"
 #include "services/VideoUnavailablePresenter.h"

@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "frame/MyConstants.h"
-#include "frame/MyUtils.h"
+#include "kit/MyConstants.h"
+#include "kit/MyUtils.h"
 
 void SplashManager::Start() {
     if (!MyUtils::GetBool(MyConstants::KEY_IS_APP_LAUNCHED_FIRST_TIME)) {

@@ -7,10 +7,10 @@
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/tween/TweenPosition.h"
-#include "frame/MyUtils.h"
 #include "heart/Constans.h"
 #include "heart/HeartServices.h"
 #include "heart/Lookup.h"
+#include "kit/MyUtils.h"
 
 namespace {
 

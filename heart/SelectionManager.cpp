@@ -11,11 +11,11 @@
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Button.h"
 #include "frame/Fade.h"
-#include "frame/MyUtils.h"
 #include "frame/QuitBtn.h"
 #include "heart/Constans.h"
 #include "heart/HeartServices.h"
 #include "heart/Lookup.h"
+#include "kit/MyUtils.h"
 #include "kit/PlayITween.h"
 #include "services/Tavrisk.h"
 

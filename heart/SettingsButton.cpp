@@ -4,11 +4,11 @@
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
-#include "frame/MyConstants.h"
-#include "frame/MyUtils.h"
 #include "frame/QuitBtn.h"
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
+#include "kit/MyConstants.h"
+#include "kit/MyUtils.h"
 #include "platform/Services.h"
 #include "services/Tavrisk.h"
 

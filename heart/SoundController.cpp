@@ -4,8 +4,8 @@
 #include "engine/KeepFirst.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
-#include "frame/MyConstants.h"
-#include "frame/MyUtils.h"
+#include "kit/MyConstants.h"
+#include "kit/MyUtils.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
-#include "frame/MyUtils.h"
+#include "kit/MyUtils.h"
 
 namespace Mother_Module {
 

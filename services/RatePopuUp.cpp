@@ -3,8 +3,8 @@
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "engine/tween/iTween.h"
-#include "frame/MyConstants.h"
-#include "frame/MyUtils.h"
+#include "kit/MyConstants.h"
+#include "kit/MyUtils.h"
 #include "platform/Services.h"
 
 void RatePopuUp::Rate() {

@@ -1,4 +1,4 @@
-#include "frame/MyUtils.h"
+#include "kit/MyUtils.h"
 
 #include "engine/Prefs.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/MyUtils.h"
+#include "kit/MyUtils.h"
 
 namespace Injection_Module {
 
