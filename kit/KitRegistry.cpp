@@ -2,9 +2,7 @@
 
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
-#include "kit/CamFocus2D.h"
 #include "kit/ChangeLayeringOrder.h"
-#include "kit/CharacterAnimation.h"
 #include "kit/CharacterControllerScript.h"
 #include "kit/CharacterSpeakingAnim.h"
 #include "kit/DestoryMe.h"
@@ -20,12 +18,7 @@
 #include "kit/EyeCloseAnim.h"
 #include "kit/FillLoading.h"
 #include "kit/FollowMe.h"
-#include "kit/FootSurgeryEyeBlinkCanvas.h"
-#include "kit/FootSurgeryPlayITween.h"
-#include "kit/GeneralHospitalEyeBlinkCanvas.h"
 #include "kit/HeartBeat_Animationn.h"
-#include "kit/ITweenPlay.h"
-#include "kit/InjectionEyeBlinkCanvas.h"
 #include "kit/ItemSpawner.h"
 #include "kit/LearpTowards.h"
 #include "kit/LightsScript.h"
@@ -38,7 +31,6 @@
 #include "kit/ParticleSortLayerScript.h"
 #include "kit/PlayITween.h"
 #include "kit/PlayITween_Injection.h"
-#include "kit/PlayITween_Mother.h"
 #include "kit/PowerUp.h"
 #include "kit/ProgressBar.h"
 #include "kit/QuadHeartbeatAnimation.h"
@@ -54,7 +46,6 @@
 #include "kit/TypeWriter.h"
 #include "kit/WorkForMe.h"
 #include "kit/lr_LineController.h"
-#include "kit/speakAnimScript.h"
 
 namespace game {
 
@@ -90,27 +81,6 @@ void register_tween_players() {
         .method("InvokeEventCallback", &EventTweenPlayer::InvokeEventCallback);
     Registry::instance().add<PlayITween>("PlayITween").base<EventTweenPlayer>();
     Registry::instance().add<PlayITween_Injection>("PlayITween_Injection").base<EventTweenPlayer>();
-    Registry::instance()
-        .add<Mother_Module::PlayITween_Mother>("Mother_Module.PlayITween_Mother")
-        .base<EventTweenPlayer>();
-    Registry::instance()
-        .add<FootSurgery_Module::PlayITween>("FootSurgery_Module.PlayITween")
-        .base<EventTweenPlayer>();
-    using Injection::ITweenPlay;
-    Registry::instance()
-        .add<ITweenPlay>("Injection.ITweenPlay")
-        .base<TweenPlayer>()
-        .field("forwardCallbackTrigger", &ITweenPlay::forwardCallbackTrigger)
-        .field("forwardEventCallbacks", &ITweenPlay::forwardEventCallbacks)
-        .field("reverseCallbackTrigger", &ITweenPlay::reverseCallbackTrigger)
-        .field("reverseEventCallbacks", &ITweenPlay::reverseEventCallbacks)
-        .method("InvokeForwardEventCallback", &ITweenPlay::InvokeForwardEventCallback)
-        .method("InvokeReverseEventCallback", &ITweenPlay::InvokeReverseEventCallback)
-        .method("PlayTweenWithOriginalDelay", &ITweenPlay::PlayTweenWithOriginalDelay)
-        .method("PlayTweenReverseWithOriginalDelay", &ITweenPlay::PlayTweenReverseWithOriginalDelay)
-        .method("PlayTweenReverseWithOriginalDelayAlways",
-                &ITweenPlay::PlayTweenReverseWithOriginalDelayAlways)
-        .method("SetCurrentValuesAsTarget", &ITweenPlay::SetCurrentValuesAsTargetOf);
 }
 
 void register_eye_blinks() {
@@ -119,21 +89,6 @@ void register_eye_blinks() {
         .add<EyeBlinker>("kit.EyeBlinker")
         .sequence("EyeBlinkAnimE", &EyeBlinker::EyeBlinkAnimE);
     Registry::instance().add<EyeBlinkCanvas>("EyeBlinkCanvas").base<EyeBlinker>();
-    Registry::instance()
-        .add<FootSurgery_Module::EyeBlinkCanvas>("FootSurgery_Module.EyeBlinkCanvas")
-        .base<EyeBlinker>();
-    Registry::instance()
-        .add<GeneralHospital_Module::EyeBlinkCanvas>("GeneralHospital_Module.EyeBlinkCanvas")
-        .base<EyeBlinker>()
-        .field("parentImg", &GeneralHospital_Module::EyeBlinkCanvas::parentImg);
-    using InjectionBlink = Injection_Module::EyeBlinkCanvas;
-    Registry::instance()
-        .add<InjectionBlink>("Injection_Module.EyeBlinkCanvas")
-        .base<EyeBlinker>()
-        .field("eyeBlinkSprite1", &InjectionBlink::eyeBlinkSprite1)
-        .field("eyeBlinkSprite2", &InjectionBlink::eyeBlinkSprite2)
-        .field("BlinkWithTwo", &InjectionBlink::BlinkWithTwo)
-        .sequence("EyeBlinkAnim2", &InjectionBlink::EyeBlinkAnim2);
     Registry::instance()
         .add<EyeCloseAnim>("EyeCloseAnim")
         .field("eyeClose", &EyeCloseAnim::eyeClose)
@@ -192,17 +147,6 @@ void register_speaking() {
         .field("chatBox", &CharacterSpeakingAnim::chatBox)
         .field("expressions", &CharacterSpeakingAnim::expressions)
         .method("GoOut", &CharacterSpeakingAnim::GoOut);
-    Registry::instance()
-        .add<Injection_Module::speakAnimScript>("Injection_Module.speakAnimScript")
-        .sequence("SpeakAnim", &Injection_Module::speakAnimScript::SpeakAnim);
-    using Injection_Module::CharacterAnimation;
-    Registry::instance()
-        .add<CharacterAnimation>("Injection_Module.CharacterAnimation")
-        .field("Character", &CharacterAnimation::Character)
-        .method("eyeCloseAnimation", &CharacterAnimation::eyeCloseAnimation)
-        .method("PainAnimation", &CharacterAnimation::PainAnimation)
-        .sequence("EyesAnim", &CharacterAnimation::EyesAnim)
-        .sequence("PainAnim", &CharacterAnimation::PainAnim);
 }
 
 void register_heartbeats() {
@@ -223,14 +167,6 @@ void register_camera_and_layering() {
         .field("levels", &ParallaxEffect::levels)
         .field("choke", &ParallaxEffect::choke)
         .field("scrollSpeed", &ParallaxEffect::scrollSpeed);
-    using GeneralHospital_Module::CamFocus2D;
-    Registry::instance()
-        .add<CamFocus2D>("GeneralHospital_Module.CamFocus2D")
-        .field("cam", &CamFocus2D::cam)
-        .field("camPosition", &CamFocus2D::camPosition)
-        .field("camOrthoSize", &CamFocus2D::camOrthoSize)
-        .field("speed", &CamFocus2D::speed)
-        .method("ResetCam", &CamFocus2D::ResetCam);
     Registry::instance().add<ScaleHeightToScreenHeight>("ScaleHeightToScreenHeight");
     Registry::instance()
         .add<ParticleSortLayerScript>("ParticleSortLayerScript")

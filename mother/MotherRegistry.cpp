@@ -1,10 +1,15 @@
 #include "mother/MotherRegistry.h"
 
+#include "engine/Reflection.h"
+#include "mother/PlayITween_Mother.h"
 #include "mother/SoundControlPanel.h"
 
 namespace game {
 
 void register_mother() {
+    engine::Registry::instance()
+        .add<Mother_Module::PlayITween_Mother>("Mother_Module.PlayITween_Mother")
+        .base<kit::EventTweenPlayer>();
     Mother_Module::SoundControlPanel::register_type();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
-#include "kit/MotherSingleton.h"
+#include "mother/MotherSingleton.h"
 
 namespace Mother_Module {
 

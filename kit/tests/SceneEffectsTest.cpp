@@ -10,7 +10,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "kit/CamFocus2D.h"
 #include "kit/ParallaxEffect.h"
 #include "kit/ProgressBar.h"
 #include "kit/lr_LineController.h"
@@ -100,31 +99,6 @@ TEST_F(SceneEffects, ParallaxLeavesALayerNoWiderThanItsOverlapUntiled) {
     sim.frames(3);
     EXPECT_TRUE(tiles("Thin").empty());
     EXPECT_TRUE(sim.logged("ParallaxEffect: layer Thin is not wider than choke; left untiled"));
-}
-
-TEST_F(SceneEffects, CamFocusEasesToItsTargetAndResetCamReturnsHome) {
-    Json focus = {{"type", "GeneralHospital_Module.CamFocus2D"},
-                  {"cam", {{"ref", "Main Camera"}}},
-                  {"camPosition", {0, 0, 0}},
-                  {"camOrthoSize", 2.8125},
-                  {"speed", 5}};
-    ASSERT_TRUE(sim.load_json(Json{{"objects", {camera({focus})}}}.dump()));
-    sim.frames(1);
-    auto& f = component<GeneralHospital_Module::CamFocus2D>("Main Camera");
-    // Already at home: one frame of easing, then done.
-    f.ResetCam();
-    EXPECT_TRUE(f.changingCam);
-    sim.frames(1);
-    EXPECT_FALSE(f.changingCam);
-    EXPECT_EQ(f.camTargetPosition, (Vector3{0, 0, -10}));  // the camera keeps its depth
-
-    f.SetCamValues({3, 2, 99}, 1);
-    sim.run(3);
-    engine::Vector3 p = object("Main Camera").transform().local_position();
-    EXPECT_NEAR(p.x, 3, 1e-3);
-    EXPECT_NEAR(p.y, 2, 1e-3);
-    EXPECT_EQ(p.z, -10);
-    EXPECT_NEAR(component<engine::Camera>("Main Camera").orthographic_size, 1, 1e-3);
 }
 
 TEST_F(SceneEffects, ScaleHeightToScreenHeightFitsTheSpriteAndRefitsOnR) {

@@ -1,4 +1,4 @@
-#include "kit/ITweenPlay.h"
+#include "levelgames/ITweenPlay.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

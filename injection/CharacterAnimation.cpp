@@ -1,4 +1,4 @@
-#include "kit/CharacterAnimation.h"
+#include "injection/CharacterAnimation.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "kit/InjectionEyeBlinkCanvas.h"
+#include "injection/InjectionEyeBlinkCanvas.h"
 
 #include "engine/Random.h"
 

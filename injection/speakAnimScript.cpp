@@ -1,4 +1,4 @@
-#include "kit/speakAnimScript.h"
+#include "injection/speakAnimScript.h"
 
 namespace Injection_Module {
 

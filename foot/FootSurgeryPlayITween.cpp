@@ -1,4 +1,4 @@
-#include "kit/FootSurgeryPlayITween.h"
+#include "foot/FootSurgeryPlayITween.h"
 
 #include "engine/tween/iTween.h"
 

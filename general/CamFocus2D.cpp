@@ -1,4 +1,4 @@
-#include "kit/CamFocus2D.h"
+#include "general/CamFocus2D.h"
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
