@@ -1,0 +1,92 @@
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Time.h"
+#include "engine/testing/SimInput.h"
+#include "frame/QuitBtn.h"
+#include "heart/SettingsButton.h"
+#include "heart/tests/HeartTestSupport.h"
+#include "tests/CaseName.h"
+
+namespace {
+
+using hearttest::HeartTest;
+
+const std::string kSettings = "Canvas/HeartSettings/";
+const std::string kQuit = "Canvas/QuitPopup/";
+
+// The level selection, with the interstitial timer off so that every request that may show an ad shows one.
+class SettingsPanel : public HeartTest {
+  protected:
+    void open() {
+        settings.remote_config.values = {{"SDK_adTimerInter", "0"}};
+        bootInto("GPSelectionScreen");
+    }
+    int interstitials() { return static_cast<int>(sim.trace().find("ad", "max.interstitial.show").size()); }
+    bool panelOpen() { return component<SettingsButton>("Canvas/HeartSettings").settingClick; }
+};
+
+TEST_F(SettingsPanel, OnlyOpeningThePanelAsksForAnInterstitial) {
+    open();
+    const int before = interstitials();
+    for (bool opens : {true, false, true}) {
+        SCOPED_TRACE(opens ? "opening" : "closing");
+        ASSERT_TRUE(engine::testing::tap(sim, kSettings + "GearSpot/Gear"));
+        ASSERT_EQ(panelOpen(), opens);
+        sim.run(2);  // the gear is free again and the ad is over and loaded anew
+    }
+    EXPECT_EQ(interstitials(), before + 2);
+}
+
+// The quit popup over the level selection, while the settings popup's pause holds the game or not.
+struct QuitCase {
+    const char* name;
+    bool paused;
+};
+
+class QuitPopup : public SettingsPanel, public ::testing::WithParamInterface<QuitCase> {
+  protected:
+    void openQuit() {
+        open();
+        if (GetParam().paused) {
+            ASSERT_TRUE(engine::testing::tap(sim, kSettings + "Pause"));
+            ASSERT_TRUE(QuitBtn::Instance()->isPauseEnable);
+            sim.run(1.5);  // the pause's own interstitial is over
+        }
+        ASSERT_TRUE(engine::testing::tap(sim, kQuit + "QuitButton"));
+        ASSERT_TRUE(active(kQuit + "QuitPopupRoot"));
+        EXPECT_FLOAT_EQ(engine::Time::time_scale(), 0);
+        sim.run(0.2);
+        EXPECT_NEAR(object(kQuit + "QuitPopupRoot/Panel").transform().local_scale().x, 1, 0.01f)
+            << "the panel grows while the game stands still";
+    }
+    float expectedScale() const { return GetParam().paused ? 0.0f : 1.0f; }
+};
+
+TEST_P(QuitPopup, NoClosesItAndTheGameRunsAgainUnlessTheSettingsHoldIt) {
+    openQuit();
+    ASSERT_TRUE(engine::testing::tap(sim, kQuit + "QuitPopupRoot/Panel/No"));
+    EXPECT_FALSE(active(kQuit + "QuitPopupRoot"));
+    EXPECT_FLOAT_EQ(engine::Time::time_scale(), expectedScale());
+    EXPECT_FALSE(engine::Application::quit_requested());
+    if (GetParam().paused) {
+        ASSERT_TRUE(engine::testing::tap(sim, kSettings + "ResumeOverlay/Resume"));
+        EXPECT_FALSE(QuitBtn::Instance()->isPauseEnable);
+        EXPECT_FLOAT_EQ(engine::Time::time_scale(), 1);
+    }
+}
+
+TEST_P(QuitPopup, YesAsksForAnInterstitialAndQuitsInTheSameCall) {
+    openQuit();
+    const int before = interstitials();
+    QuitBtn::Instance()->QuitYes();
+    EXPECT_TRUE(engine::Application::quit_requested());
+    EXPECT_EQ(interstitials(), before + 1);
+    EXPECT_FLOAT_EQ(engine::Time::time_scale(), expectedScale());
+}
+
+INSTANTIATE_TEST_SUITE_P(HeartLevelSelection, QuitPopup,
+                         ::testing::Values(QuitCase{"Running", false}, QuitCase{"PausedBySettings", true}),
+                         case_name::ByName());
+
+}  // namespace
