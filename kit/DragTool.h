@@ -102,6 +102,8 @@ class DragTool : public engine::Behaviour {
     void pick_up();
     void follow_pointer();
     void let_go();
+    // For families whose every release ends the hold, also a release that did not let go.
+    void forget_hold() { held_ = false; }
     // Wears the locked tag: the tool no longer drags.
     void lock();
     // Under `parent`, keeping its place on the screen.
