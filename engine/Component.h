@@ -52,11 +52,6 @@ class Component : public Object {
     bool awoken_ = false;
 };
 
-struct SequenceHandle {
-    int id = 0;
-    explicit operator bool() const { return id != 0; }
-};
-
 // A component with an enabled flag and the frame callbacks. Game components derive from it.
 class Behaviour : public Component {
   public:

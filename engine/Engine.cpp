@@ -13,7 +13,14 @@ namespace {
 Engine* g_current = nullptr;
 }  // namespace
 
-Engine::Engine() : assets_(std::make_shared<Assets>()), scheduler_(std::make_unique<Scheduler>(*this)) {
+Engine::Engine() : assets_(std::make_shared<Assets>()) {
+    // Every owner of a sequence or delayed call is a behaviour: only Behaviour starts them.
+    scheduler_ = std::make_unique<Scheduler>(
+        time_,
+        [this](Object* owner, const char* what, const std::function<void()>& fn) {
+            guarded(static_cast<Component*>(owner), what, fn);
+        },
+        [](Object& owner, const std::string& method) { static_cast<Component&>(owner).call(method); });
     register_core_types();
     previous_current_ = g_current;
     g_current = this;
@@ -418,6 +425,12 @@ void Engine::for_each_object(const std::function<void(GameObject&)>& fn, bool in
 // ---------------------------------------------------------------- scheduler
 
 SequenceHandle Engine::start_sequence(Behaviour& owner, Sequence seq, std::string name, bool by_name) {
+    if (!seq) return {};
+    if (!owner.game_object().active_in_hierarchy()) {
+        log_warning("Coroutine couldn't be started because the the game object '" + owner.name() +
+                    "' is inactive!");
+        return {};
+    }
     return scheduler_->start(owner, std::move(seq), std::move(name), by_name);
 }
 void Engine::stop_sequences(Behaviour& owner, std::string_view name) {

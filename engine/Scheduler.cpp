@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-
 namespace engine {
 
 struct Scheduler::RunningSequence {
     int id = 0;
-    Behaviour* owner = nullptr;
+    Object* owner = nullptr;
     std::shared_ptr<Lifeline> owner_life;
     std::string name;
     bool by_name = false;
@@ -27,7 +24,7 @@ struct Scheduler::RunningSequence {
 };
 
 struct Scheduler::DelayedCall {
-    Behaviour* owner = nullptr;
+    Object* owner = nullptr;
     std::shared_ptr<Lifeline> owner_life;
     std::string method;
     double due = 0;
@@ -36,7 +33,8 @@ struct Scheduler::DelayedCall {
     bool cancelled = false;
 };
 
-Scheduler::Scheduler(Engine& engine) : engine_(engine) {}
+Scheduler::Scheduler(const TimeState& time, Guard guard, Call call)
+    : time_(time), guard_(std::move(guard)), call_(std::move(call)) {}
 
 Scheduler::~Scheduler() {
     clear();
@@ -63,23 +61,23 @@ void Scheduler::compact() {
 
 // ---------------------------------------------------------------- delayed calls
 
-void Scheduler::invoke(Behaviour& owner, std::string_view method, float delay, float period) {
+void Scheduler::invoke(Object& owner, std::string_view method, float delay, float period) {
     auto d = std::make_unique<DelayedCall>();
     d->owner = &owner;
     d->owner_life = owner.lifeline();
     d->method = std::string(method);
-    d->due = engine_.time().time + std::max(0.0f, delay);
+    d->due = time_.time + std::max(0.0f, delay);
     d->period = period;
     d->order = next_order_++;
     delayed_.push_back(std::move(d));
 }
 
-void Scheduler::cancel_invoke(Behaviour& owner, std::optional<std::string_view> method) {
+void Scheduler::cancel_invoke(Object& owner, std::optional<std::string_view> method) {
     for (auto& d : delayed_)
         if (d->owner == &owner && (!method || d->method == *method)) d->cancelled = true;
 }
 
-bool Scheduler::is_invoking(const Behaviour& owner, std::optional<std::string_view> method) const {
+bool Scheduler::is_invoking(const Object& owner, std::optional<std::string_view> method) const {
     for (auto& d : delayed_)
         if (!d->cancelled && d->owner == &owner && d->owner_life->alive && (!method || d->method == *method))
             return true;
@@ -88,11 +86,10 @@ bool Scheduler::is_invoking(const Behaviour& owner, std::optional<std::string_vi
 
 void Scheduler::run_delayed_calls() {
     if (delayed_.empty()) return;
-    const TimeState& time = engine_.time();
     uint64_t horizon = next_order_;
     std::vector<DelayedCall*> due;
     for (auto& d : delayed_)
-        if (!d->cancelled && d->order < horizon && d->due <= time.time + TimeState::epsilon)
+        if (!d->cancelled && d->order < horizon && d->due <= time_.time + TimeState::epsilon)
             due.push_back(d.get());
     std::sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->order < b->order; });
     for (DelayedCall* d : due) {
@@ -105,14 +102,14 @@ void Scheduler::run_delayed_calls() {
             d->due += d->period;
             d->order = next_order_++;
         } else if (d->period == 0) {
-            d->due = time.time;
+            d->due = time_.time;
             d->order = next_order_++;
         } else {
             d->cancelled = true;
         }
-        Behaviour* b = d->owner;
+        Object* owner = d->owner;
         std::string method = d->method;
-        engine_.guarded(b, "delayed call", [&] { b->call(method); });
+        guard_(owner, "delayed call", [&] { call_(*owner, method); });
     }
     delayed_.erase(
         std::remove_if(delayed_.begin(), delayed_.end(), [](const auto& d) { return d->cancelled; }),
@@ -121,13 +118,8 @@ void Scheduler::run_delayed_calls() {
 
 // ---------------------------------------------------------------- sequences
 
-SequenceHandle Scheduler::start(Behaviour& owner, Sequence seq, std::string name, bool by_name) {
+SequenceHandle Scheduler::start(Object& owner, Sequence seq, std::string name, bool by_name) {
     if (!seq) return {};
-    if (!owner.game_object().active_in_hierarchy()) {
-        log_warning("Coroutine couldn't be started because the the game object '" + owner.name() +
-                    "' is inactive!");
-        return {};
-    }
     auto rs = std::make_unique<RunningSequence>();
     rs->id = next_sequence_id_++;
     rs->owner = &owner;
@@ -153,17 +145,17 @@ void Scheduler::end(RunningSequence& rs) {
     rs.finished = true;
 }
 
-void Scheduler::stop(Behaviour& owner, std::string_view name) {
+void Scheduler::stop(Object& owner, std::string_view name) {
     for (auto& rs : sequences_)
         if (rs->owner == &owner && !rs->finished && rs->by_name && rs->name == name) end(*rs);
 }
 
-void Scheduler::stop(Behaviour& owner, SequenceHandle handle) {
+void Scheduler::stop(Object& owner, SequenceHandle handle) {
     for (auto& rs : sequences_)
         if (rs->owner == &owner && rs->id == handle.id && !rs->finished) end(*rs);
 }
 
-void Scheduler::stop_all(Behaviour& owner) {
+void Scheduler::stop_all(Object& owner) {
     for (auto& rs : sequences_)
         if (rs->owner == &owner && !rs->finished) end(*rs);
 }
@@ -190,8 +182,8 @@ bool Scheduler::resume(RunningSequence& rs) {
         }
         if (p.error) {
             std::exception_ptr err = p.error;
-            Behaviour* owner = rs.owner_life->alive ? rs.owner : nullptr;
-            engine_.guarded(owner, "sequence", [&] { std::rethrow_exception(err); });
+            Object* owner = rs.owner_life->alive ? rs.owner : nullptr;
+            guard_(owner, "sequence", [&] { std::rethrow_exception(err); });
             rs.cancelled = true;
             break;
         }
@@ -205,13 +197,12 @@ bool Scheduler::resume(RunningSequence& rs) {
             if (p.child) rs.stack.push_back(std::exchange(p.child, {}));
             continue;
         }
-        const TimeState& time = engine_.time();
         rs.kind = p.kind;
         rs.seconds = p.seconds;
         rs.predicate = std::move(p.predicate);
-        rs.start_time = time.time;
-        rs.start_unscaled = time.unscaled_time;
-        rs.start_frame = time.frame_count;
+        rs.start_time = time_.time;
+        rs.start_unscaled = time_.unscaled_time;
+        rs.start_frame = time_.frame_count;
         rs.order = next_order_++;
         rs.running = false;
         return true;
@@ -233,13 +224,12 @@ bool Scheduler::ready(const RunningSequence& rs, WaitKind phase) const {
         default:
             break;
     }
-    const TimeState& time = engine_.time();
-    if (phase != WaitKind::None || time.frame_count <= rs.start_frame) return false;
+    if (phase != WaitKind::None || time_.frame_count <= rs.start_frame) return false;
     switch (rs.kind) {
         case WaitKind::Seconds:
-            return time.time - rs.start_time + TimeState::epsilon >= rs.seconds;
+            return time_.time - rs.start_time + TimeState::epsilon >= rs.seconds;
         case WaitKind::Realtime:
-            return time.unscaled_time - rs.start_unscaled + TimeState::epsilon >= rs.seconds;
+            return time_.unscaled_time - rs.start_unscaled + TimeState::epsilon >= rs.seconds;
         case WaitKind::Until:
             return !rs.predicate || rs.predicate();
         default:
@@ -249,7 +239,6 @@ bool Scheduler::ready(const RunningSequence& rs, WaitKind phase) const {
 
 void Scheduler::run_sequences(WaitKind phase) {
     if (sequences_.empty()) return;
-    const TimeState& time = engine_.time();
     uint64_t horizon = next_order_;
     std::vector<RunningSequence*> due;
     for (auto& rs : sequences_) {
@@ -259,10 +248,9 @@ void Scheduler::run_sequences(WaitKind phase) {
             continue;
         }
         if (rs->kind == WaitKind::Until) {
-            if (phase != WaitKind::None || time.frame_count <= rs->start_frame) continue;
+            if (phase != WaitKind::None || time_.frame_count <= rs->start_frame) continue;
             bool met = false;
-            engine_.guarded(rs->owner, "sequence condition",
-                            [&] { met = !rs->predicate || rs->predicate(); });
+            guard_(rs->owner, "sequence condition", [&] { met = !rs->predicate || rs->predicate(); });
             if (met) due.push_back(rs.get());
             continue;
         }

@@ -1,40 +1,46 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/Sequence.h"
+#include "engine/TimeState.h"
 
 namespace engine {
 
-class Engine;
-
 // The timed sequences and delayed calls of behaviours. Each runs at its point of the frame, in the order it
 // became due; a sequence or call that becomes due while others run waits for the next pass, so one frame's
-// work cannot chase its own tail. An owner that dies takes its sequences and calls with it.
+// work cannot chase its own tail. An owner that dies takes its sequences and calls with it. The engine owns
+// one and hands it the behaviours' requests; the scheduler knows owners only as objects that can die.
 class Scheduler {
   public:
-    explicit Scheduler(Engine& engine);
+    // Runs `fn` for `owner` (null once it is gone), catching and reporting what escapes.
+    using Guard = std::function<void(Object* owner, const char* what, const std::function<void()>& fn)>;
+    // Calls the owner's method by name (a delayed call falling due).
+    using Call = std::function<void(Object& owner, const std::string& method)>;
+
+    Scheduler(const TimeState& time, Guard guard, Call call);
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
     // Runs the sequence at once up to its first wait. Only sequences started by name stop by name.
-    SequenceHandle start(Behaviour& owner, Sequence seq, std::string name, bool by_name);
-    void stop(Behaviour& owner, std::string_view name);
-    void stop(Behaviour& owner, SequenceHandle handle);
-    void stop_all(Behaviour& owner);
+    SequenceHandle start(Object& owner, Sequence seq, std::string name, bool by_name);
+    void stop(Object& owner, std::string_view name);
+    void stop(Object& owner, SequenceHandle handle);
+    void stop_all(Object& owner);
     int running_count() const;
 
     // A period below zero calls once; zero calls every frame.
-    void invoke(Behaviour& owner, std::string_view method, float delay, float period);
-    void cancel_invoke(Behaviour& owner, std::optional<std::string_view> method);
-    bool is_invoking(const Behaviour& owner, std::optional<std::string_view> method) const;
+    void invoke(Object& owner, std::string_view method, float delay, float period);
+    void cancel_invoke(Object& owner, std::optional<std::string_view> method);
+    bool is_invoking(const Object& owner, std::optional<std::string_view> method) const;
 
     // The frame's passes: delayed calls after Update; sequences after Update (phase None), after each fixed
     // step (FixedStep) and at the end of the frame (EndOfFrame).
@@ -53,7 +59,9 @@ class Scheduler {
     bool ready(const RunningSequence& rs, WaitKind phase) const;
     void end(RunningSequence& rs);
 
-    Engine& engine_;
+    const TimeState& time_;
+    Guard guard_;
+    Call call_;
     std::vector<std::unique_ptr<RunningSequence>> sequences_;
     std::vector<std::unique_ptr<DelayedCall>> delayed_;
     uint64_t next_order_ = 1;

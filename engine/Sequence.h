@@ -24,6 +24,12 @@ struct Until {
     std::function<bool()> predicate;
 };
 
+// Names one started sequence, to stop it by.
+struct SequenceHandle {
+    int id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
 enum class WaitKind { None, Seconds, Realtime, NextFrame, FixedStep, EndOfFrame, Until, Child };
 
 // A timed sequence: a C++20 coroutine owned by the component that starts it.
