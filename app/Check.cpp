@@ -1,6 +1,9 @@
 #include "app/Check.h"
 
+#include <filesystem>
+
 #include "app/Autoplay.h"
+#include "app/Launch.h"
 #include "app/Scenario.h"
 #include "engine/SceneLoader.h"
 #include "game_areas.h"
@@ -29,13 +32,17 @@ std::vector<std::string> unknown_scenes(const Scenario& sc, const engine::Assets
 
 }  // namespace
 
-int check(const std::shared_ptr<engine::Assets>& assets, const std::vector<std::string>& playthroughs,
-          std::ostream& out) {
+// `earlier`: problems found before the scenes were read.
+static int check_with(const std::shared_ptr<engine::Assets>& assets,
+                      const std::vector<std::string>& playthroughs, const std::vector<std::string>& earlier,
+                      std::ostream& out) {
     int problems = 0;
     auto report = [&](const std::string& line) {
         out << line << "\n";
         ++problems;
     };
+    for (auto& p : earlier)
+        report(p);
     for (auto& p : assets->problems())
         report(p);
     int scenes = 0;
@@ -65,11 +72,33 @@ int check(const std::shared_ptr<engine::Assets>& assets, const std::vector<std::
     return problems;
 }
 
-int check_all(const std::string& root, std::ostream& out) {
+int check(const std::shared_ptr<engine::Assets>& assets, const std::vector<std::string>& playthroughs,
+          std::ostream& out) {
+    return check_with(assets, playthroughs, {}, out);
+}
+
+int check_all(const std::string& root, const std::vector<std::string>& scene_dirs, std::ostream& out) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> problems;
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) problems.push_back(root + ": no such assets folder");
+    auto assets = game::load_assets(root);
+    if (fs::is_directory(root, ec) && assets->scene_names().empty())
+        problems.push_back(root + ": no scene files in this assets folder");
+    if (assets->build_list().empty()) {
+        problems.push_back((fs::path(root) / "assets" / "build.json").string() +
+                           ": the build list names no scene, so play has no first scene");
+    }
+    for (auto& dir : scene_dirs) {
+        if (!fs::is_directory(dir, ec))
+            problems.push_back(dir + ": no such scene folder");
+        else
+            add_scene_files(*assets, dir);
+    }
     std::vector<std::string> files;
     for (auto& p : find_playthroughs(root))
         files.push_back(p.path);
-    return check(game::load_assets(root), files, out);
+    return check_with(assets, files, problems, out);
 }
 
 }  // namespace app

@@ -33,9 +33,11 @@ platform::Settings load_settings(const std::string& path, const nlohmann::json& 
     nlohmann::json doc = nlohmann::json::object();
     std::string label = path.empty() ? "settings" : path;
     if (!path.empty()) {
-        auto text = engine::read_text_file(path);
+        std::string why;
+        auto text = engine::read_text_file(path, &why);
         if (!text) {
-            engine::log_warning(path + ": settings file cannot be read; using the default settings");
+            engine::log_warning(path + ": settings file cannot be read (" + why +
+                                "); using the default settings");
         } else {
             std::string error;
             std::optional<nlohmann::json> parsed = engine::parse_json(*text, error);
@@ -52,8 +54,9 @@ platform::Settings load_settings(const std::string& path, const nlohmann::json& 
 }
 
 std::string settings_file_problem(const std::string& path) {
-    auto text = engine::read_text_file(path);
-    if (!text) return path + ": settings file cannot be read; using the default settings";
+    std::string why;
+    auto text = engine::read_text_file(path, &why);
+    if (!text) return path + ": settings file cannot be read (" + why + "); using the default settings";
     std::string error;
     if (!engine::parse_json(*text, error))
         return engine::escape_invalid_utf8(path) + ": " + error + "; using the default settings";

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -47,8 +50,12 @@ const std::map<std::string, std::set<std::string>, std::less<>>& step_shapes() {
     return shapes;
 }
 
+// Text, or a number the store holds as it is: a whole number within 32 bits, or one within a float's range.
 bool is_store_value(const json& v) {
-    return v.is_number() || v.is_string();
+    if (v.is_string()) return true;
+    if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(INT_MAX);
+    if (v.is_number_integer()) return v.get<int64_t>() >= INT_MIN && v.get<int64_t>() <= INT_MAX;
+    return v.is_number_float() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
 }
 
 bool is_safe_file_name(const std::string& s) {
@@ -83,8 +90,9 @@ std::string check_step(const json& step) {
         if (key != action && !extras.count(key)) return "\"" + action + "\" does not take \"" + key + "\"";
     const json& v = step[action];
     if (action == "wait" && !non_negative(v)) return "\"wait\" needs seconds (a number, 0 or more)";
-    if (action == "frames" && !(v.is_number_integer() && v.get<long>() >= 0))
-        return "\"frames\" needs a whole number, 0 or more";
+    if (action == "frames" &&
+        !(v.is_number_unsigned() && v.get<uint64_t>() <= static_cast<uint64_t>(INT_MAX)))
+        return "\"frames\" needs a whole number from 0 to " + std::to_string(INT_MAX);
     if ((action == "until_scene" || action == "until" || action == "tap" || action == "drag") &&
         !(v.is_string() && !v.get<std::string>().empty()))
         return "\"" + action + "\" needs " + (action == "until_scene" ? "a scene name" : "an object path");
@@ -109,7 +117,9 @@ std::string check_step(const json& step) {
     if (action == "set") {
         if (!v.is_object() || v.empty()) return "\"set\" needs an object of store entries";
         for (auto& [key, value] : v.items())
-            if (!is_store_value(value)) return "store entry \"" + key + "\" must be a number or a text";
+            if (!is_store_value(value))
+                return "store entry \"" + key +
+                       "\" must be a number or a text (whole numbers within 32 bits)";
     }
     if (action == "shot" && !(v.is_string() && is_safe_file_name(v.get<std::string>())))
         return "\"shot\" needs a plain file name (letters, digits, '_', '-', '.')";
@@ -122,7 +132,9 @@ std::string check_step(const json& step) {
             } else if (key == "keys") {
                 if (!value.is_object()) return "expected \"keys\" must be an object of store entries";
                 for (auto& [k, e] : value.items())
-                    if (!is_store_value(e)) return "expected key \"" + k + "\" must be a number or a text";
+                    if (!is_store_value(e))
+                        return "expected key \"" + k +
+                               "\" must be a number or a text (whole numbers within 32 bits)";
             } else if (key == "trace") {
                 if (!value.is_array()) return "expected \"trace\" must be a list of {\"kind\", \"name\"}";
                 for (auto& e : value)
@@ -385,7 +397,9 @@ std::optional<Scenario> Scenario::parse(const std::string& text, const std::stri
         if (!doc["keys"].is_object()) return fail(key_line(text, "keys"), "\"keys\" must be an object");
         for (auto& [key, value] : doc["keys"].items())
             if (!is_store_value(value))
-                return fail(key_line(text, key), "store entry \"" + key + "\" must be a number or a text");
+                return fail(
+                    key_line(text, key),
+                    "store entry \"" + key + "\" must be a number or a text (whole numbers within 32 bits)");
         sc.keys = doc["keys"];
     }
     if (!doc.contains("steps") || !doc["steps"].is_array())
@@ -407,9 +421,10 @@ std::optional<Scenario> Scenario::parse(const std::string& text, const std::stri
 }
 
 std::optional<Scenario> Scenario::load(const std::string& path, std::string& error) {
-    auto text = engine::read_text_file(path);
+    std::string why;
+    auto text = engine::read_text_file(path, &why);
     if (!text) {
-        error = path + ": cannot be read";
+        error = path + ": cannot be read: " + why;
         return std::nullopt;
     }
     return parse(*text, path, error);

@@ -100,7 +100,16 @@ int main(int argc, char** argv) {
     std::string scene;
     double seconds = 0;
     play->add_option("--scene", scene, "First scene (default the first of the build list)");
-    play->add_option("--seconds", seconds, "Quit by itself after this many seconds");
+    play->add_option("--seconds", seconds, "Quit by itself after this many seconds (0: play until closed)")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                try {
+                    return std::stod(text) >= 0 ? "" : "must be 0 or more seconds";
+                } catch (const std::exception&) {
+                    return "must be a number of seconds";
+                }
+            },
+            "SECONDS"));
 
     auto* autoplay = cli.add_subcommand("autoplay", "Play levels headless from their playthroughs");
     std::string level, dir;
@@ -115,11 +124,23 @@ int main(int argc, char** argv) {
     scenario->add_option("FILE", file, "Scenario file")->required();
 
     auto* check = cli.add_subcommand("check", "Validate every scene file and playthrough");
-    CLI11_PARSE(cli, argc, argv);
+    // A word that is no verb is kept aside, so that the error can name it.
+    cli.allow_extras();
+    try {
+        cli.parse(argc, argv);
+        if (!cli.remaining().empty()) throw CLI::ExtrasError(cli.remaining());
+    } catch (const CLI::ParseError& e) {
+        std::vector<std::string> extra = cli.remaining();
+        if (cli.get_subcommands().empty() && !extra.empty() && extra.front().rfind("-", 0) != 0) {
+            std::cerr << "unknown verb \"" << extra.front() << "\" (play, autoplay, scenario, check)\n";
+            return 106;
+        }
+        return cli.exit(e);
+    }
 
     engine::Log::set_echo(false);
     game::register_all();
-    if (check->parsed()) return app::check_all(s.assets_root, std::cout) == 0 ? 0 : 1;
+    if (check->parsed()) return app::check_all(s.assets_root, s.scene_dirs, std::cout) == 0 ? 0 : 1;
     if (scenario->parsed()) return run_scenario(s, file);
     if (autoplay->parsed()) return run_autoplay(s, level, all, dir);
     if (play->parsed()) {

@@ -12,12 +12,24 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> read_text_file(const std::string& path) {
+std::optional<std::string> read_text_file(const std::string& path, std::string* why) {
+    auto refuse = [&](const char* reason) -> std::optional<std::string> {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return refuse("it is a folder");
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    if (!in) return refuse("it cannot be opened");
+    std::string text;
+    char buffer[65536];
+    // Read in pieces up to the limit, as a device such as /dev/zero has no size to check first.
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<size_t>(in.gcount()));
+        if (text.size() > kMaxTextFileBytes) return refuse("it is larger than 16 MiB");
+    }
+    if (in.bad()) return refuse("it cannot be read");
+    return text;
 }
 
 std::string Assets::default_root() {

@@ -53,7 +53,11 @@ class Assets {
     std::vector<std::string> problems_;
 };
 
-// Reads a whole text file; nullopt when it cannot be read.
-std::optional<std::string> read_text_file(const std::string& path);
+// No file the game reads is larger: a device or a runaway file is refused instead of filling memory.
+constexpr size_t kMaxTextFileBytes = 16 * 1024 * 1024;
+
+// Reads a whole text file; nullopt when it cannot be read, is a folder or is larger than
+// kMaxTextFileBytes, with why in `why` when given.
+std::optional<std::string> read_text_file(const std::string& path, std::string* why = nullptr);
 
 }  // namespace engine

@@ -202,9 +202,10 @@ Settings Settings::load(const std::string& path) {
         engine::log_warning("Settings: " + path + " not found; using default settings");
         return Settings{};
     }
-    auto text = engine::read_text_file(path);
+    std::string why;
+    auto text = engine::read_text_file(path, &why);
     if (!text) {
-        engine::log_error("Settings: " + path + " cannot be read; using default settings");
+        engine::log_error("Settings: " + path + " cannot be read (" + why + "); using default settings");
         return Settings{};
     }
     return parse(*text, path);

@@ -11,17 +11,18 @@ Sim::Sim() : Sim(Options{}) {}
 Sim::Sim(Options options) : options_(std::move(options)) {
     RunStatics::reset_all();
     Random::seed(options_.seed);
+    // The log first: what the store or the assets report while opening belongs to the run.
+    Trace::current().clear();
+    sink_ = Log::add_sink([this](const LogEntry& e) {
+        log_.push_back(e);
+        Trace::current().record("log", to_string(e.level), e.text);
+    });
     prefs_ = Prefs::open(options_.prefs_path);
     Prefs::set_current(prefs_.get());
     engine_ = std::make_unique<Engine>();
     engine_->set_assets(std::make_shared<Assets>(options_.assets_root, options_.asset_folders));
     engine_->set_frame_time(options_.frame_time);
     install_default_systems(*engine_);
-    Trace::current().clear();
-    sink_ = Log::add_sink([this](const LogEntry& e) {
-        log_.push_back(e);
-        Trace::current().record("log", to_string(e.level), e.text);
-    });
     prefs_observer_ = prefs_->add_observer([](const std::string& key, const std::optional<Prefs::Entry>& v) {
         nlohmann::json value = nullptr;
         if (v) {

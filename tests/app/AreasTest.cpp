@@ -50,7 +50,7 @@ TEST_F(NewArea, ItsPlaythroughIsPlayedAndCheckedLikeTheOthers) {
     options.assets_root = dir.root();
     std::ostringstream table, checked;
     EXPECT_EQ(app::autoplay(found, options, table), 0) << table.str();
-    EXPECT_EQ(app::check_all(dir.root(), checked), 0) << checked.str();
+    EXPECT_EQ(app::check_all(dir.root(), {}, checked), 0) << checked.str();
     EXPECT_NE(checked.str().find("1 scenes and 1 playthroughs"), std::string::npos) << checked.str();
 }
 

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/Assets.h"
+#include "tests/app/FixtureTypes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string shell_word(const std::string& s) {
+    std::string out = "'";
+    for (char c : s)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+struct Ran {
+    int status;
+    std::string output;  // stdout and stderr
+};
+
+// The real program, bounded in time and memory so that a fault shows as a failure, not a hung test.
+Ran hospital(const std::string& args) {
+    fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "hospital";
+    std::string command = "cd " + shell_word(engine::Assets::default_root()) +
+                          " && ulimit -v 4000000 && timeout 60 " + shell_word(program.string()) + " " + args +
+                          " 2>&1";
+    Ran run{-1, ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        run.output.append(buffer, n);
+    int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class CommandLine : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("hospital-cli-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string file(const std::string& name, const std::string& text) {
+        fs::path p = dir_ / name;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+        return p.string();
+    }
+    fs::path dir_;
+};
+
+TEST_F(CommandLine, BadArgumentsAndFilesFailNamingWhatIsWrong) {
+    file("empty/heart/scenes/Only.json", R"({"objects": [{"name": "A"}]})");
+    file("empty/assets/build.json", R"({"scenes": []})");
+    std::string huge_frames =
+        file("frames.json", "{\"start\": \"Splash\",\n\"steps\": [\n{\"frames\": 99999999999}]}");
+    std::string huge_key = file(
+        "keys.json", "{\"start\": \"Splash\",\n\"keys\": {\"TotalCoins\": 99999999999},\n\"steps\": []}");
+    struct Case {
+        const char* what;
+        std::string args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"an unknown verb", "fly", "unknown verb \"fly\""},
+        {"an assets folder that does not exist", "--assets /nonexistent check",
+         "/nonexistent: no such assets folder"},
+        {"a scene folder for check", "check --scenes " + shell_word(app_test::fixture_scenes() + "/broken"),
+         "NoSuchComponent"},
+        {"a scene folder that does not exist", "check --scenes /nonexistent",
+         "/nonexistent: no such scene folder"},
+        {"a build list with no scene", "--assets " + shell_word((dir_ / "empty").string()) + " check",
+         "the build list names no scene"},
+        {"frames beyond a whole number", "scenario " + shell_word(huge_frames),
+         "frames.json: line 3: step 1: \"frames\" needs a whole number from 0 to 2147483647"},
+        {"a store key beyond a whole number", "scenario " + shell_word(huge_key),
+         "keys.json: line 2: store entry \"TotalCoins\" must be a number or a text"},
+        {"a folder as the scenario", "scenario " + shell_word(dir_.string()),
+         "cannot be read: it is a folder"},
+        {"negative seconds", "play --seconds -5", "must be 0 or more seconds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ran run = hospital(c.args);
+        EXPECT_NE(run.status, 0) << run.output;
+        EXPECT_NE(run.status, 124) << "it stops by itself";
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(CommandLine, AHeadlessRunReportsWhatItCouldNotOpenAndGoesOn) {
+    std::string not_a_folder = file("data", "a file where the store's folder should be");
+    Ran run = hospital("--settings /dev/zero --data-dir " + shell_word(not_a_folder) +
+                       " scenario frame/playthroughs/FirstLaunch.json");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("/dev/zero: settings file cannot be read (it is larger than 16 MiB)"),
+              std::string::npos)
+        << run.output;
+    // The store's open error is in the trace, among the run's JSON lines.
+    EXPECT_NE(run.output.find("{\"data\":\"Prefs: cannot open store " + not_a_folder), std::string::npos)
+        << run.output.substr(0, 2000);
+}
+
+}  // namespace
