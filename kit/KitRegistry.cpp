@@ -36,6 +36,7 @@
 #include "kit/QuadHeartbeatAnimation.h"
 #include "kit/ReferencedFrom.h"
 #include "kit/ScaleHeightToScreenHeight.h"
+#include "kit/SceneFade.h"
 #include "kit/ScrollMe.h"
 #include "kit/SelectRandomCharacter.h"
 #include "kit/SpinnerController.h"
@@ -245,6 +246,7 @@ void register_markers() {
 
 void register_kit() {
     kit::DragTool::register_type();
+    kit::SceneFade::register_type();
     register_tween_players();
     register_eye_blinks();
     register_faces();

@@ -1,0 +1,84 @@
+#include "kit/SceneFade.h"
+
+#include "engine/Reflection.h"
+
+namespace kit {
+
+void SceneFade::Start() {
+    begin();
+}
+
+void SceneFade::begin() {
+    imgOfFade = get_component<engine::Image>();
+    on_start();
+    if (delayFadeInStart)
+        invoke("ScreenLoad", delayAmount);
+    else
+        ScreenLoad();
+}
+
+void SceneFade::set_alpha_now(float alpha) {
+    imgOfFade->cross_fade_alpha(alpha, 0, true);
+}
+
+void SceneFade::ScreenLoad() {
+    set_alpha_now(1);
+    imgOfFade->cross_fade_alpha(0, 2, true);
+    start_sequence(DisableFadeImage());
+}
+
+engine::Sequence SceneFade::DisableFadeImage() {
+    co_await engine::Wait{2};
+    imgOfFade->set_enabled(false);
+}
+
+void SceneFade::FadeIn() {
+    before_fade_in();
+    imgOfFade->set_enabled(true);
+    set_alpha_now(0);
+    imgOfFade->cross_fade_alpha(1, 1, true);
+}
+
+void SceneFade::FadeOut() {
+    set_alpha_now(1);
+    imgOfFade->cross_fade_alpha(0, 1, true);
+    if (offAfterFadeOut) start_sequence(FadeOutE());
+}
+
+engine::Sequence SceneFade::FadeOutE() {
+    co_await engine::Wait{1};
+    imgOfFade->set_enabled(false);
+}
+
+void SceneFade::FadeInFadeOut() {
+    before_fade_in_fade_out();
+    imgOfFade->set_enabled(true);
+    start_sequence(FadeInThenFadeOutAnimE());
+}
+
+engine::Sequence SceneFade::FadeInThenFadeOutAnimE() {
+    set_alpha_now(0);
+    imgOfFade->cross_fade_alpha(1, 1, true);
+    co_await engine::Wait{1.2f};
+    imgOfFade->cross_fade_alpha(0, 1, true);
+    co_await engine::Wait{1};
+    imgOfFade->set_enabled(false);
+    after_fade_in_fade_out();
+}
+
+void SceneFade::register_type() {
+    engine::Registry::instance()
+        .add<SceneFade>("kit.SceneFade")
+        .field("imgOfFade", &SceneFade::imgOfFade)
+        .field("delayFadeInStart", &SceneFade::delayFadeInStart)
+        .field("delayAmount", &SceneFade::delayAmount)
+        .method("ScreenLoad", &SceneFade::ScreenLoad)
+        .method("FadeIn", &SceneFade::FadeIn)
+        .method("FadeOut", &SceneFade::FadeOut)
+        .method("FadeInFadeOut", &SceneFade::FadeInFadeOut)
+        .sequence("DisableFadeImage", &SceneFade::DisableFadeImage)
+        .sequence("FadeOutE", &SceneFade::FadeOutE)
+        .sequence("FadeInThenFadeOutAnimE", &SceneFade::FadeInThenFadeOutAnimE);
+}
+
+}  // namespace kit
