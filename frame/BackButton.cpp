@@ -2,8 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
+#include "frame/Exit_HeartInjection.h"
 
 void BackButton::GoBack() {
+    Exit_HeartInjection::LoadStarts();
     engine::load_scene("ModeSelection");
 }
 

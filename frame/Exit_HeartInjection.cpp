@@ -72,6 +72,17 @@ void Exit_HeartInjection::ExitPopupCloseDelay() {
     exitPopupParent->set_active(false);
 }
 
+void Exit_HeartInjection::LoadStarts() {
+    if (exit)
+        exit->StopIEnum();
+    else
+        stopAtLoading = true;
+}
+
+void Exit_HeartInjection::LoadCancelled() {
+    stopAtLoading = false;
+}
+
 void Exit_HeartInjection::StopIEnum() {
     stop_sequence("AnimStopE");
     stop_sequence("EnableExitClick");

@@ -21,6 +21,13 @@ class Exit_HeartInjection : public engine::Behaviour {
     // A pause popup holds the game frozen: closing this popup must not restart game time.
     inline static bool stopExitPopUp = false;
 
+    // Every scene that starts loading another calls this: the back key then waits for the next scene, whose
+    // popup lets it through exitDelay after that scene starts. A back press during a fade would freeze the
+    // game under the fade's full-screen image.
+    static void LoadStarts();
+    // The load did not happen (the scene is missing): the back key works again here.
+    static void LoadCancelled();
+
     void ExitClicked();
     void YesClick();
     void NoClick();

@@ -29,8 +29,10 @@ void Fade::ScreenLoad() {
     start_sequence(screenLoadEnd());
 }
 
+// The fades run in real time, as their cross-fades do: a frozen game (the exit popup, a pause) must not
+// leave the full-screen image up, taking every tap.
 engine::Sequence Fade::screenLoadEnd() {
-    co_await engine::Wait{2};
+    co_await engine::WaitRealtime{2};
     imgOfFade->set_enabled(false);
     setQuitLoading(false);
 }
@@ -49,7 +51,7 @@ void Fade::FadeOut() {
 }
 
 engine::Sequence Fade::fadeOutEnd() {
-    co_await engine::Wait{1};
+    co_await engine::WaitRealtime{1};
     imgOfFade->set_enabled(false);
 }
 
@@ -62,9 +64,9 @@ void Fade::FadeInFadeOut() {
 engine::Sequence Fade::fadeInFadeOutE() {
     imgOfFade->cross_fade_alpha(0, 0, true);
     imgOfFade->cross_fade_alpha(1, 0.7f, true);
-    co_await engine::Wait{0.8f};
+    co_await engine::WaitRealtime{0.8f};
     imgOfFade->cross_fade_alpha(0, 0.7f, true);
-    co_await engine::Wait{0.7f};
+    co_await engine::WaitRealtime{0.7f};
     imgOfFade->set_enabled(false);
 }
 

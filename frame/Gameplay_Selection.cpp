@@ -16,6 +16,7 @@
 #include "eye/Constants_Eye.h"
 #include "eye/MyConstants_Eye.h"
 #include "eye/MyUtils_Eye.h"
+#include "frame/Exit_HeartInjection.h"
 #include "frame/VaccinationCenterAssigner.h"
 #include "general/SelectionManager.h"
 #include "mother/SoundControlPanel.h"
@@ -131,6 +132,7 @@ void Gameplay_Selection::PlayInjection() {
 }
 
 engine::Sequence Gameplay_Selection::LoadingAndAd(std::string name) {
+    Exit_HeartInjection::LoadStarts();
     if (!next) {
         Loading->set_active(true);
         co_await engine::Wait{1};
@@ -146,6 +148,7 @@ void Gameplay_Selection::goHome() {
 }
 
 engine::Sequence Gameplay_Selection::_Gohome() {
+    Exit_HeartInjection::LoadStarts();
     Loading->set_active(true);
     if (DateChecker::Instance()->isAhead) Tavrisk::Instance()->ShowInterestitial("Gameplay");
     co_await engine::Wait{2};

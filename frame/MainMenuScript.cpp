@@ -5,6 +5,7 @@
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
 #include "engine/tween/iTween.h"
+#include "frame/Exit_HeartInjection.h"
 #include "platform/Services.h"
 #include "services/AdmobOpenAds.h"
 #include "services/FirebaseManager.h"
@@ -68,6 +69,7 @@ void MainMenuScript::LoadScene() {
 }
 
 engine::Sequence MainMenuScript::LoadSceneE() {
+    Exit_HeartInjection::LoadStarts();
     loading->set_active(true);
     if (engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance()) tavrisk->hideBanner();
     co_await engine::Wait{0.5f};

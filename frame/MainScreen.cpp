@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "eye/SoundController_Eye.h"
+#include "frame/Exit_HeartInjection.h"
 #include "frame/Fade.h"
 #include "frame/PlayButtonMovingIn.h"
 #include "frame/QuitBtn.h"
@@ -62,6 +63,7 @@ void MainScreen::OpenLevel(std::string sceneName) {
 }
 
 engine::Sequence MainScreen::leaveFor(std::string sceneName) {
+    Exit_HeartInjection::LoadStarts();
     Fade::_Fade->FadeInFadeOut();
     co_await engine::Wait{0.7f};
     loading_screen->set_active(true);

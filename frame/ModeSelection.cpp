@@ -10,6 +10,7 @@
 #include "eye/SoundController_Eye.h"
 #include "foot/SoundControllerScript.h"
 #include "foot/SoundController_Foot.h"
+#include "frame/Exit_HeartInjection.h"
 #include "kit/MyConstants.h"
 #include "levelgames/GameManager_BodyParts.h"
 #include "services/Tavrisk.h"
@@ -173,6 +174,7 @@ void ModeSelection::VipCostumer() {
 }
 
 engine::Sequence ModeSelection::openScene(std::string sceneName) {
+    Exit_HeartInjection::LoadStarts();
     co_await engine::Wait{0.3f};
     loadingGO->set_active(true);
     if (engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance()) tavrisk->hideBanner();
@@ -184,6 +186,7 @@ engine::Sequence ModeSelection::openScene(std::string sceneName) {
     // child the hub back instead of a loading panel that never goes.
     co_await engine::NextFrame{};
     loadingGO->set_active(false);
+    Exit_HeartInjection::LoadCancelled();
 }
 
 engine::Sequence ModeSelection::PlayEMode1() {
@@ -222,6 +225,7 @@ void ModeSelection::ClosePanal() {
 }
 
 void ModeSelection::GoToMM() {
+    Exit_HeartInjection::LoadStarts();
     engine::load_scene("MainMenu");
 }
 

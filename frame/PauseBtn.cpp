@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
+#include "frame/Exit_HeartInjection.h"
 #include "frame/PopupTweens.h"
 
 void PauseBtn::PauseBtnMethod() {
@@ -26,6 +27,7 @@ engine::Sequence PauseBtn::closeE() {
 }
 
 void PauseBtn::Home(std::string sceneName) {
+    Exit_HeartInjection::LoadStarts();
     engine::Time::set_time_scale(1);
     engine::load_scene(sceneName);
 }

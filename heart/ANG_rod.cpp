@@ -12,6 +12,7 @@
 #include "engine/tween/iTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "frame/Exit_HeartInjection.h"
 #include "heart/Constans.h"
 #include "heart/HeartServices.h"
 #include "heart/HeartTween.h"
@@ -230,6 +231,7 @@ void ANG_rod::levelCompleted() {
 }
 
 engine::Sequence ANG_rod::ChangeScene() {
+    Exit_HeartInjection::LoadStarts();
     Constans::OpenedNewSceane = true;
     Fade::_Fade->FadeInFadeOut();
     Loading->set_active(true);

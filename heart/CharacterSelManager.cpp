@@ -7,6 +7,7 @@
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/tween/TweenPosition.h"
+#include "frame/Exit_HeartInjection.h"
 #include "heart/Constans.h"
 #include "heart/HeartServices.h"
 #include "heart/Lookup.h"
@@ -66,6 +67,7 @@ void CharacterSelManager::OpenGamePlay() {
 void CharacterSelManager::CharacterClicked(int tag) {
     _sc->PlayButtonTap();
     Constans::CHAR_NO = tag;
+    Exit_HeartInjection::LoadStarts();
     // A plain FadeIn would leave the level selection dark and untouchable: the fade object outlives the
     // scene and nothing there clears it.
     _Fade->FadeInFadeOut();

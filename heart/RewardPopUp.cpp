@@ -5,6 +5,7 @@
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/Button.h"
+#include "frame/Exit_HeartInjection.h"
 #include "frame/Fade.h"
 #include "heart/Constans.h"
 #include "heart/HeartTween.h"
@@ -42,6 +43,7 @@ void RewardPopUp::ChangeScene() {
 }
 
 engine::Sequence RewardPopUp::ChangeScene_E() {
+    Exit_HeartInjection::LoadStarts();
     Constans::OpenedNewSceane = true;
     co_await engine::Wait{3};
     Fade::_Fade->FadeInFadeOut();

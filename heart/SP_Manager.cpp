@@ -7,6 +7,7 @@
 #include "engine/tween/TweenScale.h"
 #include "engine/tween/iTween.h"
 #include "engine/ui/Image.h"
+#include "frame/Exit_HeartInjection.h"
 #include "frame/Fade.h"
 #include "heart/Constans.h"
 #include "heart/HeartServices.h"
@@ -115,6 +116,7 @@ void SP_Manager::ChangeScene() {
 }
 
 engine::Sequence SP_Manager::ChangeSceneE() {
+    if (Constans::GP_NO != 1) Exit_HeartInjection::LoadStarts();
     co_await engine::Wait{1};
     Fade::_Fade->FadeInFadeOut();
     co_await engine::Wait{0.7f};

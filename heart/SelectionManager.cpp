@@ -10,6 +10,7 @@
 #include "engine/RunStatics.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Button.h"
+#include "frame/Exit_HeartInjection.h"
 #include "frame/Fade.h"
 #include "frame/QuitBtn.h"
 #include "heart/Constans.h"
@@ -52,6 +53,7 @@ void SelectionManager::CheckLevelLock() {
 }
 
 void SelectionManager::GamePlayClicked(int tag) {
+    Exit_HeartInjection::LoadStarts();
     _sc->PlayButtonTap();
     Constans::GP_NO = tag;
     engine::log_info("Level selected: " + std::to_string(Constans::GP_NO));

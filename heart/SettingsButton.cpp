@@ -4,6 +4,7 @@
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
+#include "frame/Exit_HeartInjection.h"
 #include "frame/QuitBtn.h"
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
@@ -71,6 +72,7 @@ void SettingsButton::MusicBtnClick() {
 }
 
 void SettingsButton::HomeButtonClick(std::string scene) {
+    Exit_HeartInjection::LoadStarts();
     _sc->PlayButtonTapSound();
     QuitBtn::Instance()->isPauseEnable = false;
     engine::Time::set_time_scale(1);
@@ -79,6 +81,7 @@ void SettingsButton::HomeButtonClick(std::string scene) {
 }
 
 void SettingsButton::Mainmenu() {
+    Exit_HeartInjection::LoadStarts();
     // The menu's waits run on game time: a paused game must not reach it frozen.
     engine::Time::set_time_scale(1);
     engine::load_scene("MainMenu");

@@ -86,4 +86,14 @@ TEST(HeartPlaythroughs, EachLevelPlaysToItsEnd) {
     }
 }
 
+// Back presses while a scene changes are ignored until the next scene is up: none freezes the game under
+// a fade, and the play goes on to the next level.
+TEST(HeartPlaythroughs, TheBackKeyDuringSceneChangesLeavesAPlayableScreen) {
+    app::ScenarioResult r = play("BackKeyDuringLoads.json");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(last_scene(r), "Angina_Char1");
+    for (auto& e : r.trace)
+        EXPECT_FALSE(e.kind == "log" && e.data == "Exit popup: time scale 0") << "at " << e.time << " s";
+}
+
 }  // namespace
