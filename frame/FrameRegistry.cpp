@@ -1,5 +1,6 @@
 #include "frame/FrameRegistry.h"
 
+#include "frame/AppLevelEndServices.h"
 #include "frame/BackButton.h"
 #include "frame/ButterFly.h"
 #include "frame/EventOffer.h"
@@ -46,6 +47,7 @@ void register_frame() {
     PauseBtn::register_type();
     QuitBtn::register_type();
     Fade::register_type();
+    install_app_level_end_services();
 }
 
 }  // namespace game

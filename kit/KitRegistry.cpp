@@ -21,6 +21,7 @@
 #include "kit/HeartBeat_Animationn.h"
 #include "kit/ItemSpawner.h"
 #include "kit/LearpTowards.h"
+#include "kit/LevelCompletePopup.h"
 #include "kit/LightsScript.h"
 #include "kit/LineRender_Joints.h"
 #include "kit/MoveEyeBallToCursor.h"
@@ -247,6 +248,7 @@ void register_markers() {
 void register_kit() {
     kit::DragTool::register_type();
     kit::SceneFade::register_type();
+    kit::LevelCompletePopup::register_type();
     register_tween_players();
     register_eye_blinks();
     register_faces();

@@ -13,6 +13,7 @@
 #include "heart/Constans.h"
 #include "heart/NurseStory.h"
 #include "heart/tests/HeartTestSupport.h"
+#include "kit/LevelCompletePopup.h"
 
 namespace {
 
@@ -30,6 +31,9 @@ class LevelEnd : public HeartTest {
         sim.run(0.4);
     }
     ANG_rod& popup() { return component<ANG_rod>("Canvas/Tray/Slot4/Catheter"); }
+    kit::LevelCompletePopup& levelComplete() {
+        return component<kit::LevelCompletePopup>("Canvas/LevelComplete");
+    }
     int key(const char* k) { return engine::Prefs::current().get_int(k); }
     int writes(const char* k) { return static_cast<int>(sim.trace().find("key", k).size()); }
     bool buttonsShown() { return object(kPopup + "/DoneButton").transform().local_scale().x > 0.99f; }
@@ -92,7 +96,7 @@ TEST_F(LevelEnd, LevelThreeShowsTheSkillItHeldAndOpensLevelFour) {
 
 TEST_F(LevelEnd, ABarShorterThanItsTargetStillLetsTheButtonsCome) {
     open(1, {"level_8_unlock"});
-    popup()._skillsSlider->set_max_value(3);
+    levelComplete()._skillsSlider->set_max_value(3);
     popup().ShowLevelCompletePopup();
     sim.run(3);
     EXPECT_FLOAT_EQ(component<engine::Slider>(kPopup + "/SkillSlider").value(), 3);
@@ -103,8 +107,8 @@ TEST_F(LevelEnd, EachCompletedVideoAddsAHundredMore) {
     open(1);
     popup().ShowLevelCompletePopup();
     sim.run(2.5);
-    popup().RewardedVideoComplete();
-    popup().RewardedVideoComplete();
+    levelComplete().RewardedVideoComplete();
+    levelComplete().RewardedVideoComplete();
     sim.run(2);
     EXPECT_EQ(key("TotalCoins"), 300);
     EXPECT_EQ(component<engine::Text>(kPopup + "/CoinText").text, "300");
