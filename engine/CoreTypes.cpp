@@ -1,23 +1,18 @@
 #include "engine/CoreTypes.h"
 
-#include "engine/Reflection.h"
+#include "engine/Transform.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenTypes.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
 
 void register_core_types() {
-    auto& r = Registry::instance();
-    if (!r.find("Transform")) {
-        r.add<Transform>("Transform");
-        r.add<RectTransform>("RectTransform").base<Transform>();
-    }
+    Transform::register_type();
     register_physics_types();
     register_input_types();
     register_ui_types();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/CoreTypes.h"
 #include "engine/Log.h"
+#include "engine/Reflection.h"
 #include "engine/Scheduler.h"
 
 namespace engine {
@@ -21,7 +21,6 @@ Engine::Engine() : assets_(std::make_shared<Assets>()) {
             guarded(static_cast<Component*>(owner), what, fn);
         },
         [](Object& owner, const std::string& method) { static_cast<Component&>(owner).call(method); });
-    register_core_types();
     previous_current_ = g_current;
     g_current = this;
 }
@@ -54,7 +53,19 @@ Engine* Engine::current_or_null() {
 // ---------------------------------------------------------------- objects
 
 GameObject& Engine::new_object(std::string name, bool rect_transform) {
-    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), rect_transform)));
+    const ClassInfo* type = nullptr;
+    if (rect_transform) {
+        // The object model knows the UI's transform only by its registered name.
+        type = Registry::instance().find("RectTransform");
+        if (!type)
+            log_error("RectTransform is not registered (engine::register_core_types): " + name +
+                      " gets a plain transform");
+    }
+    return new_object(std::move(name), type);
+}
+
+GameObject& Engine::new_object(std::string name, const ClassInfo* transform_type) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), transform_type)));
     return *objects_.back();
 }
 

@@ -135,6 +135,8 @@ class Engine {
     void register_root(GameObject& object);
     void unregister_root(GameObject& object);
     GameObject& new_object(std::string name, bool rect_transform);
+    // With a transform of the given registered class (a copy takes its original's); plain when null.
+    GameObject& new_object(std::string name, const ClassInfo* transform_type);
     // Objects built by the scene loader join the frame (adopt) or are thrown away unborn (discard).
     void adopt(GameObject& root);
     void discard(GameObject& root);

@@ -3,13 +3,17 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-GameObject::GameObject(Engine& e, std::string name, bool rect) : engine_(&e), name_(std::move(name)) {
-    std::unique_ptr<Component> t =
-        rect ? std::unique_ptr<Component>(new RectTransform()) : std::make_unique<Transform>();
+GameObject::GameObject(Engine& e, std::string name, const ClassInfo* transform_type)
+    : engine_(&e), name_(std::move(name)) {
+    std::unique_ptr<Component> t;
+    if (transform_type && transform_type->create) {
+        t = transform_type->create();
+        if (!dynamic_cast<Transform*>(t.get())) t.reset();
+    }
+    if (!t) t = std::make_unique<Transform>();
     transform_ = static_cast<Transform*>(t.get());
     t->game_object_ = this;
     t->class_info_ = Registry::instance().find(std::type_index(typeid(*t)));

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Engine;
+struct ClassInfo;
 
 class GameObject : public Object {
   public:
@@ -72,7 +73,8 @@ class GameObject : public Object {
     friend class Transform;
     friend class SceneLoader;
     friend class Component;
-    GameObject(Engine& e, std::string name, bool rect);
+    // The transform is made from `transform_type` (a registered Transform class); a plain one without it.
+    GameObject(Engine& e, std::string name, const ClassInfo* transform_type);
     void attach(std::unique_ptr<Component> c, const ClassInfo* info);
 
     Engine* engine_;

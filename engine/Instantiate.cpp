@@ -6,9 +6,16 @@
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/SceneLoader.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+namespace {
+void copy_fields(Component& to, const Component& from) {
+    for (const ClassInfo* k = from.class_info(); k; k = k->base)
+        for (auto& f : k->fields)
+            if (f.copy) f.copy(to, from);
+}
+}  // namespace
 
 GameObject* Engine::instantiate(const GameObject& original, Transform* parent) {
     return instantiate(original, original.transform().position(), original.transform().rotation(), parent);
@@ -21,26 +28,20 @@ GameObject* Engine::instantiate(const GameObject& original, const Vector3& posit
     bool ok = true;
     std::function<GameObject&(const GameObject&, Transform*)> clone = [&](const GameObject& src,
                                                                           Transform* into) -> GameObject& {
-        bool rect = dynamic_cast<const RectTransform*>(&src.transform()) != nullptr;
-        GameObject& dst = new_object(src.name(), rect);
+        const Transform& st = src.transform();
+        GameObject& dst = new_object(src.name(), st.class_info_);
         dst.tag_ = src.tag_;
         dst.layer_ = src.layer_;
         dst.active_self_ = src.active_self_;
         map[const_cast<GameObject*>(&src)] = &dst;
         map[&src.transform()] = &dst.transform();
-        const Transform& st = src.transform();
         Transform& dt = dst.transform();
-        dt.set_local_position(st.local_position());
-        dt.set_local_rotation(st.local_rotation());
-        dt.set_local_scale(st.local_scale());
-        if (rect) {
-            auto& sr = static_cast<const RectTransform&>(st);
-            auto& dr = static_cast<RectTransform&>(dt);
-            dr.set_size_delta(sr.size_delta());
-            dr.set_anchor_min(sr.anchor_min());
-            dr.set_anchor_max(sr.anchor_max());
-            dr.set_pivot(sr.pivot());
-        }
+        // Placed before it joins the parent, so a UI element's anchors keep its local position as it is.
+        if (st.class_info_)
+            copy_fields(dt, st);
+        else
+            log_error("Instantiate: Transform is not registered (engine::register_core_types); the copy of " +
+                      src.name() + " is not placed like it");
         if (into) into->attach_child_raw(&dt);
         for (size_t i = 1; i < src.components_.size(); ++i) {
             const Component* sc = src.components_[i].get();
@@ -55,9 +56,7 @@ GameObject* Engine::instantiate(const GameObject& original, const Vector3& posit
             auto c = info->create();
             c->game_object_ = &dst;
             c->class_info_ = info;
-            for (const ClassInfo* k = info; k; k = k->base)
-                for (auto& f : k->fields)
-                    f.copy(*c, *sc);
+            copy_fields(*c, *sc);
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                 b->enabled_ = static_cast<const Behaviour*>(sc)->enabled_;
                 behaviours_.push_back(b);

@@ -45,7 +45,7 @@ struct FieldCodec;
 struct FieldInfo {
     std::string name;
     std::function<void(Component&, const Json&, FieldContext&)> set;
-    std::function<void(Component&, const Component&)> copy;
+    std::function<void(Component&, const Component&)> copy;  // null when another field copies the value
     std::function<void(Component&, const RemapFn&)> remap;
 };
 
@@ -149,11 +149,7 @@ class Registry::Builder {
 
     template <class F>
     Builder& field(std::string name, F T::*member) {
-        // Scene files spend these two keys on the component itself.
-        if (name == "type" || name == "enabled")
-            log_error(info_.name + ": a field cannot be named \"" + name + "\"");
-        FieldInfo f;
-        f.name = std::move(name);
+        FieldInfo f = named(std::move(name));
         f.set = [member](Component& c, const Json& j, FieldContext& ctx) {
             FieldCodec<F>::read(j, static_cast<T&>(c).*member, ctx);
         };
@@ -163,6 +159,22 @@ class Registry::Builder {
         f.remap = [member](Component& c, const RemapFn& fn) {
             FieldCodec<F>::remap(static_cast<T&>(c).*member, fn);
         };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A value kept behind the class's own setters (a transform's rotation keeps its quaternion): `read` takes
+    // it from scene data, `copy` from the original when an object is copied. Without `copy` the field is not
+    // copied on its own (another field carries the same value).
+    Builder& field(std::string name, void (*read)(T&, const Json&, FieldContext&),
+                   void (*copy)(T&, const T&)) {
+        FieldInfo f = named(std::move(name));
+        f.set = [read](Component& c, const Json& j, FieldContext& ctx) { read(static_cast<T&>(c), j, ctx); };
+        if (copy)
+            f.copy = [copy](Component& d, const Component& s) {
+                copy(static_cast<T&>(d), static_cast<const T&>(s));
+            };
+        f.remap = [](Component&, const RemapFn&) {};
         info_.fields.push_back(std::move(f));
         return *this;
     }
@@ -207,6 +219,15 @@ class Registry::Builder {
     const ClassInfo& info() const { return info_; }
 
   private:
+    FieldInfo named(std::string name) {
+        // Scene files spend these two keys on the component itself.
+        if (name == "type" || name == "enabled")
+            log_error(info_.name + ": a field cannot be named \"" + name + "\"");
+        FieldInfo f;
+        f.name = std::move(name);
+        return f;
+    }
+
     ClassInfo& info_;
 };
 

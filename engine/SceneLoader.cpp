@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -153,79 +152,9 @@ void SceneLoader::apply_common(GameObject& o, const Json& spec, const std::strin
         else
             error(path, "active: expected true or false");
     }
-    if (spec.contains("transform")) {
-        const Json& t = spec["transform"];
-        Context ctx(*this, path + ": transform", scope);
-        Transform& tr = o.transform();
-        if (!t.is_object())
-            error(path, "transform: expected an object");
-        else {
-            for (auto& [key, value] : t.items()) {
-                if (key == "position") {
-                    Vector3 p = tr.local_position();
-                    FieldCodec<Vector3>::read(value, p, ctx);
-                    tr.set_local_position(p);
-                } else if (key == "rotation") {
-                    Vector3 e = tr.local_euler_angles();
-                    if (value.is_number())
-                        e = {0, 0, value.get<float>()};
-                    else
-                        FieldCodec<Vector3>::read(value, e, ctx);
-                    tr.set_local_euler_angles(e);
-                } else if (key == "scale") {
-                    Vector3 s = tr.local_scale();
-                    if (value.is_number())
-                        s = {value.get<float>(), value.get<float>(), value.get<float>()};
-                    else {
-                        if (value.is_array() && value.size() == 2) s.z = 1;
-                        FieldCodec<Vector3>::read(value, s, ctx);
-                        if (value.is_array() && value.size() == 2) s.z = 1;
-                    }
-                    tr.set_local_scale(s);
-                } else {
-                    error(path, "transform: unknown key \"" + key + "\"");
-                }
-            }
-        }
-    }
-    if (spec.contains("rect_transform")) {
-        auto* rt = dynamic_cast<RectTransform*>(&o.transform());
-        const Json& t = spec["rect_transform"];
-        Context ctx(*this, path + ": rect_transform", scope);
-        if (!rt)
-            error(path, "rect_transform: this object has a plain transform");
-        else if (!t.is_object())
-            error(path, "rect_transform: expected an object");
-        else {
-            for (auto& [key, value] : t.items()) {
-                Vector2 v;
-                if (key == "anchored_position") {
-                    v = rt->anchored_position();
-                    FieldCodec<Vector2>::read(value, v, ctx);
-                    rt->set_anchored_position(v);
-                } else if (key == "size") {
-                    v = rt->size_delta();
-                    FieldCodec<Vector2>::read(value, v, ctx);
-                    rt->set_size_delta(v);
-                } else if (key == "anchor_min") {
-                    FieldCodec<Vector2>::read(value, v, ctx);
-                    rt->set_anchor_min(v);
-                } else if (key == "anchor_max") {
-                    FieldCodec<Vector2>::read(value, v, ctx);
-                    rt->set_anchor_max(v);
-                } else if (key == "anchor") {
-                    FieldCodec<Vector2>::read(value, v, ctx);
-                    rt->set_anchor_min(v);
-                    rt->set_anchor_max(v);
-                } else if (key == "pivot") {
-                    FieldCodec<Vector2>::read(value, v, ctx);
-                    rt->set_pivot(v);
-                } else {
-                    error(path, "rect_transform: unknown key \"" + key + "\"");
-                }
-            }
-        }
-    }
+    if (spec.contains("transform")) read_transform(o, spec["transform"], "transform", path, scope);
+    if (spec.contains("rect_transform"))
+        read_transform(o, spec["rect_transform"], "rect_transform", path, scope);
     if (spec.contains("components")) {
         if (!spec["components"].is_array())
             error(path, "components: expected a list");
@@ -246,6 +175,38 @@ void SceneLoader::apply_common(GameObject& o, const Json& spec, const std::strin
     }
 }
 
+// "transform" sets the fields of Transform itself; "rect_transform" those the object's transform class adds
+// to it (a UI object's anchors and size).
+void SceneLoader::read_transform(GameObject& o, const Json& t, const std::string& key,
+                                 const std::string& path, GameObject* scope) {
+    const ClassInfo* plain = Registry::instance().find(std::type_index(typeid(Transform)));
+    const ClassInfo* own = o.transform().class_info();
+    if (!plain || !own) {
+        error(path, key + ": the transform types are not registered (engine::register_core_types)");
+        return;
+    }
+    bool added = key == "rect_transform";
+    if (added && own == plain) {
+        error(path, key + ": this object has a plain transform");
+        return;
+    }
+    const ClassInfo* info = added ? own : plain;
+    if (!t.is_object()) {
+        error(path, key + ": expected an object");
+        return;
+    }
+    Context ctx(*this, path + ": " + key, scope);
+    for (auto& [name, value] : t.items()) {
+        const FieldInfo* f = nullptr;
+        for (auto& candidate : info->fields)
+            if (candidate.name == name) f = &candidate;
+        if (f)
+            f->set(o.transform(), value, ctx);
+        else
+            error(path, key + ": unknown key \"" + name + "\"");
+    }
+}
+
 void SceneLoader::apply_component(GameObject& o, const Json& cspec, const std::string& path,
                                   GameObject* scope, bool patch) {
     if (!cspec.is_object() || !cspec.contains("type") || !cspec["type"].is_string()) {
@@ -260,7 +221,14 @@ void SceneLoader::apply_component(GameObject& o, const Json& cspec, const std::s
         return;
     }
     Component* target = nullptr;
-    if (type == "Transform" || type == "RectTransform") {
+    if (const ClassInfo* base = Registry::instance().find(std::type_index(typeid(Transform)));
+        base && info->is_a(base)) {
+        // An object has one transform, made with the object; its entry sets its fields.
+        const ClassInfo* own = o.transform().class_info();
+        if (!own || !own->is_a(info)) {
+            error(where, "this object's transform is not a " + type);
+            return;
+        }
         target = &o.transform();
     } else if (patch) {
         for (auto& c : o.components_)

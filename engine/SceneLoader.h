@@ -52,6 +52,8 @@ class SceneLoader {
                                       int depth);
     void apply_common(GameObject& o, const Json& spec, const std::string& path, GameObject* scope,
                       bool is_override);
+    void read_transform(GameObject& o, const Json& t, const std::string& key, const std::string& path,
+                        GameObject* scope);
     void apply_component(GameObject& o, const Json& cspec, const std::string& path, GameObject* scope,
                          bool patch);
     GameObject* resolve_path(std::string_view path, GameObject* scope) const;

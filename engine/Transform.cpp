@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Reflection.h"
 
 namespace engine {
 
@@ -190,6 +191,46 @@ void Transform::set_parent(Transform* parent, bool world_position_stays) {
         go.engine().activate_subtree(go);
     else if (was_active && !now_active)
         go.engine().deactivate_subtree(go);
+}
+
+void Transform::register_type() {
+    Registry::instance()
+        .add<Transform>("Transform")
+        .field(
+            "position",
+            [](Transform& t, const Json& j, FieldContext& ctx) {
+                Vector3 p = t.local_position();
+                FieldCodec<Vector3>::read(j, p, ctx);
+                t.set_local_position(p);
+            },
+            [](Transform& d, const Transform& s) { d.set_local_position(s.local_position()); })
+        .field(
+            "rotation",
+            [](Transform& t, const Json& j, FieldContext& ctx) {
+                Vector3 e = t.local_euler_angles();
+                if (j.is_number())
+                    e = {0, 0, j.get<float>()};
+                else
+                    FieldCodec<Vector3>::read(j, e, ctx);
+                t.set_local_euler_angles(e);
+            },
+            [](Transform& d, const Transform& s) { d.set_local_rotation(s.local_rotation()); })
+        .field(
+            "scale",
+            [](Transform& t, const Json& j, FieldContext& ctx) {
+                Vector3 s = t.local_scale();
+                bool flat = j.is_array() && j.size() == 2;
+                if (j.is_number()) {
+                    float k = j.get<float>();
+                    s = {k, k, k};
+                } else {
+                    if (flat) s.z = 1;
+                    FieldCodec<Vector3>::read(j, s, ctx);
+                    if (flat) s.z = 1;
+                }
+                t.set_local_scale(s);
+            },
+            [](Transform& d, const Transform& s) { d.set_local_scale(s.local_scale()); });
 }
 
 }  // namespace engine

@@ -63,6 +63,10 @@ class Transform : public Component {
     void attach_child_raw(Transform* child, int index = -1);
     void detach_raw();
 
+    // Scene files set "position", "rotation" (Euler degrees, or one number about z) and "scale" (one number
+    // for all axes; [x, y] keeps z at 1); copies take the local placement.
+    static void register_type();
+
   private:
     Vector3 local_position_{};
     Vector3 local_euler_{};

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/Engine.h"
-#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -125,7 +124,6 @@ void InputSystem::on_input(Engine& engine) {
         axes_[name] = value;
     pending_axes_.clear();
 
-    Canvas::place_all(engine);
     PointerDispatcher::Frame frame;
     frame.present = held_ || released_ || is_mouse_;
     frame.pressed = pressed_;

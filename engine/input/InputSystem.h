@@ -9,16 +9,16 @@
 #include "engine/Math.h"
 #include "engine/System.h"
 #include "engine/input/Key.h"
+#include "engine/input/PointerDispatcher.h"
 #include "engine/input/Touch.h"
-#include "engine/ui/PointerDispatcher.h"
 
 namespace engine {
 
 class Engine;
 
 // The input of one engine. At the start of each frame (step 1) it takes the device state set since the last
-// frame, works out what went down and up in this frame, places the screen canvases and delivers pointer
-// events. One pointer is reported: a touch, or the mouse's primary button.
+// frame, works out what went down and up in this frame and delivers pointer events to what the registered
+// targets say is under the pointer. One pointer is reported: a touch, or the mouse's primary button.
 //
 // Scripted input (tests, scenarios) queues pointer steps; each frame applies the next one, so a press reads
 // as "down this frame" in exactly one frame and each move of a scripted drag gets its own frame. Keys, axes

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// Registers the camera type and the screen's launch values (run statics).
+// Registers the screen's launch values (run statics).
 void register_input_types();
 
 }  // namespace engine

@@ -1,11 +1,7 @@
 #include "engine/input/Screen.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
-
-#include "engine/Engine.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -18,6 +14,10 @@ struct ScreenState {
 ScreenState& state() {
     static ScreenState s;
     return s;
+}
+std::vector<Screen::Keeper>& keepers() {
+    static std::vector<Screen::Keeper> k;
+    return k;
 }
 }  // namespace
 
@@ -32,17 +32,17 @@ void Screen::set_size(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     if (width == state().width && height == state().height) return;
-    // Screen-space canvases change size with the screen; anchored children follow their anchors.
-    std::vector<std::pair<Ref<RectTransform>, Vector2>> kept;
-    if (Engine* e = Engine::current_or_null())
-        e->for_each_object([&](GameObject& o) {
-            if (auto* rt = dynamic_cast<RectTransform*>(&o.transform()))
-                kept.emplace_back(rt, rt->anchored_position());
-        });
+    std::vector<std::function<void()>> restores;
+    for (auto& keep : keepers())
+        restores.push_back(keep());
     state().width = width;
     state().height = height;
-    for (auto& [rt, p] : kept)
-        if (rt) rt->set_anchored_position(p);
+    for (auto& restore : restores)
+        if (restore) restore();
+}
+
+void Screen::add_keeper(Keeper keeper) {
+    keepers().push_back(std::move(keeper));
 }
 
 ScreenOrientation Screen::orientation() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace engine {
 
 enum class ScreenOrientation {
@@ -15,8 +17,12 @@ class Screen {
   public:
     static int width();
     static int height();
-    // Sizes below 1 pixel become 1. UI elements keep their anchored positions across the change.
+    // Sizes below 1 pixel become 1. What is laid out by the screen keeps its layout across the change.
     static void set_size(int width, int height);
+    // Called before a change of size, a keeper returns what to do once the new size holds. The UI adds one
+    // that keeps its elements' anchored positions. Keepers stay for the run.
+    using Keeper = std::function<std::function<void()>()>;
+    static void add_keeper(Keeper keeper);
     static ScreenOrientation orientation();
     static void set_orientation(ScreenOrientation o);
     // Back to the launch values (run statics reset).

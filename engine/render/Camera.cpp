@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/Reflection.h"
 #include "engine/input/Screen.h"
 
 namespace engine {
@@ -82,6 +83,19 @@ Vector3 Camera::screen_to_world_point(const Vector3& screen) const {
 Vector3 Camera::world_to_screen_point(const Vector3& world) const {
     Vector3 v = world_to_viewport_point(world);
     return {v.x * static_cast<float>(Screen::width()), v.y * static_cast<float>(Screen::height()), v.z};
+}
+
+void Camera::register_type() {
+    Registry::instance()
+        .add<Camera>("Camera")
+        .field("orthographic", &Camera::orthographic)
+        .field("orthographic_size", &Camera::orthographic_size)
+        .field("field_of_view", &Camera::field_of_view)
+        .field("near_clip_plane", &Camera::near_clip_plane)
+        .field("far_clip_plane", &Camera::far_clip_plane)
+        .field("depth", &Camera::depth)
+        .field("culling_mask", &Camera::culling_mask)
+        .field("background_color", &Camera::background_color);
 }
 
 }  // namespace engine

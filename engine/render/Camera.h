@@ -37,6 +37,8 @@ class Camera : public Behaviour {
     void OnEnable() override;
     void OnDisable() override;
 
+    static void register_type();
+
   private:
     // Half the visible width and height at a distance in front of the camera.
     Vector2 half_extent(float distance) const;

@@ -1,5 +1,6 @@
 #include "engine/render/RenderTypes.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -10,6 +11,7 @@
 namespace engine {
 
 void register_render_types() {
+    Camera::register_type();
     Renderer::register_type();
     SpriteRenderer::register_type();
     MeshRenderer::register_type();

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// Registers the renderers and particle systems with the reflection (idempotent).
+// Registers the camera, the renderers and particle systems with the reflection (idempotent).
 void register_render_types();
 
 }  // namespace engine

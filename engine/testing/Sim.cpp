@@ -1,5 +1,6 @@
 #include "engine/testing/Sim.h"
 
+#include "engine/CoreTypes.h"
 #include "engine/DefaultSystems.h"
 #include "engine/Random.h"
 #include "engine/RunStatics.h"
@@ -9,6 +10,8 @@ namespace engine::testing {
 Sim::Sim() : Sim(Options{}) {}
 
 Sim::Sim(Options options) : options_(std::move(options)) {
+    // A headless game is a program of its own: it brings the engine's types as the app does.
+    register_core_types();
     RunStatics::reset_all();
     Random::seed(options_.seed);
     // The log first: what the store or the assets report while opening belongs to the run.

@@ -4,7 +4,8 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "engine/ui/RaycastResult.h"
+#include "engine/input/PointerTargets.h"
+#include "engine/input/RaycastResult.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ class GameObject;
 // whether or not a scene holds one; the queries are about the current engine.
 class EventSystem : public Behaviour {
   public:
-    static constexpr int kDefaultDragThreshold = 10;
+    static constexpr int kDefaultDragThreshold = PointerTargets::kDefaultDragThreshold;
     int pixel_drag_threshold = kDefaultDragThreshold;  // pixels from the press before a drag begins
 
     // The first enabled event system of the current engine; null when there is none.

@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "engine/Reflection.h"
+#include "engine/input/IBeginDragHandler.h"
+#include "engine/input/IDragHandler.h"
+#include "engine/input/IEndDragHandler.h"
+#include "engine/input/IPointerClickHandler.h"
+#include "engine/input/IPointerDownHandler.h"
+#include "engine/input/IPointerEnterHandler.h"
+#include "engine/input/IPointerExitHandler.h"
+#include "engine/input/IPointerUpHandler.h"
 #include "engine/ui/Callbacks.h"
-#include "engine/ui/IBeginDragHandler.h"
-#include "engine/ui/IDragHandler.h"
-#include "engine/ui/IEndDragHandler.h"
-#include "engine/ui/IPointerClickHandler.h"
-#include "engine/ui/IPointerDownHandler.h"
-#include "engine/ui/IPointerEnterHandler.h"
-#include "engine/ui/IPointerExitHandler.h"
-#include "engine/ui/IPointerUpHandler.h"
 
 namespace engine {
 

@@ -1,8 +1,14 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Reflection.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
@@ -106,6 +112,78 @@ bool RectTransform::screen_point_to_local_point(const Vector2& screen, const Cam
     if (!screen_point_to_world_point(screen, camera, world)) return false;
     local = Vector2(inverse_transform_point(world));
     return true;
+}
+
+void RectTransform::register_type() {
+    using R = RectTransform;
+    // Anchors and pivot read from zero, the others from their current value, as scene files always did.
+    Registry::instance()
+        .add<R>("RectTransform")
+        .base<Transform>()
+        .field(
+            "anchored_position",
+            [](R& t, const Json& j, FieldContext& ctx) {
+                Vector2 v = t.anchored_position();
+                FieldCodec<Vector2>::read(j, v, ctx);
+                t.set_anchored_position(v);
+            },
+            nullptr)
+        .field(
+            "size",
+            [](R& t, const Json& j, FieldContext& ctx) {
+                Vector2 v = t.size_delta();
+                FieldCodec<Vector2>::read(j, v, ctx);
+                t.set_size_delta(v);
+            },
+            [](R& d, const R& s) { d.set_size_delta(s.size_delta()); })
+        .field(
+            "anchor_min",
+            [](R& t, const Json& j, FieldContext& ctx) {
+                Vector2 v;
+                FieldCodec<Vector2>::read(j, v, ctx);
+                t.set_anchor_min(v);
+            },
+            [](R& d, const R& s) { d.set_anchor_min(s.anchor_min()); })
+        .field(
+            "anchor_max",
+            [](R& t, const Json& j, FieldContext& ctx) {
+                Vector2 v;
+                FieldCodec<Vector2>::read(j, v, ctx);
+                t.set_anchor_max(v);
+            },
+            [](R& d, const R& s) { d.set_anchor_max(s.anchor_max()); })
+        .field(
+            "anchor",
+            [](R& t, const Json& j, FieldContext& ctx) {
+                Vector2 v;
+                FieldCodec<Vector2>::read(j, v, ctx);
+                t.set_anchor_min(v);
+                t.set_anchor_max(v);
+            },
+            nullptr)
+        .field(
+            "pivot",
+            [](R& t, const Json& j, FieldContext& ctx) {
+                Vector2 v;
+                FieldCodec<Vector2>::read(j, v, ctx);
+                t.set_pivot(v);
+            },
+            [](R& d, const R& s) { d.set_pivot(s.pivot()); });
+}
+
+void RectTransform::keep_anchored_positions_across_screen_changes() {
+    Screen::add_keeper([]() -> std::function<void()> {
+        std::vector<std::pair<Ref<RectTransform>, Vector2>> kept;
+        if (Engine* e = Engine::current_or_null())
+            e->for_each_object([&](GameObject& o) {
+                if (auto* rt = dynamic_cast<RectTransform*>(&o.transform()))
+                    kept.emplace_back(rt, rt->anchored_position());
+            });
+        return [kept = std::move(kept)] {
+            for (auto& [rt, p] : kept)
+                if (rt) rt->set_anchored_position(p);
+        };
+    });
 }
 
 }  // namespace engine

@@ -39,6 +39,13 @@ class RectTransform : public Transform {
     // The same point in world space.
     bool screen_point_to_world_point(const Vector2& screen, const Camera* camera, Vector3& world) const;
 
+    // Scene files set "anchored_position", "size", "anchor_min", "anchor_max", "anchor" (both) and "pivot";
+    // copies take size, anchors and pivot (the local position carries the anchored position). Register
+    // Transform first.
+    static void register_type();
+    // Screen-space canvases change size with the screen; their elements keep their anchored positions.
+    static void keep_anchored_positions_across_screen_changes();
+
   private:
     Rect parent_rect() const;
     Vector2 anchor_reference() const;

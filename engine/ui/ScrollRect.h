@@ -2,10 +2,10 @@
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/input/IBeginDragHandler.h"
+#include "engine/input/IDragHandler.h"
+#include "engine/input/IEndDragHandler.h"
 #include "engine/ui/Callbacks.h"
-#include "engine/ui/IBeginDragHandler.h"
-#include "engine/ui/IDragHandler.h"
-#include "engine/ui/IEndDragHandler.h"
 
 namespace engine {
 

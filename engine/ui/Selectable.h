@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "engine/ui/IPointerDownHandler.h"
-#include "engine/ui/IPointerEnterHandler.h"
-#include "engine/ui/IPointerExitHandler.h"
-#include "engine/ui/IPointerUpHandler.h"
+#include "engine/input/IPointerDownHandler.h"
+#include "engine/input/IPointerEnterHandler.h"
+#include "engine/input/IPointerExitHandler.h"
+#include "engine/input/IPointerUpHandler.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "engine/ui/RaycastResult.h"
+#include "engine/input/RaycastResult.h"
 
 namespace engine {
 

@@ -20,7 +20,9 @@ namespace engine {
 
 void register_ui_types() {
     auto& r = Registry::instance();
+    RectTransform::register_type();
     if (r.find("Canvas")) return;
+    RectTransform::keep_anchored_positions_across_screen_changes();
     r.add<Canvas>("Canvas")
         .field("render_mode", &Canvas::render_mode)
         .field("world_camera", &Canvas::world_camera)

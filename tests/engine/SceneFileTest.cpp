@@ -55,6 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"objects": [{"name": "A", "components": [{"type": "Test.Probe", "label": 3}]}]})",
                  "A: Test.Probe.label: expected a text"},
         BadScene{"not_json", "{\"objects\": [\n{\"name\": }\n]}", "line 2"},
+        BadScene{"transform_key", R"({"objects": [{"name": "A", "transform": {"posiiton": [1, 2]}}]})",
+                 "A: transform: unknown key \"posiiton\""},
+        BadScene{"rect_entry_on_plain_object",
+                 R"({"objects": [{"name": "A", "components": [{"type": "RectTransform", "size": [1, 2]}]}]})",
+                 "A: RectTransform: this object's transform is not a RectTransform"},
         BadScene{"no_objects", R"({"things": []})", "a list \"objects\""}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -76,6 +81,40 @@ TEST_F(SceneFiles, PrefabsWithOverridesAndPrefabRelativeReferences) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->get_component<Probe>()->other.get(),
               &again->transform().find("Panel/Close")->game_object());
+}
+
+// Placement is read through the transform's registered fields, in every short form scene files use, and a
+// copy stands where its original stands.
+TEST_F(SceneFiles, TransformFormsAreReadAndCopied) {
+    struct Case {
+        const char* object;
+        engine::Vector3 position, euler, scale;
+    };
+    const Case cases[] = {
+        {R"({"name": "A", "transform": {"position": [1, 2]}})", {1, 2, 0}, {0, 0, 0}, {1, 1, 1}},
+        {R"({"name": "A", "transform": {"position": {"y": 4}, "rotation": 30}})",
+         {0, 4, 0},
+         {0, 0, 30},
+         {1, 1, 1}},
+        {R"({"name": "A", "transform": {"rotation": [0, 0, 90], "scale": 2}})", {}, {0, 0, 90}, {2, 2, 2}},
+        {R"({"name": "A", "transform": {"scale": [2, 3]}})", {}, {}, {2, 3, 1}},
+        {R"({"name": "A", "components": [{"type": "Transform", "position": [5, 6, 7], "scale": 3}]})",
+         {5, 6, 7},
+         {},
+         {3, 3, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        ASSERT_TRUE(sim.load_json(std::string(R"({"objects": [)") + c.object + "]}"));
+        const engine::Transform& t = sim.find("A")->transform();
+        EXPECT_EQ(t.local_position(), c.position);
+        EXPECT_EQ(t.local_euler_angles(), c.euler);
+        EXPECT_EQ(t.local_scale(), c.scale);
+        const engine::Transform& copy = sim.engine().instantiate(*sim.find("A"))->transform();
+        EXPECT_EQ(copy.local_position(), c.position);
+        EXPECT_NEAR(copy.local_euler_angles().z, c.euler.z, 1e-3f);
+        EXPECT_EQ(copy.local_scale(), c.scale);
+    }
 }
 
 TEST_F(SceneFiles, BuildIndexAndAsynchronousLoads) {

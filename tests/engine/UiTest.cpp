@@ -5,6 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/IBeginDragHandler.h"
+#include "engine/input/IDragHandler.h"
+#include "engine/input/IEndDragHandler.h"
+#include "engine/input/IPointerClickHandler.h"
+#include "engine/input/IPointerDownHandler.h"
+#include "engine/input/IPointerEnterHandler.h"
+#include "engine/input/IPointerExitHandler.h"
+#include "engine/input/IPointerUpHandler.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTypes.h"
@@ -18,14 +26,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/IBeginDragHandler.h"
-#include "engine/ui/IDragHandler.h"
-#include "engine/ui/IEndDragHandler.h"
-#include "engine/ui/IPointerClickHandler.h"
-#include "engine/ui/IPointerDownHandler.h"
-#include "engine/ui/IPointerEnterHandler.h"
-#include "engine/ui/IPointerExitHandler.h"
-#include "engine/ui/IPointerUpHandler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -591,8 +591,13 @@ TEST_F(Ui, AnchoredPositionsFollowAnchorsThroughCopiesAndScreenChanges) {
 
     GameObject* copy = sim.engine().instantiate(*sim.find("Canvas/Box"), &sim.find("Canvas")->transform());
     auto* copied = dynamic_cast<RectTransform*>(copy->transform().get_child(0));
+    ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->anchored_position(), Vector2(-10, -10));
     EXPECT_EQ(copied->local_position(), Vector3(190, 90, 0));
+    EXPECT_EQ(copied->size_delta(), Vector2(20, 20));
+    EXPECT_EQ(copied->anchor_min(), Vector2(1, 1));
+    EXPECT_EQ(copied->anchor_max(), Vector2(1, 1));
+    EXPECT_EQ(copied->pivot(), Vector2(0.5f, 0.5f));
 
     // With constant pixel size the canvas grows with the screen; a top-left element keeps its offset.
     load(scene(R"({"name": "TopLeft", "rect_transform": {"anchor": [0, 1], "anchored_position": [50, -50]}})",

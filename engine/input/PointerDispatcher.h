@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "engine/ui/PointerEventData.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/input/PointerTargets.h"
 
 namespace engine {
 
@@ -11,7 +14,7 @@ class Engine;
 
 // Turns the frame's pointer into events: UI elements first (down, up, click, enter, exit, begin-drag, drag,
 // end-drag), then, when no UI element is under the pointer, the OnMouse callbacks of objects with 2D
-// colliders.
+// colliders. What is under the pointer comes from the targets the UI registers.
 class PointerDispatcher {
   public:
     // The pointer in this frame.
@@ -26,6 +29,9 @@ class PointerDispatcher {
 
     void process(Engine& engine, const Frame& frame);
 
+    void set_targets(std::unique_ptr<PointerTargets> targets) { targets_ = std::move(targets); }
+    PointerTargets* targets() const { return targets_.get(); }
+
     // A UI raycast target is under the pointer (as of this frame's input step).
     bool pointer_over_ui() const { return bool(data_.pointer_enter); }
     GameObject* selected() const { return selected_.get(); }
@@ -39,8 +45,9 @@ class PointerDispatcher {
     void drag(Engine& engine);
     void enter_exit(Engine& engine, GameObject* target);
     void process_colliders(Engine& engine, const Frame& frame, GameObject* hit);
-    int drag_threshold() const;
+    int drag_threshold(Engine& engine) const;
 
+    std::unique_ptr<PointerTargets> targets_;
     PointerEventData data_;
     Ref<GameObject> selected_;
     Ref<GameObject> last_press_;  // for counting double clicks

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "engine/ui/RaycastResult.h"
+#include "engine/input/RaycastResult.h"
 
 namespace engine {
 

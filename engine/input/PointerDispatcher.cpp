@@ -1,43 +1,23 @@
-#include "engine/ui/PointerDispatcher.h"
+#include "engine/input/PointerDispatcher.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/ui/ColliderPicker.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/IBeginDragHandler.h"
-#include "engine/ui/IDragHandler.h"
-#include "engine/ui/IEndDragHandler.h"
-#include "engine/ui/IPointerClickHandler.h"
-#include "engine/ui/IPointerDownHandler.h"
-#include "engine/ui/IPointerEnterHandler.h"
-#include "engine/ui/IPointerExitHandler.h"
-#include "engine/ui/IPointerUpHandler.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/UiElements.h"
+#include "engine/input/Handlers.h"
+#include "engine/input/IBeginDragHandler.h"
+#include "engine/input/IDragHandler.h"
+#include "engine/input/IEndDragHandler.h"
+#include "engine/input/IPointerClickHandler.h"
+#include "engine/input/IPointerDownHandler.h"
+#include "engine/input/IPointerEnterHandler.h"
+#include "engine/input/IPointerExitHandler.h"
+#include "engine/input/IPointerUpHandler.h"
 
 namespace engine {
 
 namespace {
 constexpr float kDoubleClickTime = 0.3f;
-
-// UI events go only to enabled behaviours on active objects.
-template <class H>
-bool handles(Component* c) {
-    if (!c || !c->alive() || !dynamic_cast<H*>(c)) return false;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) return b->is_active_and_enabled();
-    return c->game_object().active_in_hierarchy();
-}
-
-// The object on or above `o` that handles H.
-template <class H>
-GameObject* handler_of(GameObject* o) {
-    for (Transform* t = o ? &o->transform() : nullptr; t; t = t->parent())
-        for (auto& c : t->game_object().components())
-            if (handles<H>(c.get())) return &t->game_object();
-    return nullptr;
-}
 
 // Sends to every handler on `o` itself; true when there was one.
 template <class H, class F>
@@ -45,10 +25,10 @@ bool execute(Engine& e, GameObject* o, const char* what, F&& call) {
     if (!o || !o->alive()) return false;
     std::vector<Ref<Component>> targets;
     for (auto& c : o->components())
-        if (handles<H>(c.get())) targets.emplace_back(c.get());
+        if (handles_pointer<H>(c.get())) targets.emplace_back(c.get());
     for (auto& r : targets) {
         Component* c = r.get();
-        if (!handles<H>(c)) continue;
+        if (!handles_pointer<H>(c)) continue;
         e.guarded(c, what, [&] { call(*dynamic_cast<H*>(c)); });
     }
     return !targets.empty();
@@ -83,25 +63,25 @@ void send_mouse(Engine& e, GameObject* o, void (Behaviour::*fn)(), const char* w
 }
 }  // namespace
 
-int PointerDispatcher::drag_threshold() const {
-    EventSystem* es = EventSystem::current();
-    return es ? es->pixel_drag_threshold : EventSystem::kDefaultDragThreshold;
+int PointerDispatcher::drag_threshold(Engine& engine) const {
+    return targets_ ? targets_->drag_threshold(engine) : PointerTargets::kDefaultDragThreshold;
 }
 
 void PointerDispatcher::process(Engine& engine, const Frame& frame) {
+    if (targets_) targets_->prepare(engine);
     RaycastResult hit;
     GameObject* over = nullptr;
-    if (frame.present) {
-        auto hits = UiElements::raycast(engine, frame.position);
-        if (!hits.empty()) {
-            hit = hits.front();
+    if (frame.present && targets_) {
+        if (auto front = targets_->element_at(engine, frame.position)) {
+            hit = *front;
             over = hit.game_object.get();
         }
     }
     process_ui(engine, frame, over, hit);
     // UI under the pointer keeps it from the colliders beneath.
-    process_colliders(engine, frame,
-                      frame.present && !over ? ColliderPicker::pick(engine, frame.position) : nullptr);
+    process_colliders(
+        engine, frame,
+        frame.present && !over && targets_ ? targets_->collider_at(engine, frame.position) : nullptr);
 }
 
 void PointerDispatcher::process_ui(Engine& engine, const Frame& frame, GameObject* over,
@@ -123,11 +103,11 @@ void PointerDispatcher::press(Engine& engine, GameObject* over, const RaycastRes
     data_.dragging = false;
     data_.press_position = data_.position;
     data_.pointer_press_raycast = hit;
-    if (handler_of<Selectable>(over) != selected_.get()) selected_.reset();
+    if ((targets_ ? targets_->selectable_of(over) : nullptr) != selected_.get()) selected_.reset();
     enter_exit(engine, over);
     GameObject* pressed = execute_hierarchy<IPointerDownHandler>(
         engine, over, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
-    if (!pressed) pressed = handler_of<IPointerClickHandler>(over);
+    if (!pressed) pressed = pointer_handler_of<IPointerClickHandler>(over);
     float now = static_cast<float>(engine.time().unscaled_time);
     bool repeat = pressed && pressed == last_press_.get() && now - data_.click_time < kDoubleClickTime;
     data_.click_count = repeat ? data_.click_count + 1 : 1;
@@ -135,14 +115,14 @@ void PointerDispatcher::press(Engine& engine, GameObject* over, const RaycastRes
     data_.pointer_press.reset(pressed);
     last_press_.reset(pressed);
     data_.raw_pointer_press.reset(over);
-    data_.pointer_drag.reset(handler_of<IDragHandler>(over));
+    data_.pointer_drag.reset(pointer_handler_of<IDragHandler>(over));
 }
 
 void PointerDispatcher::release(Engine& engine, GameObject* over) {
     GameObject* pressed = data_.pointer_press.get();
     execute<IPointerUpHandler>(engine, pressed, "OnPointerUp",
                                [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
-    if (pressed && data_.eligible_for_click && pressed == handler_of<IPointerClickHandler>(over))
+    if (pressed && data_.eligible_for_click && pressed == pointer_handler_of<IPointerClickHandler>(over))
         execute<IPointerClickHandler>(engine, pressed, "OnPointerClick",
                                       [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
     data_.eligible_for_click = false;
@@ -157,7 +137,7 @@ void PointerDispatcher::release(Engine& engine, GameObject* over) {
 
 void PointerDispatcher::drag(Engine& engine) {
     if (!data_.is_pointer_moving() || !data_.pointer_drag) return;
-    float threshold = static_cast<float>(drag_threshold());
+    float threshold = static_cast<float>(drag_threshold(engine));
     if (!data_.dragging && (data_.press_position - data_.position).sqr_magnitude() >= threshold * threshold) {
         execute<IBeginDragHandler>(engine, data_.pointer_drag.get(), "OnBeginDrag",
                                    [&](IBeginDragHandler& h) { h.OnBeginDrag(data_); });
