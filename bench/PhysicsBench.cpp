@@ -102,8 +102,10 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep)->Args({250, 250})->Args({16, 4})->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
-// The crowded field through whole engine frames of one fixed step each (FixedUpdate, physics, Update, ...).
-void BM_PhysicsFrame(benchmark::State& state) {
+// The workload we compare with a mainstream 2D engine: 250 static bodies (half 1x1 boxes, half circles of
+// diameter 1, on a 1.6 grid) and 250 moving 0.8x0.8 kinematic trigger areas, through whole engine frames of
+// one physics step each. The time per iteration is the time per frame.
+void BM_PeerStaticBodiesMovingTriggers(benchmark::State& state) {
     Field f(250, 250);
     for (auto _ : state) {
         f.move();
@@ -112,6 +114,37 @@ void BM_PhysicsFrame(benchmark::State& state) {
     state.counters["contacts_per_step"] =
         static_cast<double>(f.contacts()) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_PhysicsFrame)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PeerStaticBodiesMovingTriggers)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
+// Tearing down one root with N children while the physics world exists: every object passes through the
+// physics system's destroy hook, and with `colliders` every child takes a collider out of the world. The cost
+// per object must not grow with N.
+void BM_DestroyRootWithChildren(benchmark::State& state) {
+    engine::testing::Sim sim;
+    engine::Engine& e = sim.engine();
+    engine::PhysicsSystem::of(e);
+    const int n = static_cast<int>(state.range(0));
+    const bool colliders = state.range(1) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameObject& root = e.create_object("Root");
+        for (int i = 0; i < n; ++i) {
+            GameObject& child = e.create_object("Child", &root.transform());
+            if (colliders) {
+                child.transform().set_position(
+                    {1.5f * static_cast<float>(i % 100), 1.5f * static_cast<float>(i / 100), 0});
+                child.add_component<engine::BoxCollider2D>();
+            }
+        }
+        if (colliders) sim.frames(1);
+        state.ResumeTiming();
+        e.destroy(&root);
+        sim.frames(1);
+    }
+}
+BENCHMARK(BM_DestroyRootWithChildren)
+    ->ArgNames({"children", "colliders"})
+    ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
