@@ -12,11 +12,18 @@
 // - A collider disabled, deactivated, or whose body stops being simulated or goes, leaves the physics: its
 //   contacts exit at the next step. A collider being destroyed ends its contacts at once, while both sides
 //   still exist; a collider whose memory goes without a destroy is dropped without callbacks.
+// - Trigger overlaps are found one of two ways, with the same result. While a dynamic body exists, the world
+//   steps and each moving collider then searches the broad phase. Otherwise the world is not stepped: the
+//   broad phase reports the proxy pairs whose fat boxes come to overlap, and they are kept until the boxes
+//   part. Either way two colliders touch when the tight boxes of two of their pieces overlap and the pieces
+//   themselves lie no more than a hair apart, tested from the moving side.
 
 #include <box2d/b2_distance.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -33,8 +40,8 @@ b2AABB tight_box(b2Fixture* f) {
     return box;
 }
 
-bool fixtures_overlap(b2Fixture* fa, const b2AABB& box_a, b2Fixture* fb) {
-    if (!b2TestOverlap(box_a, tight_box(fb))) return false;
+bool fixtures_overlap(b2Fixture* fa, const b2AABB& box_a, b2Fixture* fb, const b2AABB& box_b) {
+    if (!b2TestOverlap(box_a, box_b)) return false;
     return shapes_overlap(*fa->GetShape(), fa->GetBody()->GetTransform(), *fb->GetShape(),
                           fb->GetBody()->GetTransform());
 }
@@ -67,12 +74,29 @@ bool PhysicsSystem::Impl::moves(const ColliderEntry& e) {
            e.attached->rb->body_type_ != RigidbodyType2D::Static;
 }
 
-auto PhysicsSystem::Impl::find_contacts() -> std::vector<Contact> {
+const std::vector<b2AABB>& PhysicsSystem::Impl::tight_boxes(ColliderEntry& e) const {
+    if (e.boxes_search != contact_search) {
+        e.boxes_search = contact_search;
+        e.boxes.clear();
+        for (b2Fixture* f : e.fixtures)
+            e.boxes.push_back(tight_box(f));
+    }
+    return e.boxes;
+}
+
+bool PhysicsSystem::Impl::touching(ColliderEntry& e, ColliderEntry& o) const {
+    const std::vector<b2AABB>& ea = tight_boxes(e);
+    const std::vector<b2AABB>& ob = tight_boxes(o);
+    for (size_t i = 0; i < e.fixtures.size(); ++i)
+        for (size_t k = 0; k < o.fixtures.size(); ++k)
+            if (fixtures_overlap(e.fixtures[i], ea[i], o.fixtures[k], ob[k])) return true;
+    return false;
+}
+
+void PhysicsSystem::Impl::trigger_pairs_by_query(std::vector<Pair>& pairs) {
     // Each moving collider looks for partners by its fat broad-phase box. Fat boxes overlap
     // symmetrically, so a pair of two moving colliders is left to the one made first.
-    std::vector<std::pair<ColliderEntry*, ColliderEntry*>> pairs;
     std::vector<ColliderEntry*> near;
-    std::vector<b2AABB> boxes;
     for (auto& cp : colliders) {
         ColliderEntry& e = *cp;
         if (!moves(e)) continue;
@@ -88,31 +112,142 @@ auto PhysicsSystem::Impl::find_contacts() -> std::vector<Contact> {
                 near.push_back(o);
             });
         }
-        boxes.clear();
-        for (b2Fixture* f : e.fixtures)
-            boxes.push_back(tight_box(f));
-        for (ColliderEntry* o : near) {
-            bool touching = false;
-            for (size_t i = 0; i < e.fixtures.size() && !touching; ++i)
-                for (b2Fixture* fb : o->fixtures)
-                    if ((touching = fixtures_overlap(e.fixtures[i], boxes[i], fb))) break;
-            if (!touching) continue;
-            if (e.collider->creation_order_ < o->collider->creation_order_)
-                pairs.emplace_back(&e, o);
-            else
-                pairs.emplace_back(o, &e);
+        for (ColliderEntry* o : near)
+            if (touching(e, *o)) pairs.push_back(Pair::of(e, *o));
+    }
+}
+
+namespace {
+
+// Hears the pairs of broad-phase proxies whose fat boxes came to overlap, and hands them on to Box2D's own
+// bookkeeping as its step would.
+template <class F>
+struct PairCollector {
+    b2ContactManager& manager;
+    F found;
+    void AddPair(void* a, void* b) {
+        manager.AddPair(a, b);
+        found(*static_cast<b2FixtureProxy*>(a), *static_cast<b2FixtureProxy*>(b));
+    }
+};
+
+}  // namespace
+
+b2ContactManager& PhysicsSystem::Impl::contact_manager() {
+    // The world hands out its contact manager read-only; its broad phase is drained here between steps, just
+    // as the world's step would at its start.
+    return const_cast<b2ContactManager&>(world.GetContactManager());
+}
+
+namespace {
+
+uint64_t pair_key(int32_t p, int32_t q) {
+    auto lo = static_cast<uint32_t>(std::min(p, q)), hi = static_cast<uint32_t>(std::max(p, q));
+    return (static_cast<uint64_t>(lo) << 32) | hi;
+}
+
+}  // namespace
+
+void PhysicsSystem::Impl::link(ColliderEntry& a, int32_t pa, ColliderEntry& b, int32_t pb) {
+    if (!linked.insert(pair_key(pa, pb)).second) return;
+    a.links.push_back({&b, b.order, pa, pb});
+    b.links.push_back({&a, a.order, pb, pa});
+}
+
+void PhysicsSystem::Impl::unlink(ColliderEntry& e, size_t i) {
+    Link l = e.links[i];
+    e.links[i] = e.links.back();
+    e.links.pop_back();
+    linked.erase(pair_key(l.mine, l.theirs));
+    auto& back = l.other->links;
+    for (size_t j = 0; j < back.size(); ++j)
+        if (back[j].other == &e && back[j].mine == l.theirs && back[j].theirs == l.mine) {
+            back[j] = back.back();
+            back.pop_back();
+            return;
+        }
+}
+
+void PhysicsSystem::Impl::unlink_all(ColliderEntry& e) {
+    while (!e.links.empty())
+        unlink(e, e.links.size() - 1);
+}
+
+void PhysicsSystem::Impl::stop_tracking_pairs() {
+    if (!pairs_tracked) return;
+    for (auto& c : colliders)
+        c->links.clear();
+    linked.clear();
+    pairs_tracked = false;
+}
+
+void PhysicsSystem::Impl::trigger_pairs_tracked(std::vector<Pair>& pairs) {
+    b2ContactManager& manager = contact_manager();
+    if (!pairs_tracked) {
+        // Every proxy reports its overlaps afresh.
+        linked.clear();
+        for (auto& c : colliders) {
+            c->links.clear();
+            for (b2Fixture* f : c->fixtures)
+                f->Refilter();
+        }
+        pairs_tracked = true;
+    }
+    auto found = [this](b2FixtureProxy& a, b2FixtureProxy& b) {
+        // Only pairs that could ever report are kept: not two pieces of one body, not
+        // two solid pieces, not two pieces that cannot move. A body that starts
+        // moving and a piece rebuilt as a trigger have their proxies reported again.
+        b2Body* ba = a.fixture->GetBody();
+        b2Body* bb = b.fixture->GetBody();
+        if (ba == bb || (!a.fixture->IsSensor() && !b.fixture->IsSensor())) return;
+        if (ba->GetType() == b2_staticBody && bb->GetType() == b2_staticBody) return;
+        link(*entry_of(a.fixture), a.proxyId, *entry_of(b.fixture), b.proxyId);
+    };
+    PairCollector<decltype(found)> collector{manager, found};
+    manager.m_broadPhase.UpdatePairs(&collector);
+
+    const b2BroadPhase& broad_phase = manager.m_broadPhase;
+    for (auto& c : colliders)
+        c->moving = moves(*c);
+    for (auto& cp : colliders) {
+        ColliderEntry& x = *cp;
+        if (x.links.empty()) continue;
+        uint64_t stamp = ++search;
+        const bool x_moves = x.moving;
+        for (size_t i = 0; i < x.links.size();) {
+            const Link& l = x.links[i];
+            // The older collider of a pair looks after it.
+            if (l.other_order < x.order) {
+                ++i;
+                continue;
+            }
+            if (!broad_phase.TestOverlap(l.mine, l.theirs)) {
+                unlink(x, i);
+                continue;
+            }
+            ++i;
+            ColliderEntry& y = *l.other;
+            if (y.seen == stamp) continue;
+            y.seen = stamp;
+            if (!x_moves && !y.moving) continue;
+            if (x.attached && x.attached == y.attached) continue;
+            if (!x.built_trigger && !y.built_trigger) continue;
+            // Tested as the search by query would: from the moving side, the older if both move.
+            if (x_moves ? touching(x, y) : touching(y, x)) pairs.push_back(Pair::of(x, y));
         }
     }
-    std::sort(pairs.begin(), pairs.end(), [](const auto& x, const auto& y) {
-        return std::pair{x.first->collider->creation_order_, x.second->collider->creation_order_} <
-               std::pair{y.first->collider->creation_order_, y.second->collider->creation_order_};
-    });
-    std::vector<Contact> found;
-    found.reserve(pairs.size());
-    for (auto& [a, b] : pairs)
-        found.push_back(make_contact(*a, *b, true));
+}
 
-    std::vector<Contact> solid;
+void PhysicsSystem::Impl::find_contacts(bool tracked, std::vector<Pair>& triggers,
+                                        std::vector<Contact>& solid) {
+    ++contact_search;
+    if (tracked)
+        trigger_pairs_tracked(triggers);
+    else
+        trigger_pairs_by_query(triggers);
+    std::sort(triggers.begin(), triggers.end());
+
+    std::vector<Contact> pieces;
     for (b2Contact* k = world.GetContactList(); k; k = k->GetNext()) {
         if (!k->IsTouching() || !k->IsEnabled()) continue;
         ColliderEntry* a = entry_of(k->GetFixtureA());
@@ -128,31 +263,22 @@ auto PhysicsSystem::Impl::find_contacts() -> std::vector<Contact> {
         Contact c = make_contact(*a, *b, false);
         for (int i = 0; i < k->GetManifold()->pointCount; ++i)
             c.points.push_back({from_b2(wm.points[i]), from_b2(wm.normal) * flip, wm.separations[i]});
-        solid.push_back(std::move(c));
+        pieces.push_back(std::move(c));
     }
-    if (solid.empty()) return found;
-    std::stable_sort(solid.begin(), solid.end());
-    std::vector<Contact> merged;  // one contact per collider pair, however many fixtures touch
-    for (auto& c : solid) {
-        if (!merged.empty() && merged.back().same_pair(c)) {
-            auto& pts = merged.back().points;
+    std::stable_sort(pieces.begin(), pieces.end());
+    // One contact per collider pair, however many fixtures touch.
+    for (auto& c : pieces) {
+        if (!solid.empty() && solid.back().same_pair(c)) {
+            auto& pts = solid.back().points;
             pts.insert(pts.end(), c.points.begin(), c.points.end());
         } else {
-            merged.push_back(std::move(c));
+            solid.push_back(std::move(c));
         }
     }
-    std::vector<Contact> all;
-    all.reserve(found.size() + merged.size());
-    std::merge(std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()),
-               std::make_move_iterator(merged.begin()), std::make_move_iterator(merged.end()),
-               std::back_inserter(all));
-    return all;
 }
 
 bool PhysicsSystem::Impl::is_dying(const GameObject& o) const {
-    for (auto& l : dying)
-        if (l == o.lifeline()) return true;
-    return false;
+    return !dying_index.empty() && dying_index.count(o.lifeline().get());
 }
 
 void PhysicsSystem::Impl::call_receivers(Engine& engine, Phase phase, const Contact& k, const Side& self,
@@ -160,8 +286,9 @@ void PhysicsSystem::Impl::call_receivers(Engine& engine, Phase phase, const Cont
     Collider2D* me = self.collider.get();
     Collider2D* you = other.collider.get();
     if (!me || !you) return;
-    Collision2D collision;
+    std::optional<Collision2D> solid;
     if (!k.trigger) {
+        Collision2D& collision = solid.emplace();
         collision.collider = Ref<Collider2D>(you);
         collision.other_collider = Ref<Collider2D>(me);
         collision.rigidbody = other.rb;
@@ -178,6 +305,26 @@ void PhysicsSystem::Impl::call_receivers(Engine& engine, Phase phase, const Cont
     Rigidbody2D* rb = self.rb.get();
     GameObject* targets[2] = {&me->game_object(), rb ? &rb->game_object() : nullptr};
     if (targets[1] == targets[0]) targets[1] = nullptr;
+    Behaviour* b = nullptr;
+    auto dispatch = [&] {
+        if (k.trigger) {
+            if (phase == Phase::Enter)
+                b->OnTriggerEnter2D(*you);
+            else if (phase == Phase::Stay)
+                b->OnTriggerStay2D(*you);
+            else
+                b->OnTriggerExit2D(*you);
+        } else {
+            if (phase == Phase::Enter)
+                b->OnCollisionEnter2D(*solid);
+            else if (phase == Phase::Stay)
+                b->OnCollisionStay2D(*solid);
+            else
+                b->OnCollisionExit2D(*solid);
+        }
+    };
+    // One captured reference keeps the std::function off the heap.
+    const std::function<void()> call = [&dispatch] { dispatch(); };
     for (GameObject* o : targets) {
         if (!o || !o->alive() || !o->active_in_hierarchy() || is_dying(*o)) continue;
         // Disabled behaviours hear about contacts too, so that a contact can switch them on.
@@ -185,26 +332,8 @@ void PhysicsSystem::Impl::call_receivers(Engine& engine, Phase phase, const Cont
         for (size_t i = 0; i < n && i < o->components().size(); ++i) {
             Component* c = o->components()[i].get();
             if (!c->alive() || !c->is_behaviour() || !you->alive()) continue;
-            auto* b = static_cast<Behaviour*>(c);
-            auto call = [&] {
-                if (k.trigger) {
-                    if (phase == Phase::Enter)
-                        b->OnTriggerEnter2D(*you);
-                    else if (phase == Phase::Stay)
-                        b->OnTriggerStay2D(*you);
-                    else
-                        b->OnTriggerExit2D(*you);
-                } else {
-                    if (phase == Phase::Enter)
-                        b->OnCollisionEnter2D(collision);
-                    else if (phase == Phase::Stay)
-                        b->OnCollisionStay2D(collision);
-                    else
-                        b->OnCollisionExit2D(collision);
-                }
-            };
-            // One captured reference keeps the std::function off the heap.
-            engine.guarded(b, what, [&call] { call(); });
+            b = static_cast<Behaviour*>(c);
+            engine.guarded(b, what, call);
         }
     }
 }
@@ -214,11 +343,38 @@ void PhysicsSystem::Impl::deliver(Engine& engine, Phase phase, const Contact& k)
     call_receivers(engine, phase, k, k.b, k.a, true);
 }
 
-void PhysicsSystem::Impl::report(Engine& engine, std::vector<Contact> current) {
-    std::vector<Contact> old = std::move(contacts);
-    contacts = current;
+void PhysicsSystem::Impl::report(Engine& engine, const std::vector<Pair>& triggers,
+                                 std::vector<Contact> solid) {
+    std::shared_ptr<std::vector<Contact>> was = std::move(contacts);
+    if (!was) was = std::make_shared<std::vector<Contact>>();
+    std::vector<Contact>& old = *was;
+    // A trigger pair still touching keeps its contact and the references in it, unless a delivery in
+    // progress still reads the old list.
+    const bool reuse = was.use_count() == 1;
+    auto now_list = std::make_shared<std::vector<Contact>>();
+    std::vector<Contact>& current = *now_list;
+    current.reserve(triggers.size() + solid.size());
+    size_t i = 0, s = 0;
+    for (const Pair& p : triggers) {
+        while (s < solid.size() && (solid[s].ka < p.ka || (solid[s].ka == p.ka && solid[s].kb < p.kb)))
+            current.push_back(std::move(solid[s++]));
+        while (i < old.size() && (old[i].ka < p.ka || (old[i].ka == p.ka && old[i].kb < p.kb)))
+            ++i;
+        if (i < old.size() && old[i].ka == p.ka && old[i].kb == p.kb && old[i].trigger) {
+            current.push_back(reuse ? std::move(old[i]) : old[i]);
+            refresh_side(current.back().a, *p.a);
+            refresh_side(current.back().b, *p.b);
+        } else {
+            current.push_back(make_contact(*p.a, *p.b, true));
+        }
+    }
+    while (s < solid.size())
+        current.push_back(std::move(solid[s++]));
+    contacts = now_list;
+
     std::vector<std::pair<Phase, const Contact*>> events;
-    size_t i = 0, j = 0;
+    i = 0;
+    size_t j = 0;
     while (i < old.size() || j < current.size()) {
         if (j == current.size() || (i < old.size() && old[i] < current[j])) {
             events.emplace_back(Phase::Exit, &old[i++]);
@@ -239,12 +395,22 @@ void PhysicsSystem::Impl::report(Engine& engine, std::vector<Contact> current) {
         deliver(engine, phase, *k);
 }
 
+void PhysicsSystem::Impl::refresh_side(Side& side, const ColliderEntry& e) const {
+    Rigidbody2D* rb = e.attached ? e.attached->rb : nullptr;
+    if (side.rb.get() != rb) side.rb = Ref<Rigidbody2D>(rb);
+    side.velocity = e.attached ? e.attached->step_velocity : Vector2{};
+}
+
 auto PhysicsSystem::Impl::take_contacts_of(const Collider2D& c) -> std::vector<Contact> {
     std::vector<Contact> taken;
-    auto keep = std::stable_partition(contacts.begin(), contacts.end(),
-                                      [&](const Contact& k) { return !k.involves(&c); });
-    std::move(keep, contacts.end(), std::back_inserter(taken));
-    contacts.erase(keep, contacts.end());
+    if (!contacts) return taken;
+    auto involved = [&](const Contact& k) { return k.involves(&c); };
+    if (std::none_of(contacts->begin(), contacts->end(), involved)) return taken;
+    // A delivery in progress reads the list as it was.
+    if (contacts.use_count() > 1) contacts = std::make_shared<std::vector<Contact>>(*contacts);
+    auto keep = std::stable_partition(contacts->begin(), contacts->end(), std::not_fn(involved));
+    std::move(keep, contacts->end(), std::back_inserter(taken));
+    contacts->erase(keep, contacts->end());
     return taken;
 }
 

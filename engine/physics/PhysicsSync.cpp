@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -14,6 +15,10 @@ namespace {
 using Shape = Collider2D::Shape;
 
 constexpr float kFriction = 0.4f;
+// How far a body may move in one step for its swept box to survive the tight fit of SetTransform: the swept
+// box reaches one extension plus b2_aabbMultiplier (4) moves ahead, and SetTransform keeps a box that lies
+// within five extensions of the tight one.
+constexpr float kSweepLimit = 0.9f * b2_aabbExtension;
 
 // Box2D asserts on slivers and welded points, so such pieces are left out (a collider scaled to zero on an
 // axis touches nothing).
@@ -52,7 +57,87 @@ bool same_shapes(const std::vector<Shape>& a, const std::vector<Shape>& b) {
     return true;
 }
 
+bool same_bits(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+bool same_bits(const Vector2& a, const Vector2& b) {
+    return same_bits(a.x, b.x) && same_bits(a.y, b.y);
+}
+bool same_bits(const Vector3& a, const Vector3& b) {
+    return same_bits(a.x, b.x) && same_bits(a.y, b.y) && same_bits(a.z, b.z);
+}
+bool same_bits(const Quaternion& a, const Quaternion& b) {
+    return same_bits(a.x, b.x) && same_bits(a.y, b.y) && same_bits(a.z, b.z) && same_bits(a.w, b.w);
+}
+bool same_bits(const Affine2D& a, const Affine2D& b) {
+    return same_bits(a.a, b.a) && same_bits(a.b, b.b) && same_bits(a.c, b.c) && same_bits(a.d, b.d) &&
+           same_bits(a.tx, b.tx) && same_bits(a.ty, b.ty);
+}
+bool same_bits(const std::vector<Shape>& a, const std::vector<Shape>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const Shape &x = a[i], &y = b[i];
+        if (x.circle != y.circle || x.count != y.count || !same_bits(x.center, y.center) ||
+            !same_bits(x.radius, y.radius))
+            return false;
+        for (int k = 0; k < x.count; ++k)
+            if (!same_bits(x.points[k], y.points[k])) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool PoseKey::matches(const Transform& t, const Transform* top) const {
+    size_t i = 0;
+    for (const Transform* p = &t; p != top; p = p->parent(), ++i) {
+        if (!p || i == links_.size()) return false;
+        const Link& l = links_[i];
+        if (l.t != p || !same_bits(l.position, p->local_position()) ||
+            !same_bits(l.rotation, p->local_rotation()) || !same_bits(l.scale, p->local_scale()))
+            return false;
+    }
+    return recorded_ && i == links_.size();
+}
+
+void PoseKey::record(const Transform& t, const Transform* top) {
+    links_.clear();
+    recorded_ = true;
+    for (const Transform* p = &t; p && p != top; p = p->parent())
+        links_.push_back({p, p->local_position(), p->local_rotation(), p->local_scale()});
+}
+
+void PhysicsSystem::Impl::tidy() {
+    if (colliders_gone) {
+        std::erase_if(colliders, [](const auto& c) { return !c->collider; });
+        colliders_gone = 0;
+    }
+    if (bodies_gone) {
+        std::erase_if(bodies, [](const auto& b) { return !b->rb; });
+        bodies_gone = 0;
+    }
+    if (body_index_stale) {
+        body_index.clear();
+        for (auto& b : bodies)
+            body_index.emplace(&b->rb->game_object(), b.get());
+        body_index_stale = false;
+    }
+}
+
+void PhysicsSystem::Impl::set_attached(ColliderEntry& e, BodyEntry* body) {
+    if (e.attached == body) return;
+    if (BodyEntry* was = e.attached) {
+        ColliderEntry* last = was->colliders.back();
+        was->colliders[e.slot] = last;
+        last->slot = e.slot;
+        was->colliders.pop_back();
+    }
+    e.attached = body;
+    if (body) {
+        e.slot = body->colliders.size();
+        body->colliders.push_back(&e);
+    }
+}
 
 auto PhysicsSystem::Impl::attachment(const Collider2D& c) const -> BodyEntry* {
     if (body_index.empty()) return nullptr;
@@ -64,6 +149,7 @@ auto PhysicsSystem::Impl::attachment(const Collider2D& c) const -> BodyEntry* {
 }
 
 void PhysicsSystem::Impl::drop_fixtures(ColliderEntry& e) {
+    unlink_all(e);
     for (b2Fixture* f : e.fixtures)
         f->GetBody()->DestroyFixture(f);
     e.fixtures.clear();
@@ -89,40 +175,62 @@ void PhysicsSystem::Impl::place_body(BodyEntry& e) {
         e.body = world.CreateBody(&def);
         e.placed = false;
         e.mass_dirty = true;
+        e.pose.clear();
     }
     if (e.body->GetType() != type) {
+        // Box2D touches the body's proxies, so that a body that can move now pairs with what it overlaps.
         e.body->SetType(type);
         e.mass_dirty = true;
     }
-    if (e.body->IsEnabled() != rb.simulated_) e.body->SetEnabled(rb.simulated_);
+    if (e.body->IsEnabled() != rb.simulated_) {
+        // Disabling takes the fixtures' proxies out of the broad phase.
+        if (!rb.simulated_)
+            for (ColliderEntry* c : e.colliders)
+                unlink_all(*c);
+        e.body->SetEnabled(rb.simulated_);
+    }
     bool fixed = has_constraint(rb.constraints_, RigidbodyConstraints2D::FreezeRotation);
     if (e.body->IsFixedRotation() != fixed) {
         e.body->SetFixedRotation(fixed);
         e.mass_dirty = true;
     }
+    if (e.pose.matches(t, nullptr)) return;
+    e.pose.record(t, nullptr);
     Affine2D w = Affine2D::world(t);
     float angle = Affine2D::world_angle(t);
     Vector2 p{w.tx, w.ty};
     if (!w.finite() || !std::isfinite(angle)) return;
     e.to_body = Affine2D::rotation(-angle) * w.linear();
     if (!e.placed || p != e.synced_position || angle != e.synced_angle) {
-        e.body->SetTransform(to_b2(p), angle);
+        move_body(*e.body, to_b2(p), angle);
         e.synced_position = p;
         e.synced_angle = angle;
         e.placed = true;
     }
 }
 
+bool PhysicsSystem::Impl::still_placed(const ColliderEntry& e) const {
+    const Collider2D& c = *e.collider;
+    if (!e.has_fixtures || e.placed_bodies != body_generation || e.built_trigger != c.is_trigger_)
+        return false;
+    if (!same_bits(c.local_shapes(), e.placed_shapes)) return false;
+    if (!e.attached) return e.pose.matches(c.transform(), nullptr);
+    return same_bits(e.attached->to_body, e.placed_to_body) &&
+           e.pose.matches(c.transform(), &e.attached->rb->transform());
+}
+
 void PhysicsSystem::Impl::place_collider(ColliderEntry& e) {
+    if (still_placed(e)) return;
     Collider2D& c = *e.collider;
     BodyEntry* att = attachment(c);
+    record_placement(e, att);
     if (att != e.attached) {
         drop_fixtures(e);
         if (att && e.own_body) {
             world.DestroyBody(e.own_body);
             e.own_body = nullptr;
         }
-        e.attached = att;
+        set_attached(e, att);
     }
     Affine2D m;
     if (att) {
@@ -194,6 +302,18 @@ void PhysicsSystem::Impl::place_collider(ColliderEntry& e) {
     if (e.attached) e.attached->mass_dirty = true;
 }
 
+void PhysicsSystem::Impl::record_placement(ColliderEntry& e, const BodyEntry* att) {
+    const Collider2D& c = *e.collider;
+    e.placed_bodies = body_generation;
+    e.placed_shapes = c.local_shapes();
+    if (att) {
+        e.placed_to_body = att->to_body;
+        e.pose.record(c.transform(), &att->rb->transform());
+    } else {
+        e.pose.record(c.transform(), nullptr);
+    }
+}
+
 void PhysicsSystem::Impl::apply_mass(BodyEntry& e) {
     Rigidbody2D& rb = *e.rb;
     if (!e.mass_dirty && e.applied_mass == rb.mass_) return;
@@ -214,6 +334,7 @@ void PhysicsSystem::Impl::apply_mass(BodyEntry& e) {
 }
 
 void PhysicsSystem::Impl::sync() {
+    tidy();
     for (auto& b : bodies)
         place_body(*b);
     for (auto& c : colliders)
@@ -280,6 +401,70 @@ void PhysicsSystem::Impl::push_dynamics(float dt) {
     }
 }
 
+void PhysicsSystem::Impl::move_body(b2Body& b, const b2Vec2& p, float angle) {
+    // While the world is not stepped, a moving body's broad-phase boxes are swept and stretched ahead the way
+    // the step does it, so that a body gliding along keeps its boxes for several steps (a plain SetTransform
+    // fits them tight, and every other step would then re-insert and re-pair them). Beyond this stretch the
+    // SetTransform below would shrink them again, so faster moves are left to it.
+    if (pairs_tracked && b.IsEnabled()) {
+        b2Transform to(p, b2Rot(angle));
+        b2BroadPhase& broad_phase = contact_manager().m_broadPhase;
+        for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+            const b2Shape& shape = *f->GetShape();
+            for (int32 i = 0; i < shape.GetChildCount(); ++i) {
+                // The proxy behind a fixture's box (Box2D keeps the box as the proxy's first member); the box
+                // is where the piece was last placed.
+                auto& proxy = reinterpret_cast<const b2FixtureProxy&>(f->GetAABB(i));
+                b2AABB z, swept;
+                shape.ComputeAABB(&z, to, i);
+                b2Vec2 d = z.GetCenter() - proxy.aabb.GetCenter();
+                if (std::fabs(d.x) > kSweepLimit || std::fabs(d.y) > kSweepLimit) continue;
+                swept.Combine(proxy.aabb, z);
+                broad_phase.MoveProxy(proxy.proxyId, swept, d);
+            }
+        }
+    }
+    b.SetTransform(p, angle);
+}
+
+bool PhysicsSystem::Impl::needs_world_step() const {
+    if (world.GetContactCount() > 0 || world.GetJointCount() > 0) return true;
+    for (auto& e : bodies)
+        if (e->body && e->body->GetType() == b2_dynamicBody && e->body->IsEnabled()) return true;
+    return false;
+}
+
+// What Box2D's step does to kinematic bodies when there are no contacts, done without the rest of the step:
+// the same velocity limits and the same integration, so that they arrive at the very same places.
+void PhysicsSystem::Impl::move_kinematic(float h) {
+    for (auto& e : bodies) {
+        b2Body* b = e->body;
+        if (!b || b->GetType() != b2_kinematicBody || !b->IsEnabled() || !b->IsAwake()) continue;
+        b2Vec2 c = b->GetWorldCenter();
+        float a = b->GetAngle();
+        b2Vec2 v = b->GetLinearVelocity();
+        float w = b->GetAngularVelocity();
+        b2Vec2 translation = h * v;
+        if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
+            float ratio = b2_maxTranslation / translation.Length();
+            v *= ratio;
+        }
+        float rotation = h * w;
+        if (rotation * rotation > b2_maxRotationSquared) {
+            float ratio = b2_maxRotation / b2Abs(rotation);
+            w *= ratio;
+        }
+        c += h * v;
+        a += h * w;
+        b->SetLinearVelocity(v);
+        b->SetAngularVelocity(w);
+        b2Vec2 p = c - b2Mul(b2Rot(a), b->GetLocalCenter());
+        const b2Vec2& was = b->GetPosition();
+        if (!same_bits(p.x, was.x) || !same_bits(p.y, was.y) || !same_bits(a, b->GetAngle()))
+            move_body(*b, p, a);
+    }
+}
+
 void PhysicsSystem::Impl::pull_dynamics() {
     for (auto& bp : bodies) {
         BodyEntry& e = *bp;
@@ -330,6 +515,7 @@ void PhysicsSystem::Impl::pull_dynamics() {
         e.synced_position = {wm.tx, wm.ty};
         e.synced_angle = Affine2D::world_angle(t);
         e.to_body = Affine2D::rotation(-e.synced_angle) * wm.linear();
+        e.pose.record(t, nullptr);
     }
 }
 

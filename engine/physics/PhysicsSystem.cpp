@@ -21,9 +21,9 @@ PhysicsSystem::PhysicsSystem() : impl_(std::make_unique<Impl>()) {}
 
 PhysicsSystem::~PhysicsSystem() {
     for (auto& c : impl_->colliders)
-        c->collider->system_ = nullptr;
+        if (c->collider) c->collider->system_ = nullptr;
     for (auto& b : impl_->bodies)
-        b->rb->system_ = nullptr;
+        if (b->rb) b->rb->system_ = nullptr;
 }
 
 PhysicsSystem& PhysicsSystem::of(Engine& engine) {
@@ -39,44 +39,65 @@ void PhysicsSystem::set_gravity(const Vector2& g) {
     if (finite(g)) impl_->world.SetGravity(to_b2(g));
 }
 
+void PhysicsSystem::Impl::forget_the_dead() {
+    auto gone = [this](const std::shared_ptr<Lifeline>& l) {
+        if (l->alive) return false;
+        dying_index.erase(l.get());
+        return true;
+    };
+    dying.erase(std::remove_if(dying.begin(), dying.end(), gone), dying.end());
+    dying_kept = dying.size();
+}
+
 void PhysicsSystem::on_object_destroyed(Engine&, GameObject& object) {
-    auto& d = impl_->dying;
-    d.erase(std::remove_if(d.begin(), d.end(), [](const auto& l) { return !l->alive; }), d.end());
-    d.push_back(object.lifeline());
+    Impl& m = *impl_;
+    if (m.dying.size() >= 2 * m.dying_kept + 16) m.forget_the_dead();
+    if (m.dying_index.insert(object.lifeline().get()).second) m.dying.push_back(object.lifeline());
 }
 
 void PhysicsSystem::on_fixed_step(Engine& engine, float dt) {
     Impl& m = *impl_;
-    m.dying.erase(std::remove_if(m.dying.begin(), m.dying.end(), [](const auto& l) { return !l->alive; }),
-                  m.dying.end());
-    if (m.colliders.empty() && m.bodies.empty() && m.contacts.empty()) return;
+    if (!m.dying.empty()) m.forget_the_dead();
+    m.tidy();
+    if (m.colliders.empty() && m.bodies.empty() && !m.has_contacts()) return;
     m.sync();
     m.push_dynamics(dt);
-    m.world.Step(dt, kVelocityIterations, kPositionIterations);
+    // Without a dynamic body there are no solid contacts and the step would only move kinematic bodies.
+    bool full = m.needs_world_step();
+    if (full) {
+        m.stop_tracking_pairs();
+        m.world.Step(dt, kVelocityIterations, kPositionIterations);
+    } else {
+        m.move_kinematic(dt);
+    }
     m.pull_dynamics();
-    m.report(engine, m.find_contacts());
+    std::vector<Impl::Pair> triggers;
+    std::vector<Impl::Contact> solid;
+    m.find_contacts(!full, triggers, solid);
+    m.report(engine, triggers, std::move(solid));
 }
 
 void PhysicsSystem::add_collider(Collider2D& c) {
     if (c.system_ == this) return;
     auto e = std::make_unique<Impl::ColliderEntry>();
     e->collider = &c;
+    e->order = c.creation_order_;
     impl_->collider_index[&c] = e.get();
     auto& list = impl_->colliders;
-    auto at =
-        std::upper_bound(list.begin(), list.end(), c.creation_order_,
-                         [](uint64_t order, const auto& x) { return order < x->collider->creation_order_; });
+    auto at = std::upper_bound(list.begin(), list.end(), c.creation_order_,
+                               [](uint64_t order, const auto& x) { return order < x->order; });
     list.insert(at, std::move(e));
     c.system_ = this;
 }
 
 void PhysicsSystem::remove_collider(Collider2D& c) {
-    Impl::ColliderEntry* e = impl_->find(c);
-    if (e) {
-        impl_->release(*e);
-        impl_->collider_index.erase(&c);
-        auto& list = impl_->colliders;
-        list.erase(std::find_if(list.begin(), list.end(), [&](const auto& x) { return x.get() == e; }));
+    Impl& m = *impl_;
+    if (Impl::ColliderEntry* e = m.find(c)) {
+        m.release(*e);
+        m.set_attached(*e, nullptr);
+        m.collider_index.erase(&c);
+        e->collider = nullptr;
+        ++m.colliders_gone;
     }
     if (c.system_ == this) c.system_ = nullptr;
 }
@@ -96,34 +117,36 @@ void PhysicsSystem::add_body(Rigidbody2D& rb) {
     if (rb.system_ == this) return;
     auto e = std::make_unique<Impl::BodyEntry>();
     e->rb = &rb;
+    impl_->body_of[&rb] = e.get();
     impl_->body_index.emplace(&rb.game_object(), e.get());
+    ++impl_->body_generation;
     impl_->bodies.push_back(std::move(e));
     rb.system_ = this;
 }
 
 void PhysicsSystem::remove_body(Rigidbody2D& rb) {
-    auto& list = impl_->bodies;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& x) { return x->rb == &rb; });
-    if (it != list.end()) {
-        Impl::BodyEntry* e = it->get();
-        for (auto& c : impl_->colliders)
-            if (c->attached == e) {
-                c->fixtures.clear();  // destroyed with the body
-                c->has_fixtures = false;
-                c->attached = nullptr;
-            }
-        if (e->body) impl_->world.DestroyBody(e->body);
-        const GameObject* owner = &rb.game_object();
-        auto idx = impl_->body_index.find(owner);
-        if (idx != impl_->body_index.end() && idx->second == e) {
-            impl_->body_index.erase(idx);
-            for (auto& other : list)
-                if (other.get() != e && &other->rb->game_object() == owner) {
-                    impl_->body_index.emplace(owner, other.get());
-                    break;
-                }
+    Impl& m = *impl_;
+    auto it = m.body_of.find(&rb);
+    if (it != m.body_of.end()) {
+        Impl::BodyEntry* e = it->second;
+        m.body_of.erase(it);
+        for (Impl::ColliderEntry* c : e->colliders) {
+            m.unlink_all(*c);
+            c->fixtures.clear();  // destroyed with the body
+            c->has_fixtures = false;
+            c->attached = nullptr;
         }
-        list.erase(it);
+        e->colliders.clear();
+        if (e->body) m.world.DestroyBody(e->body);
+        e->body = nullptr;
+        ++m.body_generation;
+        auto idx = m.body_index.find(&rb.game_object());
+        if (idx != m.body_index.end() && idx->second == e) {
+            m.body_index.erase(idx);
+            m.body_index_stale = true;  // another body of the object may take its place
+        }
+        e->rb = nullptr;
+        ++m.bodies_gone;
     }
     if (rb.system_ == this) rb.system_ = nullptr;
 }

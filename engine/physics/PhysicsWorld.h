@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "engine/Transform.h"
 #include "engine/physics/Affine2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -59,15 +61,49 @@ enum class Phase { Enter, Stay, Exit };
 
 }  // namespace physics_world
 
+// The inputs a world placement is computed from: the local position, rotation and scale of a transform and of
+// each parent up to `top` (left out). While they hold bit for bit, the placement would come out the same, so
+// whatever did not move is not placed again.
+class PoseKey {
+  public:
+    bool matches(const Transform& t, const Transform* top) const;
+    void record(const Transform& t, const Transform* top);
+    void clear() {
+        links_.clear();
+        recorded_ = false;
+    }
+
+  private:
+    struct Link {
+        const Transform* t;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    std::vector<Link> links_;
+    bool recorded_ = false;
+};
+
 struct PhysicsSystem::Impl {
     using Shape = Collider2D::Shape;
     using Phase = physics_world::Phase;
 
     struct BodyEntry;
+    struct ColliderEntry;
 
+    struct Link {
+        ColliderEntry* other = nullptr;
+        uint64_t other_order = 0;      // the other collider's creation order
+        int32_t mine = 0, theirs = 0;  // proxy ids
+    };
+
+    // An entry whose collider or body has left stays in its list, marked by a null pointer, until the next
+    // sync tidies the lists: so that tearing down many costs each only its own work.
     struct ColliderEntry {
-        Collider2D* collider = nullptr;
+        Collider2D* collider = nullptr;  // null once it has left
+        uint64_t order = 0;              // the collider's creation order
         BodyEntry* attached = nullptr;
+        size_t slot = 0;             // its place in attached->colliders
         b2Body* own_body = nullptr;  // a static body of its own while no rigid body carries it
         std::vector<b2Fixture*> fixtures;
         std::vector<Shape> built;  // body-local pieces the fixtures were made from
@@ -75,15 +111,40 @@ struct PhysicsSystem::Impl {
         bool has_fixtures = false;
         bool built_trigger = false;
         bool own_placed = false;
-        uint64_t seen = 0;  // the last trigger search that listed this collider
+        uint64_t seen = 0;    // the last trigger search that listed this collider
+        bool moving = false;  // moves(), as of this step's search
+        // The fixtures' boxes as of the contact search `boxes_search`.
+        std::vector<b2AABB> boxes;
+        uint64_t boxes_search = 0;
         Vector2 own_position{};
         float own_angle = 0;
+        // Broad-phase proxy pairs of this collider's fixtures and another's whose fat boxes overlap (kept
+        // while the pairs are tracked; the same link sits on both sides).
+        std::vector<Link> links;
+        // What the fixtures were last placed from: the transforms up to the body, the body's own map, the
+        // local shapes and the set of bodies.
+        PoseKey pose;
+        Affine2D placed_to_body;
+        std::vector<Shape> placed_shapes;
+        uint64_t placed_bodies = 0;
         b2Body* body() const { return attached ? attached->body : own_body; }
     };
 
+    // A touching pair, the older collider first.
+    struct Pair {
+        uint64_t ka = 0, kb = 0;
+        ColliderEntry *a = nullptr, *b = nullptr;
+        static Pair of(ColliderEntry& x, ColliderEntry& y) {
+            uint64_t kx = x.order, ky = y.order;
+            return kx < ky ? Pair{kx, ky, &x, &y} : Pair{ky, kx, &y, &x};
+        }
+        bool operator<(const Pair& o) const { return ka != o.ka ? ka < o.ka : kb < o.kb; }
+    };
+
     struct BodyEntry {
-        Rigidbody2D* rb = nullptr;
+        Rigidbody2D* rb = nullptr;  // null once it has left
         b2Body* body = nullptr;
+        std::vector<ColliderEntry*> colliders;  // those attached to it
         bool placed = false;
         Vector2 synced_position{};  // where the transform stood when the body was last placed or moved it
         float synced_angle = 0;
@@ -96,6 +157,7 @@ struct PhysicsSystem::Impl {
         float turn_target = 0, keep_angular = 0;
         bool mass_dirty = true;
         float applied_mass = -1;
+        PoseKey pose;  // the transforms the body was last placed from (or moved to)
     };
 
     struct Side {
@@ -118,11 +180,28 @@ struct PhysicsSystem::Impl {
     std::vector<std::unique_ptr<ColliderEntry>> colliders;  // creation order
     std::unordered_map<const Collider2D*, ColliderEntry*> collider_index;
     std::vector<std::unique_ptr<BodyEntry>> bodies;
+    std::unordered_map<const Rigidbody2D*, BodyEntry*> body_of;
+    // The first body of each object in list order; rebuilt at the next tidy after a body left.
     std::unordered_map<const GameObject*, BodyEntry*> body_index;
-    std::vector<Contact> contacts;  // sorted
+    bool body_index_stale = false;
+    size_t colliders_gone = 0, bodies_gone = 0;
+    // The contacts of the last step, sorted; shared with a delivery in progress, copied before a change.
+    std::shared_ptr<std::vector<Contact>> contacts;
+    // Changes whenever a body comes or goes, so that attachments are looked up again.
+    uint64_t body_generation = 1;
     uint64_t search = 0;
+    uint64_t contact_search = 0;  // counts the steps' contact searches
+    // While nothing is dynamic the world is not stepped: the broad phase reports which proxies came to
+    // overlap, and the links remember them until their fat boxes part.
+    bool pairs_tracked = false;
+    std::unordered_set<uint64_t> linked;  // the proxy pairs of all links
     // Objects being torn down: deactivation leaves their active flag set, but they hear no more contacts.
+    // Held here so that no other object's lifeline takes the address while it is listed.
     std::vector<std::shared_ptr<Lifeline>> dying;
+    std::unordered_set<const Lifeline*> dying_index;
+    size_t dying_kept = 0;  // how many were left at the last clean-up
+    // Drops the lifelines of objects gone; done when the list has doubled, so a teardown of N stays linear.
+    void forget_the_dead();
 
     Impl() { world.SetAllowSleeping(false); }
 
@@ -137,17 +216,25 @@ struct PhysicsSystem::Impl {
 
     // ---- transforms -> world (PhysicsSync.cpp)
 
+    // Drops the entries that have left and brings the body index up to date.
+    void tidy();
+    void set_attached(ColliderEntry& e, BodyEntry* body);
     BodyEntry* attachment(const Collider2D& c) const;
     void drop_fixtures(ColliderEntry& e);
     void release(ColliderEntry& e);
     void place_body(BodyEntry& e);
+    bool still_placed(const ColliderEntry& e) const;
     void place_collider(ColliderEntry& e);
+    void record_placement(ColliderEntry& e, const BodyEntry* att);
     void apply_mass(BodyEntry& e);
     void sync();
 
     // ---- the step (PhysicsSync.cpp)
 
     void push_dynamics(float dt);
+    void move_body(b2Body& b, const b2Vec2& p, float angle);
+    bool needs_world_step() const;
+    void move_kinematic(float dt);
     void pull_dynamics();
 
     // ---- contacts (PhysicsContacts.cpp)
@@ -155,12 +242,26 @@ struct PhysicsSystem::Impl {
     Side side_of(const ColliderEntry& e) const;
     Contact make_contact(const ColliderEntry& a, const ColliderEntry& b, bool trigger) const;
     static bool moves(const ColliderEntry& e);
-    std::vector<Contact> find_contacts();
+    const std::vector<b2AABB>& tight_boxes(ColliderEntry& e) const;
+    // Whether any fixture of `e` overlaps one of `o`, tested from `e`'s side.
+    bool touching(ColliderEntry& e, ColliderEntry& o) const;
+    void trigger_pairs_by_query(std::vector<Pair>& pairs);
+    void trigger_pairs_tracked(std::vector<Pair>& pairs);
+    // Trigger pairs and solid contacts touching now, each sorted.
+    void find_contacts(bool tracked, std::vector<Pair>& triggers, std::vector<Contact>& solid);
+    b2ContactManager& contact_manager();
+    void link(ColliderEntry& a, int32_t pa, ColliderEntry& b, int32_t pb);
+    void unlink(ColliderEntry& e, size_t i);
+    // Its proxies are gone (fixtures destroyed, body destroyed or disabled).
+    void unlink_all(ColliderEntry& e);
+    void stop_tracking_pairs();
     bool is_dying(const GameObject& o) const;
     void call_receivers(Engine& engine, Phase phase, const Contact& k, const Side& self, const Side& other,
                         bool self_is_b) const;
     void deliver(Engine& engine, Phase phase, const Contact& k) const;
-    void report(Engine& engine, std::vector<Contact> current);
+    void report(Engine& engine, const std::vector<Pair>& triggers, std::vector<Contact> solid);
+    void refresh_side(Side& side, const ColliderEntry& e) const;
+    bool has_contacts() const { return contacts && !contacts->empty(); }
     std::vector<Contact> take_contacts_of(const Collider2D& c);
 
     // ---- queries (PhysicsQueries.cpp)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/Sim.h"
 
@@ -43,9 +45,12 @@ class ContactLog : public engine::Behaviour {
     Vector2 last_normal{};
     Vector2 last_relative_velocity{};
 
+    std::function<void()> on_enter;
+
     void OnTriggerEnter2D(Collider2D& other) override {
         note("Enter", other);
         if (throw_on_enter) missing->set_name("never");
+        if (on_enter) on_enter();
     }
     void OnTriggerStay2D(Collider2D& other) override { note("Stay", other); }
     void OnTriggerExit2D(Collider2D& other) override { note("Exit", other); }
@@ -183,6 +188,23 @@ TEST_F(Physics, ContactEndsWhenEitherSideLeavesThePhysics) {
     }
 }
 
+TEST_F(Physics, AHandlerThatReplacesTheSceneEndsTheReportsOfTheOldOne) {
+    ASSERT_TRUE(sim.load_json(R"({"objects": [
+        {"name": "Tool", "components": [{"type": "Rigidbody2D", "body_type": "Kinematic"},
+            {"type": "BoxCollider2D", "is_trigger": true}, {"type": "Test.ContactLog", "label": "tool"}]},
+        {"name": "A", "components": [{"type": "BoxCollider2D"}, {"type": "Test.ContactLog", "label": "a"}]},
+        {"name": "B", "components": [{"type": "BoxCollider2D"}, {"type": "Test.ContactLog", "label": "b"}]}]})"));
+    object("Tool").get_component<ContactLog>()->on_enter = [this] {
+        ASSERT_TRUE(sim.load_json(R"({"objects": [{"name": "After"}]})"));
+    };
+    // The tool goes first: the targets, still there, hear it leave. What was still to be told of the old
+    // scene is dropped with it.
+    EXPECT_EQ(step(), (Events{"tool Enter A", "a Exit Tool", "b Exit Tool"}));
+    EXPECT_EQ(step(), Events{});
+    EXPECT_NE(sim.find("After"), nullptr);
+    EXPECT_EQ(sim.errors(), 0);
+}
+
 TEST_F(Physics, ReenabledColliderEntersAgain) {
     ASSERT_TRUE(sim.load_json(kToolAndTarget));
     place("Tool", 0, 0);
@@ -225,6 +247,67 @@ TEST_F(Physics, APairNeedsABodyThatMoves) {
         Events expected;
         if (c.pair) expected = {"A Enter B", "B Enter A"};
         EXPECT_EQ(step(), expected);
+    }
+}
+
+TEST_F(Physics, APairStartsWhenAChangeLetsItWithoutAnythingMoving) {
+    // A tool resting on a target, kept apart at first by its setting; the change lets them pair at the next
+    // step although nothing moves.
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&tool, GameObject&target)> keep_apart, change;
+        Events expected;
+    };
+    auto body = [](GameObject& o) { return o.get_component<Rigidbody2D>(); };
+    auto box = [](GameObject& o) { return o.get_component<BoxCollider2D>(); };
+    const Events met = {"target Enter Tool", "tool Enter Target"};
+    const std::vector<Case> cases = {
+        {"the tool's body turns kinematic",
+         [&](GameObject& t, GameObject&) { body(t)->set_body_type(RigidbodyType2D::Static); },
+         [&](GameObject& t, GameObject&) { body(t)->set_body_type(RigidbodyType2D::Kinematic); }, met},
+        {"the tool's body is simulated again",
+         [&](GameObject& t, GameObject&) { body(t)->set_simulated(false); },
+         [&](GameObject& t, GameObject&) { body(t)->set_simulated(true); }, met},
+        {"the tool's collider is enabled", [&](GameObject& t, GameObject&) { box(t)->set_enabled(false); },
+         [&](GameObject& t, GameObject&) { box(t)->set_enabled(true); }, met},
+        {"the target turns trigger under a solid tool",
+         [&](GameObject& t, GameObject&) { box(t)->set_is_trigger(false); },
+         [&](GameObject&, GameObject& g) { box(g)->set_is_trigger(true); }, met},
+        {"the tool's body is added", [&](GameObject& t, GameObject&) { body(t)->set_enabled(false); },
+         [&](GameObject& t, GameObject&) { body(t)->set_enabled(true); }, met},
+        {"the tool's body is taken off and put back in one frame",
+         nullptr,
+         [&](GameObject& t, GameObject&) {
+             body(t)->set_enabled(false);
+             body(t)->set_enabled(true);
+         },
+         {"target Stay Tool", "tool Stay Target"}},
+        // The second tool's broad-phase entry may take over the first one's, freed in the same frame.
+        {"a second tool takes the place of one switched off",
+         nullptr,
+         [&](GameObject& t, GameObject&) {
+             body(t)->set_simulated(false);
+             GameObject& second = sim.engine().create_object("Second");
+             second.add_component<Rigidbody2D>().set_body_type(RigidbodyType2D::Kinematic);
+             second.add_component<BoxCollider2D>().set_is_trigger(true);
+         },
+         {"target Exit Tool", "tool Exit Target", "target Enter Second"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(sim.load_json(R"({"objects": [
+            {"name": "Target", "components": [{"type": "BoxCollider2D"}, {"type": "Test.ContactLog", "label": "target"}]},
+            {"name": "Tool", "components": [{"type": "Rigidbody2D", "body_type": "Kinematic"},
+                {"type": "BoxCollider2D", "is_trigger": true}, {"type": "Test.ContactLog", "label": "tool"}]}]})"));
+        GameObject& tool = object("Tool");
+        GameObject& target = object("Target");
+        if (c.keep_apart) c.keep_apart(tool, target);
+        step();
+        const Events resting = c.keep_apart ? Events{} : Events{"target Stay Tool", "tool Stay Target"};
+        for (int i = 0; i < 3; ++i)
+            ASSERT_EQ(step(), resting);
+        c.change(tool, target);
+        EXPECT_EQ(step(), c.expected);
     }
 }
 
@@ -294,6 +377,7 @@ TEST_F(Physics, MovedRotatedAndScaledCollidersAreSeenAtTheNextStep) {
         Events expected;
     };
     Transform& holder = object("Holder").transform();
+    auto* bar = object("Holder/Bar").get_component<BoxCollider2D>();
     const std::vector<Change> changes = {
         {"parent moved onto the tool",
          [&] {
@@ -331,10 +415,197 @@ TEST_F(Physics, MovedRotatedAndScaledCollidersAreSeenAtTheNextStep) {
              holder.set_position({0, 0, 0});
          },
          {"tool Stay Bar"}},
+        {"made shorter",
+         [&] {
+             bar->set_size({2, 0.2f});
+         },
+         {"tool Exit Bar"}},
+        {"its offset moves it under the tool",
+         [&] {
+             bar->set_offset({1.5f, 0});
+         },
+         {"tool Enter Bar"}},
+        {"its offset moves it back",
+         [&] {
+             bar->set_offset({0, 0});
+         },
+         {"tool Exit Bar"}},
+        {"the tool grown by the scale of its body",
+         [&] {
+             object("Tool").transform().set_local_scale({3, 1, 1});
+         },
+         {"tool Enter Bar"}},
     };
     for (const Change& c : changes) {
         c.apply();
         EXPECT_EQ(step(), c.expected) << c.what;
+    }
+}
+
+// A busy field played for 200 steps: targets of every shape (some carried by a sliding shelf, some triggers),
+// tools moved by velocity, by their transforms and by move_position, a few too fast or spinning too fast for
+// one step, and changes along the way. Returns every callback, step by step. `dynamic` adds a dynamic body
+// far away: 0 none, 1 all along, 2 now and then.
+std::vector<Events> play_busy_field(int dynamic) {
+    Sim sim{Sim::Options{.frame_time = 0.02}};
+    engine::Engine& e = sim.engine();
+    std::mt19937 rng(7);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    auto logged = [](GameObject& o) { o.add_component<ContactLog>().label = o.name(); };
+
+    GameObject& shelf = e.create_object("Shelf");
+    std::vector<GameObject*> targets;
+    for (int i = 0; i < 24; ++i) {
+        GameObject& o = e.create_object("T" + std::to_string(i), i < 4 ? &shelf.transform() : nullptr);
+        o.transform().set_position(
+            {-4.5f + 1.5f * static_cast<float>(i % 6), -2.5f + 1.5f * static_cast<float>(i / 6), 0});
+        Collider2D* c = nullptr;
+        switch (i % 4) {
+            case 0:
+                c = &o.add_component<BoxCollider2D>();
+                break;
+            case 1:
+                c = &o.add_component<engine::CircleCollider2D>();
+                break;
+            case 2: {
+                auto& p = o.add_component<engine::PolygonCollider2D>();
+                p.set_points({{-0.5f, -0.4f}, {0.6f, -0.3f}, {0, 0.5f}});
+                c = &p;
+                break;
+            }
+            default:
+                o.transform().set_euler_angles({0, 0, 30});
+                c = &o.add_component<BoxCollider2D>();
+                static_cast<BoxCollider2D*>(c)->set_size({1.2f, 0.6f});
+        }
+        c->set_is_trigger(i % 5 == 0);
+        logged(o);
+        targets.push_back(&o);
+    }
+
+    std::vector<engine::Ref<Rigidbody2D>> tools;  // a tool is destroyed on the way
+    auto add_tool = [&](const std::string& name, Vector2 at) -> Rigidbody2D& {
+        GameObject& o = e.create_object(name);
+        o.transform().set_position({at.x, at.y, 0});
+        auto& rb = o.add_component<Rigidbody2D>();
+        rb.set_body_type(RigidbodyType2D::Kinematic);
+        auto& box = o.add_component<BoxCollider2D>();
+        box.set_size({0.8f, 0.5f});
+        box.set_is_trigger(true);
+        logged(o);
+        tools.emplace_back(&rb);
+        return rb;
+    };
+    for (int i = 0; i < 10; ++i)
+        add_tool("K" + std::to_string(i), {uniform(-4, 4), uniform(-3, 3)});
+    for (int i : {0, 1, 2, 8}) {
+        float a = uniform(0, 6.28f);
+        tools[i]->set_velocity(Vector2{std::cos(a), std::sin(a)} * uniform(2, 4));
+    }
+    tools[0]->set_angular_velocity(90);
+    tools[6]->set_velocity({150, 40});     // further in one step than Box2D lets a body go
+    tools[7]->set_angular_velocity(6000);  // faster than Box2D lets a body turn
+    // K8 carries its piece on a child; K9 is solid and meets only trigger targets.
+    GameObject& k8 = tools[8]->game_object();
+    k8.get_component<BoxCollider2D>()->set_enabled(false);
+    GameObject& tip = e.create_object("K8Tip", &k8.transform());
+    tip.transform().set_local_position({0.6f, 0, 0});
+    tip.add_component<engine::CircleCollider2D>().set_is_trigger(true);
+    logged(tip);
+    tools[9]->game_object().get_component<BoxCollider2D>()->set_is_trigger(false);
+
+    Rigidbody2D* far = nullptr;
+    if (dynamic) {
+        GameObject& o = e.create_object("Far");
+        o.transform().set_position({100, 100, 0});
+        far = &o.add_component<Rigidbody2D>();
+        far->set_gravity_scale(0);
+    }
+
+    std::vector<Events> all;
+    for (int step = 0; step < 200; ++step) {
+        float t = 0.02f * static_cast<float>(step);
+        shelf.transform().set_position({std::sin(t) * 2, 0, 0});
+        for (int i : {3, 4})
+            if (tools[i])
+                tools[i]->transform().set_position({3 * std::cos(t * 1.5f + static_cast<float>(i)),
+                                                    2 * std::sin(t * 2 + static_cast<float>(i)), 0});
+        tools[5]->move_position({4 * std::sin(t * 3), std::cos(t)});
+        for (auto& rb : tools) {
+            if (!rb) continue;
+            Vector2 p = rb->position(), v = rb->velocity();
+            if ((p.x < -5 && v.x < 0) || (p.x > 5 && v.x > 0)) v.x = -v.x;
+            if ((p.y < -4 && v.y < 0) || (p.y > 4 && v.y > 0)) v.y = -v.y;
+            rb->set_velocity(v);
+        }
+        switch (step) {
+            case 40:
+                tools[1]->game_object().get_component<BoxCollider2D>()->set_enabled(false);
+                break;
+            case 60:
+                tools[1]->game_object().get_component<BoxCollider2D>()->set_enabled(true);
+                break;
+            case 50:
+                targets[6]->get_component<Collider2D>()->set_is_trigger(true);
+                break;
+            case 90:
+                targets[6]->get_component<Collider2D>()->set_is_trigger(false);
+                break;
+            case 70:
+                tools[2]->set_simulated(false);
+                break;
+            case 100:
+                tools[2]->set_simulated(true);
+                break;
+            case 80:
+                tools[3]->set_body_type(RigidbodyType2D::Static);
+                break;
+            case 120:
+                tools[3]->set_body_type(RigidbodyType2D::Kinematic);
+                break;
+            case 110:
+                targets[9]->get_component<engine::CircleCollider2D>()->set_radius(1.2f);
+                break;
+            case 130:
+                e.destroy(&tools[4]->game_object());
+                break;
+            case 140:
+                add_tool("Late", {0, 0}).set_velocity({-1, 2});
+                break;
+        }
+        if (far && dynamic == 2) {
+            if (step % 13 == 0) far->set_simulated(!far->simulated());
+            if (step == 150) far->set_enabled(false);
+            if (step == 170) far->set_enabled(true);
+        }
+        events().clear();
+        sim.frames(1);
+        all.push_back(events());
+    }
+    return all;
+}
+
+// Without a dynamic body the world is not stepped: kinematic bodies are moved directly and overlaps come from
+// the broad phase. The reports must be those of the full step, to the step and in the same order.
+TEST_F(Physics, ReportsAreTheSameWhetherOrNotADynamicBodyExists) {
+    const std::vector<Events> alone = play_busy_field(0);
+    size_t enters = 0, stays = 0, exits = 0;
+    for (const Events& step : alone)
+        for (const std::string& e : step) {
+            enters += e.find(" Enter ") != std::string::npos;
+            stays += e.find(" Stay ") != std::string::npos;
+            exits += e.find(" Exit ") != std::string::npos;
+        }
+    EXPECT_GT(enters, 100u);
+    EXPECT_GT(stays, 1000u);
+    EXPECT_GT(exits, 100u);
+    for (int dynamic : {1, 2}) {
+        const std::vector<Events> with = play_busy_field(dynamic);
+        ASSERT_EQ(with.size(), alone.size());
+        for (size_t i = 0; i < alone.size(); ++i)
+            ASSERT_EQ(with[i], alone[i])
+                << "step " << i
+                << (dynamic == 1 ? ", dynamic body all along" : ", dynamic body now and then");
     }
 }
 
