@@ -94,6 +94,10 @@ class Engine {
     // Called after each scene load with the scene's name.
     int add_scene_loaded_listener(std::function<void(const std::string&)> fn);
     void remove_scene_loaded_listener(int id);
+    // Called when a requested scene cannot be loaded and the running scene stays, with the name asked for
+    // ("build index N" for an index): loading panels and fades listen, to give the screen back.
+    int add_scene_load_failed_listener(std::function<void(const std::string&)> fn);
+    void remove_scene_load_failed_listener(int id);
 
     // ---- the frame
     // One frame of `dt` real seconds.
@@ -158,6 +162,7 @@ class Engine {
     void destroy_now(GameObject& o);
     void destroy_component_now(Component& c);
     void do_scene_load(const SceneLoadRequest& req);
+    void scene_load_failed(const std::string& requested);
     void unload_scene();
     void compact();
 
@@ -171,6 +176,7 @@ class Engine {
     std::vector<PendingDestroy> destroys_;
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
     std::vector<std::pair<int, std::function<void(const std::string&)>>> scene_listeners_;
+    std::vector<std::pair<int, std::function<void(const std::string&)>>> failed_load_listeners_;
     std::vector<std::shared_ptr<AsyncLoad>> async_loads_;
     std::optional<SceneLoadRequest> pending_load_;
     std::string scene_name_;

@@ -1,4 +1,5 @@
-// Scene management: load requests, the switch at the end of the frame, and scene-loaded listeners.
+// Scene management: load requests, the switch at the end of the frame, and the listeners of loaded and
+// failed loads.
 #include <algorithm>
 
 #include "engine/Engine.h"
@@ -87,6 +88,7 @@ void Engine::do_scene_load(const SceneLoadRequest& req) {
         if (!n) {
             log_error("Scene with build index " + std::to_string(req.build_index) +
                       " couldn't be loaded because it is not in the build list");
+            scene_load_failed("build index " + std::to_string(req.build_index));
             return;
         }
         name = *n;
@@ -96,11 +98,13 @@ void Engine::do_scene_load(const SceneLoadRequest& req) {
         log_error("Scene '" + name +
                   "' couldn't be loaded because it has not been added to the build settings or "
                   "the scene file is missing");
+        scene_load_failed(name);
         return;
     }
     auto text = assets_->scene_text(*canonical);
     if (!text) {
         log_error("Scene '" + *canonical + "' couldn't be loaded: its file cannot be read");
+        scene_load_failed(name);
         return;
     }
     std::string label = assets_->scene_path(*canonical).value_or(*canonical);
@@ -110,6 +114,7 @@ void Engine::do_scene_load(const SceneLoadRequest& req) {
         for (auto& e : result.errors)
             log_error(e);
         log_error("Scene '" + *canonical + "' was not loaded; the running scene stays");
+        scene_load_failed(name);
         return;
     }
     unload_scene();
@@ -137,6 +142,27 @@ void Engine::remove_scene_loaded_listener(int id) {
     scene_listeners_.erase(std::remove_if(scene_listeners_.begin(), scene_listeners_.end(),
                                           [id](const auto& p) { return p.first == id; }),
                            scene_listeners_.end());
+}
+
+int Engine::add_scene_load_failed_listener(std::function<void(const std::string&)> fn) {
+    int id = next_listener_id_++;
+    failed_load_listeners_.emplace_back(id, std::move(fn));
+    return id;
+}
+
+void Engine::remove_scene_load_failed_listener(int id) {
+    std::erase_if(failed_load_listeners_, [id](const auto& p) { return p.first == id; });
+}
+
+void Engine::scene_load_failed(const std::string& requested) {
+    // A listener may remove itself or another (a panel that hides stops listening): each is asked only while
+    // it is still registered.
+    auto listeners = failed_load_listeners_;
+    for (auto& [id, fn] : listeners) {
+        bool registered = std::any_of(failed_load_listeners_.begin(), failed_load_listeners_.end(),
+                                      [id = id](const auto& p) { return p.first == id; });
+        if (registered) fn(requested);
+    }
 }
 
 void Engine::set_target_frame_rate(int fps) {

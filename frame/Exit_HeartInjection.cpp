@@ -13,6 +13,12 @@
 
 void Exit_HeartInjection::Awake() {
     exit = this;
+    failedLoadListener_ =
+        game_object().engine().add_scene_load_failed_listener([](const std::string&) { LoadCancelled(); });
+}
+
+void Exit_HeartInjection::OnDestroy() {
+    game_object().engine().remove_scene_load_failed_listener(failedLoadListener_);
 }
 
 void Exit_HeartInjection::Start() {

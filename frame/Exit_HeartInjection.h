@@ -25,7 +25,8 @@ class Exit_HeartInjection : public engine::Behaviour {
     // popup lets it through exitDelay after that scene starts. A back press during a fade would freeze the
     // game under the fade's full-screen image.
     static void LoadStarts();
-    // The load did not happen (the scene is missing): the back key works again here.
+    // The load did not happen (the scene is missing): the back key works again here. Each popup calls it on
+    // every failed load the engine reports.
     static void LoadCancelled();
 
     void ExitClicked();
@@ -40,6 +41,10 @@ class Exit_HeartInjection : public engine::Behaviour {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     static void register_type();
+
+  private:
+    int failedLoadListener_ = 0;
 };

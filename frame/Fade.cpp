@@ -11,7 +11,26 @@ void Fade::setQuitLoading(bool loading) {
 }
 
 void Fade::Awake() {
-    engine::keep_first(_Fade, *this, engine::Duplicate::DestroyObject);
+    if (!engine::keep_first(_Fade, *this, engine::Duplicate::DestroyObject)) return;
+    engine::Ref<Fade> self(this);
+    failedLoadListener_ = game_object().engine().add_scene_load_failed_listener([self](const std::string&) {
+        if (self)
+            self->game_object().engine().guarded(self.get(), "a failed load",
+                                                 [&] { self->clearAfterFailedLoad(); });
+    });
+}
+
+void Fade::OnDestroy() {
+    if (failedLoadListener_) game_object().engine().remove_scene_load_failed_listener(failedLoadListener_);
+}
+
+void Fade::clearAfterFailedLoad() {
+    stop_all_sequences();
+    cancel_invoke("ScreenLoad");
+    if (!imgOfFade) imgOfFade = get_component<engine::Image>();
+    imgOfFade->cross_fade_alpha(0, 0, true);
+    imgOfFade->set_enabled(false);
+    setQuitLoading(false);
 }
 
 void Fade::Start() {

@@ -22,6 +22,7 @@ class Fade : public engine::Behaviour {
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     static void register_type();
 
@@ -30,4 +31,8 @@ class Fade : public engine::Behaviour {
     engine::Sequence fadeOutEnd();
     engine::Sequence fadeInFadeOutE();
     static void setQuitLoading(bool loading);
+    // A load that failed leaves the running scene: the fade clears at once and stops catching touches.
+    void clearAfterFailedLoad();
+
+    int failedLoadListener_ = 0;
 };

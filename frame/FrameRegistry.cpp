@@ -9,6 +9,7 @@
 #include "frame/Gameplay_Selection.h"
 #include "frame/InjectionSoundController.h"
 #include "frame/InjectionSplashManager.h"
+#include "frame/LoadingPanel.h"
 #include "frame/LogoAnimation.h"
 #include "frame/MainMenuScript.h"
 #include "frame/MainScreen.h"
@@ -47,6 +48,7 @@ void register_frame() {
     PauseBtn::register_type();
     QuitBtn::register_type();
     Fade::register_type();
+    LoadingPanel::register_type();
     install_app_level_end_services();
 }
 

@@ -182,11 +182,6 @@ engine::Sequence ModeSelection::openScene(std::string sceneName) {
     Tavrisk::Instance()->ShowInterestitial("Gameplay");
     co_await engine::Wait{1};
     engine::load_scene(sceneName);
-    // A loaded scene ends this sequence with the hub; still here means the hospital is missing, so give the
-    // child the hub back instead of a loading panel that never goes.
-    co_await engine::NextFrame{};
-    loadingGO->set_active(false);
-    Exit_HeartInjection::LoadCancelled();
 }
 
 engine::Sequence ModeSelection::PlayEMode1() {

@@ -40,6 +40,8 @@ Sim::Sim(Options options) : options_(std::move(options)) {
     });
     scene_listener_ = engine_->add_scene_loaded_listener(
         [](const std::string& name) { Trace::current().record("scene", name); });
+    failed_load_listener_ = engine_->add_scene_load_failed_listener(
+        [](const std::string& name) { Trace::current().record("scene_load_failed", name); });
 }
 
 Sim::~Sim() {

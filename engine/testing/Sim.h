@@ -64,6 +64,7 @@ class Sim {
     int sink_ = 0;
     int prefs_observer_ = 0;
     int scene_listener_ = 0;
+    int failed_load_listener_ = 0;
 };
 
 }  // namespace engine::testing

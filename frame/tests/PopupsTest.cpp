@@ -136,4 +136,28 @@ TEST_F(Popups, FadeClearsAtStartAndPlaysOverASceneChange) {
     EXPECT_FALSE(image.enabled());
 }
 
+TEST_F(Popups, AFailedLoadClearsTheFadeAtOnceWhateverItWasDoing) {
+    install();
+    ASSERT_TRUE(sim.load_json(R"({"objects": [{"prefab": "Fade"},
+        {"name": "Quit", "components": [{"type": "QuitBtn"}]}]})",
+                              "First"));
+    engine::Ref<Fade> fade = Fade::_Fade;
+    engine::Image& image = *fade->get_component<engine::Image>();
+    sim.run(2.1);
+    // A plain darkening never clears by itself; the darken-and-clear would clear only 0.8 s later.
+    for (bool plain : {true, false}) {
+        SCOPED_TRACE(plain ? "FadeIn" : "FadeInFadeOut");
+        plain ? fade->FadeIn() : fade->FadeInFadeOut();
+        sim.run(0.75);
+        ASSERT_TRUE(image.enabled());
+        sim.engine().load_scene("NotBuilt");
+        sim.frames(1);
+        EXPECT_FALSE(image.enabled()) << "a dark screen would stop every tap";
+        EXPECT_NEAR(image.fade_alpha(), 0, 0.01);
+        EXPECT_FALSE(QuitBtn::Instance()->isLoading);
+        sim.run(1.5);
+        EXPECT_FALSE(image.enabled()) << "the stopped fade does not come back";
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/testing/SimInput.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "frame/Fade.h"
 #include "heart/CharacterSelManager.h"
@@ -119,6 +120,33 @@ INSTANTIATE_TEST_SUITE_P(HeartLevels, LevelStart,
                                     std::to_string(info.param.character);
                          });
 
+// Levels 4 to 8 play in the transplant scene, which the next hospital brings: until then each must give the
+// level selection back.
+class MissingLevel : public LevelSelection, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MissingLevel, GivesTheLevelSelectionBackOnceItsSceneFailsToLoad) {
+    const int n = GetParam();
+    const char* keys[] = {"level_1_unlock", "level_3_unlock", "level_4_unlock", "level_5_unlock",
+                          "level_6_unlock", "level_7_unlock", "level_8_unlock"};
+    for (int k = 2; k <= n; ++k)
+        set_keys({keys[k - 2]});
+    open({});
+    ASSERT_TRUE(engine::testing::tap(sim, level(n)));
+    ASSERT_TRUE(sim.until([&] { return sim.trace().has("scene_load_failed", "5_HeartTransplant"); }, 6));
+    sim.frames(1);
+    EXPECT_FALSE(active("Canvas/LoadingPanel"));
+    EXPECT_FALSE(Fade::_Fade->imgOfFade->enabled());
+    auto point = engine::testing::screen_point_of(object(level(n)));
+    ASSERT_TRUE(point);
+    auto hits = engine::EventSystem::raycast_all(*point);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(hits.front().game_object->transform().is_child_of(&object(level(n)).transform()))
+        << "the level is covered by " << hits.front().game_object->transform().path();
+}
+
+INSTANTIATE_TEST_SUITE_P(TransplantLevels, MissingLevel, ::testing::Range(4, 9),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
 class Characters : public HeartTest {
   protected:
     void open(std::initializer_list<const char*> keys, bool returning = false) {
@@ -156,6 +184,16 @@ TEST_F(Characters, ComingBackFromALevelPicksTheNewestCharacterByItself) {
     sim.run(0.2);
     EXPECT_EQ(Constans::CHAR_NO, 4);
     ASSERT_TRUE(sim.until([&] { return sim.scene() == "GPSelectionScreen"; }, 1.2));
+}
+
+TEST_F(Characters, ComingBackWhenTheLevelSelectionCannotLoadLiftsTheCover) {
+    open({"char_unlock_1"}, true);
+    sim.assets().add_scene_text("GPSelectionScreen", R"({"cannot": "load"})");
+    ASSERT_TRUE(active("Canvas/FadeImage"));
+    ASSERT_TRUE(sim.until([&] { return sim.trace().has("scene_load_failed", "GPSelectionScreen"); }, 3));
+    sim.frames(1);
+    EXPECT_FALSE(active("Canvas/FadeImage"));
+    EXPECT_TRUE(engine::testing::tap(sim, "Canvas/CharacterScroll/CharacterStrip/Character1"));
 }
 
 TEST_F(Characters, AChosenCharacterLeadsToALevelSelectionThatTheFadeClearsAgain) {

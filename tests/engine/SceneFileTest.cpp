@@ -135,4 +135,38 @@ TEST_F(SceneFiles, BuildIndexAndAsynchronousLoads) {
     EXPECT_TRUE(sim.logged("build index 7", engine::LogLevel::Error));
 }
 
+TEST_F(SceneFiles, EveryFailedLoadIsReportedToTheListenersStillRegistered) {
+    sim.assets().add_scene_text("Good", R"({"objects": [{"name": "Still"}]})");
+    sim.assets().add_scene_text("Bad", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+    sim.assets().set_build_list({"Good"});
+    ASSERT_TRUE(sim.load("Good"));
+    std::vector<std::string> heard;
+    int second = 0;
+    // The first listener removes the second, as a hiding panel stops listening: the second must not hear it.
+    int first = sim.engine().add_scene_load_failed_listener([&](const std::string& name) {
+        heard.push_back(name);
+        sim.engine().remove_scene_load_failed_listener(second);
+    });
+    second =
+        sim.engine().add_scene_load_failed_listener([&](const std::string&) { heard.push_back("second"); });
+
+    sim.engine().load_scene("Nowhere");
+    sim.frames(1);
+    sim.engine().load_scene(7);
+    sim.frames(1);
+    sim.engine().load_scene("bad");
+    sim.frames(1);
+    sim.engine().load_scene("Good");
+    sim.frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Nowhere", "build index 7", "bad"}));
+    EXPECT_EQ(sim.scene(), "Good");
+
+    sim.engine().remove_scene_load_failed_listener(first);
+    sim.engine().load_scene("Nowhere");
+    sim.frames(1);
+    EXPECT_EQ(heard.size(), 3u);
+    EXPECT_EQ(sim.trace().find("scene_load_failed", "Nowhere").size(), 2u)
+        << "tests and scenarios see it too";
+}
+
 }  // namespace
