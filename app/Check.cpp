@@ -54,8 +54,13 @@ static int check_with(const std::shared_ptr<engine::Assets>& assets,
             report(file + ": cannot be read");
             continue;
         }
-        for (auto& e : engine::SceneLoader::check_scene(*text, file, assets))
-            report(e);
+        // The loader reports instead of throwing; should anything still escape it, it is one more problem.
+        try {
+            for (auto& e : engine::SceneLoader::check_scene(*text, file, assets))
+                report(e);
+        } catch (const std::exception& e) {
+            report(file + ": could not be checked (" + e.what() + ")");
+        }
     }
     for (auto& path : playthroughs) {
         std::string error;

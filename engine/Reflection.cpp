@@ -109,8 +109,9 @@ bool read_floats(const Json& j, float* out, size_t n, size_t min_n) {
     if (j.is_array()) {
         if (j.size() < min_n || j.size() > n) return false;
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) return false;
-            out[i] = j[i].get<float>();
+            std::optional<float> v = json_number<float>(j[i]);
+            if (!v) return false;
+            out[i] = *v;
         }
         return true;
     }
@@ -118,8 +119,9 @@ bool read_floats(const Json& j, float* out, size_t n, size_t min_n) {
         const char* names[] = {"x", "y", "z", "w"};
         for (size_t i = 0; i < n; ++i)
             if (j.contains(names[i])) {
-                if (!j[names[i]].is_number()) return false;
-                out[i] = j[names[i]].get<float>();
+                std::optional<float> v = json_number<float>(j[names[i]]);
+                if (!v) return false;
+                out[i] = *v;
             }
         return true;
     }
@@ -156,8 +158,9 @@ void FieldCodec<Color>::read(const Json& j, Color& out, FieldContext& ctx) {
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         float v[4] = {1, 1, 1, 1};
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) return ctx.error("expected colour channels as numbers");
-            v[i] = j[i].get<float>();
+            std::optional<float> channel = json_number<float>(j[i]);
+            if (!channel) return ctx.error("expected colour channels as numbers");
+            v[i] = *channel;
         }
         out = {v[0], v[1], v[2], v[3]};
         return;

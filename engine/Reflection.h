@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -20,6 +24,40 @@
 namespace engine {
 
 using Json = nlohmann::json;
+
+// A JSON number as T, or nullopt when T cannot hold it (converting it would be undefined behaviour): a
+// whole-number T takes whole numbers within its range, a floating T any number within its range.
+template <class T>
+std::optional<T> json_number(const Json& j) {
+    static_assert(std::is_arithmetic_v<T>);
+    if (!j.is_number()) return std::nullopt;
+    using L = std::numeric_limits<T>;
+    if constexpr (std::is_integral_v<T>) {
+        if (j.is_number_unsigned()) {
+            auto v = j.get<uint64_t>();
+            if (v > static_cast<uint64_t>(L::max())) return std::nullopt;
+            return static_cast<T>(v);
+        }
+        if (j.is_number_integer()) {
+            auto v = j.get<int64_t>();
+            if constexpr (std::is_unsigned_v<T>) {
+                if (v < 0 || static_cast<uint64_t>(v) > static_cast<uint64_t>(L::max())) return std::nullopt;
+            } else {
+                if (v < static_cast<int64_t>(L::min()) || v > static_cast<int64_t>(L::max()))
+                    return std::nullopt;
+            }
+            return static_cast<T>(v);
+        }
+        double d = j.get<double>();
+        if (!(d >= static_cast<double>(L::min()) && d <= static_cast<double>(L::max())) || d != std::trunc(d))
+            return std::nullopt;
+        return static_cast<T>(d);
+    } else {
+        double d = j.get<double>();
+        if (std::isfinite(d) && std::fabs(d) > static_cast<double>(L::max())) return std::nullopt;
+        return static_cast<T>(d);
+    }
+}
 
 class GameObject;
 class Transform;
@@ -252,8 +290,17 @@ Registry::Builder<T> Registry::add(std::string name) {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static void read(const Json& j, T& out, FieldContext& ctx) {
-        if (!j.is_number()) return ctx.error("expected a number");
-        out = j.get<T>();
+        if (!j.is_number())
+            return ctx.error(std::is_integral_v<T> ? "expected a whole number" : "expected a number");
+        std::optional<T> v = json_number<T>(j);
+        if (!v) {
+            return ctx.error(std::is_integral_v<T>
+                                 ? "expected a whole number within " +
+                                       std::to_string(+std::numeric_limits<T>::min()) + " to " +
+                                       std::to_string(+std::numeric_limits<T>::max())
+                                 : std::string("the number is out of range"));
+        }
+        out = *v;
     }
     static void remap(T&, const RemapFn&) {}
 };
@@ -264,7 +311,7 @@ struct FieldCodec<bool> {
         if (j.is_boolean())
             out = j.get<bool>();
         else if (j.is_number_integer())
-            out = j.get<int>() != 0;
+            out = j.get<int64_t>() != 0;
         else
             ctx.error("expected true or false");
     }
@@ -274,8 +321,9 @@ struct FieldCodec<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static void read(const Json& j, T& out, FieldContext& ctx) {
-        if (!j.is_number_integer()) return ctx.error("expected a whole number");
-        out = static_cast<T>(j.get<int>());
+        std::optional<int> v = j.is_number_integer() ? json_number<int>(j) : std::nullopt;
+        if (!v) return ctx.error("expected a whole number");
+        out = static_cast<T>(*v);
     }
     static void remap(T&, const RemapFn&) {}
 };

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -49,22 +50,22 @@ std::string SceneLoader::parse_error_text(const std::string& text, const std::ex
 SceneLoader::Result SceneLoader::build_scene_text(const std::string& text, const std::string& file) {
     Result r;
     file_ = file;
-    Json doc;
-    try {
-        doc = Json::parse(text, nullptr, true, true);
-    } catch (const std::exception& e) {
-        r.errors.push_back(parse_error_text(text, e, file));
+    std::string why;
+    std::optional<Json> parsed = parse_json(text, why);
+    if (!parsed) {
+        r.errors.push_back(file + ": " + why);
         return r;
     }
+    Json& doc = *parsed;
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
         r.errors.push_back(file + ": a scene is an object with a list \"objects\"");
         return r;
     }
     if (doc.contains("frame_rate")) {
-        if (doc["frame_rate"].is_number_integer())
-            r.frame_rate = doc["frame_rate"].get<int>();
+        if (std::optional<int> rate = json_number<int>(doc["frame_rate"]); rate && *rate > 0)
+            r.frame_rate = *rate;
         else
-            error("(scene)", "frame_rate: expected a whole number");
+            error("(scene)", "frame_rate: expected a whole number of frames a second");
     }
     for (auto& spec : doc["objects"]) {
         std::string name = spec.is_object() && spec.contains("name") && spec["name"].is_string()
@@ -116,16 +117,20 @@ GameObject* SceneLoader::build_object(const Json& spec, Transform* parent, const
         return nullptr;
     }
     if (spec.contains("prefab")) return build_prefab_instance(spec, parent, path, depth);
-    std::string name = spec.value("name", std::string("GameObject"));
-    bool rect = spec.value("rect", false) || spec.contains("rect_transform");
+    // Wrong-typed keys are reported by apply_common; the object is built with defaults meanwhile.
+    std::string name = spec.contains("name") && spec["name"].is_string() ? spec["name"].get<std::string>()
+                                                                         : std::string("GameObject");
+    if (spec.contains("rect") && !spec["rect"].is_boolean()) error(path, "rect: expected true or false");
+    bool rect = (spec.contains("rect") && spec["rect"].is_boolean() && spec["rect"].get<bool>()) ||
+                spec.contains("rect_transform");
     GameObject& o = engine_.new_object(name, rect);
     if (parent) parent->attach_child_raw(&o.transform());
-    apply_common(o, spec, path, scope, false);
+    apply_common(o, spec, path, scope, false, depth);
     return &o;
 }
 
 void SceneLoader::apply_common(GameObject& o, const Json& spec, const std::string& path, GameObject* scope,
-                               bool is_override) {
+                               bool is_override, int depth) {
     for (auto& [key, value] : spec.items())
         if (!kObjectKeys.count(key)) error(path, "unknown key \"" + key + "\"");
     if (spec.contains("name")) {
@@ -141,8 +146,8 @@ void SceneLoader::apply_common(GameObject& o, const Json& spec, const std::strin
             error(path, "tag: expected a text");
     }
     if (spec.contains("layer")) {
-        if (spec["layer"].is_number_integer())
-            o.set_layer(spec["layer"].get<int>());
+        if (std::optional<int> layer = json_number<int>(spec["layer"]))
+            o.set_layer(*layer);
         else
             error(path, "layer: expected a whole number");
     }
@@ -167,10 +172,13 @@ void SceneLoader::apply_common(GameObject& o, const Json& spec, const std::strin
             error(path, "children: expected a list");
         else
             for (auto& c : spec["children"]) {
-                std::string cname = c.is_object()
-                                        ? c.value("name", c.value("prefab", std::string("GameObject")))
-                                        : std::string("GameObject");
-                build_object(c, &o.transform(), path + "/" + cname, scope, 0);
+                std::string cname = "GameObject";
+                if (c.is_object() && c.contains("name") && c["name"].is_string())
+                    cname = c["name"].get<std::string>();
+                else if (c.is_object() && c.contains("prefab") && c["prefab"].is_string())
+                    cname = c["prefab"].get<std::string>();
+                // One level down: the nesting limit holds for children as for prefabs.
+                build_object(c, &o.transform(), path + "/" + cname, scope, depth + 1);
             }
     }
 }
@@ -286,14 +294,14 @@ GameObject* SceneLoader::build_prefab_instance(const Json& spec, Transform* pare
         error(path, "unknown prefab \"" + name + "\"");
         return nullptr;
     }
-    Json pspec;
     std::string prefab_file = engine_.assets().prefab_path(name).value_or("prefab " + name);
-    try {
-        pspec = Json::parse(*text, nullptr, true, true);
-    } catch (const std::exception& e) {
-        errors_.push_back(parse_error_text(*text, e, prefab_file));
+    std::string why;
+    std::optional<Json> parsed = parse_json(*text, why);
+    if (!parsed) {
+        errors_.push_back(prefab_file + ": " + why);
         return nullptr;
     }
+    Json pspec = std::move(*parsed);
     if (pspec.is_object() && pspec.contains("objects")) {
         if (!pspec["objects"].is_array() || pspec["objects"].size() != 1) {
             errors_.push_back(prefab_file + ": a prefab holds exactly one root object");
@@ -304,7 +312,9 @@ GameObject* SceneLoader::build_prefab_instance(const Json& spec, Transform* pare
     prefab_stack_.insert(name);
     std::string saved_file = file_;
     file_ = prefab_file;
-    std::string root_name = pspec.is_object() ? pspec.value("name", name) : name;
+    std::string root_name = pspec.is_object() && pspec.contains("name") && pspec["name"].is_string()
+                                ? pspec["name"].get<std::string>()
+                                : name;
     // References inside a prefab are relative to its root; the root is known once it exists.
     GameObject* root = nullptr;
     size_t first_deferred = deferred_.size();
@@ -319,7 +329,7 @@ GameObject* SceneLoader::build_prefab_instance(const Json& spec, Transform* pare
     own.erase("prefab");
     Json overrides = own.contains("overrides") ? own["overrides"] : Json::object();
     own.erase("overrides");
-    apply_common(*root, own, path, nullptr, true);
+    apply_common(*root, own, path, nullptr, true, depth);
     if (!overrides.is_object()) {
         error(path, "overrides: expected an object of paths");
         return root;
@@ -336,7 +346,7 @@ GameObject* SceneLoader::build_prefab_instance(const Json& spec, Transform* pare
             error(path + "/" + sub, "an override must be an object");
             continue;
         }
-        apply_common(*target, patch, path + "/" + sub, nullptr, true);
+        apply_common(*target, patch, path + "/" + sub, nullptr, true, depth);
     }
     return root;
 }

@@ -51,7 +51,7 @@ class SceneLoader {
     GameObject* build_prefab_instance(const Json& spec, Transform* parent, const std::string& path,
                                       int depth);
     void apply_common(GameObject& o, const Json& spec, const std::string& path, GameObject* scope,
-                      bool is_override);
+                      bool is_override, int depth);
     void read_transform(GameObject& o, const Json& t, const std::string& key, const std::string& path,
                         GameObject* scope);
     void apply_component(GameObject& o, const Json& cspec, const std::string& path, GameObject* scope,

@@ -208,9 +208,11 @@ void Transform::register_type() {
             "rotation",
             [](Transform& t, const Json& j, FieldContext& ctx) {
                 Vector3 e = t.local_euler_angles();
-                if (j.is_number())
-                    e = {0, 0, j.get<float>()};
-                else
+                if (j.is_number()) {
+                    std::optional<float> z = json_number<float>(j);
+                    if (!z) return ctx.error("rotation: the number is out of range");
+                    e = {0, 0, *z};
+                } else
                     FieldCodec<Vector3>::read(j, e, ctx);
                 t.set_local_euler_angles(e);
             },
@@ -221,8 +223,9 @@ void Transform::register_type() {
                 Vector3 s = t.local_scale();
                 bool flat = j.is_array() && j.size() == 2;
                 if (j.is_number()) {
-                    float k = j.get<float>();
-                    s = {k, k, k};
+                    std::optional<float> k = json_number<float>(j);
+                    if (!k) return ctx.error("scale: the number is out of range");
+                    s = {*k, *k, *k};
                 } else {
                     if (flat) s.z = 1;
                     FieldCodec<Vector3>::read(j, s, ctx);

@@ -37,7 +37,8 @@ class Reader {
             problem(path.empty() ? "settings" : path, "must be an object; using its defaults");
             return false;
         }
-        for (auto& [key, value] : j.items()) {
+        for (auto& item : j.items()) {
+            const std::string& key = item.key();
             bool found = std::any_of(known.begin(), known.end(), [&](const char* k) { return key == k; });
             if (!found) problem(join(path, key), "is not a known setting; ignored");
         }

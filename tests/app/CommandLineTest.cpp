@@ -62,6 +62,7 @@ class CommandLine : public ::testing::Test {
 TEST_F(CommandLine, BadArgumentsAndFilesFailNamingWhatIsWrong) {
     file("empty/heart/scenes/Only.json", R"({"objects": [{"name": "A"}]})");
     file("empty/assets/build.json", R"({"scenes": []})");
+    file("odd/Odd.json", R"({"objects": [{"name": "A", "children": [{"prefab": 3}]}]})");
     std::string huge_frames =
         file("frames.json", "{\"start\": \"Splash\",\n\"steps\": [\n{\"frames\": 99999999999}]}");
     std::string huge_key = file(
@@ -77,6 +78,8 @@ TEST_F(CommandLine, BadArgumentsAndFilesFailNamingWhatIsWrong) {
          "/nonexistent: no such assets folder"},
         {"a scene folder for check", "check --scenes " + shell_word(app_test::fixture_scenes() + "/broken"),
          "NoSuchComponent"},
+        {"a scene file check once died on", "check --scenes " + shell_word((dir_ / "odd").string()),
+         "Odd: A/GameObject: prefab: expected a prefab name"},
         {"a scene folder that does not exist", "check --scenes /nonexistent",
          "/nonexistent: no such scene folder"},
         {"a build list with no scene", "--assets " + shell_word((dir_ / "empty").string()) + " check",

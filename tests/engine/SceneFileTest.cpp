@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "engine/SceneLoader.h"
 #include "engine/testing/Sim.h"
 #include "tests/engine/Probe.h"
@@ -23,6 +26,20 @@ struct BadScene {
     const char* json;
     const char* expected;  // part of the error text
 };
+
+// `levels` objects, each the only child of the one before.
+const char* nested_objects(int levels) {
+    static std::map<int, std::string> made;
+    std::string& text = made[levels];
+    if (text.empty()) {
+        for (int i = 0; i < levels; ++i)
+            text += i == 0 ? R"({"objects": [{"name": "N")" : R"(, "children": [{"name": "N")";
+        for (int i = 0; i < levels; ++i)
+            text += i == 0 ? "}]" : "}]";
+        text += "}";
+    }
+    return text.c_str();
+}
 
 class BrokenScenes : public SceneFiles, public ::testing::WithParamInterface<BadScene> {};
 
@@ -60,7 +77,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"rect_entry_on_plain_object",
                  R"({"objects": [{"name": "A", "components": [{"type": "RectTransform", "size": [1, 2]}]}]})",
                  "A: RectTransform: this object's transform is not a RectTransform"},
-        BadScene{"no_objects", R"({"things": []})", "a list \"objects\""}),
+        BadScene{"no_objects", R"({"things": []})", "a list \"objects\""},
+        BadScene{"name_not_text", R"({"objects": [{"name": 5}]})", "Bad: (unnamed): name: expected a text"},
+        BadScene{"rect_not_true_or_false", R"({"objects": [{"name": "A", "rect": "yes"}]})",
+                 "Bad: A: rect: expected true or false"},
+        BadScene{"child_name_not_text", R"({"objects": [{"name": "A", "children": [{"name": [1]}]}]})",
+                 "Bad: A/GameObject: name: expected a text"},
+        BadScene{"child_prefab_not_text", R"({"objects": [{"name": "A", "children": [{"prefab": 3}]}]})",
+                 "Bad: A/GameObject: prefab: expected a prefab name"},
+        BadScene{"whole_number_field_too_large",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Text", "font_size": 1e300}]}]})",
+                 "Bad: A: Text.font_size: expected a whole number within"},
+        BadScene{"whole_number_field_not_whole",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Text", "font_size": 12.5}]}]})",
+                 "Bad: A: Text.font_size: expected a whole number within"},
+        BadScene{"number_too_large_for_a_float",
+                 R"({"objects": [{"name": "A", "transform": {"position": [1e300, 0, 0]}}]})",
+                 "Bad: A: transform: expected [x, y, z]"},
+        BadScene{"layer_too_large", R"({"objects": [{"name": "A", "layer": 99999999999}]})",
+                 "Bad: A: layer: expected a whole number"},
+        BadScene{"objects_nested_past_the_limit", nested_objects(100), "objects nest too deep"},
+        BadScene{"twenty_thousand_nested_objects", nested_objects(20000),
+                 "Bad: line 1: not valid JSON (nested deeper"},
+        BadScene{"number_too_large_for_a_double", "{\"objects\": [\n{\"name\": \"A\", \"layer\": 1e999}]}",
+                 "Bad: line 2: not valid JSON"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SceneFiles, PrefabsWithOverridesAndPrefabRelativeReferences) {
