@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Callbacks.h"
+#include "engine/Callbacks.h"
 #include "kit/TweenPlayer.h"
 
 namespace Injection {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/Callbacks.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "engine/tween/Ease.h"
-#include "engine/ui/Callbacks.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/Callbacks.h"
 #include "engine/input/IPointerClickHandler.h"
-#include "engine/ui/Callbacks.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Callbacks.h"
 #include "engine/Reflection.h"
 #include "engine/input/IBeginDragHandler.h"
 #include "engine/input/IDragHandler.h"
@@ -11,7 +12,6 @@
 #include "engine/input/IPointerEnterHandler.h"
 #include "engine/input/IPointerExitHandler.h"
 #include "engine/input/IPointerUpHandler.h"
-#include "engine/ui/Callbacks.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/Callbacks.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/input/IBeginDragHandler.h"
 #include "engine/input/IDragHandler.h"
 #include "engine/input/IEndDragHandler.h"
-#include "engine/ui/Callbacks.h"
 
 namespace engine {
 

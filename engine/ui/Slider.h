@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/Callbacks.h"
 #include "engine/Ref.h"
 #include "engine/input/IDragHandler.h"
-#include "engine/ui/Callbacks.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/Arg.h"
+#include "engine/EventBinding.h"
 #include "engine/Reflection.h"
-#include "engine/ui/EventBinding.h"
 
 namespace engine {
 

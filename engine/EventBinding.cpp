@@ -1,4 +1,4 @@
-#include "engine/ui/EventBinding.h"
+#include "engine/EventBinding.h"
 
 #include "engine/Engine.h"
 #include "engine/Log.h"

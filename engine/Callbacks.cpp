@@ -1,4 +1,4 @@
-#include "engine/ui/Callbacks.h"
+#include "engine/Callbacks.h"
 
 #include <exception>
 #include <string>
