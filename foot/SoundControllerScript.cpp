@@ -1,9 +1,9 @@
 #include "foot/SoundControllerScript.h"
 
 #include "engine/Engine.h"
-#include "engine/KeepFirst.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
+#include "kit/KeepBank.h"
 #include "kit/MyUtils.h"
 
 namespace FootSurgery_Module {
@@ -11,7 +11,7 @@ namespace FootSurgery_Module {
 void SoundControllerScript::Awake() {
     MyUtils::SetBool("SFXSound_Key", true);
     MyUtils::SetBool("BGSound_Key", true);
-    engine::keep_first(SoundController_Foot, *this, engine::Duplicate::DestroyObject);
+    kit::keep_bank(SoundController_Foot, *this);
 }
 
 void SoundControllerScript::register_type() {

@@ -1,9 +1,9 @@
 #include "heart/SoundController.h"
 
 #include "engine/Engine.h"
-#include "engine/KeepFirst.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
+#include "kit/KeepBank.h"
 #include "kit/MyConstants.h"
 #include "kit/MyUtils.h"
 
@@ -234,7 +234,7 @@ void SoundController::StopAmbulance() {
 }
 
 void SoundController::Awake() {
-    engine::keep_first(_sc, *this, engine::Duplicate::DestroyObject);
+    kit::keep_bank(_sc, *this);
 }
 
 void SoundController::OnEnable() {
