@@ -5,6 +5,13 @@
 #include "foot/FootSurgeryPlayITween.h"
 #include "foot/SoundControllerScript.h"
 #include "foot/SoundController_Foot.h"
+#include "foot/frame/FootTool.h"
+#include "foot/frame/ItemsDrag.h"
+#include "foot/frame/LastPopup.h"
+#include "foot/frame/SceneButtons.h"
+#include "foot/frame/SceneDecor.h"
+#include "foot/frame/SelectionScript.h"
+#include "foot/frame/SurgeryFrame.h"
 
 namespace game {
 
@@ -18,6 +25,20 @@ void register_foot() {
         .base<kit::EyeBlinker>();
     FootSurgery_Module::SoundController_Foot::register_type();
     FootSurgery_Module::SoundControllerScript::register_type();
+
+    // The foot hospital's frame: selection screen, surgery scene parts, popup, tool bases.
+    FootSurgery_Module::SelectionScript::register_type();
+    FootSurgery_Module::PanelNavigation::register_type();
+    FootSurgery_Module::ToolControllerScript::register_type();
+    FootSurgery_Module::GameManager::register_type();
+    FootSurgery_Module::HintController::register_type();
+    FootSurgery_Module::ZoomScreenScript::register_type();
+    FootSurgery_Module::UI::register_type();
+    FootSurgery_Module::ItemsDrag::register_type();
+    FootSurgery_Module::NurseScript::register_type();
+    FootSurgery_Module::SmellAnimation::register_type();
+    FootSurgery_Module::LastPopup::register_type();
+    FootSurgery_Module::FootTool::register_type();
 }
 
 }  // namespace game

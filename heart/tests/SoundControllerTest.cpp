@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
+#include "engine/testing/SimInput.h"
 #include "heart/SoundController.h"
 #include "heart/tests/HeartTestSupport.h"
 
@@ -99,6 +100,31 @@ TEST_F(HeartSoundBank, DeactivatingTheBankHidesItFromLookupsAndReactivatingResta
     EXPECT_TRUE(SoundController::_sc);
     o.set_active(true);
     EXPECT_EQ(plays("HeartMusic"), 2);
+}
+
+// The foot module switches the kept heart bank off; the heart level selection's own copy switches it back on
+// before it goes, so its buttons have their tap sound and lead on.
+TEST_F(HeartSoundBank, TheLevelSelectionWorksAgainAfterAFootVisit) {
+    boot();
+    sim.run(2.1);  // the first scene's fade lets touches through
+    ASSERT_TRUE(sim.load("GPSelectionScreen"));
+    sim.frames(2);
+    SoundController* kept = SoundController::_sc.get();
+    ASSERT_TRUE(sim.load("SelectionScene_FootSurgery"));
+    sim.frames(2);
+    ASSERT_FALSE(kept->game_object().active_self());
+    ASSERT_TRUE(sim.load("GPSelectionScreen"));
+    sim.run(3);
+    EXPECT_EQ(SoundController::_sc.get(), kept);
+    EXPECT_TRUE(kept->game_object().active_self());
+    EXPECT_TRUE(kept->_bgMusic->is_playing());
+    int taps = plays("HeartPlayTap");
+    std::string error;
+    ASSERT_TRUE(engine::testing::tap(sim, "Canvas/LevelScroll/LevelStrip/Level1", &error)) << error;
+    EXPECT_EQ(plays("HeartPlayTap"), taps + 1);
+    EXPECT_TRUE(sim.until([&] { return sim.scene() == "Angina_Char1"; }, 8));
+    for (auto& e : sim.log())
+        if (e.level == engine::LogLevel::Error) ADD_FAILURE() << e.text;
 }
 
 TEST_F(HeartSoundBank, QuittingMarksOwnAds) {

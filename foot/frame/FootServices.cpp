@@ -1,0 +1,29 @@
+#include "foot/frame/FootServices.h"
+
+#include "engine/Engine.h"
+#include "frame/Exit_HeartInjection.h"
+#include "platform/Services.h"
+#include "services/Tavrisk.h"
+
+namespace FootSurgery_Module {
+
+void show_banner() {
+    if (engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance())
+        tavrisk->ShowBanner("Gameplay", platform::AdSize::banner(), platform::AdPosition::Top,
+                            platform::BannerAnchor::TopCenter, false, true);
+}
+
+void ask_interstitial() {
+    if (engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance()) tavrisk->ShowInterestitial("Gameplay");
+}
+
+void log_event(const std::string& event, const std::string& parameter, const std::string& value) {
+    platform::Services::current().analytics().log_event(event, {{parameter, value}});
+}
+
+void leave_to(const std::string& scene) {
+    Exit_HeartInjection::LoadStarts();
+    engine::load_scene(scene);
+}
+
+}  // namespace FootSurgery_Module

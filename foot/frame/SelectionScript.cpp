@@ -1,0 +1,138 @@
+#include "foot/frame/SelectionScript.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/Prefs.h"
+#include "engine/Reflection.h"
+#include "engine/RunStatics.h"
+#include "engine/tween/iTween.h"
+#include "foot/SoundController_Foot.h"
+#include "foot/frame/FootServices.h"
+#include "foot/frame/MyConstants_FootSurgery.h"
+#include "frame/Exit_HeartInjection.h"
+#include "kit/MyUtils.h"
+
+namespace FootSurgery_Module {
+
+void SelectionScript::Start() {
+    start_sequence("showBanner");
+    CheckLevelLock();
+}
+
+engine::Sequence SelectionScript::showBanner() {
+    co_await engine::WaitRealtime{0.1f};
+    show_banner();
+}
+
+void SelectionScript::CheckLevelLock() {
+    MyUtils::SetBool(MyConstants_FootSurgery::LEVEL_5_UNLOCK, true);
+    for (int k = 2; k <= 12; ++k) {
+        if (!MyUtils::GetBool(MyConstants_FootSurgery::unlock_key(k))) continue;
+        if (static_cast<size_t>(k - 1) >= levels.size()) break;
+        engine::GameObject& level = *levels[static_cast<size_t>(k - 1)];
+        if (level.transform().child_count() >= 2) {
+            level.transform().get_child(0)->game_object().set_active(true);
+            level.transform().get_child(1)->game_object().set_active(false);
+        }
+        if (auto* button = level.get_component<engine::Button>()) button->interactable = true;
+    }
+}
+
+void SelectionScript::SurgeryClicked(std::string num) {
+    if (auto* bank = SoundController_Foot::live()) bank->TapOnWoundSound();
+    start_sequence("LoadScene", num);
+}
+
+engine::Sequence SelectionScript::LoadScene(std::string num) {
+    loadingScene->set_active(true);
+    co_await engine::Wait{0.7f};
+    ask_interstitial();
+    co_await engine::Wait{0.6f};
+    leave_to(num);
+    log_event("LevelProgression_FootHospital", "Started", "Level" + num);
+    // A loaded level ends this sequence with the screen; still here means its scene is missing (the engine
+    // has logged which), so the child gets the screen back instead of a panel that never goes.
+    co_await engine::NextFrame{};
+    loadingScene->set_active(false);
+    Exit_HeartInjection::LoadCancelled();
+}
+
+void SelectionScript::register_type() {
+    engine::Registry::instance()
+        .add<SelectionScript>("FootSurgery_Module.SelectionScript")
+        .field("levels", &SelectionScript::levels)
+        .field("loadingScene", &SelectionScript::loadingScene)
+        .method("SurgeryClicked", &SelectionScript::SurgeryClicked)
+        .method("CheckLevelLock", &SelectionScript::CheckLevelLock)
+        .sequence("showBanner", &SelectionScript::showBanner)
+        .sequence("LoadScene", &SelectionScript::LoadScene);
+    engine::RunStatics::add("FootSurgery_Module.SelectionScript", [] { sceneNum = 0; });
+}
+
+void PanelNavigation::Start() {
+    ArrowsUpdate();
+    int reached = 0;
+    for (int k = 2; k <= static_cast<int>(positions.size()); ++k)
+        if (engine::Prefs::current().get_int(MyConstants_FootSurgery::surgery_key(k)) == 1) ++reached;
+    start_sequence("MoveTo", reached);
+}
+
+engine::Sequence PanelNavigation::MoveTo(int to) {
+    co_await engine::Wait{0.6f};
+    if (rehneDo) co_return;
+    selectedIndex_ = to;
+    co_await engine::Wait{0.1f};
+    ArrowsUpdate();
+}
+
+void PanelNavigation::Right() {
+    rehneDo = true;
+    // The bound is the page count itself, so the index can reach one past the last page.
+    if (selectedIndex_ < static_cast<int>(positions.size())) ++selectedIndex_;
+    ArrowsUpdate();
+}
+
+void PanelNavigation::Left() {
+    rehneDo = true;
+    if (selectedIndex_ > 0) --selectedIndex_;
+    ArrowsUpdate();
+}
+
+void PanelNavigation::ArrowsUpdate() {
+    if (selectedIndex_ == 11) {
+        rightArrow->interactable = false;
+        leftArrow->interactable = true;
+    } else {
+        leftArrow->interactable = selectedIndex_ != 0;
+        rightArrow->interactable = true;
+    }
+    showPage();
+}
+
+void PanelNavigation::showPage() {
+    if (!GamePlayPanel || positions.empty()) return;
+    size_t page = std::min(static_cast<size_t>(selectedIndex_), positions.size() - 1);
+    engine::Vector3 at = GamePlayPanel->transform().local_position();
+    at.x = static_cast<float>(positions[page]);
+    engine::iTween::move_to(*GamePlayPanel, {{"position", at},
+                                             {"time", duration},
+                                             {"easetype", engine::EaseType::EaseOutQuad},
+                                             {"islocal", true}});
+}
+
+void PanelNavigation::register_type() {
+    engine::Registry::instance()
+        .add<PanelNavigation>("FootSurgery_Module.PanelNavigation")
+        .field("positions", &PanelNavigation::positions)
+        .field("rightArrow", &PanelNavigation::rightArrow)
+        .field("leftArrow", &PanelNavigation::leftArrow)
+        .field("GamePlayPanel", &PanelNavigation::GamePlayPanel)
+        .field("duration", &PanelNavigation::duration)
+        .method("Right", &PanelNavigation::Right)
+        .method("Left", &PanelNavigation::Left)
+        .method("ArrowsUpdate", &PanelNavigation::ArrowsUpdate)
+        .sequence("MoveTo", &PanelNavigation::MoveTo);
+}
+
+}  // namespace FootSurgery_Module
