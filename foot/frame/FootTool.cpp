@@ -302,27 +302,11 @@ void CarryTool::take(engine::GameObject& object, engine::GameObject& holder, int
     object.transform().set_local_position(local);
 }
 
-void Dish::lay(engine::GameObject& object, const engine::Vector3& local, const engine::Vector3& scale,
-               float angle) {
+void Dish::lay(engine::GameObject& object, const engine::Vector3& local, const engine::Vector3& scale) {
     object.transform().set_parent(&transform(), true);
     if (auto* collider = object.get_component<engine::Collider2D>()) collider->set_enabled(false);
     object.transform().set_local_position(local);
     object.transform().set_local_scale(scale);
-    object.transform().set_local_euler_angles({0, 0, angle});
-}
-
-engine::Sequence Dish::parkAndHandOver(engine::Ref<engine::GameObject> tool,
-                                       engine::Ref<engine::GameObject> next,
-                                       engine::Ref<ToolControllerScript> toolController) {
-    tool->set_tag("NotMove");
-    if (auto* own = tool->get_component<engine::Image>()) own->set_enabled(true);
-    if (tool->transform().child_count() > 0) tool->transform().get_child(0)->game_object().set_active(false);
-    engine::iTween::move_to(*tool, {{"position", engine::Vector3{0, 0, 0}},
-                                    {"time", 0.25f},
-                                    {"easetype", engine::EaseType::Linear},
-                                    {"islocal", true}});
-    co_await engine::Wait{1};
-    toolController->ToolChange(*tool, *next);
 }
 
 // ---- attach and tap

@@ -179,14 +179,8 @@ class CarryTool : public FootTool {
 // A dish the carried objects are laid on.
 class Dish : public engine::Behaviour {
   protected:
-    // `object` under the dish at `local`, `scale`, turned `angle` about z, its collider off.
-    void lay(engine::GameObject& object, const engine::Vector3& local, const engine::Vector3& scale,
-             float angle);
-    // The carrying tool locked, its own image back and its first child hidden, at its slot (0, 0, 0); 1 s
-    // later the hand-over from it to `next`.
-    engine::Sequence parkAndHandOver(engine::Ref<engine::GameObject> tool,
-                                     engine::Ref<engine::GameObject> next,
-                                     engine::Ref<ToolControllerScript> toolController);
+    // `object` under the dish at `local` and `scale`, its collider off.
+    void lay(engine::GameObject& object, const engine::Vector3& local, const engine::Vector3& scale);
 };
 
 // Attach and tap: the contact puts the tool on its target, locked, and taps on it do the work once they

@@ -58,6 +58,8 @@ void ToolControllerScript::register_type() {
 
 void GameManager::Start() {
     show_banner();
+    // A scene that opens on a black backdrop sees it fade away.
+    if (blackBg) blackBg->cross_fade_alpha(0, 1, false);
 }
 
 void GameManager::underCanvas() {

@@ -36,7 +36,8 @@ class ToolControllerScript : public engine::Behaviour {
                               bool trayBack);
 };
 
-// The surgery scene's manager: the banner at its start and the finish sparkle after each step.
+// The surgery scene's manager: the banner at its start (and a black backdrop, when the scene sets one, faded
+// out over 1 s) and the finish sparkle after each step.
 class GameManager : public engine::Behaviour {
   public:
     engine::Ref<engine::ParticleSystem> finishParticles;
