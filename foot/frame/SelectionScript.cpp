@@ -10,7 +10,6 @@
 #include "foot/SoundController_Foot.h"
 #include "foot/frame/FootServices.h"
 #include "foot/frame/MyConstants_FootSurgery.h"
-#include "frame/Exit_HeartInjection.h"
 #include "kit/MyUtils.h"
 
 namespace FootSurgery_Module {
@@ -49,13 +48,9 @@ engine::Sequence SelectionScript::LoadScene(std::string num) {
     co_await engine::Wait{0.7f};
     ask_interstitial();
     co_await engine::Wait{0.6f};
+    // A level whose scene is missing is logged and the loading panel gives the screen back.
     leave_to(num);
     log_event("LevelProgression_FootHospital", "Started", "Level" + num);
-    // A loaded level ends this sequence with the screen; still here means its scene is missing (the engine
-    // has logged which), so the child gets the screen back instead of a panel that never goes.
-    co_await engine::NextFrame{};
-    loadingScene->set_active(false);
-    Exit_HeartInjection::LoadCancelled();
 }
 
 void SelectionScript::register_type() {
