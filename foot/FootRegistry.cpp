@@ -12,6 +12,11 @@
 #include "foot/frame/SceneDecor.h"
 #include "foot/frame/SelectionScript.h"
 #include "foot/frame/SurgeryFrame.h"
+#include "foot/surgeries/surgery1/ExtractionTools.h"
+#include "foot/surgeries/surgery1/PreparationTools.h"
+#include "foot/surgeries/surgery1/StaplerBandage.h"
+#include "foot/surgeries/surgery1/SuckerAndLaser.h"
+#include "foot/surgeries/surgery1/SyringePlierDish.h"
 
 namespace game {
 
@@ -39,6 +44,22 @@ void register_foot() {
     FootSurgery_Module::SmellAnimation::register_type();
     FootSurgery_Module::LastPopup::register_type();
     FootSurgery_Module::FootTool::register_type();
+
+    // Foot surgery 1.
+    FootSurgery_Module::IceToolScript::register_type();
+    FootSurgery_Module::SprayScript::register_type();
+    FootSurgery_Module::ShowerScript::register_type();
+    FootSurgery_Module::CottonScript::register_type();
+    FootSurgery_Module::TweezerScript::register_type();
+    FootSurgery_Module::TubeScript::register_type();
+    FootSurgery_Module::OintmentScript::register_type();
+    FootSurgery_Module::BloodSuckerScript::register_type();
+    FootSurgery_Module::PimpleMachineScript::register_type();
+    FootSurgery_Module::InjectionScript::register_type();
+    FootSurgery_Module::PlierScript::register_type();
+    FootSurgery_Module::PlateCollision::register_type();
+    FootSurgery_Module::StaplerScript::register_type();
+    FootSurgery_Module::BandageScript::register_type();
 }
 
 }  // namespace game

@@ -125,6 +125,10 @@ void FootTool::backUnder(engine::GameObject& parent) {
     transform().set_local_scale(engine::Vector3::one());
 }
 
+void FootTool::play(void (SoundController_Foot::*sound)()) {
+    if (SoundController_Foot* bank = SoundController_Foot::live()) (bank->*sound)();
+}
+
 void FootTool::react(Emotion emotion) {
     SoundController_Foot* bank = SoundController_Foot::live();
     if (!bank) return;

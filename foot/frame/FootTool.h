@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "foot/SoundController_Foot.h"
 #include "foot/frame/SurgeryFrame.h"
 #include "kit/DragTool.h"
 
@@ -85,6 +86,8 @@ class FootTool : public kit::DragTool {
     void placeUnder(engine::GameObject& parent, const engine::Vector3& local);
     // Back under `parent`, world place kept, at scale 1.
     void backUnder(engine::GameObject& parent);
+    // One of the bank's sounds; without a bank it is skipped.
+    static void play(void (SoundController_Foot::*sound)());
     // The finish sparkle at `at` and a reaction voice.
     void finishAt(engine::GameObject& at, Emotion emotion);
     void react(Emotion emotion);
