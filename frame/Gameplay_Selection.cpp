@@ -19,7 +19,8 @@
 #include "frame/Exit_HeartInjection.h"
 #include "frame/VaccinationCenterAssigner.h"
 #include "general/SelectionManager.h"
-#include "mother/SoundControlPanel.h"
+#include "mother/frame/SoundControlPanel.h"
+#include "mother/frame/selectionManager.h"
 #include "platform/Services.h"
 #include "services/DateChecker.h"
 #include "services/Tavrisk.h"
@@ -39,7 +40,7 @@ engine::Prefs& prefs() {
 void Gameplay_Selection::Start() {
     Tavrisk::Instance()->ShowBanner("Gameplay", platform::AdSize::banner(), platform::AdPosition::Top,
                                     platform::BannerAnchor::TopCenter, false, true);
-    SoundController_Mother->set_active(false);
+    motherBank()->set_active(false);
     SoundController_Eye->set_active(false);
     SoundController_Genral->set_active(false);
     if (next)
@@ -92,11 +93,18 @@ void Gameplay_Selection::SetCurrentGameplayNo(int /*no*/) {
     engine::log_info("_currentGamePlayNo : " + std::to_string(_currentGamePlayNo));
 }
 
+engine::Ref<engine::GameObject> Gameplay_Selection::motherBank() const {
+    // The hub's own bank goes when a kept one exists; the run's kept bank is the one to switch.
+    return Mother_Module::SoundControlPanel::bank_object(SoundController_Mother.get());
+}
+
 void Gameplay_Selection::MotherLevelSelected(int levelNo) {
-    SoundController_Mother->set_active(true);
-    engine::Ref<Mother_Module::SoundControlPanel>(
-        SoundController_Mother->get_component<Mother_Module::SoundControlPanel>())
+    engine::Ref<engine::GameObject> bank = motherBank();
+    bank->set_active(true);
+    engine::Ref<Mother_Module::SoundControlPanel>(bank->get_component<Mother_Module::SoundControlPanel>())
         ->playBGM();
+    // The module's level end opens its next button and the path's next mark by this number.
+    Mother_Module::selectionManager::startFromPath(levelNo);
     if (auto name = sceneAt(_SceaneNames, levelNo, "_SceaneNames")) start_sequence("LoadingAndAd", *name);
 }
 

@@ -61,6 +61,7 @@ class Gameplay_Selection : public engine::Behaviour {
     int lastUnlockedLevel = 0;
 
     void openNextLevel(int n);
+    engine::Ref<engine::GameObject> motherBank() const;
     void putAvatarOnMarker();
     // The preset avatar stored under "Avatar"; the first one when the stored index lies outside the list.
     engine::Sprite presetAvatar() const;

@@ -5,6 +5,7 @@
 #include "engine/Reflection.h"
 #include "kit/MyConstants.h"
 #include "kit/MyUtils.h"
+#include "mother/frame/SplashManager.h"
 
 void SplashManager::Start() {
     if (!MyUtils::GetBool(MyConstants::KEY_IS_APP_LAUNCHED_FIRST_TIME)) {
@@ -13,6 +14,8 @@ void SplashManager::Start() {
         MyUtils::SetBool(MyConstants::KEY_IS_APP_LAUNCHED_FIRST_TIME, true);
     }
     MyUtils::SetBool(MyConstants::CHAR_1_UNLOCK, true);
+    // The mother module reads its switches and first level from keys of its own.
+    Mother_Module::SplashManager::writeFirstLaunchKeys();
     start_sequence("ChangeScene");
 }
 

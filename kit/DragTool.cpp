@@ -91,14 +91,18 @@ void DragTool::let_go() {
     if (trayParent) move_under(*trayParent);
     if (handCollider) handCollider->set_enabled(false);
     glide_home();
-    if (pictureBackDelay > 0)
-        invoke("ShowTrayPicture", pictureBackDelay);
-    else
-        ShowTrayPicture();
+    picture_back();
     set_pulse(true);
     play_drop_sound();
     hide_hint();
     on_let_go();
+}
+
+void DragTool::picture_back() {
+    if (pictureBackDelay > 0)
+        invoke("ShowTrayPicture", pictureBackDelay);
+    else
+        ShowTrayPicture();
 }
 
 void DragTool::glide_home() {

@@ -97,6 +97,9 @@ class DragTool : public engine::Behaviour {
 
     virtual void set_pulse(bool on);
     virtual void glide_home();
+    // The let-go's way back to the tray picture: after `pictureBackDelay` (or at once). A family whose
+    // pictures come back by a timed step of its own overrides it.
+    virtual void picture_back();
 
     // The pointer steps themselves, past their gates.
     void pick_up();

@@ -2,7 +2,7 @@
 
 #include "engine/Reflection.h"
 #include "mother/PlayITween_Mother.h"
-#include "mother/SoundControlPanel.h"
+#include "mother/frame/MotherFrameTypes.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ void register_mother() {
     engine::Registry::instance()
         .add<Mother_Module::PlayITween_Mother>("Mother_Module.PlayITween_Mother")
         .base<kit::EventTweenPlayer>();
-    Mother_Module::SoundControlPanel::register_type();
+    Mother_Module::register_frame_types();
 }
 
 }  // namespace game

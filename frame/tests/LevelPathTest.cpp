@@ -39,7 +39,7 @@ struct NextLevel {
 
 TEST_F(LevelPath, AutomaticNextLevelFollowsThePathTable) {
     const std::vector<NextLevel> cases = {
-        {2, "MotherSkinSurgery", -1, 0, -1},  // n = 3: the mother list's entry 3
+        {2, "Scene3", -1, 0, -1},             // n = 3: the mother list's entry 3
         {8, "GeneralHeadSurgery", 1, 0, -1},  // n = 9: general index 1 (the list's 9 - 8), last match wins
         {12, "GeneralArmSurgery", 5, 0, -1},  // n = 13
         {13, "GamePlayCommon", -1, 1, -1},    // n = 14: eye level index 0
@@ -137,7 +137,7 @@ TEST_F(LevelPath, APathButtonSetsTheLevelFromItsLabelAndANonNumberIsIgnored) {
     bootToMenu();
     sim.prefs().set_int("AvatarSelected", 1);
     sim.prefs().set_int("level2", 1);
-    addScene("MotherNoseSurgery");
+    addScene("Scene2");
     enterHub();
     closeEventPopup();
 
@@ -146,7 +146,7 @@ TEST_F(LevelPath, APathButtonSetsTheLevelFromItsLabelAndANonNumberIsIgnored) {
     EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 2);
     EXPECT_TRUE(sim.logged("_currentGamePlayNo : 2"));
     EXPECT_TRUE(active("Canvas/LoadingPanel"));
-    EXPECT_TRUE(sim.until([&] { return sim.scene() == "MotherNoseSurgery"; }, 3.5));
+    EXPECT_TRUE(sim.until([&] { return sim.scene() == "Scene2"; }, 3.5));
 
     enterHub();
     closeEventPopup();

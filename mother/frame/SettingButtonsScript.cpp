@@ -1,0 +1,105 @@
+#include "mother/frame/SettingButtonsScript.h"
+
+#include "engine/Prefs.h"
+#include "engine/Reflection.h"
+#include "engine/Time.h"
+#include "engine/tween/iTween.h"
+#include "mother/frame/MyConstants.h"
+#include "mother/frame/MyUtils.h"
+#include "mother/frame/SoundControlPanel.h"
+
+namespace Mother_Module {
+
+namespace {
+
+void scale_popup(engine::GameObject& panel, float scale, const char* ease) {
+    engine::iTween::scale_to(panel, {{"scale", engine::Vector3(scale, scale, scale)},
+                                     {"time", 0.3f},
+                                     {"ignoretimescale", true},
+                                     {"easetype", ease}});
+}
+
+}  // namespace
+
+void SettingButtonsScript::Start() {
+    if (!MyUtils::GetBool(MyConstants::MUSIC)) imgMusicBtn->sprite = musicOffSprite;
+    if (!MyUtils::GetBool(MyConstants::SOUND)) imgSoundBtn->sprite = SoundOffSprite;
+}
+
+void SettingButtonsScript::SettingPopupOpen() {
+    if (engine::Prefs::current().get_int("TutorialDone") != 1) return;
+    SettingPanel->set_active(true);
+    PopupAnimForwardPanel(SettingPopup.get());
+}
+
+void SettingButtonsScript::SettingPopupClose() {
+    PopupAnimReversePanel(SettingPopup.get());
+}
+
+void SettingButtonsScript::PopupAnimForwardPanel(engine::GameObject* panel) {
+    engine::Time::set_time_scale(0);
+    SoundControlPanel::Play(&SoundControlPanel::playPopUpSound);
+    if (panel) scale_popup(*panel, 1, "easeOutBack");
+}
+
+void SettingButtonsScript::PopupAnimReversePanel(engine::GameObject* panel) {
+    engine::Time::set_time_scale(1);
+    SoundControlPanel::Play(&SoundControlPanel::ButtontapSound);
+    if (panel) scale_popup(*panel, 0, "easeInBack");
+    start_sequence("delayPanelOff", engine::ObjectRef(SettingPanel.get()));
+}
+
+engine::Sequence SettingButtonsScript::delayPanelOff(engine::GameObject* panel) {
+    engine::Ref<engine::GameObject> root(panel);
+    co_await engine::Wait{0.32f};
+    if (root) root->set_active(false);
+}
+
+void SettingButtonsScript::MusicBtnClick() {
+    if (MyUtils::GetBool(MyConstants::MUSIC)) {
+        imgMusicBtn->sprite = musicOffSprite;
+        MyUtils::SetBool(MyConstants::MUSIC, false);
+        SoundControlPanel::Play(&SoundControlPanel::stopBGM);
+    } else {
+        imgMusicBtn->sprite = musicOnSprite;
+        MyUtils::SetBool(MyConstants::MUSIC, true);
+        SoundControlPanel::Play(&SoundControlPanel::playBGM);
+    }
+}
+
+void SettingButtonsScript::SoundBtnClick() {
+    if (MyUtils::GetBool(MyConstants::SOUND)) {
+        imgSoundBtn->sprite = SoundOffSprite;
+        MyUtils::SetBool(MyConstants::SOUND, false);
+    } else {
+        imgSoundBtn->sprite = SoundOnSprite;
+        SoundControlPanel::Play(&SoundControlPanel::ButtontapSound);
+        MyUtils::SetBool(MyConstants::SOUND, true);
+    }
+}
+
+void SettingButtonsScript::register_type() {
+    engine::Registry::instance()
+        .add<SettingButtonsScript>("Mother_Module.SettingButtonsScript")
+        .field("imgMusicBtn", &SettingButtonsScript::imgMusicBtn)
+        .field("imgSoundBtn", &SettingButtonsScript::imgSoundBtn)
+        .field("musicOnSprite", &SettingButtonsScript::musicOnSprite)
+        .field("musicOffSprite", &SettingButtonsScript::musicOffSprite)
+        .field("SoundOnSprite", &SettingButtonsScript::SoundOnSprite)
+        .field("SoundOffSprite", &SettingButtonsScript::SoundOffSprite)
+        .field("SettingPanel", &SettingButtonsScript::SettingPanel)
+        .field("SettingPopup", &SettingButtonsScript::SettingPopup)
+        .field("settingBtn", &SettingButtonsScript::settingBtn)
+        .field("homeBtn", &SettingButtonsScript::homeBtn)
+        .field("musicBtn", &SettingButtonsScript::musicBtn)
+        .field("soundBtn", &SettingButtonsScript::soundBtn)
+        .method("SettingPopupOpen", &SettingButtonsScript::SettingPopupOpen)
+        .method("SettingPopupClose", &SettingButtonsScript::SettingPopupClose)
+        .method("PopupAnimForwardPanel", &SettingButtonsScript::PopupAnimForwardPanel)
+        .method("PopupAnimReversePanel", &SettingButtonsScript::PopupAnimReversePanel)
+        .method("MusicBtnClick", &SettingButtonsScript::MusicBtnClick)
+        .method("SoundBtnClick", &SettingButtonsScript::SoundBtnClick)
+        .sequence("delayPanelOff", &SettingButtonsScript::delayPanelOff);
+}
+
+}  // namespace Mother_Module

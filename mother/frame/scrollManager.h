@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Ref.h"
+#include "engine/ui/ScrollRect.h"
+#include "mother/MotherSingleton.h"
+
+namespace Mother_Module {
+
+// Lets steps lock the scene's scroll view while they play.
+class scrollManager : public Mother_Module::Singleton<scrollManager> {
+  public:
+    engine::Ref<engine::ScrollRect> scrolling;
+
+    void enableScroll() { scrolling->set_enabled(true); }
+    void disableScroll() { scrolling->set_enabled(false); }
+
+    static void register_type();
+};
+
+}  // namespace Mother_Module
