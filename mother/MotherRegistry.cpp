@@ -2,6 +2,7 @@
 
 #include "engine/Reflection.h"
 #include "mother/PlayITween_Mother.h"
+#include "mother/brain/BrainTypes.h"
 #include "mother/frame/MotherFrameTypes.h"
 
 namespace game {
@@ -11,6 +12,7 @@ void register_mother() {
         .add<Mother_Module::PlayITween_Mother>("Mother_Module.PlayITween_Mother")
         .base<kit::EventTweenPlayer>();
     Mother_Module::register_frame_types();
+    Mother_Module::register_brain_types();
 }
 
 }  // namespace game

@@ -11,9 +11,11 @@ class CountedStep {
 
     // Counts one contact; true once, when the count reaches the goal.
     bool add() {
-        ++count_;
+        count_one();
         return reached();
     }
+    // Counts one contact; a later reached() hands over (for steps that look after a wait).
+    void count_one() { ++count_; }
     // True once the goal is reached, the first time it is asked.
     bool reached() {
         if (done_ || count_ < goal_) return false;

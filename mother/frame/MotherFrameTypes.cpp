@@ -2,20 +2,27 @@
 
 #include "engine/Reflection.h"
 #include "mother/frame/Blinker.h"
+#include "mother/frame/CottonWipe.h"
 #include "mother/frame/DropTarget.h"
 #include "mother/frame/Exit.h"
 #include "mother/frame/ExpressionController.h"
 #include "mother/frame/EyeBlink.h"
+#include "mother/frame/FadeAtSceneStart.h"
 #include "mother/frame/Fade_Mother.h"
 #include "mother/frame/FinalScreenManager.h"
 #include "mother/frame/HintController.h"
 #include "mother/frame/MainMenuManager.h"
+#include "mother/frame/MarkingFamily.h"
 #include "mother/frame/MaskColliders.h"
 #include "mother/frame/MyUtils.h"
 #include "mother/frame/PanelSequencer.h"
 #include "mother/frame/Pause.h"
+#include "mother/frame/PiodineFamily.h"
+#include "mother/frame/PlacedPieceDrag.h"
 #include "mother/frame/PlayButtonScript.h"
 #include "mother/frame/PopupManager.h"
+#include "mother/frame/PreOpTools.h"
+#include "mother/frame/ScissorFamily.h"
 #include "mother/frame/SettingButtonsScript.h"
 #include "mother/frame/SettingsButton.h"
 #include "mother/frame/SoundControlPanel.h"
@@ -52,6 +59,7 @@ void register_frame_types() {
     toolRegulatorBrainPanel::register_type();
     toolRegulatorPanel::register_type();
     Fade_Mother::register_type();
+    FadeAtSceneStart::register_type();
     PopupManager::register_type();
     FinalScreenManager::register_type();
     TweenInStuff::register_type();
@@ -64,6 +72,30 @@ void register_frame_types() {
     selectionManager::register_type();
     ToolDrag::register_type();
     DropTarget::register_type();
+    PlacedPieceDrag::register_type();
+    // The tool families.
+    stethoscopeDrag::register_type();
+    oxygenMaskDrag::register_type();
+    OxygenMaskTarget::register_type();
+    oxygenMaskCollide::register_type();
+    StethoscopeTarget::register_type();
+    stethoscopeCollision::register_type();
+    injectionDrag::register_type();
+    InjectionTapTarget::register_type();
+    injectionCollision::register_type();
+    injectionPrickCollision::register_type();
+    ScissorDrag::register_type();
+    BandageCutTarget::register_type();
+    BandageHalfTarget::register_type();
+    BandagePutTarget::register_type();
+    MarkingDrag::register_type();
+    AnimatedStrokeTarget::register_type();
+    cottonDrag::register_type();
+    CottonWipeTarget::register_type();
+    bloodCollision::register_type();
+    piodineDrag::register_type();
+    PiodineTarget::register_type();
+    piodineCollision::register_type();
     Blinker::register_type();
     EyeBlink::register_type();
     EyeBlinkPanel::register_type();

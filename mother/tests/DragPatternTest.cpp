@@ -67,7 +67,7 @@ const std::string kScene = mothertest::canvas_scene(R"([
     {"name": "Panel", "rect_transform": {"size": [10, 10]},
      "components": [{"type": "Mother_Module.toolRegulatorBrainPanel"}]}])");
 
-class DragPattern : public mothertest::MotherTest {
+class MotherDrag : public mothertest::MotherTest {
   protected:
     void SetUp() override {
         register_fixture_types();
@@ -78,7 +78,7 @@ class DragPattern : public mothertest::MotherTest {
     bool held_by_spot() { return sim.find("Canvas/Spot/Swab") != nullptr; }
 };
 
-TEST_F(DragPattern, AToolLetGoAnywhereGlidesHomeAndIsPickableAgainAfterItsReset) {
+TEST_F(MotherDrag, AToolLetGoAnywhereGlidesHomeAndIsPickableAgainAfterItsReset) {
     press_and_move("Canvas/Slot/Swab", "Away");
     EXPECT_TRUE(swab().hasBegun());
     EXPECT_FALSE(shown("Canvas/Slot/Swab"));
@@ -104,7 +104,7 @@ TEST_F(DragPattern, AToolLetGoAnywhereGlidesHomeAndIsPickableAgainAfterItsReset)
     EXPECT_TRUE(swab().hasBegun());
 }
 
-TEST_F(DragPattern, ATargetHoldsTheToolAbsorbsTheReleaseAndHandsItBackOnce) {
+TEST_F(MotherDrag, ATargetHoldsTheToolAbsorbsTheReleaseAndHandsItBackOnce) {
     press_and_move("Canvas/Slot/Swab", "Canvas/Spot");
     sim.frames(2);
     ASSERT_TRUE(held_by_spot());
@@ -131,7 +131,7 @@ TEST_F(DragPattern, ATargetHoldsTheToolAbsorbsTheReleaseAndHandsItBackOnce) {
     EXPECT_EQ(component<Spot>("Canvas/Spot").steps, 1);
 }
 
-TEST_F(DragPattern, APanelToolWaitsForThePanelsGate) {
+TEST_F(MotherDrag, APanelToolWaitsForThePanelsGate) {
     component<Mother_Module::toolRegulatorBrainPanel>("Canvas/Panel").tweenScaleComplete = false;
     press_and_move("Canvas/Slot/Swab", "Canvas/Spot");
     EXPECT_FALSE(swab().hasBegun());
@@ -159,7 +159,7 @@ const std::string kHints = mothertest::canvas_scene(R"([
                     {"type": "Mother_Module.hintControllerIMPROVISED",
                      "hints": [{"ref": "Canvas/A"}, {"ref": "Canvas/B"}, {"ref": "Canvas/C"}]}]}])");
 
-TEST_F(DragPattern, HintListsLeaveDoneSpotsAloneAndLightASpotAgainOnceItsMarkIsCleared) {
+TEST_F(MotherDrag, HintListsLeaveDoneSpotsAloneAndLightASpotAgainOnceItsMarkIsCleared) {
     ASSERT_TRUE(sim.load_json(kHints));
     auto& hints = component<Mother_Module::HintController>("Canvas/Tool");
     hints.EnableHint(hints.hints);

@@ -37,7 +37,7 @@ const std::string kScene = mothertest::canvas_scene(R"([
   {"name": "Regulator", "components": [{"type": "Mother_Module.ToolRegulator", "Tray": {"ref": "Canvas/Tray"},
     "isSixthScene": true}]})");
 
-class FadeAndLevelEnd : public mothertest::MotherTest {
+class MotherLevelEnd : public mothertest::MotherTest {
   protected:
     void SetUp() override { ASSERT_TRUE(sim.load_json(kScene)); }
     Fade_Mother& fade() { return component<Fade_Mother>("Fader"); }
@@ -55,7 +55,7 @@ class FadeAndLevelEnd : public mothertest::MotherTest {
     }
 };
 
-TEST_F(FadeAndLevelEnd, AStageChangeSwitchesThePanelBehindTheOpaqueScreenAndClears) {
+TEST_F(MotherLevelEnd, AStageChangeSwitchesThePanelBehindTheOpaqueScreenAndClears) {
     Mother_Module::fade_to(&any("Canvas/Panel"), false);
     EXPECT_TRUE(active("Canvas/Fade"));
     sim.run(1.6);
@@ -87,7 +87,7 @@ struct LevelEndCase {
     const char* keyWritten;  // null: none
 };
 
-TEST_F(FadeAndLevelEnd, TheLevelEndOpensThePopupAndTheNextLevelButtonOnce) {
+TEST_F(MotherLevelEnd, TheLevelEndOpensThePopupAndTheNextLevelButtonOnce) {
     const std::vector<LevelEndCase> cases = {
         {"first level", 0, false, 1, "gameplay-1"},
         {"level 12", 12, false, 13, "gameplay-13"},
@@ -126,7 +126,7 @@ TEST_F(FadeAndLevelEnd, TheLevelEndOpensThePopupAndTheNextLevelButtonOnce) {
     }
 }
 
-TEST_F(FadeAndLevelEnd, ALevelStartedByTheHubsPathOpensThePathsNextMarkToo) {
+TEST_F(MotherLevelEnd, ALevelStartedByTheHubsPathOpensThePathsNextMarkToo) {
     Gameplay_Selection::_currentGamePlayNo = 0;
     selectionManager::startFromPath(0);
     end_level();

@@ -38,7 +38,7 @@ std::string tray_scene(const std::string& type, const std::string& fields,
             fields + "}]}");
 }
 
-class TraySequencer : public mothertest::MotherTest {
+class MotherTray : public mothertest::MotherTest {
   protected:
     ToolRegulator& tray() { return component<ToolRegulator>("Regulator"); }
     void load(const std::string& fields = "") {
@@ -46,7 +46,7 @@ class TraySequencer : public mothertest::MotherTest {
     }
 };
 
-TEST_F(TraySequencer, SlidesInShowsTheFirstToolAndMakesItPickable) {
+TEST_F(MotherTray, SlidesInShowsTheFirstToolAndMakesItPickable) {
     load();
     sim.run(0.6);
     EXPECT_FALSE(active("Canvas/Tray/Tool0"));
@@ -62,7 +62,7 @@ TEST_F(TraySequencer, SlidesInShowsTheFirstToolAndMakesItPickable) {
     EXPECT_NEAR(local("Canvas/Tray").x, 560, 0.5);
 }
 
-TEST_F(TraySequencer, EachSwitchOffersTheNextToolOnceAndAskingPastTheEndChangesNothing) {
+TEST_F(MotherTray, EachSwitchOffersTheNextToolOnceAndAskingPastTheEndChangesNothing) {
     load();
     sim.run(1.5);
     for (int next = 1; next <= 2; ++next) {
@@ -85,7 +85,7 @@ TEST_F(TraySequencer, EachSwitchOffersTheNextToolOnceAndAskingPastTheEndChangesN
     EXPECT_EQ(sim.errors(), 0);
 }
 
-TEST_F(TraySequencer, AShortLevelShowsItsFinishPopupOnceEveryToolHasBeenOffered) {
+TEST_F(MotherTray, AShortLevelShowsItsFinishPopupOnceEveryToolHasBeenOffered) {
     load(R"(, "IamShortLevel": true, "_CurrentLevel": 6, "FinishPopUp": {"ref": "Canvas/Popup"})");
     EXPECT_TRUE(tray().is_short_level(6));
     EXPECT_FALSE(tray().is_short_level(7));
@@ -99,14 +99,14 @@ TEST_F(TraySequencer, AShortLevelShowsItsFinishPopupOnceEveryToolHasBeenOffered)
     EXPECT_TRUE(active("Canvas/Popup"));
 }
 
-TEST_F(TraySequencer, ASixthSceneLeavesItsIntroToTheScene) {
+TEST_F(MotherTray, ASixthSceneLeavesItsIntroToTheScene) {
     load(R"(, "isSixthScene": true)");
     sim.run(2);
     EXPECT_FALSE(active("Canvas/Tray/Tool0"));
     EXPECT_FALSE(component<engine::TweenPosition>("Canvas/Tray").enabled());
 }
 
-TEST_F(TraySequencer, ASlideOutSwitchesTheTweenOff1point7sLaterEvenWhenASlideInRestartedIt) {
+TEST_F(MotherTray, ASlideOutSwitchesTheTweenOff1point7sLaterEvenWhenASlideInRestartedIt) {
     load();
     sim.run(1.5);
     tray().takeback(&object("Canvas/Tray"));
@@ -118,7 +118,7 @@ TEST_F(TraySequencer, ASlideOutSwitchesTheTweenOff1point7sLaterEvenWhenASlideInR
     EXPECT_FALSE(component<engine::TweenPosition>("Canvas/Tray").enabled());
 }
 
-TEST_F(TraySequencer, TheKneeTwinPulsesANewToolAndHoldsItUntilThePulseEnds) {
+TEST_F(MotherTray, TheKneeTwinPulsesANewToolAndHoldsItUntilThePulseEnds) {
     ASSERT_TRUE(sim.load_json(tray_scene("Mother_Module.ToolRegulatorKneeSurgery", "")));
     auto& knee = component<Mother_Module::ToolRegulatorKneeSurgery>("Regulator");
     EXPECT_FALSE(component<engine::TweenPosition>("Canvas/Tray").enabled());  // no slide at its start
@@ -137,7 +137,7 @@ TEST_F(TraySequencer, TheKneeTwinPulsesANewToolAndHoldsItUntilThePulseEnds) {
     EXPECT_EQ(object("Canvas/Tray/Tool0").get_components<engine::TweenScale>().size(), 0u);
 }
 
-TEST_F(TraySequencer, TheInductControllerShowsItsToolsOneAfterAnother) {
+TEST_F(MotherTray, TheInductControllerShowsItsToolsOneAfterAnother) {
     ASSERT_TRUE(sim.load_json(tray_scene("Mother_Module.inductController", "", "Tools")));
     auto& induct = component<Mother_Module::inductController>("Regulator");
     induct.nextToolEnable();
@@ -171,13 +171,13 @@ std::string panel_scene(const std::string& fields) {
     {"name": "Popup", "active": false, "rect_transform": {"size": [400, 300]}}])");
 }
 
-class PanelSequencer : public mothertest::MotherTest {
+class MotherPanel : public mothertest::MotherTest {
   protected:
     toolRegulatorBrainPanel& panel() { return component<toolRegulatorBrainPanel>("Canvas/Panel"); }
     bool tool(int i) { return active("Canvas/Panel/PanelTray/Tool" + std::to_string(i)); }
 };
 
-TEST_F(PanelSequencer, OffersItsToolsOneByOneEachHidingTheOneBefore) {
+TEST_F(MotherPanel, OffersItsToolsOneByOneEachHidingTheOneBefore) {
     ASSERT_TRUE(sim.load_json(panel_scene("")));
     sim.run(0.35);
     EXPECT_FALSE(tool(0));
@@ -203,7 +203,7 @@ TEST_F(PanelSequencer, OffersItsToolsOneByOneEachHidingTheOneBefore) {
     EXPECT_EQ(sim.errors(), 0);
 }
 
-TEST_F(PanelSequencer, AShortLevelEndsAtTheRequestAfterItsLastTool) {
+TEST_F(MotherPanel, AShortLevelEndsAtTheRequestAfterItsLastTool) {
     ASSERT_TRUE(sim.load_json(panel_scene(R"(, "IamShortLevel": true, "_CurrentLevel": 7)")));
     sim.run(0.5);
     EXPECT_FALSE(panel().CheckForLevelComplete());  // tools left: nothing shown
@@ -221,7 +221,7 @@ TEST_F(PanelSequencer, AShortLevelEndsAtTheRequestAfterItsLastTool) {
     EXPECT_EQ(panel().toolCount(), 3);
 }
 
-TEST_F(PanelSequencer, ToolsOfferedWithoutDeactivatingStayUntilTheNextPlainRequest) {
+TEST_F(MotherPanel, ToolsOfferedWithoutDeactivatingStayUntilTheNextPlainRequest) {
     ASSERT_TRUE(sim.load_json(panel_scene("")));
     sim.run(0.5);
     panel().browseToolWithoutDeactivatingPrevious();
@@ -239,7 +239,7 @@ TEST_F(PanelSequencer, ToolsOfferedWithoutDeactivatingStayUntilTheNextPlainReque
     EXPECT_FALSE(tool(2));
 }
 
-TEST_F(PanelSequencer, TheCellPanelAnnouncesEachToolWithAPulseBeforeItCanBePicked) {
+TEST_F(MotherPanel, TheCellPanelAnnouncesEachToolWithAPulseBeforeItCanBePicked) {
     ASSERT_TRUE(sim.load_json(mothertest::canvas_scene(R"([
     {"name": "Cells", "rect_transform": {"size": [1280, 720]},
      "components": [{"type": "Mother_Module.toolRegulatorPanel", "panelTray": {"ref": "Canvas/Cells/Tray"},

@@ -13,7 +13,7 @@ using Mother_Module::SoundControlPanel;
 
 const char* kBankScene = R"({"objects": [{"prefab": "MotherSoundBank"}, {"name": "Other"}]})";
 
-class SoundBank : public mothertest::MotherTest {
+class MotherBank : public mothertest::MotherTest {
   protected:
     SoundControlPanel& bank() { return *SoundControlPanel::Instance(); }
 };
@@ -24,7 +24,7 @@ struct SwitchCase {
     bool effects;
 };
 
-TEST_F(SoundBank, SwitchedSoundsObeyTheEffectsKeyAndTheOthersPlayRegardless) {
+TEST_F(MotherBank, SwitchedSoundsObeyTheEffectsKeyAndTheOthersPlayRegardless) {
     const std::vector<SwitchCase> cases = {
         {"missing", -1, false}, {"off", 0, false}, {"stored as 2", 2, false}, {"on", 1, true}};
     ASSERT_TRUE(sim.load_json(kBankScene));
@@ -40,7 +40,7 @@ TEST_F(SoundBank, SwitchedSoundsObeyTheEffectsKeyAndTheOthersPlayRegardless) {
     }
 }
 
-TEST_F(SoundBank, MusicObeysTheMusicKeyAndPlaysAgainAfterAStop) {
+TEST_F(MotherBank, MusicObeysTheMusicKeyAndPlaysAgainAfterAStop) {
     ASSERT_TRUE(sim.load_json(kBankScene));
     bank().playBGM();
     EXPECT_FALSE(bank()._BgMusic->is_playing());
@@ -58,7 +58,7 @@ TEST_F(SoundBank, MusicObeysTheMusicKeyAndPlaysAgainAfterAStop) {
     EXPECT_FALSE(bank().cuttingSound->is_playing());
 }
 
-TEST_F(SoundBank, OneBankIsKeptAndALaterCopySwitchesItBackOn) {
+TEST_F(MotherBank, OneBankIsKeptAndALaterCopySwitchesItBackOn) {
     ASSERT_TRUE(sim.load_json(kBankScene, "Hub"));
     SoundControlPanel* first = &bank();
     first->game_object().set_active(false);  // as the hub leaves it
@@ -74,7 +74,7 @@ TEST_F(SoundBank, OneBankIsKeptAndALaterCopySwitchesItBackOn) {
     }
 }
 
-TEST_F(SoundBank, WithoutABankOrWithAnUnsetSourceTheStepGoesOn) {
+TEST_F(MotherBank, WithoutABankOrWithAnUnsetSourceTheStepGoesOn) {
     ASSERT_TRUE(sim.load_json(R"({"objects": [{"name": "Nothing"}]})"));
     sim.prefs().set_int("soundtoggle", 1);
     SoundControlPanel::Play(&SoundControlPanel::playToolPickupSound);
@@ -86,7 +86,7 @@ TEST_F(SoundBank, WithoutABankOrWithAnUnsetSourceTheStepGoesOn) {
     EXPECT_TRUE(sim.logged("a sound source is not set"));
 }
 
-TEST_F(SoundBank, TheModulesFirstLaunchKeysAreWrittenOnceWhileUnwrittenEvenAfterTheAppsSplash) {
+TEST_F(MotherBank, TheModulesFirstLaunchKeysAreWrittenOnceWhileUnwrittenEvenAfterTheAppsSplash) {
     platform::Settings settings;
     platform::testing::make_quick(settings);
     platform::install(sim.engine(), settings);

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Scenario.h"
+#include "engine/Assets.h"
+#include "game_registry.h"
+
+namespace {
+
+struct Level {
+    const char* file;
+    const char* scene;                  // the level's scene
+    std::vector<std::string> keys;      // the unlock keys the game writes, in order
+    std::vector<std::string> progress;  // the LevelProgression parameters it reports
+};
+
+app::ScenarioResult play(const std::string& file) {
+    game::register_all();
+    return app::run_scenario_file(engine::Assets::default_root() + "/mother/playthroughs/" + file, {});
+}
+
+// The unlock keys the game itself writes: the playthrough's own store entries come before the first scene.
+std::vector<std::string> unlocks(const app::ScenarioResult& r) {
+    std::vector<std::string> keys;
+    bool started = false;
+    for (auto& e : r.trace) {
+        started = started || e.kind == "scene";
+        bool unlock = e.name.starts_with("gameplay-") || (e.name.starts_with("level") && e.name.size() <= 7);
+        if (started && e.kind == "key" && unlock && e.name != "gameplay-0") keys.push_back(e.name);
+    }
+    return keys;
+}
+
+std::vector<std::string> progress(const app::ScenarioResult& r) {
+    std::vector<std::string> out;
+    for (auto& e : r.trace)
+        if (e.kind == "analytics" && e.name == "LevelProgression" && e.data.contains("params"))
+            for (auto& p : e.data["params"])
+                if (p.size() == 2 && p[1].get<std::string>().starts_with("Level no "))
+                    out.push_back(p[0].get<std::string>() + " " + p[1].get<std::string>());
+    return out;
+}
+
+std::vector<std::string> scenes(const app::ScenarioResult& r) {
+    std::vector<std::string> out;
+    for (auto& e : r.trace)
+        if (e.kind == "scene") out.push_back(e.name);
+    return out;
+}
+
+int sounds_in(const app::ScenarioResult& r, const std::string& scene) {
+    int n = 0;
+    std::string at;
+    for (auto& e : r.trace) {
+        if (e.kind == "scene") at = e.name;
+        if (e.kind == "sound" && at == scene && e.data.value("action", "") == "play") ++n;
+    }
+    return n;
+}
+
+class MotherPlaythroughs : public ::testing::TestWithParam<Level> {};
+
+// Every mother level built so far plays on its real scene, through real drags, holds and taps, from the hub
+// to its end and back to the module's selection screen.
+TEST_P(MotherPlaythroughs, PlaysToItsEndAndBackToTheSelectionScreen) {
+    const Level& l = GetParam();
+    app::ScenarioResult r = play(l.file);
+    ASSERT_TRUE(r.ok) << r.message;
+    std::vector<std::string> seen = scenes(r);
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen.back(), "SelectionScreen_Mother");
+    EXPECT_EQ(seen[seen.size() - 2], l.scene);
+    EXPECT_EQ(unlocks(r), l.keys);
+    EXPECT_EQ(progress(r), l.progress);
+    // The hub switched the module's bank off; the level's own copy switched it back on.
+    EXPECT_GT(sounds_in(r, l.scene), 5);
+    for (auto& e : r.trace)
+        if (e.kind == "log" && e.name == "error") ADD_FAILURE() << e.data.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, MotherPlaythroughs,
+    ::testing::Values(
+        Level{"BrainSurgery.json", "Scene0", {"gameplay-1"}, {"Started Level no 0", "Completed Level no 0"}},
+        Level{"PathBrainSurgery.json", "Scene0", {"gameplay-1", "level1"}, {"Completed Level no 0"}},
+        Level{"BrainCheckup.json", "Scene6", {}, {"Started Level no 6"}}),
+    [](const ::testing::TestParamInfo<Level>& info) {
+        std::string name = info.param.file;
+        return name.substr(0, name.find('.'));
+    });
+
+}  // namespace
