@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
+#include "kit/KeepBank.h"
 #include "mother/frame/MyConstants.h"
 #include "mother/frame/MyUtils.h"
 
@@ -29,9 +30,7 @@ engine::GameObject* SoundControlPanel::bank_object(engine::GameObject* own) {
 
 void SoundControlPanel::Awake() {
     // The hub switches the kept bank off; whichever road leads into a mother scene, its copy switches it on.
-    if (kept && kept.get() != this && !kept->game_object().active_self())
-        kept->game_object().set_active(true);
-    engine::keep_first(kept, *this, engine::Duplicate::DestroyObject);
+    kit::keep_bank(kept, *this);
 }
 
 engine::AudioSource* SoundControlPanel::source_or_log(engine::Ref<engine::AudioSource>& source) {
