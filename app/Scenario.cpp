@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -9,7 +10,9 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <set>
+#include <thread>
 
 #include "app/JsonPositions.h"
 #include "app/Launch.h"
@@ -21,6 +24,7 @@
 #include "engine/testing/SimInput.h"
 #include "game_areas.h"
 #include "platform/Services.h"
+#include "platform/testing/TestHttpServer.h"
 
 namespace app {
 
@@ -62,6 +66,14 @@ bool is_safe_file_name(const std::string& s) {
     if (s.empty() || s.size() > 100 || s == "." || s == "..") return false;
     return std::all_of(s.begin(), s.end(),
                        [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; });
+}
+
+// A path inside the playthrough's folder: relative, without "..".
+bool is_relative_file(const std::string& s) {
+    if (s.empty() || s.size() > 200 || s.find('\0') != std::string::npos) return false;
+    fs::path p(s);
+    if (p.is_absolute() || p.has_root_name()) return false;
+    return std::none_of(p.begin(), p.end(), [](const fs::path& part) { return part == ".."; });
 }
 
 bool non_negative(const json& v) {
@@ -232,7 +244,10 @@ bool json_contains(const json& have, const json& want) {
 
 class Runner {
   public:
-    Runner(engine::testing::Sim& sim, const ScenarioOptions& options) : sim_(sim), options_(options) {}
+    // `networked`: the game waits on answers from the loopback server, which come in real time, so waits for
+    // a condition give each frame at least a millisecond.
+    Runner(engine::testing::Sim& sim, const ScenarioOptions& options, bool networked)
+        : sim_(sim), options_(options), networked_(networked) {}
 
     // The reason a step failed, or "".
     std::string run(const Scenario::Step& step) {
@@ -247,13 +262,13 @@ class Runner {
         } else if (a == "until_scene") {
             std::string want = lower(v.get<std::string>());
             double timeout = s.value("timeout", 10.0);
-            if (!sim_.until([&] { return lower(sim_.scene()) == want; }, timeout))
+            if (!until([&] { return lower(sim_.scene()) == want; }, timeout))
                 return "scene \"" + v.get<std::string>() + "\" not reached within " + json(timeout).dump() +
                        " s; the scene is \"" + sim_.scene() + "\"";
         } else if (a == "until") {
             std::string path = v.get<std::string>();
             double timeout = s.value("timeout", 10.0);
-            if (!sim_.until([&] { return sim_.find(path) != nullptr; }, timeout))
+            if (!until([&] { return sim_.find(path) != nullptr; }, timeout))
                 return "\"" + path + "\" not active within " + json(timeout).dump() + " s (" +
                        presence(path) + ")";
         } else if (a == "tap") {
@@ -291,6 +306,17 @@ class Runner {
     }
 
   private:
+    bool until(const std::function<bool()>& predicate, double timeout) {
+        if (!networked_) return sim_.until(predicate, timeout);
+        return sim_.until(
+            [&] {
+                if (predicate()) return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return false;
+            },
+            timeout);
+    }
+
     std::string presence(const std::string& path) {
         return find_any(sim_.engine(), path) ? "it is inactive" : "there is no such object";
     }
@@ -356,7 +382,52 @@ class Runner {
 
     engine::testing::Sim& sim_;
     const ScenarioOptions& options_;
+    bool networked_ = false;
 };
+
+std::string content_type(const fs::path& file) {
+    std::string ext = lower(file.extension().string());
+    if (ext == ".xml") return "text/xml";
+    if (ext == ".png") return "image/png";
+    if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
+    return "application/octet-stream";
+}
+
+// Serves the files of the feed's folder on 127.0.0.1 for the run and points the game's cross-promotion
+// feed there. Null, with the reason, when the server cannot start.
+std::unique_ptr<platform::TestHttpServer> serve_feed(const Scenario& scenario, platform::Services& services,
+                                                     std::string& error) {
+    fs::path feed = fs::path(scenario.folder) / scenario.feed;
+    std::unique_ptr<platform::TestHttpServer> server;
+    try {
+        // Long enough for any playthrough; the run stops it when it ends.
+        server = std::make_unique<platform::TestHttpServer>(
+            std::map<std::string, platform::TestHttpServer::Route>{}, 10 * 60 * 1000);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+    std::error_code ec;
+    for (auto& entry : fs::directory_iterator(feed.parent_path(), ec)) {
+        if (!entry.is_regular_file()) continue;
+        auto body = engine::read_text_file(entry.path().string());
+        if (!body) continue;
+        if (lower(entry.path().extension().string()) == ".xml") {
+            const std::string local = server->url("");
+            for (size_t at = body->find("LOCAL"); at != std::string::npos;
+                 at = body->find("LOCAL", at + local.size()))
+                body->replace(at, 5, local);
+        }
+        platform::TestHttpServer::Route route;
+        route.body = std::move(*body);
+        route.content_type = content_type(entry.path());
+        server->set("/" + entry.path().filename().string(), std::move(route));
+    }
+    platform::ServiceIds ids = services.ids();
+    ids.cross_promotion_feed = server->url("/" + feed.filename().string());
+    services.set_ids(ids);
+    return server;
+}
 
 std::string last_error(const engine::testing::Sim& sim) {
     for (auto it = sim.log().rbegin(); it != sim.log().rend(); ++it)
@@ -381,8 +452,9 @@ std::optional<Scenario> Scenario::parse(const std::string& text, const std::stri
     };
     if (!doc.is_object()) return fail(1, "a scenario is an object with \"start\" and \"steps\"");
     for (auto& [key, value] : doc.items())
-        if (key != "start" && key != "settings" && key != "keys" && key != "steps")
-            return fail(key_line(text, key), "unknown key \"" + key + "\" (start, settings, keys, steps)");
+        if (key != "start" && key != "settings" && key != "keys" && key != "feed" && key != "steps")
+            return fail(key_line(text, key),
+                        "unknown key \"" + key + "\" (start, settings, keys, feed, steps)");
     Scenario sc;
     sc.label = label;
     if (!doc.contains("start") || !doc["start"].is_string() || doc["start"].get<std::string>().empty())
@@ -401,6 +473,12 @@ std::optional<Scenario> Scenario::parse(const std::string& text, const std::stri
                     key_line(text, key),
                     "store entry \"" + key + "\" must be a number or a text (whole numbers within 32 bits)");
         sc.keys = doc["keys"];
+    }
+    if (doc.contains("feed")) {
+        if (!doc["feed"].is_string() || !is_relative_file(doc["feed"].get<std::string>()))
+            return fail(key_line(text, "feed"),
+                        "\"feed\" must name a file beside the playthrough (\"promotion/feed.xml\")");
+        sc.feed = doc["feed"].get<std::string>();
     }
     if (!doc.contains("steps") || !doc["steps"].is_array())
         return fail(key_line(text, "steps"), "\"steps\" must be a list of steps");
@@ -427,7 +505,16 @@ std::optional<Scenario> Scenario::load(const std::string& path, std::string& err
         error = path + ": cannot be read: " + why;
         return std::nullopt;
     }
-    return parse(*text, path, error);
+    auto scenario = parse(*text, path, error);
+    if (!scenario) return std::nullopt;
+    scenario->folder = fs::path(path).parent_path().string();
+    std::error_code ec;
+    if (!scenario->feed.empty() && !fs::is_regular_file(fs::path(scenario->folder) / scenario->feed, ec)) {
+        error = path + ": line " + std::to_string(key_line(*text, "feed")) + ": the feed file \"" +
+                scenario->feed + "\" is not there";
+        return std::nullopt;
+    }
+    return scenario;
 }
 
 ScenarioResult run_scenario(const Scenario& scenario, const ScenarioOptions& options) {
@@ -441,8 +528,12 @@ ScenarioResult run_scenario(const Scenario& scenario, const ScenarioOptions& opt
         add_scene_files(sim.assets(), dir);
     std::string settings_path =
         options.settings_path.empty() ? default_settings_path(options.assets_root) : options.settings_path;
-    platform::install(sim.engine(), load_settings(settings_path, scenario.settings));
+    platform::Services& services =
+        platform::install(sim.engine(), load_settings(settings_path, scenario.settings));
     set_keys(scenario.keys);
+    std::unique_ptr<platform::TestHttpServer> server;
+    std::string serveError;
+    if (!scenario.feed.empty()) server = serve_feed(scenario, services, serveError);
 
     auto finish = [&](std::string message) {
         if (!options.shots_dir.empty() && !options.final_shot.empty()) {
@@ -458,12 +549,14 @@ ScenarioResult run_scenario(const Scenario& scenario, const ScenarioOptions& opt
         result.frames = sim.engine().time().frame_count;
         return result;
     };
+    if (!scenario.feed.empty() && !server)
+        return finish(scenario.label + ": the feed cannot be served: " + serveError);
     if (!sim.load(scenario.start)) {
         std::string why = last_error(sim);
         return finish(scenario.label + ": start scene \"" + scenario.start + "\" cannot be loaded" +
                       (why.empty() ? "" : ": " + why));
     }
-    Runner runner(sim, options);
+    Runner runner(sim, options, server != nullptr);
     for (size_t i = 0; i < scenario.steps.size(); ++i) {
         const auto& step = scenario.steps[i];
         std::string problem = runner.run(step);

@@ -12,7 +12,15 @@
 namespace app {
 
 // A scripted run: a start scene, device settings, store entries set before the start, and steps played
-// through real input (see the playthrough format in README.md).
+// through real input. The file is JSON (comments allowed):
+//   "start"    the first scene;
+//   "settings" device settings merged over the settings file (platform/Settings.h);
+//   "keys"     store entries set before the start (numbers or texts);
+//   "feed"     a cross-promotion feed file beside the playthrough: the files of its folder are served on
+//              127.0.0.1 for the run ("LOCAL" in its .xml files reads as the server's address) and the game
+//              fetches the feed from there;
+//   "steps"    each an object with one action: wait, frames, until_scene, until, tap, drag, back, pause,
+//              resume, set, shot, expect (their keys are checked by `parse`).
 struct Scenario {
     struct Step {
         std::string action;   // "wait", "frames", "tap", "drag", "expect", ...
@@ -20,8 +28,10 @@ struct Scenario {
         int line = 0;         // where it starts in its file
     };
 
-    std::string label;  // the file, in messages
+    std::string label;   // the file, in messages
+    std::string folder;  // the file's folder: "feed" is found there
     std::string start;
+    std::string feed;         // a file name relative to `folder`, or empty
     nlohmann::json settings;  // an object, or null for none
     nlohmann::json keys = nlohmann::json::object();
     std::vector<Step> steps;

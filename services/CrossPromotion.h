@@ -32,6 +32,8 @@ class CrossPromotion : public engine::Behaviour {
     void StartPromotion();
     // True when a promotion is ready; its panel then opens in 2 s.
     bool ShowPanel();
+    // A promotion is ready to be shown.
+    bool ready() const { return ISCROSSPROMO && ISIMAGELOADED; }
     void OpenLink();
     void ClosePanel();
 

@@ -9,6 +9,7 @@
 #include "services/BannerManager.h"
 #include "services/CrossPromoScript.h"
 #include "services/CrossPromotion.h"
+#include "services/CrossPromotionButton.h"
 #include "services/CrossPromotionManager.h"
 #include "services/CustomATT.h"
 #include "services/DailyNotification.h"
@@ -167,6 +168,7 @@ void register_services() {
     ATTDialog::register_type();
     CrossPromotion::register_type();
     CrossPromotionManager::register_type();
+    CrossPromotionButton::register_type();
     CrossPromoScript::register_type();
     ShareScreenShot::register_type();
     screenshot::register_type();

@@ -15,9 +15,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/testing/SimInput.h"
 #include "engine/ui/Image.h"
+#include "platform/testing/TestHttpServer.h"
 #include "services/CrossPromotion.h"
 #include "services/tests/ServicesFixture.h"
-#include "tests/platform/TestHttpServer.h"
 
 namespace {
 

@@ -146,6 +146,11 @@ TEST(ScenarioParse, MalformedFilesNameTheLineAndTheReason) {
         {"{\"steps\": []}", "line 1: \"start\" must name the first scene"},
         {"{\"start\": \"A\",\n\"step\": []}", "line 2: unknown key \"step\""},
         {"[1, 2]", "a scenario is an object"},
+        {"{\"start\": \"A\",\n\"feed\": \"../../etc/passwd\", \"steps\": []}",
+         "line 2: \"feed\" must name a file"},
+        {"{\"start\": \"A\",\n\"feed\": \"/etc/passwd\", \"steps\": []}",
+         "line 2: \"feed\" must name a file"},
+        {"{\"start\": \"A\", \"feed\": 3, \"steps\": []}", "\"feed\" must name a file"},
     };
     for (auto& c : cases) {
         std::string error;
@@ -153,6 +158,19 @@ TEST(ScenarioParse, MalformedFilesNameTheLineAndTheReason) {
         EXPECT_EQ(error.rfind("bad.json: ", 0), 0u) << error;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.text << "\n" << error;
     }
+}
+
+TEST(ScenarioParse, AFeedThatIsNotBesideThePlaythroughIsNamed) {
+    fs::path dir = fs::temp_directory_path() / ("hospital-feed-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "Promo.json")
+        << "{\"start\": \"A\",\n \"feed\": \"promotion/feed.xml\", \"steps\": []}";
+    std::string error;
+    EXPECT_FALSE(app::Scenario::load((dir / "Promo.json").string(), error));
+    EXPECT_NE(error.find("Promo.json: line 2: the feed file \"promotion/feed.xml\" is not there"),
+              std::string::npos)
+        << error;
+    fs::remove_all(dir);
 }
 
 TEST(ScenarioParse, StepsKeepTheirLines) {

@@ -8,7 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/testing/Sim.h"
-#include "tests/platform/TestHttpServer.h"
+#include "platform/testing/TestHttpServer.h"
 
 namespace platform {
 namespace {

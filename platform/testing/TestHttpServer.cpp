@@ -1,4 +1,4 @@
-#include "tests/platform/TestHttpServer.h"
+#include "platform/testing/TestHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

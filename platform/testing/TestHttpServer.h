@@ -11,7 +11,7 @@
 namespace platform {
 
 // A tiny HTTP/1.1 server on 127.0.0.1 with an ephemeral port, one connection at a time, for the tests of web
-// fetches and of what the game fetches.
+// fetches and of what the game fetches, and for playthroughs that serve their own files.
 // It stops on destruction, or by itself once its lifetime is over, so a broken test cannot hang on it.
 class TestHttpServer {
   public:
