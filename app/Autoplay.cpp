@@ -8,6 +8,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "app/Launch.h"
 #include "engine/Assets.h"
 #include "game_areas.h"
 
@@ -22,12 +23,33 @@ std::string lower(std::string s) {
     return s;
 }
 
-void draw_progress(std::ostream& out, size_t done, size_t total, const std::string& level) {
+// One line, redrawn in place: levels done, the level playing now, time since the start.
+void draw_progress(std::ostream& out, size_t done, size_t total, const std::string& level, double elapsed) {
     constexpr int kWidth = 30;
     int filled = total ? static_cast<int>(kWidth * done / total) : kWidth;
     std::string name = level.size() > 40 ? level.substr(0, 37) + "..." : level;
+    int seconds = static_cast<int>(elapsed);
+    std::ostringstream clock;
+    clock << seconds / 60 << ":" << std::setw(2) << std::setfill('0') << seconds % 60;
     out << "\r[" << std::string(filled, '#') << std::string(kWidth - filled, '.') << "] " << done << "/"
-        << total << " " << std::left << std::setw(40) << name << std::flush;
+        << total << " " << std::left << std::setw(40) << name << " " << clock.str() << std::flush;
+}
+
+// The store of one playthrough: <data dir>/<area>/<level>, so that no level finds what another left. A
+// part that would climb out of the data dir is renamed.
+std::string store_dir_of(const std::string& data_dir, const std::string& level) {
+    fs::path dir = data_dir;
+    for (const fs::path& part : fs::path(level))
+        dir /= (part == "." || part == ".." || part.empty()) ? fs::path("_") : part;
+    return dir.string();
+}
+
+// A playthrough starts on an empty store even when an earlier run left one behind.
+void clear_store(const std::string& dir) {
+    std::error_code ec;
+    std::string file = store_path(dir);
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        fs::remove(file + suffix, ec);
 }
 
 }  // namespace
@@ -72,9 +94,17 @@ int autoplay(const std::vector<Playthrough>& levels, const ScenarioOptions& opti
         double wall = 0;
     };
     std::vector<Row> rows;
+    auto begin = std::chrono::steady_clock::now();
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    };
     for (size_t i = 0; i < levels.size(); ++i) {
-        if (progress) draw_progress(*progress, i, levels.size(), levels[i].level);
+        if (progress) draw_progress(*progress, i, levels.size(), levels[i].level, elapsed());
         ScenarioOptions o = options;
+        if (!o.data_dir.empty()) {
+            o.data_dir = store_dir_of(options.data_dir, levels[i].level);
+            clear_store(o.data_dir);
+        }
         if (!o.shots_dir.empty()) {
             o.shots_dir = (fs::path(options.shots_dir) / levels[i].level).string();
             o.final_shot = "end";
@@ -85,7 +115,7 @@ int autoplay(const std::vector<Playthrough>& levels, const ScenarioOptions& opti
         rows.push_back(std::move(row));
     }
     if (progress) {
-        draw_progress(*progress, levels.size(), levels.size(), "done");
+        draw_progress(*progress, levels.size(), levels.size(), "done", elapsed());
         *progress << "\n";
     }
     size_t width = 5;

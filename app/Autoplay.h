@@ -22,8 +22,10 @@ std::vector<Playthrough> playthroughs_in(const std::string& dir);
 std::vector<Playthrough> select_playthroughs(const std::vector<Playthrough>& all, const std::string& name);
 
 // Plays each one headless and prints a table (level, result, game time, wall time) to `out`, then why each
-// failure failed. With `progress` (a terminal) a progress bar is drawn there while it runs. With shots,
-// each level writes into <shots>/<level>/ and ends with a screenshot "end". Returns the number of failures.
+// failure failed. With `progress` (a terminal) one line there shows levels done, the current level and the
+// time taken so far. With shots, each level writes into <shots>/<level>/ and ends with a screenshot "end".
+// With a data dir, each level plays on its own empty store in <data dir>/<level>/, kept afterwards.
+// Returns the number of failures.
 int autoplay(const std::vector<Playthrough>& levels, const ScenarioOptions& options, std::ostream& out,
              std::ostream* progress = nullptr);
 

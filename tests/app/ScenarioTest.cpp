@@ -211,4 +211,35 @@ TEST_F(ScenarioTest, AutoplayPrintsATableAndCountsFailures) {
     fs::remove_all(dir);
 }
 
+// With a data dir every playthrough gets a store of its own, emptied before it plays and kept afterwards: a
+// level that finds another's keys, or its own from an earlier run, fails here.
+TEST_F(ScenarioTest, AutoplayGivesEachPlaythroughItsOwnFreshStoreAndShowsProgress) {
+    fs::path dir = fs::temp_directory_path() / ("hospital-stores-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "playthroughs");
+    const char* dragsOnAFreshStore = R"({"start": "AppDragFixture", "steps": [
+        {"expect": {"keys": {"cotton_done": 0}}},
+        {"drag": "Tray/Cotton", "to": "Patient/MouthCollider", "hold": 0.2, "duration": 0.3}, {"frames": 2},
+        {"expect": {"keys": {"cotton_done": 1}}}]})";
+    std::ofstream(dir / "playthroughs" / "First.json") << dragsOnAFreshStore;
+    std::ofstream(dir / "playthroughs" / "Second.json") << dragsOnAFreshStore;
+    auto found = app::playthroughs_in((dir / "playthroughs").string());
+    ASSERT_EQ(found.size(), 2u);
+    options.data_dir = (dir / "data").string();
+    for (int run = 1; run <= 2; ++run) {
+        std::ostringstream out, progress;
+        EXPECT_EQ(app::autoplay(found, options, out, &progress), 0) << "run " << run << "\n" << out.str();
+        std::string line = progress.str();
+        EXPECT_NE(line.find("0/2 " + found[0].level), std::string::npos) << line;
+        EXPECT_NE(line.find("1/2 " + found[1].level), std::string::npos) << line;
+        EXPECT_NE(line.find("2/2 done"), std::string::npos) << line;
+        EXPECT_NE(line.find(" 0:0"), std::string::npos) << "no elapsed time: " << line;
+    }
+    std::string folder = dir.filename().string();
+    EXPECT_TRUE(fs::exists(dir / "data" / folder / "First" / "store.sqlite"));
+    EXPECT_TRUE(fs::exists(dir / "data" / folder / "Second" / "store.sqlite"));
+    EXPECT_FALSE(fs::exists(dir / "data" / "store.sqlite"));
+    fs::remove_all(dir);
+}
+
 }  // namespace
