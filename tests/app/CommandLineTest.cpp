@@ -26,12 +26,18 @@ struct Ran {
     std::string output;  // stdout and stderr
 };
 
+// The address sanitizer reserves terabytes of shadow memory up front, so it cannot run under a memory cap.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kMemoryCap = "";
+#else
+constexpr const char* kMemoryCap = "ulimit -v 4000000 && ";
+#endif
+
 // The real program, bounded in time and memory so that a fault shows as a failure, not a hung test.
 Ran hospital(const std::string& args) {
     fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "hospital";
-    std::string command = "cd " + shell_word(engine::Assets::default_root()) +
-                          " && ulimit -v 4000000 && timeout 60 " + shell_word(program.string()) + " " + args +
-                          " 2>&1";
+    std::string command = "cd " + shell_word(engine::Assets::default_root()) + " && " + kMemoryCap +
+                          "timeout 60 " + shell_word(program.string()) + " " + args + " 2>&1";
     Ran run{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
