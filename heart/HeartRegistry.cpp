@@ -4,6 +4,34 @@
 #include "heart/ANG_rod.h"
 #include "heart/CharacterSelManager.h"
 #include "heart/Constans.h"
+#include "heart/Gameover.h"
+#include "heart/GpTimer.h"
+#include "heart/HS_Bandage.h"
+#include "heart/HS_ClipCollision.h"
+#include "heart/HS_Clips.h"
+#include "heart/HS_Handtray.h"
+#include "heart/HS_HeartMachine.h"
+#include "heart/HS_Injection.h"
+#include "heart/HS_Jhilri.h"
+#include "heart/HS_JhilriAnimation.h"
+#include "heart/HS_Knife.h"
+#include "heart/HS_Marker.h"
+#include "heart/HS_Medicine.h"
+#include "heart/HS_Pipes.h"
+#include "heart/HS_Pliers.h"
+#include "heart/HS_PopupManager.h"
+#include "heart/HS_Scissor.h"
+#include "heart/HS_Sew.h"
+#include "heart/HS_SewCollision.h"
+#include "heart/HS_Skeleton.h"
+#include "heart/HS_Strecher.h"
+#include "heart/HS_StrecherCollision.h"
+#include "heart/HS_Tissue.h"
+#include "heart/HS_Tongs.h"
+#include "heart/HS_Tool.h"
+#include "heart/HS_Tools.h"
+#include "heart/HeartTool.h"
+#include "heart/Heart_Animation.h"
 #include "heart/HoldToFillTool.h"
 #include "heart/New_ECG.h"
 #include "heart/NurseStory.h"
@@ -25,6 +53,7 @@
 #include "heart/SoundController.h"
 #include "heart/Sp_SugarMachine.h"
 #include "heart/StationTool.h"
+#include "heart/ToolSequencer.h"
 
 namespace game {
 
@@ -36,9 +65,11 @@ void register_heart() {
     SettingsButton::register_type();
     NurseStory::register_type();
     RewardPopUp::register_type();
+    ToolSequencer::register_type();
     SP_Manager::register_type();
     SP_Bar::register_type();
     SP_Slowdown::register_type();
+    HeartTool::register_type();
     StationTool::register_type();
     HoldToFillTool::register_type();
     SP_Oxygen::register_type();
@@ -54,6 +85,33 @@ void register_heart() {
     SP_Cloth::register_type();
     ANG_capsule::register_type();
     ANG_rod::register_type();
+    HS_Tools::register_type();
+    HS_PopupManager::register_type();
+    GpTimer::register_type();
+    Gameover::register_type();
+    Heart_Animation::register_type();
+    HS_Handtray::register_type();
+    HS_HeartMachine::register_type();
+    HS_Pipes::register_type();
+    HS_Tool::register_type();
+    HS_Injection::register_type();
+    HS_Marker::register_type();
+    HS_Knife::register_type();
+    HS_Tissue::register_type();
+    HS_Strecher::register_type();
+    HS_StrecherCollision::register_type();
+    HS_Skeleton::register_type();
+    HS_Jhilri::register_type();
+    HS_JhilriAnimation::register_type();
+    HS_Pliers::register_type();
+    HS_Clips::register_type();
+    HS_ClipCollision::register_type();
+    HS_Tongs::register_type();
+    HS_Scissor::register_type();
+    HS_Sew::register_type();
+    HS_SewCollision::register_type();
+    HS_Medicine::register_type();
+    HS_Bandage::register_type();
 }
 
 }  // namespace game

@@ -22,4 +22,13 @@ void rotate_local_z(engine::GameObject& go, float angle, float time, engine::Eas
         {{"rotation", engine::Vector3{0, 0, angle}}, {"time", time}, {"easetype", ease}, {"islocal", true}});
 }
 
+engine::TweenRotation& add_swing(engine::GameObject& go, float angle) {
+    auto& swing = go.add_component<engine::TweenRotation>();
+    swing.from = {0, 0, 0};
+    swing.to = {0, 0, angle};
+    swing.duration = 0.2f;
+    swing.style = engine::TweenStyle::PingPong;
+    return swing;
+}
+
 }  // namespace heart

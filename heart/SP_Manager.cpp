@@ -4,9 +4,6 @@
 #include "engine/MissingReference.h"
 #include "engine/Reflection.h"
 #include "engine/tween/TweenPosition.h"
-#include "engine/tween/TweenScale.h"
-#include "engine/tween/iTween.h"
-#include "engine/ui/Image.h"
 #include "frame/Exit_HeartInjection.h"
 #include "frame/Fade.h"
 #include "heart/Constans.h"
@@ -27,12 +24,6 @@ engine::GameObject& first_child(engine::GameObject& slot) {
     return heart::child(slot, 0);
 }
 
-void put_under(engine::ParticleSystem& particles, engine::GameObject& parent) {
-    particles.transform().set_parent(&parent.transform(), false);
-    particles.transform().set_local_position({0, 0, -10});
-    particles.play();
-}
-
 }  // namespace
 
 void SP_Manager::Awake() {
@@ -50,12 +41,10 @@ void SP_Manager::Awake() {
 
 void SP_Manager::EnableTool(int tool_no) {
     auto n = static_cast<size_t>(tool_no);
-    tools.at(n)->transform().set_as_last_sibling();
-    tool = &first_child(*tools.at(n));
-    tool->set_tag("MoveToolTag");
+    engine::GameObject& next = first_child(slot(tool_no));
     if (tool_no > 0) {
         if (tool_no >= 5 && check_up_level()) {
-            prev_tool = tools.at(n - 1);
+            prev_tool = &slot(tool_no - 1);
         } else {
             prev_tool = &first_child(*tools.at(n - 1));
             engine::Vector3 p = prev_tool->transform().local_position();
@@ -63,27 +52,13 @@ void SP_Manager::EnableTool(int tool_no) {
         }
     }
     invoke("Enable", 0.5f);
-    start_sequence(Drager_hint(tool_no));
+    activate(tool_no, next, "MoveToolTag");
 }
 
 void SP_Manager::Enable() {
     engine::Vector3 p = tool->transform().local_position();
     heart::move_local(*tool, {0, p.y, 0}, 0.3f, EaseType::EaseOutBack);
-    put_under(*ToolEnableParticle, *tool);
-    _sc->PlayToolBeginSound();
-    heart::need<engine::TweenScale>(*tool).set_enabled(true);
-    heart::need<engine::Image>(*tool).set_color({1, 1, 1, 1});
-}
-
-engine::Sequence SP_Manager::Drager_hint(int tool_no) {
-    engine::iTween::move_from(*Drag_Hint, Drag_Hint_IntialPostion->transform().position(), 0.2f);
-    co_await engine::Wait{1};
-    Drag_Hint->set_active(true);
-    engine::iTween::move_to(
-        *Drag_Hint, {{"position", Drag_hintPointer.at(static_cast<size_t>(tool_no))->transform().position()},
-                     {"speed", 5.0f},
-                     {"easetype", EaseType::Linear},
-                     {"looptype", engine::LoopType::Loop}});
+    showReady(*tool, *tool, true);
 }
 
 void SP_Manager::ShowHint(int i) {
@@ -99,15 +74,7 @@ void SP_Manager::DisbaleHint(int i) {
 }
 
 void SP_Manager::PlayFinishParticles(engine::GameObject* target) {
-    put_under(*FinishParticles, *target);
-    _sc->particlesEffect();
-}
-
-engine::Sequence SP_Manager::Pop(engine::GameObject* obj) {
-    engine::Vector3 s = obj->transform().local_scale();
-    heart::scale_to(*obj, s + engine::Vector3{0.2f, 0.2f, 0.2f}, 0.15f, EaseType::Linear);
-    co_await engine::Wait{0.13f};
-    heart::scale_to(*obj, s, 0.15f, EaseType::Linear);
+    playFinishParticles(*target, {0, 0, -10}, true);
 }
 
 void SP_Manager::ChangeScene() {
@@ -139,13 +106,8 @@ void SP_Manager::Hide_hint() {
 void SP_Manager::register_type() {
     engine::Registry::instance()
         .add<SP_Manager>("SP_Manager")
-        .field("tools", &SP_Manager::tools)
+        .base<ToolSequencer>()
         .field("hints", &SP_Manager::hints)
-        .field("Drag_Hint", &SP_Manager::Drag_Hint)
-        .field("Drag_Hint_IntialPostion", &SP_Manager::Drag_Hint_IntialPostion)
-        .field("Drag_hintPointer", &SP_Manager::Drag_hintPointer)
-        .field("FinishParticles", &SP_Manager::FinishParticles)
-        .field("ToolEnableParticle", &SP_Manager::ToolEnableParticle)
         .field("Hand_motion", &SP_Manager::Hand_motion)
         .method("EnableTool", &SP_Manager::EnableTool)
         .method("Enable", &SP_Manager::Enable)
@@ -154,7 +116,5 @@ void SP_Manager::register_type() {
         .method("PlayFinishParticles", &SP_Manager::PlayFinishParticles)
         .method("ChangeScene", &SP_Manager::ChangeScene)
         .method("Hide_hint", &SP_Manager::Hide_hint)
-        .sequence("Pop", &SP_Manager::Pop)
-        .sequence("Drager_hint", &SP_Manager::Drager_hint)
         .sequence("ChangeSceneE", &SP_Manager::ChangeSceneE);
 }

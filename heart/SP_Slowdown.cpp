@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
+#include "heart/HeartMotions.h"
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
 
@@ -20,12 +21,7 @@ void SP_Slowdown::ShowPopup() {
 
 engine::Sequence SP_Slowdown::BG_Blink() {
     bg_img->set_enabled(true);
-    for (int i = 0; i < 4; ++i) {
-        co_await engine::Wait{0.2f};
-        bg_img->cross_fade_alpha(1, 0.15f, true);
-        co_await engine::Wait{0.2f};
-        bg_img->cross_fade_alpha(0, 0.15f, true);
-    }
+    co_await heart::blink(bg_img, 4);
     co_await engine::Wait{0.16f};
     bg_img->set_enabled(false);
     ClosePopup();

@@ -2,19 +2,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "heart/HeartTool.h"
 #include "heart/SP_Manager.h"
-#include "heart/SoundController.h"
-#include "kit/DragTool.h"
 
-// What every check-up station tool shares: the tray layout and the station's hints. The tool is the first
-// child of its tray slot; its own image is the tray picture and its first child the picture shown while
-// dragged. It hangs 150 pixels left of and above the finger, drags only while it is not tagged "Untagged",
-// glides home in 0.25 s and shows its tray picture 0.26 s after the let-go.
-class StationTool : public kit::DragTool {
+// A check-up station tool: the heart tray tool with the station's hints by number and a ghost of the tool at
+// its target. It shows its tray picture 0.26 s after the let-go.
+class StationTool : public HeartTool {
   public:
-    engine::Ref<engine::GameObject> bottom_tray;
     engine::Ref<SP_Manager> _manager;
-    engine::Ref<SoundController> _sc;
     // Set by the first pick-up and never cleared: from then on every drag event that passes the tag moves
     // the tool.
     bool canMove = false;
@@ -39,12 +34,8 @@ class StationTool : public kit::DragTool {
     void show_hint() override;
     void on_pick_up() override { canMove = true; }
     void hide_hint() override;
-    void set_pulse(bool on) override;
 
     // The parts every tool finds on itself, its slot and in the scene.
     void findParts();
-    // Untagged, under the target (world position kept), its box collider off.
-    void attachTo(engine::GameObject& target);
-    void setColliderEnabled(bool on);
     void startPop(engine::GameObject& obj);
 };

@@ -86,6 +86,13 @@ void DragTool::follow_pointer() {
     transform().set_position(there);
 }
 
+void DragTool::hang_under_finger(engine::Transform& object, const engine::Vector2& offset, float depth) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    engine::Vector3 pointer = engine::Input::mouse_position();
+    object.set_position(camera->screen_to_world_point({pointer.x + offset.x, pointer.y + offset.y, depth}));
+}
+
 void DragTool::let_go() {
     held_ = false;
     if (trayParent) move_under(*trayParent);

@@ -71,6 +71,10 @@ class DragTool : public engine::Behaviour {
     void OnMouseUp() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
+    // Puts an object where a UI tool hangs from the finger: the world point under the pointer moved by
+    // `offset` screen pixels, `depth` in front of the main camera.
+    static void hang_under_finger(engine::Transform& object, const engine::Vector2& offset, float depth);
+
     // Picked up and not let go since.
     bool held() const { return held_; }
     bool locked() const;

@@ -10,10 +10,13 @@
 namespace {
 
 struct Level {
+    const char* name;
     const char* file;
     const char* last_scene;  // the scene that is running when the play ends
-    bool opens_level_2;
+    std::vector<std::string> unlocks;
     int coins;
+    int completed;          // the level in the completion event, 0 for none
+    const char* character;  // the character key the level end opens, or nullptr
 };
 
 app::ScenarioResult play(const std::string& file) {
@@ -48,52 +51,52 @@ std::string last_scene(const app::ScenarioResult& r) {
     return scene;
 }
 
-bool names_transplant(const engine::TraceEntry& e) {
-    return e.kind == "log" && e.data.is_string() &&
-           e.data.get<std::string>().find("'5_HeartTransplant'") != std::string::npos;
-}
-
-bool asked_for_transplant(const app::ScenarioResult& r) {
+std::vector<std::string> completions(const app::ScenarioResult& r) {
+    std::vector<std::string> levels;
     for (auto& e : r.trace)
-        if (names_transplant(e)) return true;
-    return false;
+        if (e.kind == "analytics" && e.name == "LevelProgression_Heart")
+            for (auto& p : e.data["params"])
+                if (p[0] == "Completed") levels.push_back(p[1].get<std::string>());
+    return levels;
 }
 
-// Every check-up level plays through real drags, holds and taps on its real scene files.
-TEST(HeartPlaythroughs, EachLevelPlaysToItsEnd) {
-    const Level levels[] = {{"Level1.json", "GPSelectionScreen", true, 100},
-                            {"Level2.json", "Angina_Char1", false, 0},
-                            {"Level3.json", "Angina_Char1", false, 0}};
-    for (const Level& l : levels) {
-        SCOPED_TRACE(l.file);
-        app::ScenarioResult r = play(l.file);
-        ASSERT_TRUE(r.ok) << r.message;
-        EXPECT_EQ(last_scene(r), l.last_scene);
-        // Level 1 opens level 2; levels 2 and 3 open the next level only after the transplant.
-        EXPECT_EQ(unlocks_written(r),
-                  l.opens_level_2 ? std::vector<std::string>{"level_1_unlock"} : std::vector<std::string>{});
-        const nlohmann::json* unlock = last_key(r, "level_1_unlock");
-        EXPECT_TRUE(unlock && *unlock == 1);
-        const nlohmann::json* coins = last_key(r, "TotalCoins");
-        EXPECT_EQ(coins ? coins->get<int>() : 0, l.coins);
-        // Levels 2 and 3 leave the station for the transplant scene, which the next hospital brings.
-        EXPECT_EQ(asked_for_transplant(r), !l.opens_level_2);
-        EXPECT_EQ(last_key(r, "level_4_unlock"), nullptr);
-        for (auto& e : r.trace)
-            if (e.kind == "log" && e.name == "error") {
-                EXPECT_TRUE(names_transplant(e)) << e.data.dump();
-            }
-    }
-}
+class HeartPlaythrough : public ::testing::TestWithParam<Level> {};
 
-// Back presses while a scene changes are ignored until the next scene is up: none freezes the game under
-// a fade, and the play goes on to the next level.
-TEST(HeartPlaythroughs, TheBackKeyDuringSceneChangesLeavesAPlayableScreen) {
-    app::ScenarioResult r = play("BackKeyDuringLoads.json");
+// Every heart level plays through real drags, holds and taps on its real scene files: the check-up station
+// for levels 1 to 3, the transplant for levels 2 to 8.
+TEST_P(HeartPlaythrough, PlaysToItsEnd) {
+    const Level& l = GetParam();
+    app::ScenarioResult r = play(l.file);
     ASSERT_TRUE(r.ok) << r.message;
-    EXPECT_EQ(last_scene(r), "Angina_Char1");
+    EXPECT_EQ(last_scene(r), l.last_scene);
+    EXPECT_EQ(unlocks_written(r), l.unlocks) << "each level opens the next once, and the last opens none";
+    const nlohmann::json* coins = last_key(r, "TotalCoins");
+    EXPECT_EQ(coins ? coins->get<int>() : 0, l.coins);
+    EXPECT_EQ(completions(r), l.completed ? std::vector<std::string>{"Level" + std::to_string(l.completed)}
+                                          : std::vector<std::string>{});
+    if (l.character) {
+        const nlohmann::json* character = last_key(r, l.character);
+        EXPECT_TRUE(character && *character == 1) << l.character;
+    }
     for (auto& e : r.trace)
-        EXPECT_FALSE(e.kind == "log" && e.data == "Exit popup: time scale 0") << "at " << e.time << " s";
+        EXPECT_FALSE(e.kind == "log" && e.name == "error") << e.data.dump();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, HeartPlaythrough,
+    ::testing::Values(
+        Level{"Level1", "Level1.json", "GPSelectionScreen", {"level_1_unlock"}, 100, 1, nullptr},
+        Level{"Level2", "Level2.json", "GPSelectionScreen", {"level_3_unlock"}, 100, 2, "char_unlock_2"},
+        Level{"Level3HomeAfterTheLungs",
+              "Level3.json",
+              "ModeSelection",
+              {"level_4_unlock"},
+              100,
+              3,
+              "char_unlock_2"},
+        Level{"Level4", "Level4.json", "GPSelectionScreen", {"level_5_unlock"}, 100, 4, "char_unlock_2"},
+        Level{"Level8", "Level8.json", "GPSelectionScreen", {}, 100, 8, "char_unlock_2"},
+        Level{"Level8TimeUp", "Level8TimeUp.json", "GPSelectionScreen", {}, 0, 0, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

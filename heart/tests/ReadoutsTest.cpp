@@ -138,8 +138,7 @@ TEST_F(Readouts, TheGlucoseMeterCountsFrom91ToARandomReadingThenReturnsAndEndsTh
     sim.run(1);
     EXPECT_NEAR(meter.sugarPopup->transform().local_position().y, 980, 1) << "the hand leaves";
     EXPECT_EQ(display.text, std::to_string(reading)) << "the count stops at the reading";
-    ASSERT_TRUE(sim.until([&] { return sim.logged("Scene '5_HeartTransplant' couldn't be loaded"); }, 4))
-        << "the station's end: the transplant scene, which the next hospital brings";
+    ASSERT_TRUE(sim.until([&] { return sim.scene() == "5_HeartTransplant"; }, 4)) << "the station's end";
 }
 
 TEST_F(Readouts, TheStethoscopeBringsTheMonitorForThreeSweepsThenTheThermometer) {

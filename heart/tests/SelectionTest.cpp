@@ -104,12 +104,7 @@ TEST_P(LevelStart, ATappedLevelLoadsItsSceneAfterTheFadeTheLoadingPanelAndAnInte
     auto events = sim.trace().find("analytics", "LevelProgression_Heart");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].data["params"].dump(), "[[\"Started\",\"Level" + std::to_string(s.level) + "\"]]");
-    bool transplant = std::string(s.scene) == "5_HeartTransplant";
-    if (transplant)
-        EXPECT_TRUE(sim.logged("Scene '5_HeartTransplant' couldn't be loaded"))
-            << "the next hospital brings it";
-    else
-        EXPECT_EQ(sim.scene(), s.scene);
+    EXPECT_EQ(sim.scene(), s.scene);
 }
 
 INSTANTIATE_TEST_SUITE_P(HeartLevels, LevelStart,
