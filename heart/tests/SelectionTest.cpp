@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(HeartLevels, LevelStart,
                                     std::to_string(info.param.character);
                          });
 
-// Levels 4 to 8 play in the transplant scene, which the next hospital brings: until then each must give the
-// level selection back.
+// Levels 4 to 8 play in the transplant scene: should it fail to load, each must give the level selection
+// back.
 class MissingLevel : public LevelSelection, public ::testing::WithParamInterface<int> {};
 
 TEST_P(MissingLevel, GivesTheLevelSelectionBackOnceItsSceneFailsToLoad) {
@@ -126,6 +126,7 @@ TEST_P(MissingLevel, GivesTheLevelSelectionBackOnceItsSceneFailsToLoad) {
     for (int k = 2; k <= n; ++k)
         set_keys({keys[k - 2]});
     open({});
+    sim.assets().add_scene_text("5_HeartTransplant", R"({"cannot": "load"})");
     ASSERT_TRUE(engine::testing::tap(sim, level(n)));
     ASSERT_TRUE(sim.until([&] { return sim.trace().has("scene_load_failed", "5_HeartTransplant"); }, 6));
     sim.frames(1);
