@@ -116,12 +116,24 @@ engine::Sequence CrossPromotion::feedSequence() {
 }
 
 bool CrossPromotion::readFeed(const std::string& text) {
+    std::optional<Feed> feed = parseFeed(text, platform::Services::current().ids().package_id, url);
+    if (!feed) return false;
+    if (feed->promote) {
+        ISCROSSPROMO = true;
+        links = std::move(feed->apps);
+        LoadRandomPromo();
+    }
+    return true;
+}
+
+std::optional<CrossPromotion::Feed> CrossPromotion::parseFeed(const std::string& text,
+                                                              const std::string& self,
+                                                              const std::string& feedUrl) {
     pugi::xml_document doc;
-    if (!doc.load_buffer(text.data(), text.size())) return false;
+    if (!doc.load_buffer(text.data(), text.size())) return std::nullopt;
     pugi::xml_node root = doc.document_element();
-    if (!root) return false;
-    const std::string& self = platform::Services::current().ids().package_id;
-    // The groups that let this app promote, found before anything changes.
+    if (!root) return std::nullopt;
+    // The groups that let this app promote.
     std::vector<pugi::xml_node> matches;
     for (pugi::xml_node group : root.children()) {
         if (group.type() != pugi::node_element) continue;
@@ -139,16 +151,17 @@ bool CrossPromotion::readFeed(const std::string& text) {
         }
     }
     // Each match replaces the list; only the last one is ever shown, so only its pictures are fetched.
+    Feed feed;
     for (const pugi::xml_node& group : matches) {
-        ISCROSSPROMO = true;
-        links = readLinks(group.select_node(("descendant::" + _Links).c_str()).node());
+        feed.promote = true;
+        feed.apps = readLinks(group.select_node(("descendant::" + _Links).c_str()).node(), self, feedUrl);
     }
-    if (ISCROSSPROMO) LoadRandomPromo();
-    return true;
+    return feed;
 }
 
-std::vector<CrossPromotion::PromotedApp> CrossPromotion::readLinks(const pugi::xml_node& list) const {
-    const std::string& self = platform::Services::current().ids().package_id;
+std::vector<CrossPromotion::PromotedApp> CrossPromotion::readLinks(const pugi::xml_node& list,
+                                                                   const std::string& self,
+                                                                   const std::string& feedUrl) {
     std::vector<PromotedApp> apps;
     int skipped = 0;
     for (pugi::xml_node data : list.children()) {
@@ -165,7 +178,7 @@ std::vector<CrossPromotion::PromotedApp> CrossPromotion::readLinks(const pugi::x
             bool httpsOnly = true;
             std::string address = image.attribute(_Value.c_str()).value();
             if (image.type() == pugi::node_element && image.name() == _Image &&
-                allowedPicture(address, httpsOnly))
+                allowedPicture(address, feedUrl, httpsOnly))
                 app.images.push_back(address);
             else if (image.type() == pugi::node_element)
                 ++skipped;
@@ -190,7 +203,7 @@ std::vector<CrossPromotion::PromotedApp> CrossPromotion::readLinks(const pugi::x
     return apps;
 }
 
-bool CrossPromotion::allowedPicture(const std::string& address, bool& httpsOnly) const {
+bool CrossPromotion::allowedPicture(const std::string& address, const std::string& feedUrl, bool& httpsOnly) {
     if (address.size() > kMaxAddressLength || !plainText(address)) return false;
     std::string from = origin(address);
     if (from.rfind("https://", 0) == 0 && from.size() > 8) {
@@ -198,7 +211,7 @@ bool CrossPromotion::allowedPicture(const std::string& address, bool& httpsOnly)
         return true;
     }
     httpsOnly = false;
-    return isLoopback(from) && from == origin(url);
+    return isLoopback(from) && from == origin(feedUrl);
 }
 
 void CrossPromotion::LoadRandomPromo() {
@@ -220,7 +233,7 @@ void CrossPromotion::dropPicture(const std::string& address) {
 engine::Sequence CrossPromotion::pictureDownload(std::string address) {
     downloading_ = true;
     bool httpsOnly = true;
-    allowedPicture(address, httpsOnly);
+    allowedPicture(address, url, httpsOnly);
     platform::WebFetch::Options options;
     options.https_only = httpsOnly;
     options.max_bytes = kMaxPictureBytes;

@@ -4,6 +4,7 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,15 @@ class CrossPromotion : public engine::Behaviour {
     // "com.example.app": letters, digits and underscores in two or more dot-separated parts.
     static bool isPackageName(const std::string& id);
 
+    // What a feed fetched from `feedUrl` says to the app `self`: whether it may promote, and the promoted
+    // apps of the last group that lets it. nullopt for a malformed feed. Touches nothing but the log.
+    struct Feed {
+        bool promote = false;
+        std::vector<PromotedApp> apps;
+    };
+    static std::optional<Feed> parseFeed(const std::string& text, const std::string& self,
+                                         const std::string& feedUrl);
+
     static void register_type();
 
   private:
@@ -52,19 +62,20 @@ class CrossPromotion : public engine::Behaviour {
     // The feed's answer; false for a malformed feed (nothing of it is used then).
     bool readFeed(const std::string& text);
     // The promoted apps of a "Links" element that pass the checks.
-    std::vector<PromotedApp> readLinks(const pugi::xml_node& list) const;
+    static std::vector<PromotedApp> readLinks(const pugi::xml_node& list, const std::string& self,
+                                              const std::string& feedUrl);
     void LoadRandomPromo();
     // Pictures come over https; a feed on this machine (a local test or development server) may serve its
     // own pictures over plain http.
-    bool allowedPicture(const std::string& address, bool& httpsOnly) const;
+    static bool allowedPicture(const std::string& address, const std::string& feedUrl, bool& httpsOnly);
     void dropPicture(const std::string& address);
 
-    const std::string _Bundles = "Bundles";
-    const std::string _ID = "id";
-    const std::string _Image = "Image";
-    const std::string _Value = "value";
-    const std::string _Links = "Links";
-    const std::string _Data = "Data";
+    inline static const std::string _Bundles = "Bundles";
+    inline static const std::string _ID = "id";
+    inline static const std::string _Image = "Image";
+    inline static const std::string _Value = "value";
+    inline static const std::string _Links = "Links";
+    inline static const std::string _Data = "Data";
 
     engine::Ref<engine::Image> imgSprite;
     engine::Ref<engine::GameObject> PromotionObj;
