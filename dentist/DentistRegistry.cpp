@@ -1,11 +1,50 @@
 #include "dentist/DentistRegistry.h"
 
+#include "dentist/Braces.h"
+#include "dentist/CheckupTools.h"
+#include "dentist/Constants_Dentist.h"
+#include "dentist/DentistTool.h"
+#include "dentist/Fade_Dentist.h"
+#include "dentist/FreeTools.h"
+#include "dentist/GameplayCommonManager.h"
+#include "dentist/GameplayMainManager.h"
+#include "dentist/NewSelectionManager.h"
+#include "dentist/PatientFace.h"
+#include "dentist/SettingButtonsScript.h"
 #include "dentist/SoundController_Dentist.h"
+#include "dentist/TeethTools.h"
 
 namespace game {
 
 void register_dentist() {
+    Constants_Dentist::register_statics();
     SoundController_Dentist::register_type();
+    Fade_Dentist::register_type();
+    NewSelectionManager::register_type();
+    GameplayMainManager::register_type();
+    GameplayCommonManager::register_type();
+    FaceRotation::register_type();
+    SetExpression::register_type();
+    DentistBarTool::register_type();
+    CheckupTool::register_type();
+    OxygenMaskTool::register_type();
+    TemperatureTool::register_type();
+    HeartTool::register_type();
+    StethoTool::register_type();
+    MachineOfThermometer::register_type();
+    HeartbeatAnimation::register_type();
+    SettingButtonsScript::register_type();
+    SettingButtonsScript2::register_type();
+    TeethBarTool::register_type();
+    SlotTool::register_type();
+    FreeTool::register_type();
+    WaterMouthTool::register_type();
+    CylinderOxygenTool::register_type();
+    BracesCreamTool::register_type();
+    BracesTool::register_type();
+    BracesCreamCollider::register_type();
+    BracesCollider::register_type();
+    BracesTimer::register_type();
 }
 
 }  // namespace game

@@ -1,0 +1,251 @@
+#include "dentist/Braces.h"
+
+#include "dentist/DentistTween.h"
+#include "dentist/GameplayMainManager.h"
+#include "dentist/SoundController_Dentist.h"
+#include "engine/Log.h"
+#include "engine/Reflection.h"
+#include "engine/physics/Collider2D.h"
+#include "kit/MyConstants.h"
+
+using engine::EaseType;
+
+namespace {
+
+void show(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->set_active(on);
+}
+
+void collider_off(engine::Component& c) {
+    if (auto* box = c.get_component<engine::Collider2D>()) box->set_enabled(false);
+}
+
+}  // namespace
+
+// ---- cream
+
+BracesCreamTool::BracesCreamTool() : SlotTool(11) {
+    targetTag = "BracesCreamCollider";
+    movableSprite = "Gameplay/ToolsMove/11";
+    stationarySprite = "Gameplay/Tray/11";
+}
+
+void BracesCreamTool::play_pick_up_sound() {
+    if (auto* b = bank()) b->PlayButtonTapSound();
+}
+
+void BracesCreamTool::show_hint() {
+    show(hintParent1, true);
+    show(hintParent2, true);
+}
+
+void BracesCreamTool::hide_hint() {
+    show(hintParent1, false);
+    show(hintParent2, false);
+}
+
+void BracesCreamTool::on_target(engine::Collider2D& target) {
+    if (!canMove) return;
+    setToolSelected(true);
+    canMove = false;
+    isBegin = false;
+    forget_hold();
+    ++count;
+    if (handCollider) handCollider->set_enabled(false);
+    if (moveableParent) move_under(*moveableParent);
+    engine::Vector3 at = target.transform().local_position();
+    dentist::move_local(game_object(), {at.x - 68, at.y - 92, at.z}, 0.2f, EaseType::Linear);
+    if (auto* b = bank()) b->PlayCreamSound();
+    start_sequence("MoveBackE");
+}
+
+engine::Sequence BracesCreamTool::MoveBackE() {
+    canMove = false;
+    co_await engine::Wait{0.3f};
+    set_look(squeezingSprite);
+    co_await engine::Wait{0.3f};
+    set_look(movableSprite);
+    co_await engine::Wait{2};
+    return_to_tray(MyConstants::moveBackSpeedMain, EaseType::Linear);
+    co_await engine::Wait{0.5f};
+    set_pulse(false);
+    if (count < 2) {
+        canMove = true;
+        co_return;
+    }
+    canMove = false;
+    show(finishParticle, true);
+    co_await engine::Wait{2};
+    show(finishParticle, false);
+    finish_slot();
+}
+
+void BracesCreamTool::register_type() {
+    using T = BracesCreamTool;
+    engine::Registry::instance()
+        .add<T>("BracesCreamTool")
+        .base<SlotTool>()
+        .field("hintParent1", &T::hintParent1)
+        .field("hintParent2", &T::hintParent2)
+        .sequence("MoveBackE", &T::MoveBackE);
+}
+
+// ---- braces
+
+BracesTool::BracesTool() : SlotTool(12) {
+    targetTag = "BracesCollider";
+    movableSprite = "Gameplay/ToolsMove/12";
+    stationarySprite = "Gameplay/Tray/12";
+    followOffset = {0, 15};
+}
+
+void BracesTool::play_pick_up_sound() {
+    if (auto* b = bank()) b->PlayButtonTapSound();
+}
+
+void BracesTool::show_hint() {
+    show(hintParent1, true);
+    show(hintParent2, true);
+}
+
+void BracesTool::hide_hint() {
+    show(hintParent1, false);
+    show(hintParent2, false);
+}
+
+void BracesTool::on_target(engine::Collider2D& target) {
+    if (!canMove) return;
+    canMove = false;
+    isBegin = false;
+    forget_hold();
+    ++count;
+    if (handCollider) handCollider->set_enabled(false);
+    if (moveableParent) move_under(*moveableParent);
+    if (auto* image = get_component<engine::Image>()) image->set_enabled(false);
+    dentist::move_local(game_object(), target.transform().local_position(), 1);
+    engine::log_info(std::to_string(count));
+    if (auto* b = bank()) b->PlayBrasesSound();
+    start_sequence("MoveBackE");
+}
+
+engine::Sequence BracesTool::MoveBackE() {
+    canMove = false;
+    co_await engine::Wait{1};
+    return_to_tray(MyConstants::moveBackSpeedMain, EaseType::Linear);
+    co_await engine::Wait{0.5f};
+    if (auto* image = get_component<engine::Image>()) image->set_enabled(true);
+    if (handCollider) handCollider->set_enabled(false);
+    co_await engine::Wait{1};
+    set_pulse(false);
+    if (count < 2) {
+        canMove = true;
+        co_return;
+    }
+    canMove = false;
+    show(finishParticle, true);
+    co_await engine::Wait{2};
+    show(finishParticle, false);
+    finish_slot();
+    GamePlayEnd();
+}
+
+void BracesTool::GamePlayEnd() {
+    if (auto* m = manager()) m->GameFinished();
+}
+
+void BracesTool::register_type() {
+    using T = BracesTool;
+    engine::Registry::instance()
+        .add<T>("BracesTool")
+        .base<SlotTool>()
+        .field("hintParent1", &T::hintParent1)
+        .field("hintParent2", &T::hintParent2)
+        .method("GamePlayEnd", &T::GamePlayEnd)
+        .sequence("MoveBackE", &T::MoveBackE);
+}
+
+// ---- points
+
+void BracesCreamCollider::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (other.name() != "BracesCreamTool") return;
+    show(hint, false);
+    collider_off(*this);
+    engine::log_info("Collided with braces cream tool");
+    start_sequence("CreamAnimE");
+}
+
+engine::Sequence BracesCreamCollider::CreamAnimE() {
+    co_await engine::Wait{1.2f};
+    if (creamImageGO) dentist::scale_local(*creamImageGO, dentist::uniform(1.3f), 0.5f);
+    co_await engine::Wait{0.5f};
+    if (creamImageGO) dentist::scale_local(*creamImageGO, dentist::uniform(1), 0.2f);
+    co_await engine::Wait{0.2f};
+}
+
+void BracesCreamCollider::register_type() {
+    using T = BracesCreamCollider;
+    engine::Registry::instance()
+        .add<T>("BracesCreamCollider")
+        .field("creamImageGO", &T::creamImageGO)
+        .field("hint", &T::hint)
+        .sequence("CreamAnimE", &T::CreamAnimE);
+}
+
+void BracesCollider::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (other.name() != "BracesTool") return;
+    show(hint, false);
+    collider_off(*this);
+    engine::log_info("Collided with braces  tool");
+    start_sequence("BracesAnimE");
+}
+
+engine::Sequence BracesCollider::BracesAnimE() {
+    show(timer, true);
+    if (bracesImageGO) dentist::scale_local(*bracesImageGO, dentist::uniform(1.3f), 0.5f);
+    co_await engine::Wait{0.5f};
+    if (bracesImageGO) dentist::scale_local(*bracesImageGO, dentist::uniform(1), 0.2f);
+    co_await engine::Wait{0.2f};
+    if (bracesCreamGO)
+        if (auto* cream = bracesCreamGO->get_component<engine::Image>()) cream->cross_fade_alpha(0, 3, true);
+    if (teethToCorrect) {
+        dentist::rotate_local(*teethToCorrect, {0, 0, 0}, 3, EaseType::Linear);
+        dentist::move_local(*teethToCorrect, correctPos, 3, EaseType::Linear);
+    }
+}
+
+void BracesCollider::register_type() {
+    using T = BracesCollider;
+    engine::Registry::instance()
+        .add<T>("BracesCollider")
+        .field("bracesCreamGO", &T::bracesCreamGO)
+        .field("bracesImageGO", &T::bracesImageGO)
+        .field("hint", &T::hint)
+        .field("teethToCorrect", &T::teethToCorrect)
+        .field("correctPos", &T::correctPos)
+        .field("timer", &T::timer)
+        .sequence("BracesAnimE", &T::BracesAnimE);
+}
+
+engine::Sequence BracesTimer::TimerE() {
+    auto* image = get_component<engine::Image>();
+    co_await engine::Wait{1};
+    for (int i = 0; i < 100; ++i) {
+        if (image) image->set_fill_amount(fill);
+        fill += 0.015f;
+        co_await engine::Wait{0.015f};
+    }
+    co_await engine::Wait{0.5f};
+    float x = transform().local_position().x;
+    if (parent) dentist::move_local(*parent, {x + 30, 0, 0}, 0.3f, EaseType::Linear);
+    co_await engine::Wait{0.25f};
+    if (parent) dentist::move_local(*parent, {x - 500, 0, 0}, 0.5f, EaseType::Linear);
+}
+
+void BracesTimer::register_type() {
+    using T = BracesTimer;
+    engine::Registry::instance()
+        .add<T>("BracesTimer")
+        .field("fill", &T::fill)
+        .field("parent", &T::parent)
+        .sequence("TimerE", &T::TimerE);
+}

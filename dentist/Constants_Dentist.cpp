@@ -1,0 +1,63 @@
+#include "dentist/Constants_Dentist.h"
+
+#include "engine/RunStatics.h"
+#include "kit/MyUtils.h"
+#include "platform/Services.h"
+#include "services/Tavrisk.h"
+
+void Constants_Dentist::register_statics() {
+    engine::RunStatics::add("Constants_Dentist", [] { GP_NO = 1; });
+}
+
+std::optional<std::string> MyConstants_Dentist::unlock_key(int level) {
+    switch (level) {
+        case 2:
+            return LEVEL_2_UNLOCK;
+        case 3:
+            return LEVEL_3_UNLOCK;
+        case 4:
+            return LEVEL_4_UNLOCK;
+        case 5:
+            return LEVEL_5_UNLOCK;
+        case 6:
+            return LEVEL_6_UNLOCK;
+        case 7:
+            return LEVEL_7_UNLOCK;
+        case 8:
+            return LEVEL_8_UNLOCK;
+        default:
+            return std::nullopt;
+    }
+}
+
+namespace dentist {
+
+int doctor_skill(int scene_value, const std::string& opening) {
+    if (Constants_Dentist::GP_NO == 6) return 6;
+    for (int level = 6; level >= 2; --level) {
+        std::string key = *MyConstants_Dentist::unlock_key(level);
+        if (key == opening || MyUtils::GetBool(key)) return level - 1;
+    }
+    return scene_value;
+}
+
+void log_level_event(const char* parameter) {
+    platform::Services::current().analytics().log_event(
+        "LevelProgression_Dentist", {{parameter, "Level" + std::to_string(Constants_Dentist::GP_NO)}});
+}
+
+void show_top_banner() {
+    if (auto facade = Tavrisk::Instance())
+        facade->ShowBanner("Gameplay", platform::AdSize::banner(), platform::AdPosition::Top,
+                           platform::BannerAnchor::TopCenter, false, true);
+}
+
+void hide_banner() {
+    if (auto facade = Tavrisk::Instance()) facade->hideBanner();
+}
+
+void show_interstitial() {
+    if (auto facade = Tavrisk::Instance()) facade->ShowInterestitial("Gameplay");
+}
+
+}  // namespace dentist

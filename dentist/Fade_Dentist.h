@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Ref.h"
+#include "kit/SceneFade.h"
+
+// The dentist scenes' fade: each scene has its own and the newest to start is `_instance`. A load that fails
+// clears it at once, so that no darkened picture is left over the running scene.
+class Fade_Dentist : public kit::SceneFade {
+  public:
+    inline static engine::Ref<Fade_Dentist> _instance;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    static void register_type();
+
+  protected:
+    void on_start() override { _instance = this; }
+
+  private:
+    void clearAfterFailedLoad();
+    int failedLoadListener_ = 0;
+};

@@ -1,0 +1,119 @@
+#include "dentist/GameplayCommonManager.h"
+
+#include "dentist/Constants_Dentist.h"
+#include "dentist/Fade_Dentist.h"
+#include "dentist/NewSelectionManager.h"
+#include "dentist/SoundController_Dentist.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Reflection.h"
+#include "engine/tween/TweenScale.h"
+#include "frame/Exit_HeartInjection.h"
+
+void GameplayCommonManager::Start() {
+    processedTool = 1;
+    _Fade_Dentist = engine::find_object_of_type<Fade_Dentist>();
+    _soundController = engine::find_object_of_type<SoundController_Dentist>();
+    dentist::show_top_banner();
+    if (_levelComplete) {
+        // Done and home wait differently before their interstitial.
+        engine::Ref<kit::LevelCompletePopup> popup = _levelComplete;
+        _levelComplete->onLeave = [popup](bool home) {
+            if (!home) NewSelectionManager::FromNextButton_Dentist = true;
+            if (popup) popup->adAt = home ? 2.5f : 1.5f;
+        };
+    }
+}
+
+void GameplayCommonManager::setPulse(int tool, bool on) {
+    if (tool < 0 || tool >= static_cast<int>(bottomBarTools.size()) || !bottomBarTools[tool]) {
+        engine::log_warning("GameplayCommonManager: no tool slot " + std::to_string(tool));
+        return;
+    }
+    if (auto* pulse = bottomBarTools[tool]->get_component<engine::TweenScale>()) pulse->set_enabled(on);
+}
+
+void GameplayCommonManager::NextTool() {
+    if (processedTool > 4) return;
+    setPulse(processedTool, false);
+    ++processedTool;
+    setPulse(processedTool, true);
+    if (processedTool > 4) GamePlayEnd();
+}
+
+void GameplayCommonManager::GamePlayEnd() {
+    if (endStarted_) return;
+    endStarted_ = true;
+    start_sequence("GamePlayEndE");
+}
+
+engine::Sequence GameplayCommonManager::GamePlayEndE() {
+    Exit_HeartInjection::LoadStarts();
+    if (auto* bank = SoundController_Dentist::live()) bank->PlayGoodJobSound();
+    co_await engine::Wait{1};
+    ShowLevelCompletePopup();
+}
+
+void GameplayCommonManager::ShowLevelCompletePopup() {
+    if (ended_) return;
+    ended_ = true;
+    dentist::log_level_event("Completed");
+    std::vector<std::string> keys;
+    if (Constants_Dentist::GP_NO == 1) keys.push_back(MyConstants_Dentist::LEVEL_2_UNLOCK);
+    std::string opening = keys.empty() ? std::string() : keys.front();
+    _levelComplete->skillRule = [opening](int scene_value) { return dentist::doctor_skill(scene_value, opening); };
+    _levelComplete->Open(keys);
+}
+
+void GameplayCommonManager::Done() {
+    DonePressed();
+}
+
+void GameplayCommonManager::DonePressed() {
+    _levelComplete->DoneClick(false);
+}
+
+void GameplayCommonManager::GoHome() {
+    _levelComplete->DoneClick(true);
+}
+
+void GameplayCommonManager::LoadMainmenu() {
+    engine::load_scene("SelectionScreen_Dentist");
+}
+
+void GameplayCommonManager::DisableAll() {
+    character1->set_active(false);
+}
+
+void GameplayCommonManager::ShowRewardVedio() {
+    _levelComplete->ShowRewardVedio();
+}
+
+void GameplayCommonManager::RewardedVideoComplete() {
+    _levelComplete->RewardedVideoComplete();
+}
+
+void GameplayCommonManager::Give_VedioReward() {
+    _levelComplete->Give_VedioReward();
+}
+
+void GameplayCommonManager::register_type() {
+    using G = GameplayCommonManager;
+    engine::Registry::instance()
+        .add<G>("GameplayCommonManager")
+        .field("character1", &G::character1)
+        .field("bottomBarTools", &G::bottomBarTools)
+        .field("_levelComplete", &G::_levelComplete)
+        .method("NextTool", &G::NextTool)
+        .method("GamePlayEnd", &G::GamePlayEnd)
+        .method("ShowLevelCompletePopup", &G::ShowLevelCompletePopup)
+        .method("Done", &G::Done)
+        .method("DonePressed", &G::DonePressed)
+        .method("GoHome", &G::GoHome)
+        .method("LoadMainmenu", &G::LoadMainmenu)
+        .method("DisableAll", &G::DisableAll)
+        .method("ShowRewardVedio", &G::ShowRewardVedio)
+        .method("RewardedVideoComplete", &G::RewardedVideoComplete)
+        .method("Give_VedioReward", &G::Give_VedioReward)
+        .sequence("GamePlayEndE", &G::GamePlayEndE);
+}

@@ -1,0 +1,139 @@
+#include "dentist/NewSelectionManager.h"
+
+#include "dentist/Constants_Dentist.h"
+#include "dentist/Fade_Dentist.h"
+#include "dentist/GameplayMainManager.h"
+#include "dentist/SoundController_Dentist.h"
+#include "engine/Engine.h"
+#include "engine/Reflection.h"
+#include "engine/RunStatics.h"
+#include "engine/Time.h"
+#include "engine/tween/iTween.h"
+#include "engine/ui/Button.h"
+#include "frame/Exit_HeartInjection.h"
+#include "frame/InjectionSoundController.h"
+#include "kit/MyUtils.h"
+
+void NewSelectionManager::Start() {
+    if (auto* music = engine::find_object_of_type<Injection_Module::SoundController>())
+        music->game_object().set_active(false);
+    _scd = SoundController_Dentist::_instance;
+    if (_scd) _scd->game_object().set_active(true);
+    engine::Time::set_time_scale(1);
+    dentist::show_top_banner();
+    CheckLevelLock();
+}
+
+void NewSelectionManager::CheckLevelLock() {
+    for (int i = 1; i < 8 && i < static_cast<int>(levels.size()); ++i) {
+        if (MyUtils::GetBool(*MyConstants_Dentist::unlock_key(i + 1))) continue;
+        engine::GameObject* button = levels[i].get();
+        if (!button) continue;
+        engine::Transform& t = button->transform();
+        if (t.child_count() > 1) t.get_child(1)->game_object().set_active(true);
+        if (auto* b = button->get_component<engine::Button>()) b->interactable = false;
+    }
+}
+
+void NewSelectionManager::page(float step) {
+    if (characterSelected || !canSwipe) return;
+    float x = playerParent->transform().local_position().x;
+    if (step < 0 ? !(x > -2400) : !(x < 0)) return;
+    canSwipe = false;
+    engine::Vector3 p = playerParent->transform().local_position();
+    engine::iTween::move_to(*playerParent,
+                            {{"position", engine::Vector3{x + step, p.y, p.z}}, {"time", swipeTime}, {"islocal", true}});
+    start_sequence("MovingE");
+}
+
+void NewSelectionManager::Forward() {
+    page(-800);
+}
+
+void NewSelectionManager::Backward() {
+    page(800);
+}
+
+void NewSelectionManager::SetGp(int gp) {
+    Constants_Dentist::GP_NO = gp;
+}
+
+void NewSelectionManager::SelectCharacterOfMain(int charIndex) {
+    characterSelected = true;
+    GameplayMainManager::currentLevelIndex = charIndex;
+    FromNextButton_Dentist = false;
+    LoadGameplay();
+}
+
+void NewSelectionManager::LoadGameplay() {
+    Exit_HeartInjection::LoadStarts();
+    loadingGO->set_active(true);
+    start_sequence("LoadGameplayE");
+}
+
+void NewSelectionManager::SelectCharacterOfCommon(int /*charIndex*/) {
+    characterSelected = true;
+    LoadCommonGamePlay();
+}
+
+void NewSelectionManager::LoadCommonGamePlay() {
+    Exit_HeartInjection::LoadStarts();
+    if (_fade) _fade->FadeIn();
+    loadingGO->set_active(true);
+    start_sequence("LoadGameplayCommon");
+}
+
+engine::Sequence NewSelectionManager::LoadGameplayE() {
+    dentist::hide_banner();
+    co_await engine::Wait{1};
+    if (!FromNextButton_Dentist) {
+        dentist::show_interstitial();
+        co_await engine::Wait{2};
+    }
+    dentist::log_level_event("Started");
+    engine::Engine::current().load_scene_async("GameplayMain_Dentist");
+}
+
+engine::Sequence NewSelectionManager::LoadGameplayCommon() {
+    dentist::hide_banner();
+    co_await engine::Wait{1};
+    dentist::show_interstitial();
+    co_await engine::Wait{3};
+    engine::Engine::current().load_scene_async("GameplayCommon_Dentist");
+}
+
+engine::Sequence NewSelectionManager::MovingE() {
+    co_await engine::Wait{swipeTime};
+    canSwipe = true;
+}
+
+engine::Sequence NewSelectionManager::LockedM() {
+    co_await engine::Wait{2};
+    Locked->set_active(false);
+}
+
+void NewSelectionManager::register_type() {
+    using N = NewSelectionManager;
+    engine::Registry::instance()
+        .add<N>("NewSelectionManager")
+        .field("levels", &N::levels)
+        .field("playerParent", &N::playerParent)
+        .field("canSwipe", &N::canSwipe)
+        .field("swipeTime", &N::swipeTime)
+        .field("loadingGO", &N::loadingGO)
+        .field("Locked", &N::Locked)
+        .field("_fade", &N::_fade)
+        .method("CheckLevelLock", &N::CheckLevelLock)
+        .method("Forward", &N::Forward)
+        .method("Backward", &N::Backward)
+        .method("SetGp", &N::SetGp)
+        .method("SelectCharacterOfMain", &N::SelectCharacterOfMain)
+        .method("LoadGameplay", &N::LoadGameplay)
+        .method("SelectCharacterOfCommon", &N::SelectCharacterOfCommon)
+        .method("LoadCommonGamePlay", &N::LoadCommonGamePlay)
+        .sequence("LoadGameplayE", &N::LoadGameplayE)
+        .sequence("LoadGameplayCommon", &N::LoadGameplayCommon)
+        .sequence("MovingE", &N::MovingE)
+        .sequence("LockedM", &N::LockedM);
+    engine::RunStatics::add("NewSelectionManager", [] { FromNextButton_Dentist = false; });
+}

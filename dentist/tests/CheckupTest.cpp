@@ -1,0 +1,94 @@
+#include <string>
+#include <vector>
+
+#include "dentist/CheckupTools.h"
+#include "dentist/Constants_Dentist.h"
+#include "dentist/GameplayCommonManager.h"
+#include "dentist/tests/DentistTestSupport.h"
+#include "engine/Prefs.h"
+#include "engine/testing/SimInput.h"
+#include "engine/tween/TweenScale.h"
+
+namespace {
+
+using dentisttest::DentistScene;
+
+const char* const kTools[] = {"", "Canvas/BottomBar/Slot1/OxygenMask", "Canvas/BottomBar/Slot2/Thermometer",
+                              "Canvas/BottomBar/Slot3/HeartMonitor", "Canvas/BottomBar/Slot4/Cuff"};
+const char* const kTargets[] = {"", "Canvas/Patient/Working/OxygenTarget", "Canvas/Patient/Working/TemperatureTarget",
+                                "Canvas/Patient/Working/HeartTarget", "Canvas/Patient/Working/StethoTarget"};
+
+class Checkup : public DentistScene {
+  protected:
+    void SetUp() override {
+        Constants_Dentist::GP_NO = 1;
+        open("GameplayCommon_Dentist");
+    }
+    GameplayCommonManager& manager() { return component<GameplayCommonManager>("GameplayCommonManager"); }
+    bool pulsing(const std::string& path) { return component<engine::TweenScale>(path).enabled(); }
+};
+
+// Only the tool whose turn it is moves; the others stay in the tray, whatever the finger does.
+TEST_F(Checkup, AToolOutOfTurnIgnoresTheFinger) {
+    for (int tool = 2; tool <= 4; ++tool) {
+        SCOPED_TRACE(kTools[tool]);
+        engine::Vector3 before = object(kTools[tool]).transform().position();
+        drag(kTools[tool], kTargets[tool], 0.3f);
+        sim.run(0.5);
+        EXPECT_TRUE(active(kTools[tool])) << "still in its slot";
+        EXPECT_EQ(object(kTools[tool]).transform().position(), before);
+    }
+    EXPECT_EQ(manager().processedTool, 1);
+}
+
+TEST_F(Checkup, ALetGoOffTargetGlidesHomeAndPulsesAgain) {
+    engine::Vector3 home = object(kTools[1]).transform().position();
+    std::string error;
+    ASSERT_TRUE(engine::testing::drag_to_point(sim, kTools[1], {3, 2}, 0.2f, 0.4f, &error)) << error;
+    sim.run(0.6);
+    EXPECT_EQ(object(kTools[1]).transform().position(), home);
+    EXPECT_TRUE(pulsing(kTools[1]));
+    EXPECT_EQ(manager().processedTool, 1);
+}
+
+TEST_F(Checkup, TheCuffCountsElevenPressesAndTheNeedleStopsThere) {
+    manager().processedTool = 4;
+    drag(kTools[4], kTargets[4]);
+    const std::string cuff = "Canvas/Patient/Working/Cuff";
+    auto& stetho = component<StethoTool>(cuff);
+    ASSERT_TRUE(stetho.isCollided);
+    while (!stetho.toolProcessed && stetho.pressCount < 20) {
+        tap(cuff);
+        sim.run(0.1);
+    }
+    EXPECT_EQ(stetho.pressCount, 11);
+    EXPECT_EQ(stetho.rotationValue, -290);
+    tap(cuff);
+    EXPECT_EQ(stetho.pressCount, 11) << "pressing on after the reading changes nothing";
+    sim.run(4);
+    EXPECT_EQ(manager().processedTool, 5);
+}
+
+// However often the end is asked for, one level end: one payment, one event, one key.
+TEST_F(Checkup, TheLevelEndsOnce) {
+    manager().GamePlayEnd();
+    manager().GamePlayEnd();
+    sim.run(1.5);
+    manager().ShowLevelCompletePopup();
+    sim.run(1);
+    EXPECT_EQ(sim.prefs().get_int("TotalCoins"), 100);
+    EXPECT_EQ(levelEvents("Completed"), std::vector<std::string>{"Level1"});
+    EXPECT_EQ(sim.prefs().get_int("level_1_unlock_Dentist"), 1);
+    EXPECT_TRUE(active("Canvas/LevelComplete/CompletePopup"));
+}
+
+TEST_F(Checkup, AnotherLevelNumberPaysAndLogsItsOwnNumberButOpensNothing) {
+    Constants_Dentist::GP_NO = 4;
+    manager().GamePlayEnd();
+    sim.run(1.5);
+    EXPECT_EQ(sim.prefs().get_int("TotalCoins"), 100);
+    EXPECT_EQ(levelEvents("Completed"), std::vector<std::string>{"Level4"});
+    EXPECT_FALSE(sim.prefs().has_key("level_1_unlock_Dentist"));
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include <string>
+#include <vector>
+
+#include "dentist/Braces.h"
+#include "dentist/Constants_Dentist.h"
+#include "dentist/FreeTools.h"
+#include "dentist/GameplayMainManager.h"
+#include "dentist/tests/DentistTestSupport.h"
+#include "engine/tween/TweenScale.h"
+
+namespace {
+
+using dentisttest::DentistScene;
+
+class TeethScene : public DentistScene {
+  protected:
+    void openLevel(int level) {
+        Constants_Dentist::GP_NO = level;
+        GameplayMainManager::currentLevelIndex = level - 2;
+        open("GameplayMain_Dentist");
+    }
+    GameplayMainManager& manager() { return component<GameplayMainManager>("GameplayMainManager"); }
+    engine::Vector3 at(const std::string& path) { return object(path).transform().position(); }
+};
+
+TEST_F(TeethScene, ASlotToolWaitsForItsTurn) {
+    openLevel(7);
+    ASSERT_EQ(manager().currentSelectedTool, 11);
+    EXPECT_TRUE(component<engine::TweenScale>("Canvas/Bar3/BracesCreamTool").enabled()) << "the current slot pulses";
+    engine::Vector3 home = at("Canvas/Bar3/BracesTool");
+    drag("Canvas/Bar3/BracesTool", "Canvas/Mouth/Work/BracesSet/BracesPoint2");
+    sim.run(0.5);
+    EXPECT_EQ(at("Canvas/Bar3/BracesTool"), home);
+    EXPECT_EQ(component<BracesTool>("Canvas/Bar3/BracesTool").count, 0);
+}
+
+TEST_F(TeethScene, AFreeToolWaitsWhileAToolHoldsTheScene) {
+    openLevel(7);
+    const std::string tube = "Canvas/FreeTools/Tube";
+    engine::Vector3 home = at(tube);
+    auto& tool = component<WaterMouthTool>(tube);
+    manager().toolSelected = true;
+    drag(tube, "Canvas/Mouth/Work/WaterTarget");
+    sim.run(0.5);
+    EXPECT_EQ(at(tube), home);
+    EXPECT_FALSE(tool.used);
+    manager().toolSelected = false;
+    drag(tube, "Canvas/Mouth/Work/WaterTarget");
+    EXPECT_TRUE(tool.used);
+    EXPECT_TRUE(manager().toolSelected) << "the tube holds the scene while it sucks";
+}
+
+// The water sucked away comes back 10 to 14 s after the tube is home, over 15 s; then the tube pulses again.
+TEST_F(TeethScene, TheMouthWaterGrowsBackAndTheTubeIsArmedAgain) {
+    openLevel(7);
+    const std::string tube = "Canvas/FreeTools/Tube";
+    auto& tool = component<WaterMouthTool>(tube);
+    drag(tube, "Canvas/Mouth/Work/WaterTarget");
+    ASSERT_TRUE(sim.until([&] { return !manager().toolSelected; }, 15));
+    EXPECT_TRUE(tool.canMove);
+    EXPECT_TRUE(tool.used);
+    EXPECT_LT(object("Canvas/Mouth/MouthWater").transform().local_scale().x, 0.01f);
+    float back = sim.time();
+    ASSERT_TRUE(sim.until([&] { return !tool.used; }, 31));
+    EXPECT_GE(sim.time() - back, 25) << "10 to 14 s, then 15 s of growing";
+    EXPECT_NEAR(object("Canvas/Mouth/MouthWater").transform().local_scale().x, 1, 1e-3);
+}
+
+// The braces end the level themselves and the turn reaches the end of the slice a frame later: one end.
+TEST_F(TeethScene, ALevelEndsOnceWhenTheLastToolAlsoFinishesTheGame) {
+    openLevel(7);
+    manager().NextTool();
+    manager().NextTool();
+    manager().GameFinished();
+    sim.frames(3);
+    manager().ShowLevelCompletePopup();
+    sim.run(1);
+    EXPECT_TRUE(active("Canvas/LevelComplete/CompletePopup"));
+    EXPECT_EQ(levelEvents("Completed"), std::vector<std::string>{"Level7"});
+    EXPECT_EQ(sim.prefs().get_int("TotalCoins"), 100);
+    EXPECT_EQ(sim.prefs().get_int("level_8_unlock_Dentist"), 1);
+}
+
+TEST_F(TeethScene, TheLastLevelOpensNothingButPays) {
+    openLevel(8);
+    manager().ShowLevelCompletePopup();
+    sim.run(1);
+    EXPECT_EQ(levelEvents("Completed"), std::vector<std::string>{"Level8"});
+    EXPECT_EQ(sim.prefs().get_int("TotalCoins"), 100);
+    for (int n = 2; n <= 8; ++n)
+        EXPECT_FALSE(sim.prefs().has_key(*MyConstants_Dentist::unlock_key(n))) << n;
+}
+
+// A turn past the bar's end or a level index past the lists is logged and skipped; the scene plays on.
+TEST_F(TeethScene, ATurnPastTheBarIsSkipped) {
+    openLevel(7);
+    manager().currentSelectedTool = 13;
+    manager().NextTool();
+    sim.frames(3);
+    EXPECT_EQ(manager().currentSelectedTool, 14);
+    EXPECT_FALSE(manager().ended());
+    EXPECT_TRUE(sim.logged("no tool slot 14"));
+    GameplayMainManager::currentLevelIndex = 40;
+    manager().NextTool();
+    sim.frames(3);
+    EXPECT_FALSE(manager().ended());
+}
+
+TEST_F(TeethScene, ALevelIndexPastTheListsStartsNoSlice) {
+    Constants_Dentist::GP_NO = 3;
+    GameplayMainManager::currentLevelIndex = 99;
+    open("GameplayMain_Dentist");
+    EXPECT_EQ(manager().currentSelectedTool, 1);
+    EXPECT_TRUE(active("Canvas/BarNew"));
+    manager().NextTool();
+    sim.frames(3);
+    EXPECT_FALSE(manager().ended()) << "past the lists the turn does nothing";
+}
+
+}  // namespace
