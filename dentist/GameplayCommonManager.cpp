@@ -61,7 +61,9 @@ void GameplayCommonManager::ShowLevelCompletePopup() {
     std::vector<std::string> keys;
     if (Constants_Dentist::GP_NO == 1) keys.push_back(MyConstants_Dentist::LEVEL_2_UNLOCK);
     std::string opening = keys.empty() ? std::string() : keys.front();
-    _levelComplete->skillRule = [opening](int scene_value) { return dentist::doctor_skill(scene_value, opening); };
+    _levelComplete->skillRule = [opening](int scene_value) {
+        return dentist::doctor_skill(scene_value, opening);
+    };
     _levelComplete->Open(keys);
 }
 

@@ -1,11 +1,11 @@
 #include "dentist/GameplayMainManager.h"
 
 #include "dentist/Constants_Dentist.h"
+#include "dentist/DentistTween.h"
 #include "dentist/Fade_Dentist.h"
 #include "dentist/FreeTools.h"
 #include "dentist/NewSelectionManager.h"
 #include "dentist/SoundController_Dentist.h"
-#include "dentist/DentistTween.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -22,8 +22,10 @@ void show(const engine::Ref<engine::GameObject>& go, bool on) {
 }  // namespace
 
 engine::GameObject* GameplayMainManager::slot(int index, const char* what) const {
-    if (index >= 0 && index < static_cast<int>(bottomTools.size()) && bottomTools[index]) return bottomTools[index].get();
-    engine::log_warning(std::string("GameplayMainManager: ") + what + ": no tool slot " + std::to_string(index));
+    if (index >= 0 && index < static_cast<int>(bottomTools.size()) && bottomTools[index])
+        return bottomTools[index].get();
+    engine::log_warning(std::string("GameplayMainManager: ") + what + ": no tool slot " +
+                        std::to_string(index));
     return nullptr;
 }
 
@@ -114,7 +116,9 @@ void GameplayMainManager::ShowLevelCompletePopup() {
     if (level >= 2 && level <= 7) keys.push_back(*MyConstants_Dentist::unlock_key(level + 1));
     dentist::log_level_event("Completed");
     std::string opening = keys.empty() ? std::string() : keys.front();
-    _levelComplete->skillRule = [opening](int scene_value) { return dentist::doctor_skill(scene_value, opening); };
+    _levelComplete->skillRule = [opening](int scene_value) {
+        return dentist::doctor_skill(scene_value, opening);
+    };
     _levelComplete->Open(keys);
 }
 

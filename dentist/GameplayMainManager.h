@@ -17,8 +17,8 @@ class SoundController_Dentist;
 
 // Dentist levels 2 to 8 in the one teeth scene: a level is a slice [start, end) of one bar of tool slots, and
 // the turn moves through it one slot at a time; a slot tool acts only while `currentSelectedTool` is its slot
-// and calls NextTool once when done. Level index 6 and above play the new bar, whose chain tools end the level
-// themselves. A tool that holds the scene sets `toolSelected`; the free tools wait while it is set.
+// and calls NextTool once when done. Level index 6 and above play the new bar, whose chain tools end the
+// level themselves. A tool that holds the scene sets `toolSelected`; the free tools wait while it is set.
 class GameplayMainManager : public engine::Behaviour {
   public:
     // The teeth-scene level index the selection chose (level n plays index n - 2).

@@ -41,8 +41,9 @@ void NewSelectionManager::page(float step) {
     if (step < 0 ? !(x > -2400) : !(x < 0)) return;
     canSwipe = false;
     engine::Vector3 p = playerParent->transform().local_position();
-    engine::iTween::move_to(*playerParent,
-                            {{"position", engine::Vector3{x + step, p.y, p.z}}, {"time", swipeTime}, {"islocal", true}});
+    engine::iTween::move_to(
+        *playerParent,
+        {{"position", engine::Vector3{x + step, p.y, p.z}}, {"time", swipeTime}, {"islocal", true}});
     start_sequence("MovingE");
 }
 

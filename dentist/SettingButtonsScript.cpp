@@ -18,7 +18,8 @@ void SettingButtonsScript::Start() {
 }
 
 void SettingButtonsScript::showMusic(bool on) {
-    if (imgMusicBtn) imgMusicBtn->sprite = engine::Sprite::placeholder(on ? musicOnLocation : musicOffLocation);
+    if (imgMusicBtn)
+        imgMusicBtn->sprite = engine::Sprite::placeholder(on ? musicOnLocation : musicOffLocation);
 }
 
 void SettingButtonsScript::setSettingsInteractable(bool on) {
@@ -32,7 +33,8 @@ void SettingButtonsScript::settingBtnClick() {
     settingClick = !settingClick;
 }
 
-void SettingButtonsScript::move(engine::GameObject& button, const engine::Vector3& to, float delay, bool last) {
+void SettingButtonsScript::move(engine::GameObject& button, const engine::Vector3& to, float delay,
+                                bool last) {
     engine::TweenArgs args{{"position", to}, {"time", 0.2f}, {"delay", delay}, {"islocal", true}};
     if (last) {
         engine::Ref<SettingButtonsScript> self(this);

@@ -1,10 +1,10 @@
 #include "dentist/SoundController_Dentist.h"
 
 #include "engine/Engine.h"
-#include "engine/KeepFirst.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
 #include "engine/input/Input.h"
+#include "kit/KeepBank.h"
 #include "kit/MyConstants.h"
 #include "kit/MyUtils.h"
 
@@ -36,9 +36,7 @@ void play_or_stop(bool on, const engine::Ref<engine::AudioSource>& source) {
 }  // namespace
 
 void SoundController_Dentist::Awake() {
-    engine::Ref<SoundController_Dentist> kept = _instance;
-    if (kept && kept.get() != this && !kept->game_object().active_self()) kept->game_object().set_active(true);
-    engine::keep_first(_instance, *this, engine::Duplicate::DestroyObject);
+    kit::keep_bank(_instance, *this);
 }
 
 void SoundController_Dentist::Update() {

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 
 // Every source of the bank, one per sound; the clips, volumes and loops are scene data.
+// clang-format off
 #define DENTIST_SOUND_SOURCES(X)                                                                              \
     X(_bgMusic) X(_BPcheckSound) X(_BtnButtonTap) X(_catchingBugs) X(_characterSelection) X(_doneEffect)     \
     X(_heartbeat) X(_laser) X(_medicine) X(_oxygenMask) X(_popupWoosh) X(_puttingSkullBack)                 \
@@ -14,6 +15,7 @@
     X(tweezerPlateIn) X(tweezerBug) X(honeyDrop) X(mixingVeg) X(teethAD) X(veg2) X(scrapPick)             \
     X(teethDrill) X(teethDrillEnd) X(scratchSound) X(teethFill) X(insectDeath) X(injectionSuction)        \
     X(sprayPick) X(braces)
+// clang-format on
 
 // The dentist hospital's sound bank. The first bank that wakes serves the whole run; a later copy goes, and
 // switches the kept one back on first if the hub had switched it off. Effects follow "SfxKeySound", the

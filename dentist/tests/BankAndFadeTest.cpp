@@ -27,11 +27,11 @@ TEST_F(DentistBank, EffectsFollowTheEffectsKeyAndTheRestPlayAlways) {
     open("SelectionScreen_Dentist");
     const SoundCase cases[] = {
         {"done", &SoundController_Dentist::PlayDoneEffectSound, "DentistDoneEffect", true},
-        {"germ kill shares the cream source", &SoundController_Dentist::PlayGermsKillingPuchukSound, "DentistCream",
-         true},
+        {"germ kill shares the cream source", &SoundController_Dentist::PlayGermsKillingPuchukSound,
+         "DentistCream", true},
         {"tweezer pick", &SoundController_Dentist::PlayTweezerPick, "DentistTweezerPick", false},
-        {"medicine burst shares the drill end", &SoundController_Dentist::PlayMedicineBurst, "DentistTeethDrillEnd",
-         false},
+        {"medicine burst shares the drill end", &SoundController_Dentist::PlayMedicineBurst,
+         "DentistTeethDrillEnd", false},
         {"monitor beep", &SoundController_Dentist::PlayHeartbeatBeep, "DentistHeartBeatBeep", false},
     };
     for (bool effects : {true, false}) {

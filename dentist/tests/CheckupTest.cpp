@@ -15,7 +15,8 @@ using dentisttest::DentistScene;
 
 const char* const kTools[] = {"", "Canvas/BottomBar/Slot1/OxygenMask", "Canvas/BottomBar/Slot2/Thermometer",
                               "Canvas/BottomBar/Slot3/HeartMonitor", "Canvas/BottomBar/Slot4/Cuff"};
-const char* const kTargets[] = {"", "Canvas/Patient/Working/OxygenTarget", "Canvas/Patient/Working/TemperatureTarget",
+const char* const kTargets[] = {"", "Canvas/Patient/Working/OxygenTarget",
+                                "Canvas/Patient/Working/TemperatureTarget",
                                 "Canvas/Patient/Working/HeartTarget", "Canvas/Patient/Working/StethoTarget"};
 
 class Checkup : public DentistScene {

@@ -77,9 +77,10 @@ TEST_P(DentistPlaythrough, PlaysToItsEndOnce) {
         EXPECT_FALSE(e.kind == "log" && e.name == "error") << e.data.dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, DentistPlaythrough,
-                         ::testing::Values(Level{"Level1.json", "Level1", "level_1_unlock_Dentist", "Level1"},
-                                           Level{"Level7.json", "Level7", "level_8_unlock_Dentist", "Level7"}),
-                         [](const ::testing::TestParamInfo<Level>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, DentistPlaythrough,
+    ::testing::Values(Level{"Level1.json", "Level1", "level_1_unlock_Dentist", "Level1"},
+                      Level{"Level7.json", "Level7", "level_8_unlock_Dentist", "Level7"}),
+    [](const ::testing::TestParamInfo<Level>& info) { return std::string(info.param.name); });
 
 }  // namespace

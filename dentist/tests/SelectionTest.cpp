@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LockCase{"FreshInstall", {}, {1}},
                       LockCase{"LevelTwoOpensByTheKeyWithTheDigitOne", {"level_1_unlock_Dentist"}, {1, 2}},
                       LockCase{"NoKeyNamesTheDigitTwo", {"level_2_unlock_Dentist"}, {1}},
-                      LockCase{"AGapStaysLocked", {"level_1_unlock_Dentist", "level_5_unlock_Dentist"}, {1, 2, 5}},
+                      LockCase{
+                          "AGapStaysLocked", {"level_1_unlock_Dentist", "level_5_unlock_Dentist"}, {1, 2, 5}},
                       LockCase{"HeartKeysOpenNothingHere", {"level_1_unlock", "level_3_unlock"}, {1}},
                       LockCase{"AllOpen",
                                {"level_1_unlock_Dentist", "level_3_unlock_Dentist", "level_4_unlock_Dentist",

@@ -39,13 +39,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SkillCase{"FirstCheckupCountsItsOwnKey", 1, {}, "level_1_unlock_Dentist", 1},
                       SkillCase{"NoKeyKeepsTheSceneValue", 8, {}, "", 3},
                       SkillCase{"LevelSixIsSix", 6, {}, "level_7_unlock_Dentist", 6},
-                      SkillCase{"AllOpenStopsAtFive", 8,
+                      SkillCase{"AllOpenStopsAtFive",
+                                8,
                                 {"level_1_unlock_Dentist", "level_3_unlock_Dentist", "level_4_unlock_Dentist",
                                  "level_5_unlock_Dentist", "level_6_unlock_Dentist", "level_7_unlock_Dentist",
                                  "level_8_unlock_Dentist"},
-                                "", 5},
-                      SkillCase{"AGapCountsTheFurthest", 3, {"level_1_unlock_Dentist", "level_5_unlock_Dentist"},
-                                "level_4_unlock_Dentist", 4}),
+                                "",
+                                5},
+                      SkillCase{"AGapCountsTheFurthest",
+                                3,
+                                {"level_1_unlock_Dentist", "level_5_unlock_Dentist"},
+                                "level_4_unlock_Dentist",
+                                4}),
     [](const ::testing::TestParamInfo<SkillCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

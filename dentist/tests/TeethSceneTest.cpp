@@ -26,7 +26,8 @@ class TeethScene : public DentistScene {
 TEST_F(TeethScene, ASlotToolWaitsForItsTurn) {
     openLevel(7);
     ASSERT_EQ(manager().currentSelectedTool, 11);
-    EXPECT_TRUE(component<engine::TweenScale>("Canvas/Bar3/BracesCreamTool").enabled()) << "the current slot pulses";
+    EXPECT_TRUE(component<engine::TweenScale>("Canvas/Bar3/BracesCreamTool").enabled())
+        << "the current slot pulses";
     engine::Vector3 home = at("Canvas/Bar3/BracesTool");
     drag("Canvas/Bar3/BracesTool", "Canvas/Mouth/Work/BracesSet/BracesPoint2");
     sim.run(0.5);
