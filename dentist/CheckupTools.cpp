@@ -206,6 +206,8 @@ void TemperatureTool::register_type() {
 
 // ---- heart monitor
 
+namespace dentist {
+
 HeartTool::HeartTool() : CheckupTool(3) {
     targetTag = "HeartToolCollider";
     movableSprite = "Common/heart-machine-2";
@@ -263,6 +265,8 @@ void HeartTool::register_type() {
         .sequence("LateRefrenceAssignerE", &T::LateRefrenceAssignerE)
         .sequence("MoveBackE", &T::MoveBackE);
 }
+
+}  // namespace dentist
 
 // ---- blood-pressure cuff
 

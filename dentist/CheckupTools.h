@@ -78,7 +78,10 @@ class TemperatureTool : public CheckupTool {
     void begin_step() override;
 };
 
-// The heart monitor: on the chest it flickers its two looks for 4 s with the heartbeat.
+namespace dentist {
+
+// The heart monitor: on the chest it flickers its two looks for 4 s with the heartbeat. (The heart hospital
+// has a HeartTool of its own, hence the namespace.)
 class HeartTool : public CheckupTool {
   public:
     engine::Ref<engine::GameObject> heartMachine;
@@ -94,6 +97,8 @@ class HeartTool : public CheckupTool {
   protected:
     void begin_step() override;
 };
+
+}  // namespace dentist
 
 // The blood-pressure cuff: on the arm the child pumps its bulb eleven times; each release turns the gauge's
 // needle 10 degrees further.

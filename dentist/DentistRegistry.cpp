@@ -29,7 +29,7 @@ void register_dentist() {
     CheckupTool::register_type();
     OxygenMaskTool::register_type();
     TemperatureTool::register_type();
-    HeartTool::register_type();
+    dentist::HeartTool::register_type();
     StethoTool::register_type();
     MachineOfThermometer::register_type();
     HeartbeatAnimation::register_type();
