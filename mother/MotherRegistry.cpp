@@ -3,6 +3,7 @@
 #include "engine/Reflection.h"
 #include "mother/PlayITween_Mother.h"
 #include "mother/brain/BrainTypes.h"
+#include "mother/chin/ChinTypes.h"
 #include "mother/frame/MotherFrameTypes.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void register_mother() {
         .base<kit::EventTweenPlayer>();
     Mother_Module::register_frame_types();
     Mother_Module::register_brain_types();
+    Mother_Module::register_chin_types();
 }
 
 }  // namespace game

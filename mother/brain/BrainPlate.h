@@ -9,6 +9,7 @@
 #include "mother/frame/CountedStep.h"
 #include "mother/frame/DropTarget.h"
 #include "mother/frame/PlacedPieceDrag.h"
+#include "mother/frame/ScrewFamily.h"
 
 namespace Mother_Module {
 
@@ -41,63 +42,38 @@ class screwDrag : public PlacedPieceDrag {
     static void register_type();
 };
 
-// A screw hole of the plate: a screw seats in it; once every hole holds one the screw tray goes, the holes
-// wait for the drill and the drill can be picked. The holes share their count, and the step hands over once.
-class screwCollision : public DropTarget {
+// The seven holes of the brain's plate.
+class screwCollision : public ScrewHoleTarget {
   public:
-    engine::Ref<engine::GameObject> screwHint;
-    engine::Ref<engine::GameObject> drillingHint;
-    engine::Ref<engine::GameObject> screwHolder;
-    std::vector<engine::Ref<engine::BoxCollider2D>> screwColliders;
-    engine::Ref<engine::Image> drillImage;
-
     inline static CountedStep collisionCount{7};
 
-    screwCollision();
-    void Start() override { collisionCount.reset(); }
-    engine::Sequence retainScrew();
-
     static void register_type();
 
   protected:
-    void contact(engine::Collider2D& other) override;
+    CountedStep& seated() const override { return collisionCount; }
 };
 
-// The drill, a panel tool: after each hole but the last it stays beside the hole it worked, for the next one.
-class drillDrag : public ToolDrag {
+// The brain's drill.
+class drillDrag : public DrillTool {
   public:
-    engine::Ref<engine::GameObject> hint;
-    // The drill has just worked a hole and stays beside it.
     inline static bool hasDrilled = false;
 
-    drillDrag();
-    void Start() override;
-    engine::Sequence reset() override;
+    bool& drilled() const override { return hasDrilled; }
+
+    static void register_type();
+};
+
+// The last of the seven screws driven brings the clean skin.
+class drillCollision : public DrillContact {
+  public:
+    engine::Ref<engine::GameObject> cleanskinHolder;
+
+    drillCollision() : DrillContact(7) {}
 
     static void register_type();
 
   protected:
-    void on_pick_up() override;
-    void glide_home() override;
-    bool swaps_back() const override { return !hasDrilled; }
-};
-
-// The drill's own contact with a seated screw: it turns the screw home; the last one brings the clean skin.
-class drillCollision : public engine::Behaviour {
-  public:
-    engine::Ref<engine::GameObject> originalParent;
-    engine::Vector3 screwPosition;
-    engine::Ref<engine::GameObject> cleanskinHolder;
-
-    void Start() override { drillCount.reset(); }
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
-    engine::Sequence drillMachine();
-
-    static void register_type();
-
-  private:
-    engine::Ref<engine::GameObject> screw;
-    CountedStep drillCount{7};
+    engine::Sequence after_last() override;
 };
 
 }  // namespace Mother_Module

@@ -23,6 +23,7 @@ class CountedStep {
         return true;
     }
     int count() const { return count_; }
+    int goal() const { return goal_; }
     void reset() {
         count_ = 0;
         done_ = false;

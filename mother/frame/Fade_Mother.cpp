@@ -46,7 +46,8 @@ void Fade_Mother::fadeIn(engine::GameObject* panel, bool sendBack) {
 
 void Fade_Mother::fadeOut() {
     picture_of(*fadeImage).cross_fade_alpha(0, 4, false);
-    bloodBorder->set_active(false);
+    // Only the surgeries that bleed before their panel have a blood border.
+    if (bloodBorder) bloodBorder->set_active(false);
     start_sequence("deactivateObject");
 }
 

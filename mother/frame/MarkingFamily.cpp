@@ -5,12 +5,12 @@
 namespace Mother_Module {
 
 engine::Sequence AnimatedStrokeTarget::stroke() {
-    co_await engine::Wait{0.5f};
+    co_await engine::Wait{animatorWait};
     if (thisAnim) thisAnim->set_enabled(true);
     co_await engine::Wait{1};
     if (thisAnim) thisAnim->set_controller(controller());
     sound(true);
-    co_await engine::Wait{2.35f};
+    co_await engine::Wait{strokeTime};
     if (thisAnim) thisAnim->set_enabled(false);
     sound(false);
     after_stroke();

@@ -41,6 +41,9 @@ class AnimatedStrokeTarget : public DropTarget {
     virtual void after_stroke() {}
     // From the panel's slide-out to its next tool.
     float browseWait = 1;
+    // From the contact to the animator going on, and how long the stroke plays.
+    float animatorWait = 0.5f;
+    float strokeTime = 2.35f;
 
     engine::Ref<engine::Animator> thisAnim;
 };

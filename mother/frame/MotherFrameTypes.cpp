@@ -23,10 +23,12 @@
 #include "mother/frame/PopupManager.h"
 #include "mother/frame/PreOpTools.h"
 #include "mother/frame/ScissorFamily.h"
+#include "mother/frame/ScrewFamily.h"
 #include "mother/frame/SettingButtonsScript.h"
 #include "mother/frame/SettingsButton.h"
 #include "mother/frame/SoundControlPanel.h"
 #include "mother/frame/SplashManager.h"
+#include "mother/frame/StitchFamily.h"
 #include "mother/frame/TearsController.h"
 #include "mother/frame/ToolDrag.h"
 #include "mother/frame/ToolRegulator.h"
@@ -73,6 +75,11 @@ void register_frame_types() {
     ToolDrag::register_type();
     DropTarget::register_type();
     PlacedPieceDrag::register_type();
+    ScrewHoleTarget::register_type();
+    DrillTool::register_type();
+    DrillContact::register_type();
+    StitchToolDrag::register_type();
+    StitchSpotTarget::register_type();
     // The tool families.
     stethoscopeDrag::register_type();
     oxygenMaskDrag::register_type();

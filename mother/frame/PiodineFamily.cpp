@@ -61,9 +61,9 @@ void piodineDrag::glide_home() {
 }
 
 engine::Sequence piodineDrag::reset() {
-    co_await engine::Wait{0.1f};
+    co_await engine::Wait{capWait};
     if (capImage) move_local(*capImage, capstationaryPosition, 0.2f);
-    co_await engine::Wait{0.3f};
+    co_await engine::Wait{swapWait};
     if (auto* cap = picture(capImage.get())) cap->set_enabled(false);
     if (thisImage()) thisImage()->set_enabled(true);
     if (auto* image = picture(bottle.get())) image->set_enabled(false);

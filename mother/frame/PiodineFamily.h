@@ -31,6 +31,9 @@ class piodineDrag : public ToolDrag {
 
   protected:
     void glide_home() override;
+    // The reset's waits: before the cap goes back on, and before the bottle shows closed again.
+    float capWait = 0.1f;
+    float swapWait = 0.3f;
 };
 
 // The design of the wounds the piodine is poured on: the bottle tilts and pours, the paste spreads, the

@@ -62,6 +62,7 @@ ScissorDrag* BandageCutTarget::scissor() const {
 }
 
 void BandageCutTarget::on_contact(engine::Collider2D& /*other*/) {
+    if (ScissorDrag* s = scissor(); s && marksCutAtContact) s->state().bandageCut = true;
     mark_hint_done(bandageMainHint.get());
     if (bandageLeft) bandageLeft->set_active(true);
     if (bandageRight) bandageRight->set_active(true);
@@ -80,8 +81,8 @@ engine::Sequence BandageCutTarget::scissorAnim() {
 }
 
 engine::Sequence BandageCutTarget::scissorCut() {
-    cutAnim();
-    invoke_repeating("cutAnim", 0.2f, 0.2f);
+    if (firstSnipWait <= 0) cutAnim();
+    invoke_repeating("cutAnim", firstSnipWait > 0 ? firstSnipWait : 0.2f, 0.2f);
     SoundControlPanel::Play(&SoundControlPanel::playscissorSound);
     engine::iTween::move_to(*tool, {{"position", scissorDestinationPosition},
                                     {"time", cutTime},
@@ -91,6 +92,8 @@ engine::Sequence BandageCutTarget::scissorCut() {
     cancel_invoke("cutAnim");
     SoundControlPanel::Play(&SoundControlPanel::stopscissorSound);
     co_await engine::Wait{0.3f};
+    if (emptiesAtEnd)
+        if (auto* bandage = get_component<engine::Image>()) bandage->set_fill_amount(0);
     if (ScissorDrag* s = scissor()) s->state().bandageCut = true;
     hand_back();
     slide(bandageHolder.get(), true);

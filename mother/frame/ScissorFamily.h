@@ -63,6 +63,12 @@ class BandageCutTarget : public DropTarget {
 
     float cutTime = 3.5f;
     float fillStep = 0.056f;
+    // The first snip: with the contact (0) or this much later.
+    float firstSnipWait = 0;
+    // Whether the bandage counts as cut from the contact on (else once the cut is over).
+    bool marksCutAtContact = false;
+    // Whether what is left of the bandage picture is cleared when the cut is over.
+    bool emptiesAtEnd = false;
 };
 
 // A half of the cut bandage (tagged "bandageLeft" or "bandageRight"): an empty scissor picks it up and the
