@@ -8,11 +8,13 @@
 #include "dentist/FreeTools.h"
 #include "dentist/GameplayCommonManager.h"
 #include "dentist/GameplayMainManager.h"
+#include "dentist/Microscope.h"
 #include "dentist/NewSelectionManager.h"
 #include "dentist/PatientFace.h"
 #include "dentist/SettingButtonsScript.h"
 #include "dentist/SoundController_Dentist.h"
 #include "dentist/TeethTools.h"
+#include "dentist/Tweezers.h"
 
 namespace game {
 
@@ -45,6 +47,17 @@ void register_dentist() {
     BracesCreamCollider::register_type();
     BracesCollider::register_type();
     BracesTimer::register_type();
+    DirtTray::register_type();
+    LeafDirtTray::register_type();
+    WoodDirtTray::register_type();
+    BlackDirtTray::register_type();
+    Tweezer::register_type();
+    TweezerLeafTool::register_type();
+    TweezerWoodTool::register_type();
+    MicroscopeTool::register_type();
+    TongueScreenManager::register_type();
+    TongueBacteria::register_type();
+    BacteriaAnimation::register_type();
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "dentist/Constants_Dentist.h"
 #include "dentist/FreeTools.h"
 #include "dentist/GameplayMainManager.h"
+#include "dentist/Microscope.h"
+#include "dentist/Tweezers.h"
 #include "dentist/tests/DentistTestSupport.h"
 #include "engine/tween/TweenScale.h"
 
@@ -116,6 +118,54 @@ TEST_F(TeethScene, ALevelIndexPastTheListsStartsNoSlice) {
     manager().NextTool();
     sim.frames(3);
     EXPECT_FALSE(manager().ended()) << "past the lists the turn does nothing";
+}
+
+// A germ tapped again while it squashes counts once, and the close-up passes the turn once: the tweezer's
+// slot is not skipped.
+TEST_F(TeethScene, AGermCountsOnceAndTheCloseUpPassesTheTurnOnce) {
+    openLevel(6);
+    drag("Canvas/Bar3/MicroscopeTool", "Canvas/Mouth/Work/MicroscopeSet/TongueTarget");
+    sim.run(0.5);
+    ASSERT_TRUE(active("Canvas/TongueScreen"));
+    auto& closeUp = component<TongueScreenManager>("Canvas/TongueScreen");
+    tap("Canvas/TongueScreen/Germ1");
+    sim.run(0.1);
+    tap("Canvas/TongueScreen/Germ1");
+    sim.run(0.1);
+    tap("Canvas/TongueScreen/Germ1");
+    sim.run(2);
+    EXPECT_EQ(closeUp.count, 1);
+    for (const char* germ : {"Germ2", "Germ3", "Germ4"}) {
+        tap(std::string("Canvas/TongueScreen/") + germ);
+        sim.run(0.1);
+        tap(std::string("Canvas/TongueScreen/") + germ);
+    }
+    sim.run(3);
+    EXPECT_EQ(closeUp.count, 4);
+    EXPECT_EQ(manager().currentSelectedTool, 10) << "the wood tweezer's turn";
+    EXPECT_FALSE(active("Canvas/TongueScreen"));
+}
+
+// While the wood tweezer holds a splinter a let-go does not send it home; the tray shows the splinter by
+// its name.
+TEST_F(TeethScene, TheTweezerKeepsItsSplinterUntilTheTray) {
+    openLevel(6);
+    manager().NextTool();
+    sim.frames(2);
+    ASSERT_EQ(manager().currentSelectedTool, 10);
+    drag("Canvas/Bar3/TweezerWoodTool", "Canvas/Mouth/Work/WoodSet/3");
+    sim.run(0.5);
+    const std::string held = "Canvas/Mouth/Work/TweezerWoodTool";
+    ASSERT_TRUE(active(held)) << "it hangs where the finger left it";
+    auto& tweezer = component<TweezerWoodTool>(held);
+    EXPECT_TRUE(tweezer.haveAlreadyLeaf);
+    EXPECT_TRUE(manager().toolSelected);
+    drag(held, "Canvas/WoodTray");
+    sim.run(1.5);
+    EXPECT_EQ(tweezer.leafCount, 1);
+    EXPECT_TRUE(active("Canvas/WoodTray/Item3"));
+    EXPECT_FALSE(active("Canvas/WoodTray/Item1"));
+    EXPECT_TRUE(active("Canvas/Bar3/TweezerWoodTool")) << "home for the next splinter";
 }
 
 }  // namespace
