@@ -17,6 +17,8 @@
 #include "foot/surgeries/surgery1/StaplerBandage.h"
 #include "foot/surgeries/surgery1/SuckerAndLaser.h"
 #include "foot/surgeries/surgery1/SyringePlierDish.h"
+#include "foot/surgeries/surgery2/Potion.h"
+#include "foot/surgeries/surgery2/Surgery2Tools.h"
 
 namespace game {
 
@@ -60,6 +62,23 @@ void register_foot() {
     FootSurgery_Module::PlateCollision::register_type();
     FootSurgery_Module::StaplerScript::register_type();
     FootSurgery_Module::BandageScript::register_type();
+
+    // Foot surgery 2.
+    FootSurgery_Module::G2TweezerScript::register_type();
+    FootSurgery_Module::G2PlateScript::register_type();
+    FootSurgery_Module::G2InjcetionScript::register_type();
+    FootSurgery_Module::G2CottonScript::register_type();
+    FootSurgery_Module::G2UVScript::register_type();
+    FootSurgery_Module::G2TweezerGreenLayerScript::register_type();
+    FootSurgery_Module::G2BlackHeadRemoverScript::register_type();
+    FootSurgery_Module::G2FilerScript::register_type();
+    FootSurgery_Module::G2TubeScript::register_type();
+    FootSurgery_Module::G2SoapScript::register_type();
+    FootSurgery_Module::G2ShowerScript::register_type();
+    FootSurgery_Module::G2TissueScript::register_type();
+    FootSurgery_Module::G2PotionBottle::register_type();
+    FootSurgery_Module::G2PotionMakingScript::register_type();
+    FootSurgery_Module::G2DropperScript::register_type();
 }
 
 }  // namespace game

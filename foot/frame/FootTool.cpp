@@ -158,6 +158,20 @@ engine::Sequence FootTool::finishAndHandOver(float wait) {
     HandOver();
 }
 
+engine::Sequence FootTool::parkAndHandOver(float wait) {
+    lock();
+    ShowTrayPicture();
+    slideHome();
+    co_await engine::Wait{wait};
+    HandOver();
+}
+
+void FootTool::sparkleUnderGrandparent() {
+    if (engine::Transform* parent = transform().parent())
+        if (engine::Transform* grand = parent->parent())
+            gameManager->finishParticles->transform().set_parent(grand, true);
+}
+
 void FootTool::endSurgery(LastPopup& popup, int doneKey) {
     popup.LastPopUpScaleUp();
     engine::Prefs::current().set_int(MyConstants_FootSurgery::surgery_key(doneKey), 1);

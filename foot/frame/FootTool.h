@@ -93,6 +93,10 @@ class FootTool : public kit::DragTool {
     void react(Emotion emotion);
     // The last step of a tool with a successor: locked, at its slot, and after `wait` the hand-over.
     engine::Sequence finishAndHandOver(float wait);
+    // Locked, the tray look back, home, and after `wait` the hand-over.
+    engine::Sequence parkAndHandOver(float wait);
+    // The finish sparkle moves under the tool's grandparent, where it stays drawn when the tool goes.
+    void sparkleUnderGrandparent();
     // The surgery end: the popup and the done key "Surgery" + number.
     static void endSurgery(LastPopup& popup, int doneKey);
     // The tool's own rotation tween: tilted forward, upright in reverse.
