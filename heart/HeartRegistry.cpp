@@ -1,4 +1,16 @@
 #include "heart/HeartRegistry.h"
+#include "heart/HB_Artery.h"
+#include "heart/HB_Dropper.h"
+#include "heart/HB_Laser.h"
+#include "heart/HB_Manager.h"
+#include "heart/HB_Tool.h"
+#include "heart/HB_Vacumm.h"
+#include "heart/HER_InjectionToolDrag.h"
+#include "heart/HER_SubManager.h"
+#include "heart/HER_Targets.h"
+#include "heart/HER_Tool.h"
+#include "heart/VALVE_Tool.h"
+#include "heart/VALVE_Tools.h"
 
 #include "heart/ANG_capsule.h"
 #include "heart/ANG_rod.h"
@@ -112,6 +124,41 @@ void register_heart() {
     HS_SewCollision::register_type();
     HS_Medicine::register_type();
     HS_Bandage::register_type();
+    HB_Manager::register_type();
+    HB_Artery::register_type();
+    HB_PopupInfo::register_type();
+    HB_Tool::register_type();
+    HB_Laser::register_type();
+    HB_Vacumm::register_type();
+    HB_Dropper::register_type();
+    VALVE_Tools::register_type();
+    VALVE_Tool::register_type();
+    VALVE_Spray::register_type();
+    VALVE_Clip::register_type();
+    VALVE_Scissor::register_type();
+    VALVE_Tweezer::register_type();
+    VALVE_Patti::register_type();
+    VALVE_Stitch::register_type();
+    VALVE_Dropper::register_type();
+    VALVE_TouchTools::register_type();
+    VALVE_TouchTools1::register_type();
+    VALVE_TouchTools2::register_type();
+    HER_SubManager::register_type();
+    HER_Tool::register_type();
+    HER_WallPipe::register_type();
+    HER_Laser::register_type();
+    HER_PressTool::register_type();
+    HER_GelTube::register_type();
+    HER_SprayTool::register_type();
+    HER_ElectricShock::register_type();
+    HER_InjectionToolDrag::register_type();
+    HER_Target::register_type();
+    HER_PipeWall::register_type();
+    HER_Fat::register_type();
+    HER_InjectionInjury::register_type();
+    HER_TubeInjury::register_type();
+    HER_SprayDirt::register_type();
+    HER_ShockCollider::register_type();
 }
 
 }  // namespace game

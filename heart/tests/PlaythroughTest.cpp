@@ -95,6 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
               3,
               "char_unlock_2"},
         Level{"Level4", "Level4.json", "GPSelectionScreen", {"level_5_unlock"}, 100, 4, "char_unlock_2"},
+        Level{"Level5HeartBlock",
+              "Level5.json",
+              "GPSelectionScreen",
+              {"level_6_unlock"},
+              100,
+              5,
+              "char_unlock_2"},
         Level{"Level8", "Level8.json", "GPSelectionScreen", {}, 100, 8, "char_unlock_2"},
         Level{"Level8TimeUp", "Level8TimeUp.json", "GPSelectionScreen", {}, 0, 0, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,150 @@
+// The sub-game popups of heart levels 5 to 7 in the transplant scene, played through the finger.
+#include <string>
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/testing/SimInput.h"
+#include "engine/ui/Image.h"
+#include "heart/HB_Dropper.h"
+#include "heart/HB_Laser.h"
+#include "heart/HB_Manager.h"
+#include "heart/HB_Vacumm.h"
+#include "heart/tests/HeartTestSupport.h"
+
+namespace {
+
+using hearttest::HeartTest;
+
+const std::string kBlock = "Canvas/HeartBlockPopup";
+
+class HeartBlock : public HeartTest {
+  protected:
+    // Level 5 from its start button to the first tool in the tray, artery 0 open.
+    void open() {
+        bootInto("5_HeartTransplant", 5);
+        sim.run(1.6);
+        ASSERT_TRUE(engine::testing::tap(sim, "Canvas/Story/StoryPanel/StartButton"));
+        sim.run(2.4);  // the fade over the opening has cleared
+        ASSERT_TRUE(engine::testing::tap(sim, kBlock + "/Arteries/ArteryButtons/Artery0"));
+        sim.run(1.6);
+    }
+    std::string spot(const char* name) { return kBlock + "/Zoom0/Spots/" + name; }
+    bool burnt(const char* name) { return !component<engine::BoxCollider2D>(spot(name)).enabled(); }
+    HB_Laser& laser() { return component<HB_Laser>(kBlock + "/Tray/Slot0/Laser"); }
+    HB_Vacumm& vacuum() { return component<HB_Vacumm>(kBlock + "/Tray/Slot1/Vacuum"); }
+    // Holds `tool` over `target` for `seconds`, then lets go.
+    void hold(const std::string& tool, const char* target, double seconds) {
+        press_and_move(tool, aim_at(spot(target)));
+        sim.run(seconds);
+        release();
+        sim.frames(2);
+    }
+    void burnBothPlaques() {
+        hold(kBlock + "/Tray/Slot0/Laser", "LaserSpot0", 3.3);
+        sim.run(0.5);
+        hold(kBlock + "/Tray/Slot0/Laser", "LaserSpot1", 3.3);
+        sim.run(1.5);
+    }
+};
+
+TEST_F(HeartBlock, TheArteryTapOpensOneZoomAndTheToolsComeInOrder) {
+    open();
+    EXPECT_FALSE(active(kBlock + "/Arteries/ArteryButtons")) << "no second artery can be tapped";
+    EXPECT_FALSE(active(kBlock + "/Arteries/Markers/Marker0"));
+    EXPECT_TRUE(active(kBlock + "/Arteries/Markers/Marker1"));
+    EXPECT_NEAR(object(kBlock + "/Zoom0").transform().local_position().y, 0, 0.01);
+    EXPECT_LT(object(kBlock + "/Zoom1").transform().local_position().y, -500);
+    EXPECT_EQ(component<HB_Manager>(kBlock).tool_no, 1);
+    EXPECT_TRUE(laser().compare_tag("MoveToolTag"));
+    EXPECT_TRUE(vacuum().compare_tag("Untagged"));
+}
+
+// The laser's 3 s are contact time summed over plaques since the last one burnt; leaving keeps the count.
+TEST_F(HeartBlock, TheLaserBurnsAPlaqueAfterThreeSecondsOfContactSummedOverPlaques) {
+    open();
+    hold(kBlock + "/Tray/Slot0/Laser", "LaserSpot0", 1.8);
+    EXPECT_FALSE(burnt("LaserSpot0"));
+    EXPECT_EQ(laser().collision_no, 0);
+    sim.run(0.5);
+    hold(kBlock + "/Tray/Slot0/Laser", "LaserSpot1", 1.0);
+    EXPECT_FALSE(burnt("LaserSpot0"));
+    EXPECT_TRUE(burnt("LaserSpot1")) << "the second plaque needed only what the first had left";
+    EXPECT_EQ(laser().collision_no, 1);
+    EXPECT_FLOAT_EQ(laser().timer, 3);
+    EXPECT_TRUE(laser().compare_tag("MoveToolTag")) << "one plaque of two: the laser stays in play";
+}
+
+TEST_F(HeartBlock, ThePopupsCountEndsTheLaserAndBringsTheVacuum) {
+    open();
+    burnBothPlaques();
+    EXPECT_TRUE(laser().compare_tag("Untagged"));
+    EXPECT_GT(object(kBlock + "/Tray/Slot0/Laser").transform().local_position().x, 500) << "slid out";
+    EXPECT_TRUE(vacuum().compare_tag("MoveToolTag"));
+    EXPECT_EQ(component<HB_Manager>(kBlock).tool_no, 2);
+    EXPECT_FALSE(active(kBlock + "/LaserHint0")) << "the hints leave with the laser";
+}
+
+// A clot needs 3 s of unbroken contact; once a contact has broken off early the next takes 5 s.
+TEST_F(HeartBlock, ABrokenVacuumContactAsksFiveSecondsOfTheNext) {
+    open();
+    burnBothPlaques();
+    const std::string tool = kBlock + "/Tray/Slot1/Vacuum";
+    auto& clot = component<engine::BoxCollider2D>(spot("VacuumSpot1"));
+    hold(tool, "VacuumSpot1", 1.0);
+    sim.run(0.5);
+    EXPECT_FLOAT_EQ(vacuum().timer, 5);
+    hold(tool, "VacuumSpot1", 4.0);
+    EXPECT_FALSE(burnt("VacuumSpot1")) << "4 s are not enough after a broken contact";
+    sim.run(0.5);
+    hold(tool, "VacuumSpot1", 5.2);
+    EXPECT_FALSE(clot.enabled());
+    EXPECT_EQ(vacuum().collision_no, 1);
+    EXPECT_TRUE(clot.transform().is_child_of(&vacuum().transform())) << "sucked in";
+}
+
+class HeartBlockDropper : public HeartBlock {
+  protected:
+    void bringDropper() {
+        open();
+        burnBothPlaques();
+        const std::string tool = kBlock + "/Tray/Slot1/Vacuum";
+        hold(tool, "VacuumSpot1", 3.4);
+        sim.run(1.2);
+        press_and_move(tool, aim_at(spot("VacuumSpot0")));
+        sim.run(5.3);
+        release();
+        sim.run(2.5);
+    }
+    std::string dropperAt(const char* target) { return spot(target) + "/Dropper"; }
+    engine::Image& drop() {
+        engine::Transform* d = object(kBlock + "/Tray/Slot2/Dropper").transform().get_child(0)->get_child(1);
+        return *d->game_object().get_component<engine::Image>();
+    }
+};
+
+TEST_F(HeartBlockDropper, PressesOncePerSpotAndTheSecondDropShowsAndEndsTheSubGame) {
+    bringDropper();
+    ASSERT_TRUE(component<HB_Dropper>(kBlock + "/Tray/Slot2/Dropper").compare_tag("MoveToolTag"));
+    ASSERT_TRUE(engine::testing::tap(sim, kBlock + "/Tray/Slot2/Dropper"));
+    sim.run(1);
+    EXPECT_EQ(component<HB_Dropper>(kBlock + "/Tray/Slot2/Dropper").collision_no, 0)
+        << "a press before the dropper sits on a spot does nothing";
+    ASSERT_NO_FATAL_FAILURE(hold(kBlock + "/Tray/Slot2/Dropper", "DropSpot1", 0.2));
+    sim.run(0.4);
+    ASSERT_TRUE(engine::testing::tap(sim, dropperAt("DropSpot1")));
+    sim.run(0.3);
+    EXPECT_GT(object(dropperAt("DropSpot1") + "/DropperMoving/Drop").transform().local_scale().x, 0.9f);
+    sim.run(1.2);
+    ASSERT_TRUE(active(kBlock + "/Tray/Slot2/Dropper")) << "back in the tray after one drop";
+    EXPECT_FLOAT_EQ(drop().fade_alpha(), 1) << "the drop's alpha comes back with its scale and place";
+    hold(kBlock + "/Tray/Slot2/Dropper", "DropSpot0", 0.2);
+    sim.run(0.4);
+    ASSERT_TRUE(engine::testing::tap(sim, dropperAt("DropSpot0")));
+    sim.run(0.3);
+    EXPECT_FLOAT_EQ(component<engine::Image>(dropperAt("DropSpot0") + "/DropperMoving/Drop").fade_alpha(), 1)
+        << "the second drop falls as visibly as the first";
+    sim.run(0.81 + 0.5 + 0.7 + 0.2);
+    EXPECT_FALSE(active(kBlock)) << "the popup host closed the sub-game";
+    EXPECT_TRUE(active("Canvas/LevelComplete/CompletePopup"));
+}
+
+}  // namespace
