@@ -390,6 +390,8 @@ engine::Sequence VALVE_Stitch::SewAnimation(engine::GameObject* stitch) {
 }
 
 engine::Sequence VALVE_Stitch::NeedleMoveBack() {
+    // The last stitch's drag ends unheard (the needle is locked by then): its hints go now.
+    hide_hint();
     co_await engine::Wait{0.5f};
     _sc->particlesEffect();
     backToTray(0.25f);

@@ -102,6 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
               100,
               5,
               "char_unlock_2"},
+        Level{"Level6AortaValveThenHome",
+              "Level6.json",
+              "ModeSelection",
+              {"level_7_unlock"},
+              100,
+              6,
+              "char_unlock_2"},
         Level{"Level8", "Level8.json", "GPSelectionScreen", {}, 100, 8, "char_unlock_2"},
         Level{"Level8TimeUp", "Level8TimeUp.json", "GPSelectionScreen", {}, 0, 0, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });

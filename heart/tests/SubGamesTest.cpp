@@ -1,4 +1,5 @@
 // The sub-game popups of heart levels 5 to 7 in the transplant scene, played through the finger.
+#include <algorithm>
 #include <string>
 
 #include "engine/physics/BoxCollider2D.h"
@@ -8,6 +9,8 @@
 #include "heart/HB_Laser.h"
 #include "heart/HB_Manager.h"
 #include "heart/HB_Vacumm.h"
+#include "heart/VALVE_Tool.h"
+#include "heart/VALVE_Tools.h"
 #include "heart/tests/HeartTestSupport.h"
 
 namespace {
@@ -145,6 +148,67 @@ TEST_F(HeartBlockDropper, PressesOncePerSpotAndTheSecondDropShowsAndEndsTheSubGa
     sim.run(0.81 + 0.5 + 0.7 + 0.2);
     EXPECT_FALSE(active(kBlock)) << "the popup host closed the sub-game";
     EXPECT_TRUE(active("Canvas/LevelComplete/CompletePopup"));
+}
+
+}  // namespace
+
+namespace {
+
+using engine::GameObject;
+using hearttest::HeartTest;
+
+const std::string kValve = "Canvas/AortaValvePopup";
+
+class AortaValve : public HeartTest {
+  protected:
+    void open() {
+        bootInto("5_HeartTransplant", 6);
+        sim.run(1.6);
+        ASSERT_TRUE(engine::testing::tap(sim, "Canvas/Story/StoryPanel/StartButton"));
+        sim.run(3.0);  // the popup opens under the fade, which has cleared by now
+    }
+    VALVE_Tools& tools() { return component<VALVE_Tools>(kValve); }
+    std::string stitch(int n) { return kValve + "/Valve/Stitches/stitch" + std::to_string(n); }
+};
+
+// The hand hint aims at the hint point itself, in the world, as every heart sequencer's does.
+TEST_F(AortaValve, TheHandHintTravelsToTheToolsTarget) {
+    open();
+    engine::Vector3 target = object(kValve + "/Valve/damagedValve").transform().position();
+    float nearest = 1e9f;
+    for (int i = 0; i < 120; ++i) {
+        sim.frames(1);
+        if (GameObject* hand = sim.find(kValve + "/Hand"))
+            nearest = std::min(nearest, (hand->transform().position() - target).magnitude());
+    }
+    EXPECT_LT(nearest, 0.2f);
+}
+
+// Between stitches the needle hangs under the stitch it sewed; a drop that sews nothing puts it back in the
+// tray, at its tray place.
+TEST_F(AortaValve, AMissedNeedleDropBetweenStitchesGoesBackToTheTray) {
+    open();
+    tools().EnableTool(5);
+    sim.run(1.0);
+    press_and_move(kValve + "/Tray/needle", aim_at(stitch(4)));
+    sim.run(0.1);
+    release();
+    sim.run(1.0);
+    auto& needle = component<VALVE_Stitch>(stitch(4) + "/needle");
+    press_and_move(stitch(4) + "/needle", aim_at(stitch(3)));
+    release();
+    sim.run(1.0);
+    EXPECT_EQ(needle.sewCount, 2);
+    press_and_move(stitch(3) + "/needle", {-3.5f, 2.1f});  // up and left, clear of every open stitch
+    release();
+    sim.run(0.5);
+    ASSERT_TRUE(active(kValve + "/Tray/needle")) << needle.transform().path();
+    EXPECT_NEAR(needle.transform().local_position().x, 0, 0.5);
+    EXPECT_NEAR(needle.transform().local_position().y, 240, 0.5);
+    press_and_move(kValve + "/Tray/needle", aim_at(stitch(2)));
+    release();
+    sim.run(1.0);
+    EXPECT_EQ(needle.sewCount, 3) << "and it sews on from there";
 }
 
 }  // namespace
