@@ -16,6 +16,7 @@
 #include "eye/Constants_Eye.h"
 #include "eye/MyConstants_Eye.h"
 #include "eye/MyUtils_Eye.h"
+#include "eye/SoundController_Eye.h"
 #include "frame/Exit_HeartInjection.h"
 #include "frame/VaccinationCenterAssigner.h"
 #include "general/SelectionManager.h"
@@ -41,7 +42,7 @@ void Gameplay_Selection::Start() {
     Tavrisk::Instance()->ShowBanner("Gameplay", platform::AdSize::banner(), platform::AdPosition::Top,
                                     platform::BannerAnchor::TopCenter, false, true);
     motherBank()->set_active(false);
-    SoundController_Eye->set_active(false);
+    if (engine::GameObject* bank = eyeBank()) bank->set_active(false);
     SoundController_Genral->set_active(false);
     if (next)
         openNextLevel(_currentGamePlayNo);
@@ -123,8 +124,16 @@ void Gameplay_Selection::ProvideMeLevelNo(const std::string& name) {
         if (_levelNames[i] == name) GeneralHospital_Module::SelectionManager::_Levelno = static_cast<int>(i);
 }
 
+engine::GameObject* Gameplay_Selection::eyeBank() const {
+    // The hub's own copy removes itself once a bank is kept, so the bank is the kept one whenever there is
+    // one.
+    if (engine::Ref<::SoundController_Eye> live = ::SoundController_Eye::instance)
+        return &live->game_object();
+    return SoundController_Eye.get();
+}
+
 void Gameplay_Selection::EyeHospitalSelected(int levelNo) {
-    SoundController_Eye->set_active(true);
+    if (engine::GameObject* bank = eyeBank()) bank->set_active(true);
     MyUtils_Eye::SetInt(MyConstants_Eye::SELECTED_CHARACTER, 1);
     Constants_Eye::GP_NO = levelNo + 1;
     if (auto name = sceneAt(level_Name, levelNo, "level_Name")) start_sequence("LoadingAndAd", *name);

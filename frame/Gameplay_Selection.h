@@ -62,6 +62,8 @@ class Gameplay_Selection : public engine::Behaviour {
 
     void openNextLevel(int n);
     engine::Ref<engine::GameObject> motherBank() const;
+    // The eye hospital's live sound bank, else the hub's own bank object.
+    engine::GameObject* eyeBank() const;
     void putAvatarOnMarker();
     // The preset avatar stored under "Avatar"; the first one when the stored index lies outside the list.
     engine::Sprite presetAvatar() const;

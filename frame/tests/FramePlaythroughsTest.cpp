@@ -59,8 +59,9 @@ TEST_F(FramePlaythroughs, AModeIsBoughtWithEnoughCoinsAndRefusedWithTooFew) {
     EXPECT_EQ(lastKey(r, "TotalCoins"), 50);
     EXPECT_EQ(lastKey(r, "MODE_2_unlock"), 1);
     EXPECT_FALSE(lastKey(r, "MODE_3_unlock"));
-    // The eye hospital is not built yet: its scene is reported missing and the hub stays.
-    EXPECT_TRUE(loggedError(r, "_SelectionScreen"));
+    // The bought hospital opens.
+    EXPECT_TRUE(sceneTime(r, "_SelectionScreen"));
+    EXPECT_FALSE(loggedError(r, "_SelectionScreen"));
 }
 
 TEST_F(FramePlaythroughs, ARewardedVideoEarnsAHundredCoins) {

@@ -43,7 +43,7 @@ TEST_F(LevelPath, AutomaticNextLevelFollowsThePathTable) {
         {8, "GeneralHeadSurgery", 1, 0, -1},  // n = 9: general index 1 (the list's 9 - 8), last match wins
         {12, "GeneralArmSurgery", 5, 0, -1},  // n = 13
         {13, "GamePlayCommon", -1, 1, -1},    // n = 14: eye level index 0
-        {16, "GamePlay3_Eye", -1, 4, -1},     // n = 17: eye level index 3
+        {16, "GamePlay3", -1, 4, -1},         // n = 17: eye level index 3
         {22, "Gameplay_Hyper", -1, 0, 1},     // n = 23: foot-care index 1
     };
     bootToMenu();

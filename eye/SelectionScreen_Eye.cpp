@@ -1,0 +1,77 @@
+#include "eye/SelectionScreen_Eye.h"
+
+#include "dentist/SoundController_Dentist.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Reflection.h"
+#include "engine/RunStatics.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "eye/Constants_Eye.h"
+#include "eye/EyeServices.h"
+#include "eye/MyConstants_Eye.h"
+#include "eye/MyUtils_Eye.h"
+#include "eye/SoundController_Eye.h"
+#include "frame/Exit_HeartInjection.h"
+#include "frame/InjectionSoundController.h"
+
+void SelectionScreen_Eye::Start() {
+    CheckLevelLock();
+    _sc = engine::find_object_of_type<Injection_Module::SoundController>();
+    _scd = SoundController_Dentist::_instance;
+    _Sce = SoundController_Eye::instance;
+    if (_sc) _sc->game_object().set_active(false);
+    if (_scd) _scd->game_object().set_active(false);
+    if (_Sce) {
+        _Sce->game_object().set_active(true);
+        _Sce->STOP_GamePlayMusicSound();
+        if (!_Sce->_splashBackgroundMusicSound || !_Sce->_splashBackgroundMusicSound->is_playing())
+            _Sce->PLAY_SplashBackgroundMusicSound();
+    }
+    eye::show_banner();
+    if (!FromNext_Eye) return;
+    level = Constants_Eye::GP_NO + 1;
+    if (level > 7) {
+        level = engine::Random::range(1, 5);
+        Constants_Eye::GP_NO = level;
+        SelectCharacter(level);
+        engine::log_info("abcdefghiabcdefghiabcdefghiabcdefghi");
+    } else {
+        SelectCharacter(level);
+        FromNext_Eye = false;
+    }
+}
+
+void SelectionScreen_Eye::CheckLevelLock() {
+    for (int i = 1; i <= 7 && i < static_cast<int>(levels.size()); ++i) {
+        if (MyUtils_Eye::GetBool(MyConstants_Eye::unlock_key(i + 1))) continue;
+        engine::GameObject& button = *levels[i];
+        if (engine::Transform* lock = button.transform().get_child(1)) lock->game_object().set_active(true);
+        if (auto* b = button.get_component<engine::Button>()) b->interactable = false;
+    }
+}
+
+void SelectionScreen_Eye::SelectCharacter(int levelno) {
+    MyUtils_Eye::SetInt(MyConstants_Eye::SELECTED_CHARACTER, 1);
+    Constants_Eye::GP_NO = levelno;
+    int index = Constants_Eye::GP_NO - 1;
+    if (index < 0 || index >= static_cast<int>(level_Name.size())) {
+        engine::log_error("SelectionScreen_Eye: level_Name has no scene for level " +
+                          std::to_string(levelno));
+        return;
+    }
+    Exit_HeartInjection::stopAtLoading = true;
+    engine::load_scene(level_Name[index]);
+}
+
+void SelectionScreen_Eye::register_type() {
+    engine::Registry::instance()
+        .add<SelectionScreen_Eye>("SelectionScreen_Eye")
+        .field("levels", &SelectionScreen_Eye::levels)
+        .field("level_Name", &SelectionScreen_Eye::level_Name)
+        .field("loading", &SelectionScreen_Eye::loading)
+        .method("SelectCharacter", &SelectionScreen_Eye::SelectCharacter)
+        .method("CheckLevelLock", &SelectionScreen_Eye::CheckLevelLock);
+    engine::RunStatics::add("SelectionScreen_Eye", [] { FromNext_Eye = false; });
+}
