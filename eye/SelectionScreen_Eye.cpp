@@ -61,7 +61,7 @@ void SelectionScreen_Eye::SelectCharacter(int levelno) {
                           std::to_string(levelno));
         return;
     }
-    Exit_HeartInjection::stopAtLoading = true;
+    Exit_HeartInjection::LoadStarts();
     engine::load_scene(level_Name[index]);
 }
 

@@ -47,4 +47,10 @@ class EyeTest : public ::testing::Test {
     platform::Settings settings;
 };
 
+// The eye level frame (settings, level-complete popup, loading panel, exit popup) with `manager` on it, as
+// the level scenes hold it; `fields` are the manager's own.
+Json levelFrame(const std::string& manager, const Json& fields = Json::object());
+// A fixture scene of these objects: a camera, an event system, the eye bank and fade, then `objects`.
+Json eyeScene(const Json& objects);
+
 }  // namespace eyetest
