@@ -147,7 +147,7 @@ void Tweezer::send_tray_away() {
 void Tweezer::register_type() {
     using T = Tweezer;
     engine::Registry::instance()
-        .add<T>("Tweezer")
+        .add<T>("dentist.Tweezer")
         .base<SlotTool>()
         .field("hintParent", &T::hintParent)
         .field("hint1", &T::hint1)
