@@ -8,6 +8,7 @@
 #include "foot/frame/FootTool.h"
 #include "foot/frame/ItemsDrag.h"
 #include "foot/frame/LastPopup.h"
+#include "foot/frame/ModuleScreens.h"
 #include "foot/frame/SceneButtons.h"
 #include "foot/frame/SceneDecor.h"
 #include "foot/frame/SelectionScript.h"
@@ -46,6 +47,11 @@ void register_foot() {
     FootSurgery_Module::SmellAnimation::register_type();
     FootSurgery_Module::LastPopup::register_type();
     FootSurgery_Module::FootTool::register_type();
+    FootSurgery_Module::SplashManager::register_type();
+    FootSurgery_Module::MainMenuScript::register_type();
+    FootSurgery_Module::MainMenuCharacterAnim::register_type();
+    FootSurgery_Module::LettersAnimation::register_type();
+    FootSurgery_Module::Stop::register_type();
 
     // Foot surgery 1.
     FootSurgery_Module::IceToolScript::register_type();
