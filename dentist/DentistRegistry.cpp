@@ -13,6 +13,7 @@
 #include "dentist/PatientFace.h"
 #include "dentist/SettingButtonsScript.h"
 #include "dentist/SoundController_Dentist.h"
+#include "dentist/SyringeAndPuzzle.h"
 #include "dentist/TeethTools.h"
 #include "dentist/Tweezers.h"
 
@@ -58,6 +59,11 @@ void register_dentist() {
     TongueScreenManager::register_type();
     TongueBacteria::register_type();
     BacteriaAnimation::register_type();
+    InjectionTool::register_type();
+    InjectionCollider::register_type();
+    TeethPuzzleTool::register_type();
+    PuzzleManager::register_type();
+    PuzzleSmall::register_type();
 }
 
 }  // namespace game

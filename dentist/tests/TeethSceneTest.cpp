@@ -6,6 +6,7 @@
 #include "dentist/FreeTools.h"
 #include "dentist/GameplayMainManager.h"
 #include "dentist/Microscope.h"
+#include "dentist/SyringeAndPuzzle.h"
 #include "dentist/Tweezers.h"
 #include "dentist/tests/DentistTestSupport.h"
 #include "engine/tween/TweenScale.h"
@@ -166,6 +167,35 @@ TEST_F(TeethScene, TheTweezerKeepsItsSplinterUntilTheTray) {
     EXPECT_TRUE(active("Canvas/WoodTray/Item3"));
     EXPECT_FALSE(active("Canvas/WoodTray/Item1"));
     EXPECT_TRUE(active("Canvas/Bar3/TweezerWoodTool")) << "home for the next splinter";
+}
+
+// A piece goes only onto the place of its own name; the puzzle passes the turn after the eighth, not before.
+TEST_F(TeethScene, ThePuzzleTakesEachPieceOnItsOwnPlace) {
+    openLevel(5);
+    manager().NextTool();
+    sim.frames(2);
+    ASSERT_EQ(manager().currentSelectedTool, 8);
+    tap("Canvas/Bar2/TeethPuzzleTool");
+    sim.run(0.5);
+    ASSERT_TRUE(active("Canvas/TeethPuzzle"));
+    const std::string pieces = "Canvas/TeethPuzzle/Popup/Pieces/",
+                      places = "Canvas/TeethPuzzle/Popup/Places/";
+    engine::Vector3 home = at(pieces + "P8");
+    drag(pieces + "P8", places + "P1");
+    sim.run(0.6);
+    EXPECT_EQ(at(pieces + "P8"), home) << "another piece's place does not take it";
+    EXPECT_TRUE(component<PuzzleSmall>(pieces + "P8").canMove);
+    for (int i = 1; i <= 7; ++i) {
+        drag(pieces + "P" + std::to_string(i), places + "P" + std::to_string(i));
+        sim.run(0.9);
+    }
+    sim.run(4);
+    EXPECT_EQ(component<PuzzleManager>("Canvas/TeethPuzzle").count, 7);
+    EXPECT_EQ(manager().currentSelectedTool, 8) << "seven pieces keep the puzzle open";
+    drag(pieces + "P8", places + "P8");
+    ASSERT_TRUE(sim.until([&] { return !active("Canvas/TeethPuzzle"); }, 6));
+    EXPECT_TRUE(manager().ended()) << "slot 8 ends level 5";
+    EXPECT_TRUE(active("Canvas/Bar3"));
 }
 
 }  // namespace
