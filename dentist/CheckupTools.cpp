@@ -62,7 +62,7 @@ void CheckupTool::next_tool() {
 
 void CheckupTool::register_type() {
     engine::Registry::instance()
-        .add<CheckupTool>("CheckupTool")
+        .add<CheckupTool>("dentist.CheckupTool")
         .base<DentistBarTool>()
         .field("_gameplayCommonManager", &CheckupTool::_gameplayCommonManager)
         .field("_setExpression", &CheckupTool::_setExpression);

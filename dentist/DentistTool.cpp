@@ -94,7 +94,7 @@ SoundController_Dentist* DentistBarTool::bank() const {
 void DentistBarTool::register_type() {
     using T = DentistBarTool;
     engine::Registry::instance()
-        .add<T>("DentistBarTool")
+        .add<T>("dentist.DentistBarTool")
         .base<kit::DragTool>()
         .field("moveableParent", &T::moveableParent)
         .field("stationaryParent", &T::stationaryParent)

@@ -21,7 +21,7 @@ void TeethBarTool::setToolSelected(bool on) const {
 
 void TeethBarTool::register_type() {
     engine::Registry::instance()
-        .add<TeethBarTool>("TeethBarTool")
+        .add<TeethBarTool>("dentist.TeethBarTool")
         .base<DentistBarTool>()
         .field("_gameplayMainManager", &TeethBarTool::_gameplayMainManager);
 }
@@ -37,7 +37,7 @@ void SlotTool::finish_slot() {
 }
 
 void SlotTool::register_type() {
-    engine::Registry::instance().add<SlotTool>("SlotTool").base<TeethBarTool>();
+    engine::Registry::instance().add<SlotTool>("dentist.SlotTool").base<TeethBarTool>();
 }
 
 void FreeTool::Start() {
@@ -62,5 +62,5 @@ void FreeTool::on_let_go() {
 }
 
 void FreeTool::register_type() {
-    engine::Registry::instance().add<FreeTool>("FreeTool").base<TeethBarTool>();
+    engine::Registry::instance().add<FreeTool>("dentist.FreeTool").base<TeethBarTool>();
 }

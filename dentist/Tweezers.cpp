@@ -53,7 +53,7 @@ void DirtTray::show_item(const std::string& name) {
 void DirtTray::register_type() {
     using T = DirtTray;
     engine::Registry::instance()
-        .add<T>("DirtTray")
+        .add<T>("dentist.DirtTray")
         .field("leaf1", &T::leaf1)
         .field("leaf2", &T::leaf2)
         .field("leaf3", &T::leaf3)
