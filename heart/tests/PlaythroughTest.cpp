@@ -109,6 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
               100,
               6,
               "char_unlock_2"},
+        Level{"Level7HeartRepair",
+              "Level7.json",
+              "GPSelectionScreen",
+              {"level_8_unlock"},
+              100,
+              7,
+              "char_unlock_2"},
         Level{"Level8", "Level8.json", "GPSelectionScreen", {}, 100, 8, "char_unlock_2"},
         Level{"Level8TimeUp", "Level8TimeUp.json", "GPSelectionScreen", {}, 0, 0, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });

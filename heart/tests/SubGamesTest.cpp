@@ -1,14 +1,20 @@
 // The sub-game popups of heart levels 5 to 7 in the transplant scene, played through the finger.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/testing/SimInput.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "heart/HB_Dropper.h"
 #include "heart/HB_Laser.h"
 #include "heart/HB_Manager.h"
 #include "heart/HB_Vacumm.h"
+#include "heart/HER_SubManager.h"
+#include "heart/HER_Targets.h"
 #include "heart/VALVE_Tool.h"
 #include "heart/VALVE_Tools.h"
 #include "heart/tests/HeartTestSupport.h"
@@ -209,6 +215,135 @@ TEST_F(AortaValve, AMissedNeedleDropBetweenStitchesGoesBackToTheTray) {
     release();
     sim.run(1.0);
     EXPECT_EQ(needle.sewCount, 3) << "and it sews on from there";
+}
+
+}  // namespace
+
+namespace {
+
+const std::string kR2 = "Canvas/HeartRepair2", kR3 = "Canvas/HeartRepair3";
+
+class HeartRepair : public HeartTest {
+  protected:
+    void open() {
+        bootInto("5_HeartTransplant", 7);
+        sim.run(1.6);
+        ASSERT_TRUE(engine::testing::tap(sim, "Canvas/Story/StoryPanel/StartButton"));
+        sim.run(2.8);
+    }
+    HER_SubManager& manager() { return component<HER_SubManager>("Canvas/HeartRepair1/Manager"); }
+    void connectPipes() {
+        for (int i = 1; i <= 4; ++i) {
+            std::string wall = kR2 + "/Wall" + std::to_string(i);
+            press_and_move(kR3 + "/Pipe" + std::to_string(i), aim_at(wall));
+            release();
+            sim.run(1.8);
+        }
+    }
+};
+
+// A fat piece fades a hundredth a physics step of the burner's contact and reports at the 91st (counted in
+// float), once; the laser goes home after the third report.
+TEST_F(HeartRepair, AFatPieceReportsAtTheNinetyFirstStepAndOnlyOnce) {
+    open();
+    connectPipes();
+    sim.run(0.5);
+    auto& burner = component<engine::BoxCollider2D>(kR3 + "/LaserHolder/LaserFatBurner");
+    auto stay = [&](int fat, int steps) {
+        auto& piece = component<HER_Fat>(kR2 + "/Fat" + std::to_string(fat));
+        for (int i = 0; i < steps; ++i)
+            piece.OnTriggerStay2D(burner);
+    };
+    stay(1, 90);
+    EXPECT_TRUE(active(kR2 + "/Fat1/Hint")) << "90 steps leave it half faded and unreported";
+    stay(1, 1);
+    EXPECT_FALSE(active(kR2 + "/Fat1/Hint"));
+    EXPECT_TRUE(active(kR2 + "/Fat1/Particle"));
+    stay(1, 200);
+    stay(2, 91);
+    sim.run(1.5);
+    EXPECT_FALSE(active(kR3 + "/SyringeHolder/InjectionTool")) << "a finished piece reports no more";
+    stay(3, 91);
+    sim.run(1.5);
+    EXPECT_TRUE(active(kR3 + "/SyringeHolder/InjectionTool"));
+}
+
+class HeartRepairSyringe : public HeartRepair {
+  protected:
+    void bringSyringe() {
+        open();
+        connectPipes();
+        sim.run(0.5);
+        auto& burner = component<engine::BoxCollider2D>(kR3 + "/LaserHolder/LaserFatBurner");
+        for (int fat = 1; fat <= 3; ++fat)
+            for (int i = 0; i < 91; ++i)
+                component<HER_Fat>(kR2 + "/Fat" + std::to_string(fat)).OnTriggerStay2D(burner);
+        sim.run(1.5);
+    }
+    void step(float dy) {
+        engine::Vector3 at = engine::Input::mouse_position();
+        engine::InputSystem::ensure(sim.engine()).script_pointer_move({at.x, at.y + dy});
+        sim.frames(1);
+    }
+};
+
+// Each rising drag step gives a hundredth of the dose: the 71st fills it (compared in double); steps that do
+// not rise give nothing.
+TEST_F(HeartRepairSyringe, SeventyOneRisingStepsGiveAnInjuryItsDose) {
+    bringSyringe();
+    const std::string syringe = kR3 + "/SyringeHolder/InjectionTool";
+    // Once dragged, the syringe hangs 150 px left of and 60 px above the finger.
+    engine::Vector3 injury = object(kR2 + "/Injury2").transform().position();
+    press_and_move(syringe, {injury.x + 150 / 72.0f, injury.y - 60 / 72.0f});
+    release();
+    sim.run(1.0);
+    const std::string on = kR2 + "/Injury2/InjectionTool";
+    auto& plunger = object(on + "/Plunger").transform();
+    auto& wound = component<engine::Image>(kR2 + "/Injury2");
+    const float top = plunger.local_position().y;
+    auto from = engine::testing::screen_point_of(object(on));
+    ASSERT_TRUE(from);
+    engine::InputSystem::ensure(sim.engine()).script_pointer_down(*from);
+    sim.frames(1);
+    step(20);  // past the drag threshold
+    for (int i = 0; i < 40; ++i)
+        step(2);
+    int given = static_cast<int>(std::lround(top - plunger.local_position().y));
+    EXPECT_GT(given, 30);
+    for (int i = 0; i < 10; ++i)
+        step(-3);
+    for (int i = 0; i < 5; ++i)
+        step(0);
+    EXPECT_EQ(std::lround(top - plunger.local_position().y), given) << "falling or still steps give nothing";
+    while (wound.color().a > 0 && given < 100) {
+        step(2);
+        given = static_cast<int>(std::lround(top - plunger.local_position().y));
+    }
+    EXPECT_EQ(given, 71);
+    release();
+    sim.run(1.5);
+    EXPECT_TRUE(active(syringe)) << "home again for the next injury";
+}
+
+TEST_F(HeartRepair, TheSecondPaddleShocksTheHeartAndTheFourthPipeTakenOffEndsTheLevel) {
+    open();
+    connectPipes();
+    manager().ElectricShockDone();
+    sim.run(3.6);
+    EXPECT_FALSE(manager().isGameplayDone) << "one paddle starts nothing";
+    manager().ElectricShockDone();
+    sim.run(0.5);
+    EXPECT_TRUE(component<engine::Image>("Canvas/HeartRepair1/ShockFlash").enabled());
+    sim.run(3.1);
+    EXPECT_TRUE(manager().isGameplayDone);
+    EXPECT_TRUE(active(kR3 + "/RemoveHints"));
+    for (int i = 1; i <= 4; ++i) {
+        std::string n = std::to_string(i);
+        ASSERT_TRUE(engine::testing::tap(sim, kR2 + "/Wall" + n + "/Pipe" + n));
+        sim.run(1.0);
+        EXPECT_EQ(active("Canvas/HeartRepair1"), i < 4) << "after pipe " << i;
+    }
+    EXPECT_TRUE(active("Canvas/LevelComplete/CompletePopup"));
 }
 
 }  // namespace
