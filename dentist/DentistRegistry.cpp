@@ -13,6 +13,7 @@
 #include "dentist/PatientFace.h"
 #include "dentist/SettingButtonsScript.h"
 #include "dentist/SoundController_Dentist.h"
+#include "dentist/SprayAndBrownDirt.h"
 #include "dentist/SyringeAndPuzzle.h"
 #include "dentist/TeethTools.h"
 #include "dentist/Tweezers.h"
@@ -64,6 +65,9 @@ void register_dentist() {
     TeethPuzzleTool::register_type();
     PuzzleManager::register_type();
     PuzzleSmall::register_type();
+    SprayTool::register_type();
+    BrownDirtRemoverTool::register_type();
+    BrownDirtCollider::register_type();
 }
 
 }  // namespace game

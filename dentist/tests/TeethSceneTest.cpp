@@ -6,9 +6,12 @@
 #include "dentist/FreeTools.h"
 #include "dentist/GameplayMainManager.h"
 #include "dentist/Microscope.h"
+#include "dentist/SprayAndBrownDirt.h"
 #include "dentist/SyringeAndPuzzle.h"
 #include "dentist/Tweezers.h"
 #include "dentist/tests/DentistTestSupport.h"
+#include "engine/input/InputSystem.h"
+#include "engine/testing/SimInput.h"
 #include "engine/tween/TweenScale.h"
 
 namespace {
@@ -24,6 +27,37 @@ class TeethScene : public DentistScene {
     }
     GameplayMainManager& manager() { return component<GameplayMainManager>("GameplayMainManager"); }
     engine::Vector3 at(const std::string& path) { return object(path).transform().position(); }
+
+    // The finger, frame by frame: down on an object, moves to screen points, up.
+    engine::Vector2 screen(const std::string& path) {
+        return *engine::testing::screen_point_of(object(path));
+    }
+    void press(const std::string& path) {
+        finger = screen(path);
+        input().script_pointer_down(finger);
+        sim.frames(1);
+    }
+    void move(engine::Vector2 to, int frames = 10) {
+        engine::Vector2 from = finger;
+        for (int i = 1; i <= frames; ++i) {
+            finger = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
+            input().script_pointer_move(finger);
+            sim.frames(1);
+        }
+    }
+    void lift() {
+        input().script_pointer_up();
+        sim.frames(1);
+    }
+    engine::InputSystem& input() { return engine::InputSystem::ensure(sim.engine()); }
+    engine::Vector2 finger;
+
+    void toSlot6() {
+        openLevel(4);
+        manager().NextTool();
+        sim.frames(2);
+        ASSERT_EQ(manager().currentSelectedTool, 6);
+    }
 };
 
 TEST_F(TeethScene, ASlotToolWaitsForItsTurn) {
@@ -196,6 +230,41 @@ TEST_F(TeethScene, ThePuzzleTakesEachPieceOnItsOwnPlace) {
     ASSERT_TRUE(sim.until([&] { return !active("Canvas/TeethPuzzle"); }, 6));
     EXPECT_TRUE(manager().ended()) << "slot 8 ends level 5";
     EXPECT_TRUE(active("Canvas/Bar3"));
+}
+
+// Leaving a brown patch and coming back at once goes on with the same fading: the patch counts once.
+TEST_F(TeethScene, ABrownPatchReenteredAtOnceCountsOnce) {
+    toSlot6();
+    const std::string tool = "Canvas/Bar2/BrownDirtRemoverTool", patch = "Canvas/Mouth/Work/BrownSet/Patch5";
+    auto& scraper = component<BrownDirtRemoverTool>(tool);
+    engine::Vector2 on = screen(patch);
+    press(tool);
+    move(on);
+    sim.run(0.3);
+    move(on + engine::Vector2{0, 120}, 2);
+    move(on, 2);
+    sim.run(3.5);
+    lift();
+    sim.run(0.5);
+    EXPECT_EQ(scraper.proccessedDirtCount, 1);
+    EXPECT_EQ(component<BrownDirtCollider>(patch).count, 30);
+}
+
+// The eighth patch sends the scraper home while the finger is still down; the finger's own let-go a moment
+// later must not pass the turn a second time, past the end of the level.
+TEST_F(TeethScene, TheEighthPatchEndsTheSlotOnceWhateverTheFingerDoes) {
+    toSlot6();
+    const std::string tool = "Canvas/Bar2/BrownDirtRemoverTool", patch = "Canvas/Mouth/Work/BrownSet/Patch5";
+    auto& scraper = component<BrownDirtRemoverTool>(tool);
+    scraper.proccessedDirtCount = 7;
+    press(tool);
+    move(screen(patch));
+    ASSERT_TRUE(sim.until([&] { return scraper.proccessedDirtCount == 8; }, 4));
+    lift();
+    sim.run(3);
+    EXPECT_EQ(manager().currentSelectedTool, 7);
+    EXPECT_TRUE(manager().ended()) << "slot 6 ends level 4";
+    EXPECT_EQ(levelEvents("Completed"), std::vector<std::string>{"Level4"});
 }
 
 }  // namespace
