@@ -1,12 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/Scenario.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/testing/Sim.h"
@@ -94,30 +90,5 @@ void BM_OffscreenFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OffscreenFrame)->Unit(benchmark::kMillisecond);
-
-// A scripted play headless, game seconds per wall second (budget: at least 500).
-void BM_AutoplaySpeed(benchmark::State& state) {
-    engine::register_render_types();
-    std::string error;
-    auto scenario =
-        app::Scenario::parse(R"({"start": "Bench", "steps": [{"wait": 20}, {"expect": {"scene": "Bench"}}]})",
-                             "bench.json", error);
-    auto dir = std::filesystem::temp_directory_path() / "hospital-bench-scenes";
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "Bench.json") << level_scene();
-    app::ScenarioOptions options;
-    options.scene_dirs = {dir.string()};
-    double game = 0, wall = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        auto result = app::run_scenario(*scenario, options);
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        game += result.game_time;
-        if (!result.ok) state.SkipWithError(result.message.c_str());
-    }
-    state.counters["x_real_time"] = wall > 0 ? game / wall : 0;
-    std::filesystem::remove_all(dir);
-}
-BENCHMARK(BM_AutoplaySpeed)->Unit(benchmark::kMillisecond);
 
 }  // namespace

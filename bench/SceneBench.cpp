@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "engine/testing/Sim.h"
 #include "game_areas.h"
 #include "game_registry.h"
@@ -19,17 +21,23 @@ void register_scene_benchmarks() {
                 benchmark::DoNotOptimize(sim.load(name));
         })->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_SceneFrame/" + name).c_str(), [name](benchmark::State& state) {
-            engine::testing::Sim sim{game::sim_options()};
-            platform::install(sim.engine(), platform::Settings{});
-            sim.load(name);
-            sim.frames(30);
-            std::string scene = sim.scene();
+            // A scene that moves on by itself is measured again from its start in a fresh game: loading
+            // it again in the same one would keep the persistent objects of every earlier load.
+            auto start = [&name] {
+                auto sim = std::make_unique<engine::testing::Sim>(game::sim_options());
+                platform::install(sim->engine(), platform::Settings{});
+                sim->load(name);
+                sim->frames(30);
+                return sim;
+            };
+            auto sim = start();
+            std::string scene = sim->scene();
             for (auto _ : state) {
-                sim.frames(1);
-                // A scene that moves on by itself is measured again from its start.
-                if (sim.scene() != scene) {
+                sim->frames(1);
+                if (sim->scene() != scene) {
                     state.PauseTiming();
-                    sim.load(name);
+                    sim.reset();
+                    sim = start();
                     state.ResumeTiming();
                 }
             }
