@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -131,15 +132,19 @@ void BM_AutoplaySpeed(benchmark::State& state) {
         state.SkipWithError("no heart level 1 playthrough");
         return;
     }
-    double game = 0, wall = 0;
+    double game = 0, wall = 0, cpu = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
+        std::clock_t cpu_start = std::clock();
         auto result = app::run_scenario_file(levels.front().path, app::ScenarioOptions{});
+        cpu += static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         game += result.game_time;
         if (!result.ok) state.SkipWithError(result.message.c_str());
     }
     state.counters["x_real_time"] = wall > 0 ? game / wall : 0;
+    // On a busy machine the wall clock counts other programs' time too.
+    state.counters["x_cpu_time"] = cpu > 0 ? game / cpu : 0;
 }
 BENCHMARK(BM_AutoplaySpeed)->Unit(benchmark::kMillisecond);
 

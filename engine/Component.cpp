@@ -1,5 +1,8 @@
 #include "engine/Component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -8,6 +11,13 @@
 namespace engine {
 
 Component::~Component() = default;
+
+uint32_t Component::assign_type_slot() const {
+    static std::unordered_map<std::type_index, uint32_t> slots;
+    auto next = static_cast<uint32_t>(slots.size() + 1);
+    type_slot_ = slots.try_emplace(std::type_index(typeid(*this)), next).first->second;
+    return type_slot_;
+}
 
 Transform& Component::transform() const {
     return game_object_->transform();
@@ -40,7 +50,7 @@ bool Component::call(std::string_view name, const Arg& arg) {
             return true;
         }
         if (c->sequence(name)) {
-            if (auto* b = dynamic_cast<Behaviour*>(this)) b->start_sequence(name, arg);
+            if (auto* b = as_behaviour(this)) b->start_sequence(name, arg);
             return true;
         }
     }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Arg.h"
@@ -43,18 +47,57 @@ class Component : public Object {
     bool call(std::string_view name, const Arg& arg = {});
     bool has_method(std::string_view name) const;
 
+    // A small number naming the concrete type, the same for every component of that type.
+    uint32_t type_slot() const { return type_slot_ ? type_slot_ : assign_type_slot(); }
+
   private:
     friend class GameObject;
     friend class Engine;
     friend class SceneLoader;
+    uint32_t assign_type_slot() const;
     GameObject* game_object_ = nullptr;
     const ClassInfo* class_info_ = nullptr;
+    mutable uint32_t type_slot_ = 0;
     bool awoken_ = false;
 };
+
+// dynamic_cast answered once per concrete type: lookups run every frame, and a failed dynamic_cast compares
+// type names all the way up. The offset of a T inside a component is fixed by the component's concrete type.
+template <class T>
+T* component_cast(Component* c) {
+    if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
+        return c;
+    } else {
+        if (!c) return nullptr;
+        constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::min();
+        constexpr std::ptrdiff_t kNot = std::numeric_limits<std::ptrdiff_t>::max();
+        static std::vector<std::ptrdiff_t> offsets;
+        uint32_t slot = c->type_slot();
+        if (slot >= offsets.size()) offsets.resize(slot + 1, kUnknown);
+        std::ptrdiff_t& off = offsets[slot];
+        if (off == kUnknown) {
+            T* t = dynamic_cast<T*>(c);
+            off = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNot;
+        }
+        return off == kNot ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + off);
+    }
+}
+template <class T>
+const T* component_cast(const Component* c) {
+    return component_cast<const T>(const_cast<Component*>(c));
+}
 
 // A component with an enabled flag and the frame callbacks. Game components derive from it.
 class Behaviour : public Component {
   public:
+    // The frame callbacks a type overrides; the frame calls only those.
+    enum FrameCallback : uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4, kAllFrameCallbacks = 7 };
+    template <class T>
+    static constexpr uint8_t frame_callbacks_of();
+    uint8_t frame_callbacks() const { return frame_callbacks_; }
+    // Set where the concrete type is known (the registry, add_component); unknown types get every pass.
+    void set_frame_callbacks(uint8_t mask) { frame_callbacks_ = mask; }
+
     bool is_behaviour() const override { return true; }
     bool enabled() const { return enabled_; }
     void set_enabled(bool on);
@@ -110,9 +153,43 @@ class Behaviour : public Component {
     friend class Engine;
     friend class SceneLoader;
     bool enabled_ = true;
+    uint8_t frame_callbacks_ = kAllFrameCallbacks;
     bool started_ = false;
     bool start_pending_ = false;
     bool enabled_seen_ = false;  // OnEnable ran and OnDisable has not
 };
+
+namespace detail {
+// True unless `&T::member` names Behaviour's own do-nothing callback; an override that cannot be named from
+// here (not public, ambiguous) counts as one.
+#define ENGINE_OVERRIDES(member)                                              \
+    template <class T>                                                        \
+    constexpr bool overrides_##member = !requires {                           \
+        requires std::is_same_v<decltype(&T::member), void (Behaviour::*)()>; \
+    };
+ENGINE_OVERRIDES(Update)
+ENGINE_OVERRIDES(FixedUpdate)
+ENGINE_OVERRIDES(LateUpdate)
+#undef ENGINE_OVERRIDES
+}  // namespace detail
+
+template <class T>
+constexpr uint8_t Behaviour::frame_callbacks_of() {
+    if constexpr (!std::is_base_of_v<Behaviour, T>) {
+        return 0;
+    } else {
+        return (detail::overrides_Update<T> ? kUpdate : 0) |
+               (detail::overrides_FixedUpdate<T> ? kFixedUpdate : 0) |
+               (detail::overrides_LateUpdate<T> ? kLateUpdate : 0);
+    }
+}
+
+// The component as a behaviour, or null; cheaper than dynamic_cast.
+inline Behaviour* as_behaviour(Component* c) {
+    return c && c->is_behaviour() ? static_cast<Behaviour*>(c) : nullptr;
+}
+inline const Behaviour* as_behaviour(const Component* c) {
+    return c && c->is_behaviour() ? static_cast<const Behaviour*>(c) : nullptr;
+}
 
 }  // namespace engine

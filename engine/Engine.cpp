@@ -72,7 +72,7 @@ GameObject& Engine::new_object(std::string name, const ClassInfo* transform_type
 void Engine::adopt(GameObject& root) {
     std::function<void(GameObject&)> visit = [&](GameObject& g) {
         for (auto& c : g.components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours_.push_back(b);
+            if (auto* b = as_behaviour(c.get())) enlist(b);
         for (Transform* t : g.transform().children())
             visit(t->game_object());
     };
@@ -89,6 +89,7 @@ void Engine::discard(GameObject& root) {
     };
     if (root.transform().parent()) root.transform().detach_raw();
     visit(root);
+    objects_dirty_ = true;
     compact();
 }
 
@@ -102,13 +103,18 @@ GameObject& Engine::create_object(std::string name, Transform* parent, bool rect
 }
 
 void Engine::register_root(GameObject& o) {
-    auto& list = o.persistent_ ? persistent_ : roots_;
-    if (std::find(list.begin(), list.end(), &o) == list.end()) list.push_back(&o);
+    if (o.listed_root_) return;
+    (o.persistent_ ? persistent_ : roots_).push_back(&o);
+    o.listed_root_ = true;
 }
 
 void Engine::unregister_root(GameObject& o) {
-    roots_.erase(std::remove(roots_.begin(), roots_.end(), &o), roots_.end());
-    persistent_.erase(std::remove(persistent_.begin(), persistent_.end(), &o), persistent_.end());
+    if (!o.listed_root_) return;
+    o.listed_root_ = false;
+    // A scene being unloaded forgets all its roots at once (unload_scene), not one by one.
+    if (unloading_ && !o.persistent_) return;
+    std::erase(roots_, &o);
+    std::erase(persistent_, &o);
 }
 
 void Engine::dont_destroy_on_load(GameObject& object) {
@@ -125,11 +131,11 @@ void Engine::dont_destroy_on_load(GameObject& object) {
 }
 
 void Engine::component_added(Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+    auto* b = as_behaviour(&c);
+    if (b) enlist(b);
     GameObject& o = c.game_object();
     if (!o.active_in_hierarchy()) return;
     c.awoken_ = true;
-    auto* b = dynamic_cast<Behaviour*>(&c);
     if (!b) return;
     GameObject* prev = awaking_;
     awaking_ = &o;
@@ -155,7 +161,7 @@ void Engine::activate_subtree(GameObject& root) {
             if (o.hidden_ || !o.active_in_hierarchy()) break;
             Component* c = o.components_[i].get();
             if (!c->alive()) continue;
-            auto* b = dynamic_cast<Behaviour*>(c);
+            auto* b = as_behaviour(c);
             if (!c->awoken_) {
                 c->awoken_ = true;
                 if (b) guarded(b, "Awake", [&] { b->Awake(); });
@@ -185,7 +191,7 @@ void Engine::deactivate_subtree(GameObject& root) {
     std::function<void(GameObject&, bool)> visit = [&](GameObject& o, bool is_root) {
         if (!is_root && !o.active_self_) return;
         for (size_t i = 0; i < o.components_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+            auto* b = as_behaviour(o.components_[i].get());
             if (!b || !b->alive()) continue;
             stop_all_sequences(*b);
             if (b->enabled_seen_) {
@@ -265,7 +271,7 @@ void Engine::process_destroys() {
 
 void Engine::destroy_component_now(Component& c) {
     GameObject& o = c.game_object();
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = as_behaviour(&c)) {
         stop_all_sequences(*b);
         cancel_invoke(*b, std::nullopt);
         if (b->enabled_seen_) {
@@ -274,8 +280,8 @@ void Engine::destroy_component_now(Component& c) {
         }
         if (b->awoken_) guarded(b, "OnDestroy", [&] { b->OnDestroy(); });
         behaviours_dirty_ = true;
-        std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
-        std::replace(start_queue_.begin(), start_queue_.end(), b, static_cast<Behaviour*>(nullptr));
+        for (auto* list : {&behaviours_, &updates_, &fixed_updates_, &late_updates_, &start_queue_})
+            std::replace(list->begin(), list->end(), b, static_cast<Behaviour*>(nullptr));
     }
     c.mark_dead();
     auto& list = o.components_;
@@ -301,7 +307,7 @@ void Engine::destroy_now(GameObject& root) {
             systems_[i].second->on_object_destroyed(*this, *g);
     for (GameObject* g : all) {
         for (auto& c : g->components_) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
+            auto* b = as_behaviour(c.get());
             if (!b || !b->alive()) continue;
             stop_all_sequences(*b);
             cancel_invoke(*b, std::nullopt);
@@ -319,19 +325,20 @@ void Engine::destroy_now(GameObject& root) {
         g->mark_dead();
     }
     behaviours_dirty_ = true;
+    objects_dirty_ = true;
 }
 
 void Engine::compact() {
     if (behaviours_dirty_) {
         auto dead = [](Behaviour* b) { return !b || !b->alive(); };
-        behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), dead), behaviours_.end());
-        start_queue_.erase(std::remove_if(start_queue_.begin(), start_queue_.end(), dead),
-                           start_queue_.end());
+        for (auto* list : {&behaviours_, &updates_, &fixed_updates_, &late_updates_, &start_queue_})
+            std::erase_if(*list, dead);
         behaviours_dirty_ = false;
     }
-    objects_.erase(
-        std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->alive(); }),
-        objects_.end());
+    if (objects_dirty_) {
+        objects_dirty_ = false;
+        std::erase_if(objects_, [](const auto& o) { return !o->alive(); });
+    }
     scheduler_->compact();
 }
 
@@ -412,7 +419,11 @@ std::vector<GameObject*> Engine::find_objects_with_tag(std::string_view tag) con
 }
 
 std::vector<GameObject*> Engine::scene_roots() const {
-    return roots_;
+    if (!unloading_) return roots_;
+    std::vector<GameObject*> out;
+    for (GameObject* r : roots_)
+        if (r->listed_root_) out.push_back(r);
+    return out;
 }
 std::vector<GameObject*> Engine::persistent_roots() const {
     return persistent_;
@@ -468,20 +479,12 @@ bool Engine::is_invoking(const Behaviour& owner, std::optional<std::string_view>
 
 // ---------------------------------------------------------------- the frame
 
-bool Engine::guarded(Component* c, const char* what, const std::function<void()>& fn) {
-    try {
-        fn();
-        return true;
-    } catch (const MissingReference& e) {
-        std::string who =
-            c && c->alive() ? c->name() + " (" + c->type_name() + ")" : std::string("a destroyed object");
-        log_error(std::string(e.what()) + " [" + what + " of " + who + "]");
-    } catch (const std::exception& e) {
-        std::string who =
-            c && c->alive() ? c->name() + " (" + c->type_name() + ")" : std::string("a destroyed object");
-        log_error(std::string("Exception: ") + e.what() + " [" + what + " of " + who + "]");
-    }
-    return false;
+void Engine::report_escape(Component* c, const char* what, const std::exception& e) {
+    std::string who =
+        c && c->alive() ? c->name() + " (" + c->type_name() + ")" : std::string("a destroyed object");
+    std::string text = dynamic_cast<const MissingReference*>(&e) ? std::string(e.what())
+                                                                 : std::string("Exception: ") + e.what();
+    log_error(text + " [" + what + " of " + who + "]");
 }
 
 void Engine::tick(double dt) {
@@ -499,12 +502,12 @@ void Engine::tick(double dt) {
     run_starts();
     fixed_steps();
     run_starts();
-    run_updates(&Behaviour::Update, "Update");
+    run_updates(updates_, &Behaviour::Update, "Update");
     scheduler_->run_delayed_calls();
     scheduler_->run_sequences(WaitKind::None);
     for (size_t i = 0; i < systems_.size(); ++i)
         systems_[i].second->on_animate(*this);
-    run_updates(&Behaviour::LateUpdate, "LateUpdate");
+    run_updates(late_updates_, &Behaviour::LateUpdate, "LateUpdate");
     end_of_frame();
 }
 
@@ -526,7 +529,7 @@ void Engine::fixed_steps() {
     while (time_.fixed_time + step <= time_.time + TimeState::epsilon) {
         time_.fixed_time += step;
         time_.in_fixed_step = true;
-        run_updates(&Behaviour::FixedUpdate, "FixedUpdate");
+        run_updates(fixed_updates_, &Behaviour::FixedUpdate, "FixedUpdate");
         for (size_t i = 0; i < systems_.size(); ++i)
             systems_[i].second->on_fixed_step(*this, static_cast<float>(step));
         scheduler_->run_sequences(WaitKind::FixedStep);
@@ -534,10 +537,19 @@ void Engine::fixed_steps() {
     }
 }
 
-void Engine::run_updates(void (Behaviour::*fn)(), const char* what) {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+void Engine::enlist(Behaviour* b) {
+    behaviours_.push_back(b);
+    uint8_t callbacks = b->frame_callbacks();
+    if (callbacks & Behaviour::kUpdate) updates_.push_back(b);
+    if (callbacks & Behaviour::kFixedUpdate) fixed_updates_.push_back(b);
+    if (callbacks & Behaviour::kLateUpdate) late_updates_.push_back(b);
+}
+
+void Engine::run_updates(const std::vector<Behaviour*>& list, void (Behaviour::*fn)(), const char* what) {
+    // Behaviours added during the pass wait for the next frame.
+    size_t n = list.size();
+    for (size_t i = 0; i < n && i < list.size(); ++i) {
+        Behaviour* b = list[i];
         if (!b || !b->started_ || !b->enabled_ || !b->alive()) continue;
         if (!b->game_object().active_in_hierarchy()) continue;
         guarded(b, what, [&] { (b->*fn)(); });

@@ -146,7 +146,17 @@ class Engine {
     void discard(GameObject& root);
     bool is_awaking(const GameObject& o) const { return awaking_ == &o; }
     // Runs fn, catching and logging a missing reference (and any other escape) against the component.
-    bool guarded(Component* c, const char* what, const std::function<void()>& fn);
+    template <class F>
+    bool guarded(Component* c, const char* what, F&& fn) {
+        try {
+            fn();
+            return true;
+        } catch (const std::exception& e) {
+            report_escape(c, what, e);
+        }
+        return false;
+    }
+    void report_escape(Component* c, const char* what, const std::exception& e);
 
   private:
     struct PendingDestroy {
@@ -156,7 +166,8 @@ class Engine {
 
     void run_starts();
     void fixed_steps();
-    void run_updates(void (Behaviour::*fn)(), const char* what);
+    void enlist(Behaviour* b);
+    void run_updates(const std::vector<Behaviour*>& list, void (Behaviour::*fn)(), const char* what);
     void end_of_frame();
     void process_destroys();
     void destroy_now(GameObject& o);
@@ -171,6 +182,10 @@ class Engine {
     std::vector<GameObject*> roots_;
     std::vector<GameObject*> persistent_;
     std::vector<Behaviour*> behaviours_;  // update order
+    // The same order, only those whose type overrides the pass's callback.
+    std::vector<Behaviour*> updates_;
+    std::vector<Behaviour*> fixed_updates_;
+    std::vector<Behaviour*> late_updates_;
     std::vector<Behaviour*> start_queue_;
     std::unique_ptr<Scheduler> scheduler_;
     std::vector<PendingDestroy> destroys_;
@@ -186,6 +201,8 @@ class Engine {
     int target_frame_rate_ = -1;
     int next_listener_id_ = 1;
     bool behaviours_dirty_ = false;
+    bool unloading_ = false;
+    bool objects_dirty_ = false;  // an object died since the last compact()
     GameObject* awaking_ = nullptr;
     Engine* previous_current_ = nullptr;
 };

@@ -23,16 +23,18 @@ GameObject::GameObject(Engine& e, std::string name, const ClassInfo* transform_t
 
 GameObject::~GameObject() = default;
 
-bool GameObject::active_in_hierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->game_object().active_self_) return false;
-    return true;
+bool GameObject::refresh_active_in_hierarchy() const {
+    const Transform* parent = transform_->parent();
+    active_cached_ = active_self_ && (!parent || parent->game_object().active_in_hierarchy());
+    active_epoch_ = hierarchy_epoch_;
+    return active_cached_;
 }
 
 void GameObject::set_active(bool on) {
     if (active_self_ == on || !alive()) return;
     bool was = active_in_hierarchy();
     active_self_ = on;
+    hierarchy_changed();
     bool now = active_in_hierarchy();
     if (!was && now)
         engine_->activate_subtree(*this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,7 +29,11 @@ class GameObject : public Object {
     void set_layer(int l) { layer_ = l; }
 
     bool active_self() const { return active_self_; }
-    bool active_in_hierarchy() const;
+    bool active_in_hierarchy() const {
+        return active_epoch_ == hierarchy_epoch_ ? active_cached_ : refresh_active_in_hierarchy();
+    }
+    // Every answer of active_in_hierarchy() is asked again: an object's active flag or a parent changed.
+    static void hierarchy_changed() { ++hierarchy_epoch_; }
     // Activation runs Awake/OnEnable inside the call; deactivation runs OnDisable and ends the sequences
     // below.
     void set_active(bool on);
@@ -76,6 +81,7 @@ class GameObject : public Object {
     // The transform is made from `transform_type` (a registered Transform class); a plain one without it.
     GameObject(Engine& e, std::string name, const ClassInfo* transform_type);
     void attach(std::unique_ptr<Component> c, const ClassInfo* info);
+    bool refresh_active_in_hierarchy() const;
 
     Engine* engine_;
     std::string name_;
@@ -85,6 +91,12 @@ class GameObject : public Object {
     bool persistent_ = false;
     bool destroy_requested_ = false;
     bool hidden_ = false;
+    bool listed_root_ = false;  // in the engine's scene or persistent roots
+    // active_in_hierarchy() is asked every frame of every behaviour: its answer is kept until the hierarchy
+    // changes.
+    mutable bool active_cached_ = true;
+    mutable uint64_t active_epoch_ = 0;
+    static inline uint64_t hierarchy_epoch_ = 1;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };
@@ -94,6 +106,7 @@ class GameObject : public Object {
 template <class T, class... A>
 T& GameObject::add_component(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
+    if constexpr (std::is_base_of_v<Behaviour, T>) c->set_frame_callbacks(Behaviour::frame_callbacks_of<T>());
     T& ref = *c;
     attach(std::move(c), nullptr);
     return ref;
@@ -102,7 +115,7 @@ T& GameObject::add_component(A&&... args) {
 template <class T>
 T* GameObject::get_component() const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && t->alive()) return t;
+        if (auto* t = component_cast<T>(c.get()); t && c->alive()) return t;
     return nullptr;
 }
 
@@ -110,7 +123,7 @@ template <class T>
 std::vector<T*> GameObject::get_components() const {
     std::vector<T*> out;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && t->alive()) out.push_back(t);
+        if (auto* t = component_cast<T>(c.get()); t && c->alive()) out.push_back(t);
     return out;
 }
 

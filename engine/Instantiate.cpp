@@ -33,6 +33,7 @@ GameObject* Engine::instantiate(const GameObject& original, const Vector3& posit
         dst.tag_ = src.tag_;
         dst.layer_ = src.layer_;
         dst.active_self_ = src.active_self_;
+        GameObject::hierarchy_changed();
         map[const_cast<GameObject*>(&src)] = &dst;
         map[&src.transform()] = &dst.transform();
         Transform& dt = dst.transform();
@@ -57,9 +58,9 @@ GameObject* Engine::instantiate(const GameObject& original, const Vector3& posit
             c->game_object_ = &dst;
             c->class_info_ = info;
             copy_fields(*c, *sc);
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (auto* b = as_behaviour(c.get())) {
                 b->enabled_ = static_cast<const Behaviour*>(sc)->enabled_;
-                behaviours_.push_back(b);
+                enlist(b);
             }
             map[const_cast<Component*>(sc)] = c.get();
             copies.emplace_back(c.get(), sc);

@@ -4,13 +4,6 @@
 
 namespace engine {
 
-Vector3 Quaternion::operator*(const Vector3& v) const {
-    // v' = q v q^-1, expanded.
-    Vector3 u{x, y, z};
-    Vector3 t = Vector3::cross(u, v) * 2.0f;
-    return v + t * w + Vector3::cross(u, t);
-}
-
 Quaternion Quaternion::angle_axis(float degrees, const Vector3& axis) {
     Vector3 n = axis.normalized();
     float h = degrees * kDeg2Rad * 0.5f;

@@ -140,7 +140,12 @@ struct Quaternion {
         return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y + y * q.w + z * q.x - x * q.z,
                 w * q.z + z * q.w + x * q.y - y * q.x, w * q.w - x * q.x - y * q.y - z * q.z};
     }
-    Vector3 operator*(const Vector3& v) const;
+    // v' = q v q^-1, expanded; inline, as every transform walk rotates points.
+    constexpr Vector3 operator*(const Vector3& v) const {
+        Vector3 u{x, y, z};
+        Vector3 t = Vector3::cross(u, v) * 2.0f;
+        return v + t * w + Vector3::cross(u, t);
+    }
     constexpr Quaternion inverse() const { return {-x, -y, -z, w}; }
     static constexpr Quaternion identity() { return {}; }
     // Euler degrees applied z first, then x, then y (the game's convention).

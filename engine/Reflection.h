@@ -275,7 +275,12 @@ Registry::Builder<T> Registry::add(std::string name) {
     ClassInfo& info = insert(std::move(name), std::type_index(typeid(T)), existed);
     if (!existed) {
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-            info.create = [] { return std::unique_ptr<Component>(new T()); };
+            info.create = [] {
+                auto* c = new T();
+                if constexpr (std::is_base_of_v<Behaviour, T>)
+                    c->set_frame_callbacks(Behaviour::frame_callbacks_of<T>());
+                return std::unique_ptr<Component>(c);
+            };
         Builder<T> b(info);
         return b;
     }

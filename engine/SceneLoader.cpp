@@ -152,9 +152,10 @@ void SceneLoader::apply_common(GameObject& o, const Json& spec, const std::strin
             error(path, "layer: expected a whole number");
     }
     if (spec.contains("active")) {
-        if (spec["active"].is_boolean())
+        if (spec["active"].is_boolean()) {
             o.active_self_ = spec["active"].get<bool>();
-        else
+            GameObject::hierarchy_changed();
+        } else
             error(path, "active: expected true or false");
     }
     if (spec.contains("transform")) read_transform(o, spec["transform"], "transform", path, scope);

@@ -72,8 +72,12 @@ void Engine::unload_scene() {
     for (size_t i = 0; i < systems_.size(); ++i)
         systems_[i].second->on_scene_unloading(*this);
     auto roots = roots_;
+    unloading_ = true;
     for (GameObject* r : roots)
         destroy_now(*r);
+    unloading_ = false;
+    for (GameObject* r : roots_)
+        r->listed_root_ = false;
     roots_.clear();
     destroys_.erase(
         std::remove_if(destroys_.begin(), destroys_.end(), [](const PendingDestroy& d) { return !d.target; }),

@@ -47,13 +47,22 @@ void Scheduler::clear() {
         rs->stack.clear();
     }
     sequences_.clear();
+    by_owner_.clear();
     delayed_.clear();
 }
 
 void Scheduler::compact() {
-    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
-                                    [](const auto& s) { return s->finished && !s->running; }),
-                     sequences_.end());
+    auto gone = [](const RunningSequence* s) { return s->finished && !s->running; };
+    bool any = false;
+    for (auto& s : sequences_)
+        if (gone(s.get())) {
+            any = true;
+            auto it = by_owner_.find(s->owner);
+            if (it == by_owner_.end()) continue;
+            std::erase(it->second, s.get());
+            if (it->second.empty()) by_owner_.erase(it);
+        }
+    if (any) std::erase_if(sequences_, [&](const auto& s) { return gone(s.get()); });
     delayed_.erase(
         std::remove_if(delayed_.begin(), delayed_.end(), [](const auto& d) { return d->cancelled; }),
         delayed_.end());
@@ -128,6 +137,7 @@ SequenceHandle Scheduler::start(Object& owner, Sequence seq, std::string name, b
     rs->by_name = by_name;
     rs->stack.push_back(seq.release());
     RunningSequence& ref = *rs;
+    by_owner_[&owner].push_back(&ref);
     sequences_.push_back(std::move(rs));
     int id = ref.id;
     resume(ref);
@@ -146,18 +156,27 @@ void Scheduler::end(RunningSequence& rs) {
 }
 
 void Scheduler::stop(Object& owner, std::string_view name) {
-    for (auto& rs : sequences_)
-        if (rs->owner == &owner && !rs->finished && rs->by_name && rs->name == name) end(*rs);
+    auto it = by_owner_.find(&owner);
+    if (it == by_owner_.end()) return;
+    auto& list = it->second;  // ending one may start another
+    for (size_t i = 0; i < list.size(); ++i)
+        if (RunningSequence* rs = list[i]; !rs->finished && rs->by_name && rs->name == name) end(*rs);
 }
 
 void Scheduler::stop(Object& owner, SequenceHandle handle) {
-    for (auto& rs : sequences_)
-        if (rs->owner == &owner && rs->id == handle.id && !rs->finished) end(*rs);
+    auto it = by_owner_.find(&owner);
+    if (it == by_owner_.end()) return;
+    auto& list = it->second;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (RunningSequence* rs = list[i]; rs->id == handle.id && !rs->finished) end(*rs);
 }
 
 void Scheduler::stop_all(Object& owner) {
-    for (auto& rs : sequences_)
-        if (rs->owner == &owner && !rs->finished) end(*rs);
+    auto it = by_owner_.find(&owner);
+    if (it == by_owner_.end()) return;
+    auto& list = it->second;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (RunningSequence* rs = list[i]; !rs->finished) end(*rs);
 }
 
 int Scheduler::running_count() const {

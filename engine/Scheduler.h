@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -63,6 +64,8 @@ class Scheduler {
     Guard guard_;
     Call call_;
     std::vector<std::unique_ptr<RunningSequence>> sequences_;
+    // Each owner's sequences in start order, so that stopping them does not scan everyone's.
+    std::unordered_map<const Object*, std::vector<RunningSequence*>> by_owner_;
     std::vector<std::unique_ptr<DelayedCall>> delayed_;
     uint64_t next_order_ = 1;
     int next_sequence_id_ = 1;

@@ -154,6 +154,7 @@ std::string Transform::path() const {
 
 void Transform::attach_child_raw(Transform* child, int index) {
     child->parent_ = this;
+    GameObject::hierarchy_changed();
     if (index < 0 || index >= static_cast<int>(children_.size()))
         children_.push_back(child);
     else
@@ -165,6 +166,7 @@ void Transform::detach_raw() {
     auto& s = parent_->children_;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     parent_ = nullptr;
+    GameObject::hierarchy_changed();
 }
 
 void Transform::set_parent(Transform* parent, bool world_position_stays) {

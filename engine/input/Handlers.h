@@ -7,8 +7,8 @@ namespace engine {
 // Pointer events go only to enabled behaviours on active objects.
 template <class H>
 bool handles_pointer(Component* c) {
-    if (!c || !c->alive() || !dynamic_cast<H*>(c)) return false;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) return b->is_active_and_enabled();
+    if (!c || !c->alive() || !component_cast<H>(c)) return false;
+    if (auto* b = as_behaviour(c)) return b->is_active_and_enabled();
     return c->game_object().active_in_hierarchy();
 }
 

@@ -29,7 +29,7 @@ bool execute(Engine& e, GameObject* o, const char* what, F&& call) {
     for (auto& r : targets) {
         Component* c = r.get();
         if (!handles_pointer<H>(c)) continue;
-        e.guarded(c, what, [&] { call(*dynamic_cast<H*>(c)); });
+        e.guarded(c, what, [&] { call(*component_cast<H>(c)); });
     }
     return !targets.empty();
 }
@@ -57,7 +57,7 @@ void send_mouse(Engine& e, GameObject* o, void (Behaviour::*fn)(), const char* w
     if (!o || !o->alive() || !o->active_in_hierarchy()) return;
     std::vector<Ref<Behaviour>> targets;
     for (auto& c : o->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->alive()) targets.emplace_back(b);
+        if (auto* b = as_behaviour(c.get()); b && b->alive()) targets.emplace_back(b);
     for (auto& r : targets)
         if (Behaviour* b = r.get()) e.guarded(b, what, [&] { (b->*fn)(); });
 }
@@ -137,8 +137,12 @@ void PointerDispatcher::release(Engine& engine, GameObject* over) {
 
 void PointerDispatcher::drag(Engine& engine) {
     if (!data_.is_pointer_moving() || !data_.pointer_drag) return;
-    float threshold = static_cast<float>(drag_threshold(engine));
-    if (!data_.dragging && (data_.press_position - data_.position).sqr_magnitude() >= threshold * threshold) {
+    auto past_threshold = [&] {
+        float threshold = static_cast<float>(drag_threshold(engine));
+        return (data_.press_position - data_.position).sqr_magnitude() >= threshold * threshold;
+    };
+    // The threshold is looked up only before the drag begins: it searches the scene.
+    if (!data_.dragging && past_threshold()) {
         execute<IBeginDragHandler>(engine, data_.pointer_drag.get(), "OnBeginDrag",
                                    [&](IBeginDragHandler& h) { h.OnBeginDrag(data_); });
         data_.dragging = true;

@@ -42,9 +42,9 @@ void TweenSystem::on_animate(Engine& engine) {
         if (t->done()) dirty_ = true;
     }
     for (size_t i = 0; i < tweeners_.size(); ++i) {
-        Slot slot = tweeners_[i];
-        Tweener* tw = slot.tweener.get();
-        if (tw && tw->registration_ == slot.registration) tw->advance(time);
+        // No copy of the handle: its shared count would be touched twice per tweener per frame.
+        Tweener* tw = tweeners_[i].tweener.get();
+        if (tw && tw->registration_ == tweeners_[i].registration) tw->advance(time);
     }
     if (dirty_) compact();
 }

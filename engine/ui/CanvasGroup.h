@@ -21,6 +21,8 @@ class CanvasGroup : public Behaviour {
         bool blocks_raycasts = true;
     };
     static Effect effect_on(const GameObject& object);
+    // Adds the enabled groups of `object` alone to `effect`; true when one of them ignores parent groups.
+    static bool add_groups_of(const GameObject& object, Effect& effect);
 };
 
 }  // namespace engine

@@ -59,26 +59,38 @@ void RectTransform::set_pivot(const Vector2& p) {
 }
 
 Rect RectTransform::rect() const {
+    return rect_within(parent_rect());
+}
+
+Rect RectTransform::rect_within(const Rect& p) const {
     Vector2 size;
     const Canvas* canvas = game_object().get_component<Canvas>();
     if (canvas && canvas->render_mode != RenderMode::WorldSpace && canvas->is_root()) {
         size = canvas->screen_size_in_units();
     } else {
-        Rect p = parent_rect();
         size = {p.width * (anchor_max_.x - anchor_min_.x) + size_delta_.x,
                 p.height * (anchor_max_.y - anchor_min_.y) + size_delta_.y};
     }
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-std::array<Vector3, 4> RectTransform::local_corners() const {
-    Rect r = rect();
+namespace {
+std::array<Vector3, 4> corners_of(const Rect& r) {
     return {Vector3{r.x, r.y, 0}, Vector3{r.x, r.y + r.height, 0}, Vector3{r.x + r.width, r.y + r.height, 0},
             Vector3{r.x + r.width, r.y, 0}};
 }
+}  // namespace
+
+std::array<Vector3, 4> RectTransform::local_corners() const {
+    return corners_of(rect());
+}
 
 std::array<Vector3, 4> RectTransform::world_corners() const {
-    auto c = local_corners();
+    return world_corners_of(rect());
+}
+
+std::array<Vector3, 4> RectTransform::world_corners_of(const Rect& r) const {
+    auto c = corners_of(r);
     for (auto& p : c)
         p = transform_point(p);
     return c;

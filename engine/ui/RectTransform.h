@@ -28,9 +28,14 @@ class RectTransform : public Transform {
 
     // The rectangle in this element's own space, with the pivot at the origin.
     Rect rect() const;
+    // The same, given the parent's rect() (an empty one when the parent is no UI element): walks that lay
+    // out a whole tree pass it down instead of asking each parent again.
+    Rect rect_within(const Rect& parent_rect) const;
     // Corners bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> local_corners() const;
     std::array<Vector3, 4> world_corners() const;
+    // The world corners of `r`, a rectangle in this element's space.
+    std::array<Vector3, 4> world_corners_of(const Rect& r) const;
 
     // The point of the rectangle's plane under a screen point, in this element's space. `camera` is the
     // camera that shows the element (null for a screen overlay, where world units are pixels). False when

@@ -20,42 +20,81 @@ struct Keyed {
     int index;
 };
 
-void visit(GameObject& o, Canvas& root, int sort_order, std::vector<Keyed>& out) {
+// One canvas laid out from its root down: each element's rectangle comes from its parent's, and the canvas
+// groups on the way are kept, so nothing is asked again up the hierarchy for every element.
+struct Walk {
+    Canvas& root;
+    Camera* camera;                          // null for a screen overlay
+    std::vector<const GameObject*> grouped;  // objects on the path holding a canvas group, nearest last
+    std::vector<Keyed>& out;
+};
+
+CanvasGroup::Effect group_effect(const std::vector<const GameObject*>& grouped) {
+    CanvasGroup::Effect e;
+    for (auto it = grouped.rbegin(); it != grouped.rend(); ++it)
+        if (CanvasGroup::add_groups_of(**it, e)) break;
+    return e;
+}
+
+bool holds_group(const GameObject& o) {
+    for (auto& c : o.components())
+        if (component_cast<CanvasGroup>(c.get())) return true;
+    return false;
+}
+
+// `parent_rect` is the parent's rectangle, null at the canvas root (which asks its own parent).
+void visit(GameObject& o, const Rect* parent_rect, int sort_order, Walk& w) {
     if (!o.active_self() || !o.alive()) return;
-    for (auto* c : o.get_components<Canvas>())
-        if (c->enabled() && c->override_sorting && c != &root) sort_order = c->sort_order;
-    auto* rt = dynamic_cast<RectTransform*>(&o.transform());
+    for (auto& c : o.components())
+        if (auto* cv = component_cast<Canvas>(c.get());
+            cv && cv->alive() && cv->enabled() && cv->override_sorting && cv != &w.root)
+            sort_order = cv->sort_order;
+    bool grouped = holds_group(o);
+    if (grouped) w.grouped.push_back(&o);
+    static const Rect kNoRect{};
+    Rect here{};
+    auto* rt = component_cast<RectTransform>(&o.transform());
     if (rt) {
-        for (auto* g : o.get_components<Graphic>()) {
-            if (!g->enabled()) continue;
-            Keyed k;
-            k.item.graphic = g;
-            k.item.canvas = &root;
-            k.item.camera = root.is_overlay() ? nullptr : root.event_camera();
-            k.item.world = rt->world_corners();
-            for (int i = 0; i < 4; ++i) {
-                Vector3 s =
-                    k.item.camera ? k.item.camera->world_to_screen_point(k.item.world[i]) : k.item.world[i];
-                k.item.screen[i] = Vector2(s);
+        here = parent_rect ? rt->rect_within(*parent_rect) : rt->rect();
+        bool placed = false;
+        Keyed k;
+        for (auto& c : o.components()) {
+            auto* g = component_cast<Graphic>(c.get());
+            if (!g || !g->alive() || !g->enabled()) continue;
+            if (!placed) {
+                placed = true;
+                k.item.canvas = &w.root;
+                k.item.camera = w.camera;
+                k.item.world = rt->world_corners_of(here);
+                for (int i = 0; i < 4; ++i) {
+                    Vector3 s = w.camera ? w.camera->world_to_screen_point(k.item.world[i]) : k.item.world[i];
+                    k.item.screen[i] = Vector2(s);
+                }
+                auto effect = group_effect(w.grouped);
+                k.item.group_alpha = effect.alpha;
+                k.item.blocks_raycasts = effect.blocks_raycasts;
+                k.overlay = w.camera == nullptr;
+                k.sort_order = sort_order;
             }
-            auto effect = CanvasGroup::effect_on(o);
-            k.item.group_alpha = effect.alpha;
-            k.item.blocks_raycasts = effect.blocks_raycasts;
-            k.overlay = k.item.camera == nullptr;
-            k.sort_order = sort_order;
-            k.index = static_cast<int>(out.size());
-            out.push_back(k);
+            k.item.graphic = g;
+            k.index = static_cast<int>(w.out.size());
+            w.out.push_back(k);
         }
     }
     for (Transform* child : o.transform().children())
-        visit(child->game_object(), root, sort_order, out);
+        visit(child->game_object(), rt ? &here : &kNoRect, sort_order, w);
+    if (grouped) w.grouped.pop_back();
 }
 }  // namespace
 
 std::vector<UiElements::Item> UiElements::collect(Engine& engine) {
     std::vector<Keyed> keyed;
-    for (Canvas* c : Canvas::root_canvases(engine))
-        visit(c->game_object(), *c, c->sort_order, keyed);
+    for (Canvas* c : Canvas::root_canvases(engine)) {
+        Walk w{*c, c->is_overlay() ? nullptr : c->event_camera(), {}, keyed};
+        for (const Transform* t = c->transform().parent(); t; t = t->parent())
+            if (holds_group(t->game_object())) w.grouped.insert(w.grouped.begin(), &t->game_object());
+        visit(c->game_object(), nullptr, c->sort_order, w);
+    }
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.overlay != b.overlay) return !a.overlay;
         return a.sort_order < b.sort_order;
