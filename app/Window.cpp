@@ -157,6 +157,11 @@ void Window::handle(const SDL_Event& e, engine::Engine& engine, engine::InputSys
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     update_viewport();
+                    redraw_ = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    redraw_ = true;
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_FOCUS_LOST: {
@@ -169,6 +174,7 @@ void Window::handle(const SDL_Event& e, engine::Engine& engine, engine::InputSys
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                     if (minimized_) engine.send_application_pause(minimized_ = false);
+                    redraw_ = true;
                     break;
                 default:
                     break;
@@ -214,7 +220,12 @@ void Window::present(const engine::render::Image& frame) {
         texture_w_ = frame.width();
         texture_h_ = frame.height();
         update_viewport();
+        redraw_ = true;
     }
+    // Most menu frames repeat the last one: comparing costs far less than uploading, scaling and presenting.
+    if (!redraw_ && frame.data() == shown_) return;
+    redraw_ = false;
+    shown_ = frame.data();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (texture_) {

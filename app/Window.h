@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/render/Image.h"
@@ -30,7 +32,8 @@ class Window {
 
     // Hands the window's events to the engine (input, focus and pause); false once the window was closed.
     bool poll(engine::Engine& engine);
-    // Shows a frame of the game's screen, scaled to fit the window with bars around it.
+    // Shows a frame of the game's screen, scaled to fit the window with bars around it. A frame like the last
+    // one shown is not drawn again unless the window asked for it (resized, uncovered).
     void present(const engine::render::Image& frame);
 
   private:
@@ -47,6 +50,8 @@ class Window {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int texture_w_ = 0, texture_h_ = 0;
+    std::vector<uint8_t> shown_;  // the pixels of the last frame drawn
+    bool redraw_ = true;
     float view_x_ = 0, view_y_ = 0, view_w_ = 1, view_h_ = 1;
     engine::Vector2 last_pointer_;
     bool pressed_ = false;
