@@ -2,10 +2,13 @@
 
 #include <chrono>
 #include <ctime>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "app/Autoplay.h"
+#include "app/Launch.h"
 #include "app/Scenario.h"
 #include "engine/Prefs.h"
 #include "engine/input/InputSystem.h"
@@ -18,106 +21,99 @@
 
 namespace {
 
-// One step of the way from the first scene to a level: wait for a scene or an object, tap, or let time pass.
-struct Step {
-    enum Kind { Scene, Object, Tap, Wait } kind;
-    std::string what;
-    double seconds = 0;
+// Each hospital's heaviest levels by their playthroughs: the way there is the playthrough's own, up to its
+// first drag, whose tool the finger then holds.
+const std::vector<std::string> kFingerDownLevels = {
+    "heart/Level1", "heart/Level4",        "dentist/Level1",     "dentist/Level7",
+    "foot/Level1",  "mother/BrainSurgery", "mother/ChinSurgery",
 };
 
-// Each hospital's heaviest level, reached as a child reaches it, and the tool the finger then holds.
-struct FingerDownLevel {
-    std::string hospital;
-    std::vector<std::pair<std::string, int>> keys;
-    std::vector<Step> way;
-    std::string tool;
-};
-
-const std::vector<FingerDownLevel>& finger_down_levels() {
-    static const std::vector<FingerDownLevel> levels = {
-        {"heart",
-         {{"AvatarSelected", 1}, {"MODE_1_unlock", 1}},
-         {{Step::Scene, "MainMenu", 6},
-          {Step::Wait, "", 2.5},
-          {Step::Tap, "Canvas/PlayButton"},
-          {Step::Scene, "ModeSelection", 3},
-          {Step::Object, "Canvas/FirstTimePopUp/Panel/Close", 2},
-          {Step::Tap, "Canvas/FirstTimePopUp/Panel/Close"},
-          {Step::Wait, "", 1.5},
-          {Step::Tap, "Canvas/Modes/Mode1Button"},
-          {Step::Scene, "GPSelectionScreen", 6},
-          {Step::Wait, "", 2.5},
-          {Step::Tap, "Canvas/LevelScroll/LevelStrip/Level1"},
-          {Step::Scene, "Angina_Char1", 6},
-          {Step::Wait, "", 1.6},
-          {Step::Tap, "Canvas/Story/StoryPanel/StartButton"},
-          {Step::Wait, "", 1.2}},
-         "Canvas/Tray/Slot0/OxygenMask"},
+// Plays the steps before the first drag; the reason it cannot, or "".
+std::string walk_to_first_drag(engine::testing::Sim& sim, const app::Scenario& scenario, std::string& tool) {
+    auto until = [&](const nlohmann::json& s, const std::function<bool()>& done) {
+        return sim.until(done, s.value("timeout", 10.0));
     };
-    return levels;
-}
-
-std::string walk(engine::testing::Sim& sim, const std::vector<Step>& way) {
-    for (const Step& s : way) {
+    for (const auto& step : scenario.steps) {
+        const auto& s = step.data;
+        const auto& v = s[step.action];
+        const std::string& a = step.action;
         std::string error;
-        switch (s.kind) {
-            case Step::Scene:
-                if (!sim.until([&] { return sim.scene() == s.what; }, s.seconds)) return "no scene " + s.what;
-                break;
-            case Step::Object:
-                if (!sim.until([&] { return sim.find(s.what) != nullptr; }, s.seconds)) return "no " + s.what;
-                break;
-            case Step::Tap:
-                if (!engine::testing::tap(sim, s.what, &error)) return error;
-                break;
-            case Step::Wait:
-                sim.run(s.seconds);
-                break;
+        if (a == "drag") {
+            tool = v.get<std::string>();
+            return {};
+        } else if (a == "wait") {
+            sim.run(v.get<double>());
+        } else if (a == "frames") {
+            sim.frames(v.get<int>());
+        } else if (a == "until_scene") {
+            if (!until(s, [&] { return sim.scene() == v.get<std::string>(); })) return "no scene " + v.dump();
+        } else if (a == "until") {
+            if (!until(s, [&] { return sim.find(v.get<std::string>()) != nullptr; })) return "no " + v.dump();
+        } else if (a == "tap") {
+            if (!engine::testing::tap(sim, v.get<std::string>(), &error)) return error;
+        } else if (a == "back") {
+            engine::testing::back(sim);
+        } else if (a != "shot" && a != "expect") {
+            return "the way holds a step this benchmark does not play: " + a;
         }
     }
-    return {};
+    return "the playthrough drags nothing";
 }
 
 // A level frame while a finger holds a tool and moves it a little each frame, as a child's finger does.
 // Budget: 50 us a frame.
 void register_finger_down_benchmarks() {
     game::register_all();
-    for (const FingerDownLevel& level : finger_down_levels()) {
-        benchmark::RegisterBenchmark(
-            ("BM_LevelFrameFingerDown/" + level.hospital).c_str(),
-            [&level](benchmark::State& state) {
-                engine::testing::Sim sim{game::sim_options()};
-                platform::install(sim.engine(), platform::Settings{});
-                for (auto& [key, value] : level.keys)
-                    sim.prefs().set_int(key, value);
-                if (!sim.load("Splash")) {
-                    state.SkipWithError("the first scene does not load");
-                    return;
-                }
-                std::string problem = walk(sim, level.way);
-                engine::GameObject* tool = problem.empty() ? sim.find(level.tool) : nullptr;
-                auto at = tool ? engine::testing::screen_point_of(*tool, &problem) : std::nullopt;
-                if (!at) {
-                    state.SkipWithError((problem.empty() ? "no tool " + level.tool : problem).c_str());
-                    return;
-                }
-                auto& input = engine::InputSystem::ensure(sim.engine());
-                engine::Vector3 rest = tool->transform().position();
-                input.script_pointer_down(*at);
-                input.script_pointer_move(*at + engine::Vector2{30, 0});
-                sim.frames(3);  // pressed, and the drag has begun
-                if (tool->transform().position() == rest) {
-                    state.SkipWithError(("the finger does not hold " + level.tool).c_str());
-                    return;
-                }
-                float side = 1;
-                for (auto _ : state) {
-                    side = -side;
-                    input.script_pointer_move(*at + engine::Vector2{30 + 4 * side, 2 * side});
-                    sim.frames(1);
-                }
-            })
-            ->Unit(benchmark::kMicrosecond);
+    auto all = app::find_playthroughs(engine::Assets::default_root());
+    for (const std::string& level : kFingerDownLevels) {
+        auto found = app::select_playthroughs(all, level);
+        if (found.empty()) continue;  // a hospital still to come
+        std::string path = found.front().path;
+        benchmark::RegisterBenchmark(("BM_LevelFrameFingerDown/" + level).c_str(), [path](benchmark::State&
+                                                                                              state) {
+            std::string problem;
+            auto scenario = app::Scenario::load(path, problem);
+            if (!scenario) {
+                state.SkipWithError(problem.c_str());
+                return;
+            }
+            engine::testing::Sim sim{game::sim_options()};
+            platform::install(sim.engine(),
+                              app::load_settings(app::default_settings_path(engine::Assets::default_root()),
+                                                 scenario->settings));
+            for (auto& [key, value] : scenario->keys.items()) {
+                if (value.is_number_integer())
+                    sim.prefs().set_int(key, value.get<int>());
+                else if (value.is_number())
+                    sim.prefs().set_float(key, value.get<float>());
+                else
+                    sim.prefs().set_string(key, value.get<std::string>());
+            }
+            std::string tool_path;
+            problem = sim.load(scenario->start) ? walk_to_first_drag(sim, *scenario, tool_path)
+                                                : "the first scene does not load";
+            engine::GameObject* tool = problem.empty() ? sim.find(tool_path) : nullptr;
+            auto at = tool ? engine::testing::screen_point_of(*tool, &problem) : std::nullopt;
+            if (!at) {
+                state.SkipWithError((problem.empty() ? "no tool " + tool_path : problem).c_str());
+                return;
+            }
+            auto& input = engine::InputSystem::ensure(sim.engine());
+            engine::Vector3 rest = tool->transform().position();
+            input.script_pointer_down(*at);
+            input.script_pointer_move(*at + engine::Vector2{30, 0});
+            sim.frames(3);  // pressed, and the drag has begun
+            if (tool->transform().position() == rest) {
+                state.SkipWithError(("the finger does not hold " + tool_path).c_str());
+                return;
+            }
+            float side = 1;
+            for (auto _ : state) {
+                side = -side;
+                input.script_pointer_move(*at + engine::Vector2{30 + 4 * side, 2 * side});
+                sim.frames(1);
+            }
+        })->Unit(benchmark::kMicrosecond);
     }
 }
 
