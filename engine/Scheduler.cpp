@@ -1,6 +1,9 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
 
 namespace engine {
 
@@ -48,21 +51,37 @@ void Scheduler::clear() {
     }
     sequences_.clear();
     by_owner_.clear();
+    for (auto* list : {&fixed_waits_, &end_waits_, &frame_waits_})
+        list->clear();
+    timed_.clear();
+    realtime_.clear();
     delayed_.clear();
 }
 
 void Scheduler::compact() {
     auto gone = [](const RunningSequence* s) { return s->finished && !s->running; };
     bool any = false;
-    for (auto& s : sequences_)
-        if (gone(s.get())) {
+    for (size_t i = 0; i < sequences_.size(); ++i) {  // ending one may start another
+        RunningSequence* s = sequences_[i].get();
+        // An owner that died without stopping them takes its sequences now.
+        if (!s->finished && !s->running && !s->owner_life->alive) end(*s);
+        if (gone(s)) {
             any = true;
             auto it = by_owner_.find(s->owner);
             if (it == by_owner_.end()) continue;
-            std::erase(it->second, s.get());
+            std::erase(it->second, s);
             if (it->second.empty()) by_owner_.erase(it);
         }
-    if (any) std::erase_if(sequences_, [&](const auto& s) { return gone(s.get()); });
+    }
+    if (any) {
+        for (auto* list : {&fixed_waits_, &end_waits_, &frame_waits_})
+            std::erase_if(*list, gone);
+        for (auto* heap : {&timed_, &realtime_}) {
+            std::erase_if(*heap, [&](const Timed& t) { return gone(t.rs); });
+            std::make_heap(heap->begin(), heap->end(), std::greater<>{});
+        }
+        std::erase_if(sequences_, [&](const auto& s) { return gone(s.get()); });
+    }
     delayed_.erase(
         std::remove_if(delayed_.begin(), delayed_.end(), [](const auto& d) { return d->cancelled; }),
         delayed_.end());
@@ -224,6 +243,7 @@ bool Scheduler::resume(RunningSequence& rs) {
         rs.start_frame = time_.frame_count;
         rs.order = next_order_++;
         rs.running = false;
+        wait(rs);
         return true;
     }
     rs.running = false;
@@ -234,47 +254,117 @@ bool Scheduler::resume(RunningSequence& rs) {
     return false;
 }
 
-bool Scheduler::ready(const RunningSequence& rs, WaitKind phase) const {
+void Scheduler::wait(RunningSequence& rs) {
+    auto due_at = [&](double start) {
+        double due = start + static_cast<double>(rs.seconds);
+        // A wait of no number never falls due; it must not break the heap's order either.
+        return std::isnan(due) ? std::numeric_limits<double>::infinity() : due;
+    };
     switch (rs.kind) {
         case WaitKind::FixedStep:
-            return phase == WaitKind::FixedStep;
+            fixed_waits_.push_back(&rs);
+            break;
         case WaitKind::EndOfFrame:
-            return phase == WaitKind::EndOfFrame;
+            end_waits_.push_back(&rs);
+            break;
+        case WaitKind::Seconds:
+            timed_.push_back({due_at(rs.start_time), &rs});
+            std::push_heap(timed_.begin(), timed_.end(), std::greater<>{});
+            break;
+        case WaitKind::Realtime:
+            realtime_.push_back({due_at(rs.start_unscaled), &rs});
+            std::push_heap(realtime_.begin(), realtime_.end(), std::greater<>{});
+            break;
         default:
+            frame_waits_.push_back(&rs);
             break;
     }
-    if (phase != WaitKind::None || time_.frame_count <= rs.start_frame) return false;
+}
+
+// For the waits of the after-Update pass, from the frame after the wait began.
+bool Scheduler::ready(const RunningSequence& rs) const {
+    if (time_.frame_count <= rs.start_frame) return false;
     switch (rs.kind) {
         case WaitKind::Seconds:
             return time_.time - rs.start_time + TimeState::epsilon >= rs.seconds;
         case WaitKind::Realtime:
             return time_.unscaled_time - rs.start_unscaled + TimeState::epsilon >= rs.seconds;
-        case WaitKind::Until:
-            return !rs.predicate || rs.predicate();
         default:
             return true;
     }
 }
 
-void Scheduler::run_sequences(WaitKind phase) {
-    if (sequences_.empty()) return;
-    uint64_t horizon = next_order_;
-    std::vector<RunningSequence*> due;
-    for (auto& rs : sequences_) {
-        if (rs->finished || rs->running || rs->order >= horizon) continue;
+// Moves the sequences of a time heap that are due into `due`; the others stay.
+void Scheduler::take_due(std::vector<Timed>& heap, double now, uint64_t horizon,
+                         std::vector<RunningSequence*>& due) {
+    // The heap's key is a little rounder than the exact test in ready(); the slack covers that.
+    const double limit = now + TimeState::epsilon + 1e-6;
+    std::vector<Timed> later;
+    while (!heap.empty() && heap.front().due <= limit) {
+        std::pop_heap(heap.begin(), heap.end(), std::greater<>{});
+        Timed t = heap.back();
+        heap.pop_back();
+        RunningSequence* rs = t.rs;
+        if (rs->finished) continue;
         if (!rs->owner_life->alive) {
             end(*rs);
             continue;
         }
-        if (rs->kind == WaitKind::Until) {
-            if (phase != WaitKind::None || time_.frame_count <= rs->start_frame) continue;
-            bool met = false;
-            guard_(rs->owner, "sequence condition", [&] { met = !rs->predicate || rs->predicate(); });
-            if (met) due.push_back(rs.get());
-            continue;
-        }
-        if (ready(*rs, phase)) due.push_back(rs.get());
+        if (rs->order < horizon && ready(*rs))
+            due.push_back(rs);
+        else
+            later.push_back(t);
     }
+    for (const Timed& t : later) {
+        heap.push_back(t);
+        std::push_heap(heap.begin(), heap.end(), std::greater<>{});
+    }
+}
+
+void Scheduler::run_sequences(WaitKind phase) {
+    uint64_t horizon = next_order_;
+    std::vector<RunningSequence*> due;
+    // What joins a list while this pass runs waits for the next pass.
+    auto from = [&](std::vector<RunningSequence*>& list) {
+        std::vector<RunningSequence*> taken;
+        taken.swap(list);
+        std::erase_if(taken, [&](RunningSequence* rs) {
+            if (rs->finished) return true;
+            if (!rs->owner_life->alive) {
+                end(*rs);
+                return true;
+            }
+            return false;
+        });
+        return taken;
+    };
+    if (phase == WaitKind::FixedStep) {
+        due = from(fixed_waits_);
+    } else if (phase == WaitKind::EndOfFrame) {
+        due = from(end_waits_);
+    } else {
+        std::vector<RunningSequence*> waiting = from(frame_waits_);
+        // Conditions are asked in the order the sequences started, as they always were.
+        std::sort(waiting.begin(), waiting.end(), [](auto* a, auto* b) { return a->id < b->id; });
+        std::vector<RunningSequence*> still;
+        for (RunningSequence* rs : waiting) {
+            bool go = false;
+            if (rs->finished) {
+                continue;
+            } else if (time_.frame_count <= rs->start_frame) {
+                go = false;
+            } else if (rs->kind == WaitKind::Until) {
+                guard_(rs->owner, "sequence condition", [&] { go = !rs->predicate || rs->predicate(); });
+            } else {
+                go = ready(*rs);
+            }
+            (go ? due : still).push_back(rs);
+        }
+        frame_waits_.insert(frame_waits_.begin(), still.begin(), still.end());
+        take_due(timed_, time_.time, horizon, due);
+        take_due(realtime_, time_.unscaled_time, horizon, due);
+    }
+    if (due.empty()) return;
     std::sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->order < b->order; });
     for (RunningSequence* rs : due)
         if (!rs->finished && !rs->cancelled) resume(*rs);

@@ -56,9 +56,18 @@ class Scheduler {
     struct RunningSequence;
     struct DelayedCall;
 
+    // A sequence waiting for a time, by the time it falls due (a min-heap).
+    struct Timed {
+        double due;
+        RunningSequence* rs;
+        bool operator>(const Timed& o) const { return due > o.due; }
+    };
+
     bool resume(RunningSequence& rs);
-    bool ready(const RunningSequence& rs, WaitKind phase) const;
+    void wait(RunningSequence& rs);
+    bool ready(const RunningSequence& rs) const;
     void end(RunningSequence& rs);
+    void take_due(std::vector<Timed>& heap, double now, uint64_t horizon, std::vector<RunningSequence*>& due);
 
     const TimeState& time_;
     Guard guard_;
@@ -66,6 +75,12 @@ class Scheduler {
     std::vector<std::unique_ptr<RunningSequence>> sequences_;
     // Each owner's sequences in start order, so that stopping them does not scan everyone's.
     std::unordered_map<const Object*, std::vector<RunningSequence*>> by_owner_;
+    // Waiting sequences by what they wait for, so that a pass looks only at those that may go on.
+    std::vector<RunningSequence*> fixed_waits_;
+    std::vector<RunningSequence*> end_waits_;
+    std::vector<RunningSequence*> frame_waits_;  // the next frame or a condition
+    std::vector<Timed> timed_;                   // game time
+    std::vector<Timed> realtime_;                // unscaled time
     std::vector<std::unique_ptr<DelayedCall>> delayed_;
     uint64_t next_order_ = 1;
     int next_sequence_id_ = 1;

@@ -3,6 +3,7 @@
 // once. Each must give what the plain walk gives.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -248,6 +249,59 @@ TEST_F(FramePasses, StoppingAnOwnersSequencesLeavesEveryoneElsesRunning) {
     sleepers[1]->stop_all_sequences();
     sleepers[0]->stop_all_sequences();
     EXPECT_EQ(e.running_sequence_count(), 2);
+}
+
+engine::Sequence wait_then_note(engine::Sequence wait, std::string label) {
+    co_await std::move(wait);
+    calls().push_back(label);
+}
+engine::Sequence seconds(float s) {
+    co_await engine::Wait{s};
+}
+engine::Sequence realtime(float s) {
+    co_await engine::WaitRealtime{s};
+}
+engine::Sequence until(const bool* flag) {
+    engine::Until set{[flag] { return *flag; }};
+    co_await set;
+}
+// Asks its condition each frame and notes that it was asked; `after` seconds first.
+engine::Sequence asking(std::string label, float after) {
+    if (after > 0) co_await engine::Wait{after};
+    engine::Until never{[label] {
+        calls().push_back(label);
+        return false;
+    }};
+    co_await never;
+}
+
+TEST_F(FramePasses, WaitsOfEveryKindResumeInTheOrderTheyBeganWaiting) {
+    Sim sim60;  // 60 frames a second: 0.1 s is six frames
+    auto& s = sim60.engine().create_object("S").add_component<Sleeper>();
+    bool flag = false;
+    s.start_sequence(wait_then_note(seconds(0.1f), "seconds"));
+    s.start_sequence(wait_then_note(until(&flag), "condition"));
+    s.start_sequence(wait_then_note(seconds(std::nanf("")), "never: no number"));
+    auto stopped = s.start_sequence(wait_then_note(seconds(0.1f), "never: stopped"));
+    s.start_sequence(wait_then_note(realtime(0.1f), "realtime"));
+    s.start_sequence(wait_then_note(seconds(0.1f), "seconds again"));
+    s.stop_sequence(stopped);
+    sim60.frames(5);
+    EXPECT_TRUE(calls().empty());
+    flag = true;
+    sim60.frames(3);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"seconds", "condition", "realtime", "seconds again"}));
+    EXPECT_EQ(sim60.engine().running_sequence_count(), 1);  // the wait of no number
+}
+
+TEST_F(FramePasses, ConditionsAreAskedInTheOrderTheirSequencesStarted) {
+    auto& s = sim.engine().create_object("S").add_component<Sleeper>();
+    s.start_sequence(asking("first", 0.05f));  // begins to wait for its condition later than the second
+    s.start_sequence(asking("second", 0));
+    sim.frames(6);
+    calls().clear();
+    sim.frames(1);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"first", "second"}));
 }
 
 // Notes how many scene roots remain when it goes.
