@@ -429,14 +429,20 @@ std::vector<GameObject*> Engine::persistent_roots() const {
     return persistent_;
 }
 
+namespace {
+// Depth first, the object before its children; lookups by path and tag walk every object each time.
+template <class F>
+void visit_tree(GameObject& g, bool include_inactive, const F& fn) {
+    if (!g.alive()) return;
+    if (!include_inactive && !g.active_self()) return;
+    fn(g);
+    for (Transform* t : g.transform().children())
+        visit_tree(t->game_object(), include_inactive, fn);
+}
+}  // namespace
+
 void Engine::for_each_object(const std::function<void(GameObject&)>& fn, bool include_inactive) const {
-    std::function<void(GameObject&)> visit = [&](GameObject& g) {
-        if (!g.alive()) return;
-        if (!include_inactive && !g.active_self()) return;
-        fn(g);
-        for (Transform* t : g.transform().children())
-            visit(t->game_object());
-    };
+    auto visit = [&](GameObject& g) { visit_tree(g, include_inactive, fn); };
     auto roots = roots_;
     for (GameObject* r : roots)
         visit(*r);
