@@ -90,9 +90,14 @@ std::array<Vector3, 4> RectTransform::world_corners() const {
 }
 
 std::array<Vector3, 4> RectTransform::world_corners_of(const Rect& r) const {
+    // transform_point() for the four corners at once: one walk up the hierarchy, the same arithmetic.
     auto c = corners_of(r);
-    for (auto& p : c)
-        p = transform_point(p);
+    for (const Transform* t = this; t; t = t->parent()) {
+        const Quaternion q = t->local_rotation();
+        const Vector3 s = t->local_scale(), o = t->local_position();
+        for (auto& p : c)
+            p = q * Vector3::scale(s, p) + o;
+    }
     return c;
 }
 
