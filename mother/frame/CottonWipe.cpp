@@ -31,7 +31,7 @@ void cottonDrag::ShowHandPicture() {
 }
 
 engine::Sequence cottonDrag::reset() {
-    co_await engine::Wait{0.1f};
+    co_await engine::Wait{firstResetWait};
     co_await engine::Wait{0.1f};
     set_raycast(true);
     if (secondImage) secondImage->raycast_target = true;
@@ -55,8 +55,8 @@ void CottonWipeTarget::contact(engine::Collider2D& other) {
     }
     other.set_enabled(false);
     if (engine::Collider2D* own = own_collider()) own->set_enabled(false);
-    if (auto* hint = cottonbloodhint ? cottonbloodhint->get_component<engine::Image>() : nullptr)
-        hint->set_enabled(false);
+    for (engine::GameObject* h : {cottonbloodhint.get(), cottonbloodhint2.get()})
+        if (auto* hint = h ? h->get_component<engine::Image>() : nullptr) hint->set_enabled(false);
     start_sequence("nextTool");
 }
 
@@ -70,8 +70,9 @@ void CottonWipeTarget::cleanBlood() {
 engine::Sequence CottonWipeTarget::nextTool() {
     co_await engine::Wait{0.1f};
     mark_hint_done(cottonbloodhint.get());
+    mark_hint_done(cottonbloodhint2.get());
     bloodColor.a = 0;
-    cottonColor.a += 1;
+    cottonColor.a = cottonToFull ? 1 : cottonColor.a + 1;
     if (auto* swab = cottonBlood ? cottonBlood->get_component<engine::Image>() : nullptr)
         swab->set_color(cottonColor);
     if (auto* stain = get_component<engine::Image>()) stain->set_color(bloodColor);
@@ -80,7 +81,7 @@ engine::Sequence CottonWipeTarget::nextTool() {
     co_await engine::Wait{0.301f};
     if (ToolDrag* d = drag()) d->canMove = false;
     co_await engine::Wait{0.3f};
-    co_await panel_next(1);
+    co_await after_clean();
 }
 
 void cottonDrag::register_type() {

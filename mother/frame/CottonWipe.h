@@ -20,6 +20,11 @@ class cottonDrag : public ToolDrag {
     engine::Sequence reset() override;
     engine::Sequence CheckForTween();
 
+  protected:
+    // The reset's first wait; the swab is pickable again 0.1 s after it.
+    float firstResetWait = 0.1f;
+
+  public:
     static void register_type();
 
   protected:
@@ -33,6 +38,8 @@ class CottonWipeTarget : public DropTarget {
   public:
     engine::Ref<engine::GameObject> cottonBlood;
     engine::Ref<engine::GameObject> cottonbloodhint;
+    // A stain with a second hint (the blood around a wound); may be unset.
+    engine::Ref<engine::GameObject> cottonbloodhint2;
 
     // The stain's alpha is 0.1 or more: one wipe moves 0.1 of it.
     void cleanBlood();
@@ -43,6 +50,10 @@ class CottonWipeTarget : public DropTarget {
   protected:
     CottonWipeTarget();
     void contact(engine::Collider2D& other) override;
+    // After the swab is used up: the panel's next tool.
+    virtual engine::Sequence after_clean() { return panel_next(1); }
+    // The finish sets the swab's blood full (else it adds a whole alpha to it).
+    bool cottonToFull = false;
 
     engine::Color cottonColor;
     engine::Color bloodColor;

@@ -7,14 +7,14 @@ namespace Mother_Module {
 engine::Sequence AnimatedStrokeTarget::stroke() {
     co_await engine::Wait{animatorWait};
     if (thisAnim) thisAnim->set_enabled(true);
-    co_await engine::Wait{1};
+    co_await engine::Wait{controllerWait};
     if (thisAnim) thisAnim->set_controller(controller());
     sound(true);
     co_await engine::Wait{strokeTime};
     if (thisAnim) thisAnim->set_enabled(false);
     sound(false);
     after_stroke();
-    co_await engine::Wait{0.35f};
+    co_await engine::Wait{handBackWait};
     hand_back();
     co_await engine::Wait{0.301f};
     co_await panel_next(browseWait);

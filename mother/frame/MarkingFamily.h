@@ -43,7 +43,10 @@ class AnimatedStrokeTarget : public DropTarget {
     float browseWait = 1;
     // From the contact to the animator going on, and how long the stroke plays.
     float animatorWait = 0.5f;
+    float controllerWait = 1;
     float strokeTime = 2.35f;
+    // From the stroke's end to the tool's hand-back.
+    float handBackWait = 0.35f;
 
     engine::Ref<engine::Animator> thisAnim;
 };

@@ -67,7 +67,7 @@ engine::Sequence piodineDrag::reset() {
     if (auto* cap = picture(capImage.get())) cap->set_enabled(false);
     if (thisImage()) thisImage()->set_enabled(true);
     if (auto* image = picture(bottle.get())) image->set_enabled(false);
-    co_await engine::Wait{0.7f};
+    co_await engine::Wait{finalWait};
     if (thisImage()) thisImage()->raycast_target = true;
     if (auto* image = picture(bottle.get())) image->raycast_target = true;
     if (bottle) bottle->set_active(false);

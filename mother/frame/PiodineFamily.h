@@ -34,6 +34,8 @@ class piodineDrag : public ToolDrag {
     // The reset's waits: before the cap goes back on, and before the bottle shows closed again.
     float capWait = 0.1f;
     float swapWait = 0.3f;
+    // Before the bottle is pickable again.
+    float finalWait = 0.7f;
 };
 
 // The design of the wounds the piodine is poured on: the bottle tilts and pours, the paste spreads, the

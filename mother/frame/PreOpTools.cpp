@@ -53,7 +53,7 @@ engine::Sequence OxygenMaskTarget::moveback() {
     if (stopsSound) SoundControlPanel::Play(&SoundControlPanel::stopOxygenMaskSound);
     release_tool();
     co_await engine::Wait{0.296f};
-    tray_next();
+    after_mask();
 }
 
 void OxygenMaskTarget::register_type() {

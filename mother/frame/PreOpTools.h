@@ -44,6 +44,8 @@ class OxygenMaskTarget : public DropTarget {
     bool stopsSound = true;
     // 0: the mask keeps its scale.
     float holdScale = 0;
+    // The step's end: the tray's next tool.
+    virtual void after_mask() { tray_next(); }
 };
 
 // The brain's (and the nose's and knee's) oxygen-mask spot.

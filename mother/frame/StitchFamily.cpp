@@ -3,6 +3,7 @@
 #include "engine/Reflection.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/iTween.h"
+#include "mother/frame/HintController.h"
 
 namespace Mother_Module {
 
@@ -18,18 +19,24 @@ StitchSpotTarget::StitchSpotTarget() {
 }
 
 void StitchSpotTarget::on_contact(engine::Collider2D& /*other*/) {
+    if (comesToFront) {
+        transform().set_as_last_sibling();
+        if (ToolDrag* d = drag(); d && d->hint_controller())
+            d->hint_controller()->DisableHint(d->hint_controller()->hints);
+    }
     stitches().count_one();
 }
 
 engine::Sequence StitchSpotTarget::stitch() {
     co_await engine::Wait{0.1f};
-    engine::iTween::move_to(*tool, {{"position", stitchPokePosition}, {"time", 1.0f}, {"islocal", true}});
-    co_await engine::Wait{0.2f};
+    if (pokesFromTool) stitchPokePosition = tool->transform().local_position() - engine::Vector3(25, 25, 0);
+    engine::iTween::move_to(*tool, {{"position", stitchPokePosition}, {"time", pokeTime}, {"islocal", true}});
+    co_await engine::Wait{pokeWait};
     // A new move of the same object replaces the one still running: the poke is a short jab.
-    engine::iTween::move_to(*tool, {{"position", collisionPosition}, {"time", 1.0f}, {"islocal", true}});
+    engine::iTween::move_to(*tool, {{"position", collisionPosition}, {"time", pokeTime}, {"islocal", true}});
     SoundControlPanel::Play(&SoundControlPanel::playstitchSound);
     if (auto* sewn = get_component<engine::Image>()) sewn->set_enabled(true);
-    co_await engine::Wait{0.85f};
+    co_await engine::Wait{backWait};
     hand_back();
     if (auto* collider = tool->get_component<engine::Collider2D>()) collider->set_enabled(false);
     co_await engine::Wait{0.301f};

@@ -44,6 +44,14 @@ class StitchSpotTarget : public DropTarget {
     void on_contact(engine::Collider2D& other) override;
     // From the panel's slide-out to its next tool.
     float browseWait = 0.43f;
+    // The jab: how long each move takes, the wait before the way back, the wait before the hand-back.
+    float pokeTime = 1;
+    float pokeWait = 0.2f;
+    float backWait = 0.85f;
+    // The needle jabs down-left of where it is held, not at `stitchPokePosition`.
+    bool pokesFromTool = false;
+    // The spot is drawn above its siblings and switches the tool's hints off at the contact.
+    bool comesToFront = false;
 };
 
 }  // namespace Mother_Module
