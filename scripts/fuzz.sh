@@ -30,7 +30,8 @@ fi
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DHOSPITAL_FUZZ=ON -DHOSPITAL_BENCH=OFF >/dev/null
-ninja -C build-fuzz -j"$jobs" hospital_fuzz
+# A compiler killed for memory on a crowded machine leaves no error: one more try.
+ninja -C build-fuzz -j"$jobs" hospital_fuzz || ninja -C build-fuzz -j"$jobs" hospital_fuzz
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
