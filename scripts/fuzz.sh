@@ -48,7 +48,6 @@ game_files() {
     scenario) ls */playthroughs/*.json tests/app/scenarios/*.json ;;
     settings) ls assets/settings.json ;;
     services) ls assets/services.json ;;
-    json) ls assets/*.json */scenes/*.json */playthroughs/*.json ;;
   esac 2>/dev/null || true
 }
 

@@ -1,4 +1,5 @@
-// Scenario and playthrough files, as `scenario`, `autoplay` and `check` read them.
+// Scenario and playthrough files, as `scenario`, `autoplay` and `check` read them. Every JSON file goes
+// through the same JSON reader first, so the seeds of that reader (comments, depth, bad UTF-8) are here.
 #include "app/Scenario.h"
 #include "tests/fuzz/Fuzz.h"
 
