@@ -86,6 +86,8 @@ int check_all(const std::string& root, const std::vector<std::string>& scene_dir
     namespace fs = std::filesystem;
     std::vector<std::string> problems;
     std::error_code ec;
+    // Which copy of the game's data is checked: an installed one, HOSPITAL_ASSETS or the checkout.
+    out << "assets: " << root << "\n";
     if (!fs::is_directory(root, ec)) problems.push_back(root + ": no such assets folder");
     auto assets = game::load_assets(root);
     if (fs::is_directory(root, ec) && assets->scene_names().empty())

@@ -32,7 +32,23 @@ std::optional<std::string> read_text_file(const std::string& path, std::string* 
     return text;
 }
 
+namespace {
+
+// An installed game keeps its data in <prefix>/share/hospital beside <prefix>/bin/hospital, wherever the
+// prefix was put or moved; empty when this program runs from elsewhere (a build tree).
+std::string installed_root() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) return {};
+    fs::path root = exe.parent_path().parent_path() / "share" / "hospital";
+    return fs::is_regular_file(root / "assets" / "build.json", ec) ? root.string() : std::string();
+}
+
+}  // namespace
+
 std::string Assets::default_root() {
+    static const std::string installed = installed_root();
+    if (!installed.empty()) return installed;
     if (const char* env = std::getenv("HOSPITAL_ASSETS"); env && *env) return env;
 #ifdef HOSPITAL_SOURCE_DIR
     return HOSPITAL_SOURCE_DIR;

@@ -38,7 +38,8 @@ class Assets {
     std::optional<std::string> prefab_text(std::string_view name) const;
     void set_build_list(std::vector<std::string> names) { build_ = std::move(names); }
 
-    // The checkout's own folder (compiled in), or HOSPITAL_ASSETS when set.
+    // Where the game's data is: <prefix>/share/hospital beside an installed binary's <prefix>/bin, else
+    // HOSPITAL_ASSETS when set, else the checkout the program was built from.
     static std::string default_root();
 
   private:

@@ -33,11 +33,14 @@ constexpr const char* kMemoryCap = "";
 constexpr const char* kMemoryCap = "ulimit -v 4000000 && ";
 #endif
 
-// The real program, bounded in time and memory so that a fault shows as a failure, not a hung test.
-Ran hospital(const std::string& args) {
-    fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "hospital";
-    std::string command = "cd " + shell_word(engine::Assets::default_root()) + " && " + kMemoryCap +
-                          "timeout 60 " + shell_word(program.string()) + " " + args + " 2>&1";
+fs::path built_program() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "hospital";
+}
+
+// A program, bounded in time and memory so that a fault shows as a failure, not a hung test.
+Ran run_in(const std::string& folder, const fs::path& program, const std::string& args) {
+    std::string command = "cd " + shell_word(folder) + " && " + kMemoryCap + "timeout 60 " +
+                          shell_word(program.string()) + " " + args + " 2>&1";
     Ran run{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -47,6 +50,11 @@ Ran hospital(const std::string& args) {
     int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// The built program, run in the checkout.
+Ran hospital(const std::string& args) {
+    return run_in(engine::Assets::default_root(), built_program(), args);
 }
 
 class CommandLine : public ::testing::Test {
@@ -118,6 +126,38 @@ TEST_F(CommandLine, AHeadlessRunReportsWhatItCouldNotOpenAndGoesOn) {
     // The store's open error is in the trace, among the run's JSON lines.
     EXPECT_NE(run.output.find("{\"data\":\"Prefs: cannot open store " + not_a_folder), std::string::npos)
         << run.output.substr(0, 2000);
+}
+
+// An installed game is <prefix>/bin/hospital with its data in <prefix>/share/hospital; it finds that data
+// from where the program is, from any working folder, and a program with no data beside it keeps to the
+// checkout.
+TEST_F(CommandLine, AProgramInAPrefixReadsTheDataBesideIt) {
+    fs::path program = built_program();
+    // Beside the built program, so that a hard link can stand in for an installed copy.
+    fs::path prefix = program.parent_path() / ("installed-" + std::to_string(::getpid()));
+    fs::remove_all(prefix);
+    fs::create_directories(prefix / "bin");
+    fs::path data = prefix / "share" / "hospital";
+    fs::create_directories(data / "assets");
+    fs::create_directories(data / "heart" / "scenes");
+    std::ofstream(data / "assets" / "build.json") << R"({"scenes": ["Only"]})";
+    std::ofstream(data / "heart" / "scenes" / "Only.json") << R"({"objects": [{"name": "A"}]})";
+    std::error_code ec;
+    fs::create_hard_link(program, prefix / "bin" / "hospital", ec);
+    if (ec) fs::copy_file(program, prefix / "bin" / "hospital");
+    fs::path installed = prefix / "bin" / "hospital";
+
+    Ran run = run_in("/", installed, "check");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("assets: " + data.string() + "\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("1 scenes and 0 playthroughs checked, 0 problems"), std::string::npos)
+        << run.output;
+
+    fs::remove_all(data);
+    run = run_in("/", installed, "check");
+    EXPECT_NE(run.output.find("assets: " + engine::Assets::default_root() + "\n"), std::string::npos)
+        << run.output;
+    fs::remove_all(prefix);
 }
 
 }  // namespace
