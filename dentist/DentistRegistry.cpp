@@ -1,6 +1,7 @@
 #include "dentist/DentistRegistry.h"
 
 #include "dentist/Braces.h"
+#include "dentist/ChainTools.h"
 #include "dentist/CheckupTools.h"
 #include "dentist/Constants_Dentist.h"
 #include "dentist/DentistTool.h"
@@ -68,6 +69,10 @@ void register_dentist() {
     SprayTool::register_type();
     BrownDirtRemoverTool::register_type();
     BrownDirtCollider::register_type();
+    DentistChainTool::register_type();
+    GreenDirtCollider::register_type();
+    YellowDirtTool::register_type();
+    YellowDirtTool2::register_type();
 }
 
 }  // namespace game

@@ -77,13 +77,15 @@ TEST_P(DentistPlaythrough, PlaysToItsEndOnce) {
         EXPECT_FALSE(e.kind == "log" && e.name == "error") << e.data.dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, DentistPlaythrough,
-    ::testing::Values(Level{"Level1.json", "Level1", "level_1_unlock_Dentist", "Level1"},
-                      Level{"Level4.json", "Level4", "level_5_unlock_Dentist", "Level4"},
-                      Level{"Level5.json", "Level5", "level_6_unlock_Dentist", "Level5"},
-                      Level{"Level6.json", "Level6", "level_7_unlock_Dentist", "Level6"},
-                      Level{"Level7.json", "Level7", "level_8_unlock_Dentist", "Level7"}),
-    [](const ::testing::TestParamInfo<Level>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Levels, DentistPlaythrough,
+                         ::testing::Values(Level{"Level1.json", "Level1", "level_1_unlock_Dentist", "Level1"},
+                                           Level{"Level4.json", "Level4", "level_5_unlock_Dentist", "Level4"},
+                                           Level{"Level5.json", "Level5", "level_6_unlock_Dentist", "Level5"},
+                                           Level{"Level6.json", "Level6", "level_7_unlock_Dentist", "Level6"},
+                                           Level{"Level7.json", "Level7", "level_8_unlock_Dentist", "Level7"},
+                                           Level{"Level8.json", "Level8", "", "Level8"}),
+                         [](const ::testing::TestParamInfo<Level>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
