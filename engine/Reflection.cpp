@@ -1,6 +1,7 @@
 #include "engine/Reflection.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -17,6 +18,10 @@ ClassInfo& Registry::insert(std::string name, std::type_index type, bool& existe
         existed = true;
         return *it->second;
     }
+    // A second type under a taken name would free the first entry while its type still points at it, and
+    // scene files naming it would silently get the newcomer: a registration fault no run should start with.
+    if (auto it = by_name_.find(name); it != by_name_.end())
+        throw std::logic_error("type name \"" + name + "\" is already registered for another type");
     existed = false;
     auto info = std::make_unique<ClassInfo>();
     info->name = name;
