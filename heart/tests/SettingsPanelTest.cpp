@@ -6,6 +6,8 @@
 #include "frame/QuitBtn.h"
 #include "heart/SettingsButton.h"
 #include "heart/tests/HeartTestSupport.h"
+#include "kit/MyConstants.h"
+#include "kit/MyUtils.h"
 #include "tests/CaseName.h"
 
 namespace {
@@ -87,6 +89,38 @@ TEST_P(QuitPopup, YesAsksForAnInterstitialAndQuitsInTheSameCall) {
 
 INSTANTIATE_TEST_SUITE_P(HeartLevelSelection, QuitPopup,
                          ::testing::Values(QuitCase{"Running", false}, QuitCase{"PausedBySettings", true}),
+                         case_name::ByName());
+
+// Every heart scene's settings: once the panel is open, a finger on each slid-out button reaches that button,
+// not a neighbour drawn over it (home is the only way back to the hub from these screens).
+struct PanelScene {
+    const char* name;
+    const char* scene;
+    int level;
+};
+
+class SettingsPanelButtons : public HeartTest, public ::testing::WithParamInterface<PanelScene> {};
+
+TEST_P(SettingsPanelButtons, MusicAndHomeAreReachableOnceSlidOut) {
+    bootInto(GetParam().scene, GetParam().level);
+    ASSERT_TRUE(engine::testing::tap(sim, kSettings + "GearSpot/Gear"));
+    sim.run(1.5);  // the elastic slide has settled
+
+    const bool music = MyUtils::GetBool(MyConstants::KEY_SOUND);
+    ASSERT_TRUE(engine::testing::tap(sim, kSettings + "GearSpot/Music"));
+    EXPECT_NE(MyUtils::GetBool(MyConstants::KEY_SOUND), music) << "the music button did not get the tap";
+
+    ASSERT_TRUE(engine::testing::tap(sim, kSettings + "GearSpot/Home"));
+    EXPECT_FALSE(QuitBtn::Instance() && QuitBtn::Instance()->isPauseEnable)
+        << "the tap paused the game instead";
+    sim.run(3);
+    EXPECT_NE(sim.scene(), GetParam().scene) << "the home button did not leave the scene";
+}
+
+INSTANTIATE_TEST_SUITE_P(HeartScenes, SettingsPanelButtons,
+                         ::testing::Values(PanelScene{"LevelSelection", "GPSelectionScreen", 1},
+                                           PanelScene{"PatientChoice", "CharacterSelection_Heart", 1},
+                                           PanelScene{"Transplant", "5_HeartTransplant", 4}),
                          case_name::ByName());
 
 }  // namespace
