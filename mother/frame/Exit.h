@@ -1,40 +1,16 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Sequence.h"
+#include "frame/ExitPopup.h"
 
 namespace Mother_Module {
 
-// The module's exit popup: its exit button (never the back key) asks whether to leave the app and freezes the
-// game while it is open, unless a scene is loading or has only just started.
-class Exit : public engine::Behaviour {
+// The module's exit popup: its exit button (never the back key) opens it; No does nothing unless the pause
+// popup has been opened in this run.
+class Exit : public frame::ExitPopup<Exit> {
   public:
-    engine::Ref<engine::GameObject> exitPopupParent;
-    engine::Ref<engine::GameObject> popup;
-    engine::Ref<engine::GameObject> exitButtonGO;
-    bool isMainMenu = false;
-    float exitDelay = 3;
+    static constexpr const char* kLogName = "Exit";
 
-    // The popup created last.
-    inline static engine::Ref<Exit> exit;
-    // A scene is loading or started less than exitDelay ago: opening the popup leaves the time scale alone.
-    inline static bool stopAtLoading = true;
-    // The pause popup is open: closing this popup leaves the game frozen.
-    inline static bool stopExitPopUp = false;
-
-    void Awake() override;
-    void Start() override;
-
-    void ExitClicked();
-    void YesClick();
-    void NoClick();
-    void StopIEnum();
-    void ExitPopupCloseDelay();
-    engine::Sequence EnableExitClick();
-    engine::Sequence AnimStopE(float timeScale);
-    engine::Sequence wait5sec();
+    bool may_close() const;
 
     static void register_type();
 };
