@@ -1,6 +1,7 @@
 #include "dentist/Constants_Dentist.h"
 
 #include "engine/RunStatics.h"
+#include "kit/LevelUnlockKeys.h"
 #include "kit/MyUtils.h"
 #include "platform/Services.h"
 #include "services/Tavrisk.h"
@@ -10,24 +11,11 @@ void Constants_Dentist::register_statics() {
 }
 
 std::optional<std::string> MyConstants_Dentist::unlock_key(int level) {
-    switch (level) {
-        case 2:
-            return LEVEL_2_UNLOCK;
-        case 3:
-            return LEVEL_3_UNLOCK;
-        case 4:
-            return LEVEL_4_UNLOCK;
-        case 5:
-            return LEVEL_5_UNLOCK;
-        case 6:
-            return LEVEL_6_UNLOCK;
-        case 7:
-            return LEVEL_7_UNLOCK;
-        case 8:
-            return LEVEL_8_UNLOCK;
-        default:
-            return std::nullopt;
-    }
+    const std::string* key =
+        kit::level_unlock_key(level, {&LEVEL_2_UNLOCK, &LEVEL_3_UNLOCK, &LEVEL_4_UNLOCK, &LEVEL_5_UNLOCK,
+                                      &LEVEL_6_UNLOCK, &LEVEL_7_UNLOCK, &LEVEL_8_UNLOCK});
+    if (!key) return std::nullopt;
+    return *key;
 }
 
 namespace dentist {

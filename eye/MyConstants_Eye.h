@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "kit/LevelUnlockKeys.h"
+
 // The eye hospital's key names. The sound, first-launch and patient keys are the app-wide entries.
 class MyConstants_Eye {
   public:
@@ -26,23 +28,9 @@ class MyConstants_Eye {
     // The key that opens `level` (2 to 8); "" for any other level.
     static const std::string& unlock_key(int level) {
         static const std::string none;
-        switch (level) {
-            case 2:
-                return LEVEL_2_UNLOCK;
-            case 3:
-                return LEVEL_3_UNLOCK;
-            case 4:
-                return LEVEL_4_UNLOCK;
-            case 5:
-                return LEVEL_5_UNLOCK;
-            case 6:
-                return LEVEL_6_UNLOCK;
-            case 7:
-                return LEVEL_7_UNLOCK;
-            case 8:
-                return LEVEL_8_UNLOCK;
-            default:
-                return none;
-        }
+        const std::string* key =
+            kit::level_unlock_key(level, {&LEVEL_2_UNLOCK, &LEVEL_3_UNLOCK, &LEVEL_4_UNLOCK, &LEVEL_5_UNLOCK,
+                                          &LEVEL_6_UNLOCK, &LEVEL_7_UNLOCK, &LEVEL_8_UNLOCK});
+        return key ? *key : none;
     }
 };

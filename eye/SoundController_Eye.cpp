@@ -1,13 +1,13 @@
 #include "eye/SoundController_Eye.h"
 
 #include "engine/Engine.h"
-#include "engine/KeepFirst.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
 #include "engine/input/Input.h"
 #include "eye/Constants_Eye.h"
 #include "eye/MyConstants_Eye.h"
 #include "eye/MyUtils_Eye.h"
+#include "kit/KeepBank.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ bool SoundController_Eye::effects_on() {
 }
 
 void SoundController_Eye::Awake() {
-    engine::keep_first(instance, *this, engine::Duplicate::DestroyObject);
+    kit::keep_bank(instance, *this);
 }
 
 void SoundController_Eye::Update() {

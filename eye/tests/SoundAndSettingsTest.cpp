@@ -98,13 +98,16 @@ TEST_F(SoundAndSettings, TheKeysGateEveryPlayAndNoStop) {
     EXPECT_EQ(engine::Prefs::current().get_int("SfxKeySound"), 0);
 }
 
-// A bank made later, as a scene that holds one is loaded again, removes itself; the first stays.
-TEST_F(SoundAndSettings, ALaterBankRemovesItself) {
+// A bank made later, as a scene that holds one is loaded again, removes itself; the first stays, and is
+// switched on again if the hub had switched it off on the way.
+TEST_F(SoundAndSettings, ALaterBankRemovesItselfAndWakesTheKeptOne) {
     open();
     SoundController_Eye* first = SoundController_Eye::instance.get();
+    first->game_object().set_active(false);
     ASSERT_TRUE(sim.load_json(Json{{"objects", eyetest::eyeScene(Json::array())}}.dump()));
     sim.frames(2);
     EXPECT_EQ(SoundController_Eye::instance.get(), first);
+    EXPECT_TRUE(first->game_object().active_self());
     EXPECT_EQ(static_cast<int>(sim.engine().find_objects_of_type<SoundController_Eye>(true).size()), 1);
 }
 
