@@ -168,4 +168,109 @@ TEST_F(Strokes, OnlyDownwardStrokesDrawTheLineUntilItIsFullThenTheScalpelComes) 
     EXPECT_TRUE(toolActive(kTray + "Slot2/Scalpel"));
 }
 
+TEST_F(Strokes, TheScalpelCutsByDownwardStrokesAndBringsTheTissue) {
+    ASSERT_NO_FATAL_FAILURE(finishSyringe());
+    ASSERT_NO_FATAL_FAILURE(placeMarker());
+    stroke(kMarker, 120, -1);
+    sim.run(2.2);
+    ASSERT_TRUE(toolActive(kTray + "Slot2/Scalpel"));
+    ASSERT_TRUE(engine::testing::drag_to_point(sim, kTray + "Slot2/Scalpel", {-0.694f, 1.458f}, 0.3f));
+    sim.run(0.3);
+    const std::string scalpel = kTargets + "KnifeCollider/Scalpel";
+    const std::string blood = kTargets + "KnifeCollider/knife_blood";
+    const std::string cut = kTargets + "KnifeCollider/CutLine";
+    ASSERT_TRUE(active(scalpel)) << "the scalpel did not snap into its target";
+
+    stroke(scalpel, 20, 0, +2);
+    EXPECT_FLOAT_EQ(fill(blood), 0);
+    // Each accepted step fills the blood by 0.0061 and the cut by 0.0055.
+    stroke(scalpel, 40, -1);
+    const float steps = fill(blood) / 0.0061f;
+    EXPECT_GT(steps, 30);
+    EXPECT_NEAR(fill(cut), steps * 0.0055f, 0.002f);
+    EXPECT_FALSE(toolActive(kTray + "Slot3/Tissue"));
+
+    stroke(scalpel, 200, -1);
+    EXPECT_FLOAT_EQ(fill(blood), 1);
+    EXPECT_NEAR(fill(cut), 0.9f, 0.01f) << "the cut stops short of the blood, as drawn";
+    sim.run(1);
+    EXPECT_TRUE(toolActive(kTray + "Slot3/Tissue"));
+}
+
+// The cut made: the tissue rubbed in and out of the blood.
+class Tissue : public Strokes {
+  protected:
+    void cutOpen() {
+        ASSERT_NO_FATAL_FAILURE(finishSyringe());
+        ASSERT_NO_FATAL_FAILURE(placeMarker());
+        stroke(kMarker, 120, -1);
+        sim.run(2.2);
+        ASSERT_TRUE(engine::testing::drag_to_point(sim, kTray + "Slot2/Scalpel", {-0.694f, 1.458f}, 0.3f));
+        sim.run(0.3);
+        stroke(kTargets + "KnifeCollider/Scalpel", 200, -1);
+        sim.run(1.6);
+        ASSERT_TRUE(toolActive(kTray + "Slot3/Tissue"));
+    }
+    void wipe() {
+        ASSERT_TRUE(
+            engine::testing::drag_to_point(sim, kTray + "Slot3/Tissue", {-0.328f, -1.183f}, 0.1f, 0.25f));
+        sim.run(0.3);
+    }
+    float bloodAlpha() { return component<engine::Image>(kTargets + "KnifeCollider/knife_blood").color().a; }
+};
+
+TEST_F(Tissue, EveryEntryFadesTheBloodAndTheTwentiethCleansIt) {
+    ASSERT_NO_FATAL_FAILURE(cutOpen());
+    for (int i = 1; i <= 19; ++i)
+        ASSERT_NO_FATAL_FAILURE(wipe());
+    EXPECT_NEAR(bloodAlpha(), 0.05f, 0.001f);
+    EXPECT_FALSE(toolActive(kTray + "Slot4/RibSpreader"));
+    ASSERT_NO_FATAL_FAILURE(wipe());
+    EXPECT_LE(bloodAlpha(), 0.001f);
+    sim.run(1);
+    EXPECT_TRUE(toolActive(kTray + "Slot4/RibSpreader"));
+}
+
+// The chest open: the membrane remover takes the two membranes off, one side at a time.
+TEST_F(Tissue, TheRemoverTakesOneMembraneAtATimeAndThenBringsTheLungsAndThePliers) {
+    ASSERT_NO_FATAL_FAILURE(cutOpen());
+    for (int i = 0; i < 20; ++i)
+        ASSERT_NO_FATAL_FAILURE(wipe());
+    sim.run(1.3);
+    ASSERT_TRUE(engine::testing::drag_to_point(sim, kTray + "Slot4/RibSpreader", {-0.694f, -3.611f}, 0.3f));
+    sim.run(0.4);
+    const std::string handle = kTargets + "StrecherCollider/RibSpreader/RibSpreaderMoving/Body/Handle";
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(engine::testing::tap(sim, handle));
+        sim.run(0.35);
+    }
+    sim.run(1.2);
+    const std::string remover = kTray + "Slot5/MembraneRemover";
+    const std::string membranes = "Canvas/Patient/Cut/MembraneTargets/";
+    ASSERT_TRUE(toolActive(remover));
+
+    ASSERT_TRUE(engine::testing::drag_to_point(sim, remover, {0.556f, -1.667f}, 0.3f));
+    sim.run(0.3);
+    const std::string onRight = membranes + "JhilriCollider_right/MembraneRemover";
+    ASSERT_TRUE(active(onRight));
+    EXPECT_FLOAT_EQ(object(onRight).transform().local_scale().x, -1) << "mirrored for the right side";
+    ASSERT_TRUE(engine::testing::tap(sim, onRight + "/MembraneRemoverMoving/RemoverInPlace"));
+    sim.run(1.0);
+    EXPECT_TRUE(active(remover)) << "back on the tray for the other side";
+    EXPECT_TRUE(toolActive(remover));
+    EXPECT_FALSE(active("Canvas/Patient/Cut/LungTargets"));
+
+    ASSERT_TRUE(engine::testing::drag_to_point(sim, remover, {-1.944f, -1.667f}, 0.3f));
+    sim.run(0.3);
+    const std::string onLeft = membranes + "JhilriCollider_left/MembraneRemover";
+    ASSERT_TRUE(active(onLeft));
+    EXPECT_FLOAT_EQ(object(onLeft).transform().local_scale().x, 1);
+    ASSERT_TRUE(engine::testing::tap(sim, onLeft + "/MembraneRemoverMoving/RemoverInPlace"));
+    sim.frames(2);
+    EXPECT_TRUE(active("Canvas/Patient/Cut/LungTargets")) << "the lung targets come with the second membrane";
+    EXPECT_FALSE(toolActive(kTray + "Slot6/Pliers"));
+    sim.run(1.1);
+    EXPECT_TRUE(toolActive(kTray + "Slot6/Pliers"));
+}
+
 }  // namespace
