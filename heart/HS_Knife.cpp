@@ -9,16 +9,12 @@
 #include "heart/SP_Slowdown.h"
 
 void HS_Knife::Awake() {
-    HS_Tool::Awake();
+    HS_StrokeTool::Awake();
     _slowdown = engine::find_object_of_type<SP_Slowdown>();
 }
 
 void HS_Knife::on_target(engine::Collider2D& other) {
-    if (Hint_Pointer) {
-        Hint_Pointer->set_active(false);
-        hint->set_active(true);
-    }
-    attachTo(other.game_object());
+    snapOnto(other.game_object());
     heart::move_local(game_object(), {44, -30, 0}, 0.1f);
     blood_image->set_enabled(true);
     cut_image->set_enabled(true);
@@ -30,7 +26,7 @@ void HS_Knife::on_target(engine::Collider2D& other) {
 void HS_Knife::KnifeDrag() {
     blood_image->set_enabled(true);
     float now = engine::Time::time();
-    bool down = strokes.stroke(engine::Input::mouse_position().y);
+    bool down = strokeDown();
     if (movingFree() && down && blood_image->fill_amount() < 1) {
         currentTime = now;
         if (currentTime - previousTime < 0.005f) {
@@ -63,19 +59,12 @@ engine::Sequence HS_Knife::KnifeMoveBack() {
     _manager->EnableTool(3);
 }
 
-void HS_Knife::ShowTrayPicture() {
-    HS_Tool::ShowTrayPicture();
-    hint->set_active(false);
-}
-
 void HS_Knife::register_type() {
     engine::Registry::instance()
         .add<HS_Knife>("HS_Knife")
-        .base<HS_Tool>()
+        .base<HS_StrokeTool>()
         .field("blood_image", &HS_Knife::blood_image)
         .field("cut_image", &HS_Knife::cut_image)
-        .field("hint", &HS_Knife::hint)
-        .field("Hint_Pointer", &HS_Knife::Hint_Pointer)
         .method("KnifeDrag", &HS_Knife::KnifeDrag)
         .method("EnableKnife", &HS_Knife::EnableKnife)
         .sequence("KnifeMoveBack", &HS_Knife::KnifeMoveBack);

@@ -7,11 +7,7 @@
 #include "heart/HeartTween.h"
 
 void HS_Marker::on_target(engine::Collider2D& other) {
-    if (Hint_Pointer) {
-        Hint_Pointer->set_active(false);
-        hint->set_active(true);
-    }
-    attachTo(other.game_object());
+    snapOnto(other.game_object());
     heart::move_local(game_object(), {60, -92, 0}, 0.1f);
     engine::iTween::rotate_to(game_object(), {{"rotation", engine::Vector3{0, 0, 30}}, {"time", 0.1f}});
     setMovingTag("MoveToolTag");
@@ -20,7 +16,7 @@ void HS_Marker::on_target(engine::Collider2D& other) {
 }
 
 void HS_Marker::Marker_Drag() {
-    bool down = strokes.stroke(engine::Input::mouse_position().y);
+    bool down = strokeDown();
     if (!movingFree() || !down || markerline_img->fill_amount() >= 1) return;
     engine::Vector3 p = transform().local_position();
     transform().set_local_position({p.x, p.y - 5.5f, 0});
@@ -40,18 +36,11 @@ engine::Sequence HS_Marker::MarkerMoveBack() {
     _manager->EnableTool(2);
 }
 
-void HS_Marker::ShowTrayPicture() {
-    HS_Tool::ShowTrayPicture();
-    hint->set_active(false);
-}
-
 void HS_Marker::register_type() {
     engine::Registry::instance()
         .add<HS_Marker>("HS_Marker")
-        .base<HS_Tool>()
+        .base<HS_StrokeTool>()
         .field("markerline_img", &HS_Marker::markerline_img)
-        .field("hint", &HS_Marker::hint)
-        .field("Hint_Pointer", &HS_Marker::Hint_Pointer)
         .method("Marker_Drag", &HS_Marker::Marker_Drag)
         .sequence("MarkerMoveBack", &HS_Marker::MarkerMoveBack);
 }

@@ -38,6 +38,7 @@
 #include "heart/HS_Skeleton.h"
 #include "heart/HS_Strecher.h"
 #include "heart/HS_StrecherCollision.h"
+#include "heart/HS_StrokeTool.h"
 #include "heart/HS_Tissue.h"
 #include "heart/HS_Tongs.h"
 #include "heart/HS_Tool.h"
@@ -106,6 +107,7 @@ void register_heart() {
     HS_HeartMachine::register_type();
     HS_Pipes::register_type();
     HS_Tool::register_type();
+    HS_StrokeTool::register_type();
     HS_Injection::register_type();
     HS_Marker::register_type();
     HS_Knife::register_type();
