@@ -2,13 +2,8 @@
 
 #include "engine/Prefs.h"
 #include "engine/testing/SimInput.h"
-#include "game_registry.h"
 
 namespace dentisttest {
-
-DentistScene::DentistScene() {
-    game::register_all();
-}
 
 void DentistScene::open(const std::string& scene, std::initializer_list<const char*> keys) {
     engine::Prefs::current().set_int("keysound", 1);
@@ -17,19 +12,6 @@ void DentistScene::open(const std::string& scene, std::initializer_list<const ch
         engine::Prefs::current().set_int(k, 1);
     ASSERT_TRUE(sim.load(scene));
     sim.run(2.1);
-}
-
-engine::GameObject& DentistScene::object(const std::string& path) {
-    engine::GameObject* o = sim.find(path);
-    if (!o) throw std::runtime_error("no active object at " + path);
-    return *o;
-}
-
-int DentistScene::plays(const std::string& clip) {
-    int n = 0;
-    for (auto& e : sim.trace().find("sound", clip))
-        if (e.data.value("action", "") == "play") ++n;
-    return n;
 }
 
 std::vector<std::string> DentistScene::levelEvents(const std::string& parameter) {

@@ -1,42 +1,8 @@
 #include "eye/tests/EyeTestSupport.h"
 
-#include "engine/Prefs.h"
 #include "eye/Constants_Eye.h"
-#include "game_registry.h"
-#include "platform/AdTypes.h"
-#include "platform/Services.h"
-#include "platform/testing/QuickServices.h"
-#include "services/Tavrisk.h"
 
 namespace eyetest {
-
-namespace {
-
-const char* kFirstScene = R"({"objects": [
-    {"prefab": "Tavrisk", "components": [{"type": "Tavrisk", "SplashSceneName": "Splash",
-                                          "MainMenuSceneName": "MainMenu"}]},
-    {"name": "DateChecker", "components": [{"type": "DateChecker"}]},
-    {"prefab": "VideoUnavailable"}
-]})";
-
-}  // namespace
-
-EyeTest::EyeTest() {
-    game::register_all();
-    platform::testing::make_quick(settings);
-    sim.assets().add_scene_text("MainMenu", R"({"objects": []})");
-}
-
-void EyeTest::boot() {
-    platform::install(sim.engine(), settings);
-    // As the first launch leaves them.
-    engine::Prefs::current().set_int("keysound", 1);
-    engine::Prefs::current().set_int("SfxKeySound", 1);
-    ASSERT_TRUE(sim.load_json(kFirstScene, "Splash"));
-    ASSERT_TRUE(sim.until([&] { return sim.scene() == "MainMenu"; }, 30));
-    Tavrisk::Instance()->initTavrisk(platform::AdPosition::Top, platform::BannerAnchor::TopCenter, false);
-    sim.frames(2);
-}
 
 void EyeTest::bootInto(const std::string& scene, int level) {
     boot();
@@ -47,19 +13,6 @@ void EyeTest::bootInto(const std::string& scene, int level) {
 void EyeTest::bootIntoFixture(const Json& objects) {
     boot();
     ASSERT_TRUE(sim.load_json(Json{{"objects", objects}}.dump()));
-}
-
-engine::GameObject& EyeTest::object(const std::string& path) {
-    engine::GameObject* o = sim.find(path);
-    if (!o) throw std::runtime_error("no active object at " + path);
-    return *o;
-}
-
-int EyeTest::plays(const std::string& clip) {
-    int n = 0;
-    for (auto& e : sim.trace().find("sound", clip))
-        if (e.data.value("action", "") == "play") ++n;
-    return n;
 }
 
 bool EyeTest::loaded(const std::string& scene) {

@@ -9,8 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/testing/Sim.h"
-#include "game_areas.h"
-#include "platform/Settings.h"
+#include "kit/tests/GameTest.h"
 
 namespace eyetest {
 
@@ -18,33 +17,18 @@ using Json = nlohmann::json;
 
 // The eye scenes as the game reaches them: the simulated services and the first scene's persistent objects
 // (facade, date gate, video popup), with the facade's ads started as the main menu leaves them.
-class EyeTest : public ::testing::Test {
+class EyeTest : public kittest::GameTest {
   protected:
-    EyeTest();
-
     // The first scene and an empty main menu; ends once the ads can be asked for.
-    void boot();
+    void boot() { GameTest::boot(false); }
     // boot(), then the scene by name with `level` as the eye level.
     void bootInto(const std::string& scene, int level = 1);
     // boot(), then a fixture scene of these objects.
     void bootIntoFixture(const Json& objects);
 
-    engine::GameObject& object(const std::string& path);
-    template <class T>
-    T& component(const std::string& path) {
-        T* c = object(path).get_component<T>();
-        if (!c) throw std::runtime_error("no such component on " + path);
-        return *c;
-    }
-    bool active(const std::string& path) { return sim.find(path) != nullptr; }
-    // How often a clip has been started, by the sound trace.
-    int plays(const std::string& clip);
     bool loaded(const std::string& scene);
     // Runs until the scene has changed to `scene`; false after `timeout` seconds.
     bool reach(const std::string& scene, double timeout);
-
-    engine::testing::Sim sim{game::sim_options()};
-    platform::Settings settings;
 };
 
 // The eye level frame (settings, level-complete popup, loading panel, exit popup) with `manager` on it, as

@@ -2,50 +2,20 @@
 
 #include <algorithm>
 
-#include "engine/Prefs.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/SimInput.h"
-#include "game_registry.h"
 #include "heart/Constans.h"
-#include "platform/AdTypes.h"
-#include "platform/testing/QuickServices.h"
-#include "services/Tavrisk.h"
 
 namespace hearttest {
 
 namespace {
 
-const char* kFirstScene = R"({"objects": [
-    {"prefab": "Tavrisk", "components": [{"type": "Tavrisk", "SplashSceneName": "Splash",
-                                          "MainMenuSceneName": "MainMenu"}]},
-    {"name": "DateChecker", "components": [{"type": "DateChecker"}]},
-    {"prefab": "VideoUnavailable"},
-    {"prefab": "Fade"}
-]})";
-
 // Screen pixels per world unit: 720 pixels show the camera's 10 units.
 constexpr float kPixelsPerUnit = 72;
 
 }  // namespace
-
-HeartTest::HeartTest() {
-    game::register_all();
-    platform::testing::make_quick(settings);
-    sim.assets().add_scene_text("MainMenu", R"({"objects": []})");
-}
-
-void HeartTest::boot() {
-    platform::install(sim.engine(), settings);
-    // As the first launch leaves them.
-    engine::Prefs::current().set_int("keysound", 1);
-    engine::Prefs::current().set_int("SfxKeySound", 1);
-    ASSERT_TRUE(sim.load_json(kFirstScene, "Splash"));
-    ASSERT_TRUE(sim.until([&] { return sim.scene() == "MainMenu"; }, 30));
-    Tavrisk::Instance()->initTavrisk(platform::AdPosition::Top, platform::BannerAnchor::TopCenter, false);
-    sim.frames(2);
-}
 
 void HeartTest::bootInto(const std::string& scene, int level, int character) {
     boot();
@@ -54,19 +24,6 @@ void HeartTest::bootInto(const std::string& scene, int level, int character) {
     ASSERT_TRUE(sim.load(scene));
     // The fade of the first scene clears and lets touches through again.
     sim.run(2.1);
-}
-
-engine::GameObject& HeartTest::object(const std::string& path) {
-    engine::GameObject* o = sim.find(path);
-    if (!o) throw std::runtime_error("no active object at " + path);
-    return *o;
-}
-
-int HeartTest::plays(const std::string& clip) {
-    int n = 0;
-    for (auto& e : sim.trace().find("sound", clip))
-        if (e.data.value("action", "") == "play") ++n;
-    return n;
 }
 
 void HeartTest::press_and_move(const std::string& path, const engine::Vector2& world, float duration) {

@@ -8,34 +8,19 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/testing/Sim.h"
-#include "game_areas.h"
-#include "platform/Services.h"
-#include "platform/Settings.h"
+#include "kit/tests/GameTest.h"
 
 namespace hearttest {
 
 // The heart scenes as the game reaches them: the simulated services, the first scene's persistent objects
 // (facade, date gate, video popup, fade) and the facade's ad side started, as the main menu leaves them.
-class HeartTest : public ::testing::Test {
+class HeartTest : public kittest::GameTest {
   protected:
-    HeartTest();
-
     // The first scene and a main menu of nothing; ends once the ads are ready to be asked for.
-    void boot();
+    void boot() { GameTest::boot(true); }
     // boot(), then the scene by name, with `level` and `character` chosen as the selections would.
     void bootInto(const std::string& scene, int level = 1, int character = 1);
 
-    engine::GameObject& object(const std::string& path);
-    template <class T>
-    T& component(const std::string& path) {
-        T* c = object(path).get_component<T>();
-        if (!c) throw std::runtime_error("no such component on " + path);
-        return *c;
-    }
-    bool active(const std::string& path) { return sim.find(path) != nullptr; }
-
-    // How often a clip has been started, by the sound trace.
-    int plays(const std::string& clip);
     // Presses the pointer on the object, moves it over `duration` to the world point, and leaves it pressed.
     void press_and_move(const std::string& path, const engine::Vector2& world, float duration = 0.4f);
     // Moves the pressed pointer to a world point over `duration`.
@@ -43,9 +28,6 @@ class HeartTest : public ::testing::Test {
     void release();
     // The world point where a tool hangs over `target` when the finger is 150 px right of and below it.
     engine::Vector2 aim_at(const std::string& target);
-
-    engine::testing::Sim sim{game::sim_options()};
-    platform::Settings settings;
 };
 
 }  // namespace hearttest
