@@ -25,7 +25,7 @@ namespace {
 // first drag, whose tool the finger then holds.
 const std::vector<std::string> kFingerDownLevels = {
     "heart/Level1",        "heart/Level4",       "dentist/Level1", "dentist/Level7", "foot/Level1",
-    "mother/BrainSurgery", "mother/ChinSurgery", "eye/Level1",     "eye/Level6",     "eye/Level7",
+    "mother/BrainSurgery", "mother/ChinSurgery", "eye/Level1",     "eye/Level3",     "eye/Level7",
 };
 
 // Plays the steps before the first drag; the reason it cannot, or "".
