@@ -7,21 +7,11 @@
 #include "engine/tween/iTween.h"
 #include "mother/brain/BrainShrapnel.h"
 #include "mother/frame/HintController.h"
+#include "mother/frame/StepActions.h"
 
 namespace Mother_Module {
 
 namespace {
-
-void slide(engine::GameObject* object, bool in) {
-    auto* tween = object ? object->get_component<engine::TweenPosition>() : nullptr;
-    if (!tween) return;
-    tween->set_enabled(true);
-    tween->play(in);
-}
-
-void hide_picture(engine::GameObject* object) {
-    if (auto* image = object ? object->get_component<engine::Image>() : nullptr) image->set_enabled(false);
-}
 
 void scale_to(engine::GameObject& object, float s) {
     engine::iTween::scale_to(object, {{"scale", engine::Vector3(s, s, s)}, {"islocal", true}});
@@ -83,7 +73,7 @@ void boneRedCollision::contact(engine::Collider2D& other) {
     SoundControlPanel::Play(&SoundControlPanel::playToolCollisionSound);
     tool = &other.game_object();
     put_under(&game_object());
-    hide_picture(redboneHint.get());
+    hide_hint_picture(redboneHint.get());
     float random = static_cast<float>(engine::Random::range(-30, 110));
     tool->transform().set_local_position({random, 50, 0});
     if (ToolDrag* d = drag()) d->canMove = false;
@@ -108,7 +98,7 @@ bonePieceCollision::bonePieceCollision() {
 void bonePieceCollision::contact(engine::Collider2D& other) {
     SoundControlPanel::Play(&SoundControlPanel::playToolCollisionSound);
     other.set_enabled(false);
-    hide_picture(whiteBoneHint.get());
+    hide_hint_picture(whiteBoneHint.get());
     tool = &other.game_object();
     if (ToolDrag* d = drag()) d->canMove = false;
     put_under(&game_object());

@@ -6,22 +6,12 @@
 #include "engine/tween/TweenRotation.h"
 #include "engine/tween/iTween.h"
 #include "mother/frame/HintController.h"
+#include "mother/frame/StepActions.h"
 #include "mother/frame/toolRegulatorBrainPanel.h"
 
 namespace Mother_Module {
 
 namespace {
-
-void slide(engine::GameObject* object, bool in) {
-    auto* tween = object ? object->get_component<engine::TweenPosition>() : nullptr;
-    if (!tween) return;
-    tween->set_enabled(true);
-    tween->play(in);
-}
-
-engine::Ref<toolRegulatorBrainPanel> panel() {
-    return toolRegulatorBrainPanel::Instance();
-}
 
 void mirror(engine::Transform& t) {
     engine::Vector3 s = t.local_scale();
@@ -52,9 +42,7 @@ engine::Sequence cleanskinCollision::enableStapler() {
     co_await engine::Wait{0.5f};
     if (stapler) stapler->raycast_target = true;
     slide(cleanskinHolder.get(), false);
-    if (auto p = panel()) p->takeback(p->panelTray.get());
-    co_await engine::Wait{0.45f};
-    if (auto p = panel()) p->browseTool();
+    co_await panel_next(0.45f);
 }
 
 // ---- the stapler
@@ -120,9 +108,7 @@ engine::Sequence staplerCollision::stapleStitch(engine::GameObject* stitch) {
     if (staplerHook) staplerHook->transform().set_euler_angles({0, 0, -29});
     if (auto* own = get_component<engine::Collider2D>()) own->set_enabled(true);
     if (!collisionCount.add()) co_return;
-    if (auto p = panel()) p->takeback(p->panelTray.get());
-    co_await engine::Wait{0.91f};
-    if (auto p = panel()) p->browseTool();
+    co_await panel_next(0.91f);
     if (piodineCollider) piodineCollider->transform().set_as_last_sibling();
 }
 

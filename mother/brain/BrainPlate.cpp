@@ -4,17 +4,11 @@
 #include "engine/RunStatics.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/iTween.h"
+#include "mother/frame/StepActions.h"
 
 namespace Mother_Module {
 
 namespace {
-
-void slide(engine::GameObject* object, bool in) {
-    auto* tween = object ? object->get_component<engine::TweenPosition>() : nullptr;
-    if (!tween) return;
-    tween->set_enabled(true);
-    tween->play(in);
-}
 
 void slide_off(engine::GameObject* object) {
     if (auto* tween = object ? object->get_component<engine::TweenPosition>() : nullptr)

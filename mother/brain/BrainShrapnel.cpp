@@ -6,18 +6,12 @@
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/iTween.h"
 #include "mother/frame/HintController.h"
+#include "mother/frame/StepActions.h"
 #include "mother/frame/toolRegulatorBrainPanel.h"
 
 namespace Mother_Module {
 
 namespace {
-
-void slide(engine::GameObject* object, bool in) {
-    auto* tween = object ? object->get_component<engine::TweenPosition>() : nullptr;
-    if (!tween) return;
-    tween->set_enabled(true);
-    tween->play(in);
-}
 
 void scale_to(engine::GameObject& object, float s) {
     engine::iTween::scale_to(object, {{"scale", engine::Vector3(s, s, s)}, {"islocal", true}});

@@ -6,18 +6,12 @@
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/iTween.h"
 #include "mother/chin/ChinIncision.h"
+#include "mother/frame/StepActions.h"
 #include "mother/frame/toolRegulatorBrainPanel.h"
 
 namespace Mother_Module {
 
 namespace {
-
-void slide(engine::GameObject* object, bool in) {
-    auto* tween = object ? object->get_component<engine::TweenPosition>() : nullptr;
-    if (!tween) return;
-    tween->set_enabled(true);
-    tween->play(in);
-}
 
 void move_local(engine::GameObject* object, const engine::Vector3& to, float time) {
     if (object) engine::iTween::move_to(*object, {{"position", to}, {"time", time}, {"islocal", true}});
@@ -130,10 +124,7 @@ engine::Sequence drillCollisionChinSurgery::after_last() {
     if (woundMask) woundMask->game_object().set_active(false);
     move_local(rightClipOverallObject.get(), rightClipexpulsionPosition);
     move_local(leftClipOverallObject.get(), leftClipexpulsionPosition);
-    engine::Ref<toolRegulatorBrainPanel> panel = toolRegulatorBrainPanel::Instance();
-    if (panel) panel->takeback(panel->panelTray.get());
-    co_await engine::Wait{0.91f};
-    if (panel) panel->browseTool();
+    co_await panel_next(0.91f);
 }
 
 void silverplateDragChinSurgery::register_type() {

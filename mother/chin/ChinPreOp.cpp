@@ -7,19 +7,9 @@
 #include "engine/tween/TweenPosition.h"
 #include "mother/frame/ExpressionController.h"
 #include "mother/frame/Fade_Mother.h"
+#include "mother/frame/StepActions.h"
 
 namespace Mother_Module {
-
-namespace {
-
-void slide(engine::GameObject* object, bool in) {
-    auto* tween = object ? object->get_component<engine::TweenPosition>() : nullptr;
-    if (!tween) return;
-    tween->set_enabled(true);
-    tween->play(in);
-}
-
-}  // namespace
 
 oxygenMaskCollideChin::oxygenMaskCollideChin() {
     gasDelay = 0.5f;

@@ -1,10 +1,7 @@
 #include "mother/frame/DropTarget.h"
 
-#include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "mother/frame/HintController.h"
-#include "mother/frame/ToolRegulator.h"
-#include "mother/frame/toolRegulatorBrainPanel.h"
 
 namespace Mother_Module {
 
@@ -46,31 +43,6 @@ void DropTarget::release_tool() {
         d->canMove = true;
         d->EndDrag();
     }
-}
-
-void DropTarget::tray_next() {
-    if (engine::Ref<ToolRegulator> tray = ToolRegulator::Instance())
-        tray->SwitchTool();
-    else
-        engine::log_error("DropTarget: the scene has no tray sequencer for the next tool");
-}
-
-void DropTarget::panel_takeback() {
-    if (engine::Ref<toolRegulatorBrainPanel> panel = toolRegulatorBrainPanel::Instance())
-        panel->takeback(panel->panelTray.get());
-}
-
-void DropTarget::panel_browse() {
-    if (engine::Ref<toolRegulatorBrainPanel> panel = toolRegulatorBrainPanel::Instance())
-        panel->browseTool();
-    else
-        engine::log_error("DropTarget: the scene has no panel sequencer for the next tool");
-}
-
-engine::Sequence DropTarget::panel_next(float wait) {
-    panel_takeback();
-    co_await engine::Wait{wait};
-    panel_browse();
 }
 
 void DropTarget::register_type() {

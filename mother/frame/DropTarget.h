@@ -9,6 +9,7 @@
 #include "engine/Sequence.h"
 #include "engine/physics/Collider2D.h"
 #include "mother/frame/SoundControlPanel.h"
+#include "mother/frame/StepActions.h"
 #include "mother/frame/ToolDrag.h"
 
 namespace Mother_Module {
@@ -20,7 +21,7 @@ namespace Mother_Module {
 // handing the tool back (under `originalParent`, glide home) and asking the sequencer for the next tool.
 //
 // Each named target is a variant: its tag and step name in the constructor, what its contact adds in
-// on_contact, and its step. The hand-back and the sequencer calls are helpers here.
+// on_contact, and its step. The hand-back is a helper here; the sequencer calls are in StepActions.h.
 class DropTarget : public engine::Behaviour {
   public:
     engine::Ref<engine::GameObject> originalParent;
@@ -62,13 +63,6 @@ class DropTarget : public engine::Behaviour {
     // Free again and gliding home from where it is.
     void release_tool();
     engine::Collider2D* own_collider() const { return get_component<engine::Collider2D>(); }
-
-    // The sequencers' step ends.
-    static void tray_next();
-    // takeback(panelTray), then browseTool after `wait`.
-    static engine::Sequence panel_next(float wait);
-    static void panel_takeback();
-    static void panel_browse();
 
     engine::Ref<engine::GameObject> tool;
 };

@@ -5,6 +5,7 @@
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/iTween.h"
 #include "mother/frame/HintController.h"
+#include "mother/frame/StepActions.h"
 
 namespace Mother_Module {
 
@@ -12,13 +13,6 @@ namespace {
 
 ScissorDrag* scissor_of(engine::GameObject& object) {
     return object.get_component<ScissorDrag>();
-}
-
-void slide(engine::GameObject* object, bool in) {
-    auto* tween = object ? object->get_component<engine::TweenPosition>() : nullptr;
-    if (!tween) return;
-    tween->set_enabled(true);
-    tween->play(in);
 }
 
 void set_picture(engine::GameObject* object, const engine::Sprite& sprite) {

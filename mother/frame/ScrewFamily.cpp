@@ -8,17 +8,11 @@
 #include "engine/tween/TweenRotation.h"
 #include "engine/tween/TweenScale.h"
 #include "mother/frame/HintController.h"
+#include "mother/frame/StepActions.h"
 
 namespace Mother_Module {
 
 namespace {
-
-void slide(engine::GameObject* object, bool in) {
-    auto* tween = object ? object->get_component<engine::TweenPosition>() : nullptr;
-    if (!tween) return;
-    tween->set_enabled(true);
-    tween->play(in);
-}
 
 template <class T>
 void enable(engine::GameObject* object, bool on) {

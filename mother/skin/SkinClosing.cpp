@@ -5,20 +5,10 @@
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/iTween.h"
 #include "mother/frame/HintController.h"
+#include "mother/frame/StepActions.h"
 #include "mother/frame/toolRegulatorBrainPanel.h"
 
 namespace Mother_Module {
-
-namespace {
-
-void slide(engine::GameObject* object, bool in) {
-    auto* tween = object ? object->get_component<engine::TweenPosition>() : nullptr;
-    if (!tween) return;
-    tween->set_enabled(true);
-    tween->play(in);
-}
-
-}  // namespace
 
 cottonCollisionOuterBloodSkinSurgery::cottonCollisionOuterBloodSkinSurgery() {
     toolTag = "cotton2";
@@ -49,7 +39,7 @@ engine::Sequence cleanskinCollisionSkinSurgery::enableStitchTool() {
     co_await engine::Wait{0.5f};
     slide(cleanskinHolder.get(), false);
     co_await engine::Wait{1.1f};
-    if (engine::Ref<toolRegulatorBrainPanel> panel = toolRegulatorBrainPanel::Instance()) panel->browseTool();
+    panel_browse();
 }
 
 stitchtoolCollisionSkinSurgery::stitchtoolCollisionSkinSurgery() {

@@ -6,17 +6,11 @@
 #include "engine/tween/TweenPosition.h"
 #include "mother/frame/Fade_Mother.h"
 #include "mother/frame/HintController.h"
+#include "mother/frame/StepActions.h"
 
 namespace Mother_Module {
 
 namespace {
-
-void slide(engine::GameObject* object, bool in) {
-    auto* tween = object ? object->get_component<engine::TweenPosition>() : nullptr;
-    if (!tween) return;
-    tween->set_enabled(true);
-    tween->play(in);
-}
 
 void set_sprite(engine::Image* to, const engine::Image* from) {
     if (to && from) to->sprite = from->sprite;
