@@ -5,6 +5,7 @@
 #include "mother/brain/BrainTypes.h"
 #include "mother/chin/ChinTypes.h"
 #include "mother/frame/MotherFrameTypes.h"
+#include "mother/nose/NoseTypes.h"
 #include "mother/skin/SkinTypes.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void register_mother() {
     Mother_Module::register_frame_types();
     Mother_Module::register_brain_types();
     Mother_Module::register_chin_types();
+    Mother_Module::register_nose_types();
     Mother_Module::register_skin_types();
 }
 

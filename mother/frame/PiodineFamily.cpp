@@ -87,7 +87,7 @@ piodineDrag* PiodineTarget::bottle_drag() const {
 void PiodineTarget::contact(engine::Collider2D& other) {
     SoundControlPanel::Play(&SoundControlPanel::playToolCollisionSound);
     tool = &other.game_object();
-    if (blink) blink->eyeBlink();
+    if (blink && blinksAtContact) blink->eyeBlink();
     if (mouthParent) mouthParent->set_active(false);
     if (happyImage) happyImage->set_enabled(true);
     mark_hint_done(piodineHint.get());

@@ -62,6 +62,8 @@ class PiodineTarget : public DropTarget {
     // After the bottle has gone back: the level's end.
     virtual engine::Sequence after_pouring() = 0;
     piodineDrag* bottle_drag() const;
+    // The patient blinks as the bottle arrives (else the variant switches `blink` on at its end).
+    bool blinksAtContact = true;
 
     engine::Ref<engine::GameObject> piodineParent;
 };

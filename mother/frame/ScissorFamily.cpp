@@ -82,7 +82,7 @@ engine::Sequence BandageCutTarget::scissorCut() {
                                     {"time", cutTime},
                                     {"easetype", "linear"},
                                     {"islocal", true}});
-    co_await engine::Wait{cutTime + 0.001f};
+    co_await engine::Wait{cutWait > 0 ? cutWait : cutTime + 0.001f};
     cancel_invoke("cutAnim");
     SoundControlPanel::Play(&SoundControlPanel::stopscissorSound);
     co_await engine::Wait{0.3f};

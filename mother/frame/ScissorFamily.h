@@ -62,6 +62,8 @@ class BandageCutTarget : public DropTarget {
     ScissorDrag* scissor() const;
 
     float cutTime = 3.5f;
+    // From the contact to the end of the snipping; past cutTime by a hair unless a variant waits longer.
+    float cutWait = 0;
     float fillStep = 0.056f;
     // The first snip: with the contact (0) or this much later.
     float firstSnipWait = 0;

@@ -58,6 +58,10 @@ engine::Sequence ScrewHoleTarget::retainScrew() {
     slide(screwHolder.get(), false);
     co_await engine::Wait{0.1f};
     enableColliders();
+    on_all_seated();
+}
+
+void ScrewHoleTarget::on_all_seated() {
     if (drillImage) drillImage->raycast_target = true;
 }
 
@@ -89,7 +93,7 @@ engine::Sequence DrillTool::reset() {
         ShowTrayPicture();
         co_await engine::Wait{resetStep};
     } else {
-        co_await engine::Wait{resetStep};
+        co_await engine::Wait{drilledWait > 0 ? drilledWait : resetStep};
         drilled() = false;
         co_await engine::Wait{resetStep};
     }
@@ -119,7 +123,7 @@ void DrillContact::OnTriggerEnter2D(engine::Collider2D& other) {
 
 engine::Sequence DrillContact::drillMachine() {
     auto* drill = get_component<DrillTool>();
-    co_await engine::Wait{0.7f};
+    co_await engine::Wait{startWait};
     enable<engine::TweenRotation>(turning(), true);
     SoundControlPanel::Play(&SoundControlPanel::DrillSound, true);
     enable<engine::TweenScale>(&game_object(), true);

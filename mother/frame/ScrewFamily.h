@@ -40,6 +40,8 @@ class ScrewHoleTarget : public DropTarget {
     ScrewHoleTarget() { toolTag = "screw"; }
     virtual CountedStep& seated() const = 0;
     void contact(engine::Collider2D& other) override;
+    // Once the drilling spots are armed: the drill becomes pickable (a variant may bring it from the panel).
+    virtual void on_all_seated();
 };
 
 // The design of the drills that drive the seated screws: a panel tool, locked until the screws are in,
@@ -60,8 +62,9 @@ class DrillTool : public ToolDrag {
     void on_pick_up() override;
     void glide_home() override;
     bool swaps_back() const override { return !drilled(); }
-    // The reset's later waits.
+    // The reset's later waits; after a drilling the first of them may differ (0: the same).
     float resetStep = 0.05f;
+    float drilledWait = 0;
 };
 
 // The drill's own contact with a seated screw (on the drill beside its DrillTool): the screw turns home
@@ -84,6 +87,8 @@ class DrillContact : public engine::Behaviour {
     virtual engine::GameObject* turning() const;
     // After the last screw, with the drill sent home.
     virtual engine::Sequence after_last() = 0;
+    // From the contact to the screw turning, and how long it turns.
+    float startWait = 0.7f;
     float drillTime = 0.4f;
     // The drill leaves the hole's frame at once (it stays where it is on the screen).
     bool backUnderSlotAtOnce = true;

@@ -64,17 +64,17 @@ TEST_F(MotherSelection, ALevelLoadsAfterTheLoadingPanelAndAFailedLoadGivesTheBut
     selectionManager::gameplayNumber = 4;
     ASSERT_TRUE(sim.load("SelectionScreen_Mother"));
     EXPECT_EQ(selectionManager::gameplayNumber, 0);
-    // The scene "Scene2" is not built: the child keeps the screen.
+    // The scene "Scene5" is not built: the child keeps the screen.
     Exit_HeartInjection::stopAtLoading = false;
-    screen().loadScene(2);
+    screen().loadScene(5);
     EXPECT_TRUE(active("Canvas/LoadingPanel"));
     EXPECT_TRUE(Mother_Module::Exit::stopAtLoading);
     EXPECT_TRUE(Exit_HeartInjection::stopAtLoading);
     sim.run(3.1);
     EXPECT_EQ(sim.scene(), "SelectionScreen_Mother");
     EXPECT_FALSE(active("Canvas/LoadingPanel"));
-    EXPECT_EQ(selectionManager::gameplayNumber, 2);
-    EXPECT_TRUE(started("2"));
+    EXPECT_EQ(selectionManager::gameplayNumber, 5);
+    EXPECT_TRUE(started("5"));
     ASSERT_TRUE(engine::testing::tap(sim, "Canvas/Levels/Level0/Play"));
     sim.run(2.9);
     EXPECT_EQ(sim.scene(), "SelectionScreen_Mother");
