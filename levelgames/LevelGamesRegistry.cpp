@@ -3,8 +3,30 @@
 #include "engine/Reflection.h"
 #include "levelgames/GameManager_BodyParts.h"
 #include "levelgames/ITweenPlay.h"
+#include "levelgames/SceneFader.h"
+#include "levelgames/heartline/CameraEffects.h"
+#include "levelgames/heartline/Challenges.h"
+#include "levelgames/heartline/CircleMovement.h"
+#include "levelgames/heartline/MenuController.h"
 
 namespace game {
+
+namespace {
+
+void register_heartline() {
+    CircleMovement::register_type();
+    ChallengeInfo::register_type();
+    ChallengeGenerator::register_type();
+    CollisionSensor::register_type();
+    MenuController::register_type();
+    LogoScene::register_type();
+    CameraController::register_type();
+    Boundaries::register_type();
+    BackgroundMoveScript::register_type();
+    CameraShaker::register_type();
+}
+
+}  // namespace
 
 void register_levelgames() {
     using engine::Registry;
@@ -24,6 +46,8 @@ void register_levelgames() {
                 &ITweenPlay::PlayTweenReverseWithOriginalDelayAlways)
         .method("SetCurrentValuesAsTarget", &ITweenPlay::SetCurrentValuesAsTargetOf);
     GameManager_BodyParts::register_type();
+    levelgames::SceneFader::register_type();
+    register_heartline();
 }
 
 }  // namespace game
