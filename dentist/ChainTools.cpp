@@ -82,6 +82,16 @@ void DentistChainTool::return_home() {
     dentist::rotate_local(game_object(), {0, 0, 0}, 0.4f, EaseType::Linear);
 }
 
+void DentistChainTool::leave_x(float to) {
+    engine::Vector3 p = transform().local_position();
+    dentist::move_local(game_object(), {to, p.y, p.z}, 0.4f, EaseType::Linear);
+}
+
+void DentistChainTool::leave_y(float to) {
+    engine::Vector3 p = transform().local_position();
+    dentist::move_local(game_object(), {p.x, to, p.z}, 0.4f, EaseType::Linear);
+}
+
 void DentistChainTool::register_type() {
     using T = DentistChainTool;
     engine::Registry::instance()
@@ -155,8 +165,7 @@ engine::Sequence YellowDirtTool::MoveBackE() {
         co_return;
     }
     co_await engine::Wait{0.4f};
-    engine::Vector3 p = transform().local_position();
-    dentist::move_local(game_object(), {p.x, -500, p.z}, 0.4f, EaseType::Linear);
+    leave_y(-500);
     if (nextTool) {
         if (auto* manager = nextTool->get_component<GameplayMainManager>()) manager->ShowLevelCompletePopup();
         nextTool->send_message("NextToolCoroutineMethod");

@@ -50,6 +50,9 @@ class DentistChainTool : public kit::DragTool {
     void snap_onto(engine::Collider2D& target, const engine::Vector3& at);
     // Back under its parent at its waiting place, upright, in 0.4 s.
     void return_home();
+    // Off the screen once its count is met: one local axis to `to` in 0.4 s.
+    void leave_x(float to);
+    void leave_y(float to);
     void show(const engine::Ref<engine::GameObject>& go, bool on);
 };
 

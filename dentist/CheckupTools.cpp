@@ -119,7 +119,7 @@ void OxygenMaskTool::begin_step() {
 }
 
 engine::Sequence OxygenMaskTool::MoveBackE() {
-    co_await pop(game_object());
+    co_await dentist::pop(game_object());
     if (auto* b = bank()) b->PlayOxygenMaskSound();
     co_await engine::Wait{4};
     show(finishParticle, true);
@@ -177,7 +177,7 @@ void TemperatureTool::begin_step() {
 }
 
 engine::Sequence TemperatureTool::MoveBackE() {
-    co_await pop(game_object());
+    co_await dentist::pop(game_object());
     co_await engine::Wait{7};
     show(finishParticle, true);
     co_await engine::Wait{2};
@@ -296,7 +296,7 @@ void StethoTool::begin_step() {
 }
 
 engine::Sequence StethoTool::PopE() {
-    co_await pop(game_object());
+    co_await dentist::pop(game_object());
 }
 
 void StethoTool::ObjectPointerDown() {

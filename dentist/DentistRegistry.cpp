@@ -6,9 +6,11 @@
 #include "dentist/Constants_Dentist.h"
 #include "dentist/DentistTool.h"
 #include "dentist/Fade_Dentist.h"
+#include "dentist/FiveTeeth.h"
 #include "dentist/FreeTools.h"
 #include "dentist/GameplayCommonManager.h"
 #include "dentist/GameplayMainManager.h"
+#include "dentist/GumPopup.h"
 #include "dentist/Microscope.h"
 #include "dentist/NewSelectionManager.h"
 #include "dentist/PatientFace.h"
@@ -57,6 +59,9 @@ void register_dentist() {
     Tweezer::register_type();
     TweezerLeafTool::register_type();
     TweezerWoodTool::register_type();
+    PlasBlackDirtTool::register_type();
+    TeethAttachBack::register_type();
+    TeethAttach::register_type();
     MicroscopeTool::register_type();
     TongueScreenManager::register_type();
     TongueBacteria::register_type();
@@ -73,6 +78,10 @@ void register_dentist() {
     GreenDirtCollider::register_type();
     YellowDirtTool::register_type();
     YellowDirtTool2::register_type();
+    FirstTool::register_type();
+    GreenDirtTool::register_type();
+    GumFillingTool::register_type();
+    SewTool::register_type();
 }
 
 }  // namespace game

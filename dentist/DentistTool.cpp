@@ -70,14 +70,6 @@ void DentistBarTool::attach(engine::Collider2D& target) {
     target.set_enabled(false);
 }
 
-engine::Sequence DentistBarTool::pop(engine::GameObject& what) {
-    engine::Ref<engine::GameObject> target(&what);
-    dentist::scale_local(*target, dentist::uniform(1.3f), 0.15f, engine::EaseType::Linear);
-    co_await engine::Wait{0.13f};
-    dentist::scale_local(*target, dentist::uniform(1), 0.15f, engine::EaseType::Linear);
-    co_await engine::Wait{0.13f};
-}
-
 void DentistBarTool::return_to_tray(float time, engine::EaseType ease) {
     dentist::rotate_local(game_object(), {0, 0, 0}, 0.5f);
     if (stationaryParent) move_under(*stationaryParent);

@@ -64,8 +64,6 @@ class DentistBarTool : public kit::DragTool {
     void set_pivot(const engine::Vector2& pivot);
     // Onto the target: under the working parent, no more dragging, the hint off, the target's trigger off.
     void attach(engine::Collider2D& target);
-    // The pop of a placed tool: 1.3 and back, 0.15 s each, 0.13 s apart.
-    engine::Sequence pop(engine::GameObject& what);
     // Back to the tray: turned upright, under the tray parent, at its tray place over `time`, the tray look,
     // the collider off.
     void return_to_tray(float time, engine::EaseType ease);

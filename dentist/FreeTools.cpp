@@ -127,7 +127,7 @@ void CylinderOxygenTool::on_target(engine::Collider2D& target) {
 }
 
 engine::Sequence CylinderOxygenTool::MoveBackE() {
-    co_await pop(game_object());
+    co_await dentist::pop(game_object());
     if (auto* b = bank()) b->PlayOxygenMaskSound();
     canMove = false;
     show(oxygenParticles, true);

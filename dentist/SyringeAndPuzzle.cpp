@@ -57,7 +57,7 @@ void InjectionTool::on_target(engine::Collider2D& target) {
 }
 
 engine::Sequence InjectionTool::PopE() {
-    co_await pop(game_object());
+    co_await dentist::pop(game_object());
 }
 
 void InjectionTool::ObjectPointerDown() {
@@ -256,10 +256,7 @@ void PuzzleSmall::on_target(engine::Collider2D& place) {
 
 engine::Sequence PuzzleSmall::PuzzleAttachE() {
     co_await engine::Wait{0.4f};
-    dentist::scale_local(game_object(), dentist::uniform(1.3f), 0.15f, EaseType::Linear);
-    co_await engine::Wait{0.13f};
-    dentist::scale_local(game_object(), dentist::uniform(1), 0.15f, EaseType::Linear);
-    co_await engine::Wait{0.13f};
+    co_await dentist::pop(game_object());
     if (puzzleManagerGO)
         if (auto* m = puzzleManagerGO->get_component<PuzzleManager>()) m->PuzzleComplete();
 }

@@ -117,9 +117,13 @@ void Tweezer::OnTriggerEnter2D(engine::Collider2D& other) {
         ++leafCount;
         set_look(movableSprite);
         on_drop();
-        if (DirtTray* t = tray()) t->show_item(leafName);
-        start_sequence("LeafDropE");
+        after_drop();
     }
+}
+
+void Tweezer::after_drop() {
+    if (DirtTray* t = tray()) t->show_item(leafName);
+    start_sequence("LeafDropE");
 }
 
 engine::Sequence Tweezer::LeafDropE() {
@@ -279,5 +283,57 @@ void TweezerWoodTool::register_type() {
         .add<T>("TweezerWoodTool")
         .base<Tweezer>()
         .field<engine::Ref<engine::GameObject>>("woodDirtTrayGO", &T::trayGO)
+        .sequence("MoveBackE", &T::MoveBackE);
+}
+
+// ---- black dirt
+
+PlasBlackDirtTool::PlasBlackDirtTool() : Tweezer(2) {
+    movableSprite = "Gameplay/ToolsMove/2";
+    stationarySprite = "Gameplay/Tray/2";
+    holdingSprite = "Gameplay/ToolsMove/2-1";
+    pieceTag = "BlackDirtCollider";
+    trayTag = "BlackDirtTrayCollider";
+}
+
+void PlasBlackDirtTool::play_pick_up_sound() {
+    if (auto* b = bank()) b->PlayButtonTapSound();
+}
+
+void PlasBlackDirtTool::on_pick(const std::string& /*name*/) {
+    if (auto* b = bank()) b->PlayTeethDetachedAttached();
+}
+
+void PlasBlackDirtTool::on_drop() {
+    if (auto* b = bank()) b->PlayPuttingTeethBackSound();
+}
+
+void PlasBlackDirtTool::after_drop() {
+    if (DirtTray* t = tray()) t->Dirt();
+    start_sequence("MoveBackE");
+}
+
+engine::Sequence PlasBlackDirtTool::MoveBackE() {
+    canMove = false;
+    show(finishParticle, true);
+    co_await engine::Wait{2};
+    show(finishParticle, false);
+    if (auto* b = bank()) b->PlayDoneEffectSound();
+    home_again();
+    co_await engine::Wait{MyConstants::moveBackSpeed};
+    send_tray_away();
+    if (handCollider) handCollider->set_enabled(false);
+    set_pulse(false);
+    co_await engine::Wait{1};
+    show(teethTray, true);
+}
+
+void PlasBlackDirtTool::register_type() {
+    using T = PlasBlackDirtTool;
+    engine::Registry::instance()
+        .add<T>("PlasBlackDirtTool")
+        .base<Tweezer>()
+        .field<engine::Ref<engine::GameObject>>("blackDirtTrayGO", &T::trayGO)
+        .field("teethTray", &T::teethTray)
         .sequence("MoveBackE", &T::MoveBackE);
 }

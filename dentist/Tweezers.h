@@ -43,9 +43,9 @@ class BlackDirtTray : public DirtTray {
     static void register_type();
 };
 
-// A tweezer takes three items out of the mouth one by one and drops each on its side tray; while it holds one
-// it hangs under the finger and a let-go does not send it home. After the third drop it goes home, sends the
-// side tray away and passes the turn. The leaf and wood tweezers are its variants.
+// A tweezer takes items out of the mouth one by one and drops each on its side tray; while it holds one it
+// hangs under the finger and a let-go does not send it home. The leaf and wood tweezers take three, then go
+// home, send the side tray away and pass the turn; the black-dirt tool is its variant for one piece of dirt.
 class Tweezer : public SlotTool {
   public:
     engine::Ref<engine::GameObject> hintParent;
@@ -78,6 +78,8 @@ class Tweezer : public SlotTool {
     // The variant's sounds, logs and hints around a pick and a drop.
     virtual void on_pick(const std::string& name) = 0;
     virtual void on_drop() = 0;
+    // After a drop: the tray shows the item and the tweezer is blocked for a moment.
+    virtual void after_drop();
     DirtTray* tray() const;
     // Home as after a let-go.
     void home_again();
@@ -110,4 +112,24 @@ class TweezerWoodTool : public Tweezer {
     void play_pick_up_sound() override;
     void on_pick(const std::string& name) override;
     void on_drop() override;
+};
+
+// Slot 2: the black dirt into its side tray; the tool goes home, the side tray leaves and the five-teeth tray
+// comes. The slot ends when the teeth are seated, not here.
+class PlasBlackDirtTool : public Tweezer {
+  public:
+    engine::Ref<engine::GameObject> teethTray;
+
+    PlasBlackDirtTool();
+    engine::Sequence MoveBackE() override;
+
+    static void register_type();
+
+  protected:
+    void play_pick_up_sound() override;
+    void show_hint() override { DentistBarTool::show_hint(); }
+    void hide_hint() override { DentistBarTool::hide_hint(); }
+    void on_pick(const std::string& name) override;
+    void on_drop() override;
+    void after_drop() override;
 };

@@ -3,8 +3,10 @@
 
 #include "dentist/Braces.h"
 #include "dentist/Constants_Dentist.h"
+#include "dentist/FiveTeeth.h"
 #include "dentist/FreeTools.h"
 #include "dentist/GameplayMainManager.h"
+#include "dentist/GumPopup.h"
 #include "dentist/Microscope.h"
 #include "dentist/SprayAndBrownDirt.h"
 #include "dentist/SyringeAndPuzzle.h"
@@ -265,6 +267,85 @@ TEST_F(TeethScene, TheEighthPatchEndsTheSlotOnceWhateverTheFingerDoes) {
     EXPECT_EQ(manager().currentSelectedTool, 7);
     EXPECT_TRUE(manager().ended()) << "slot 6 ends level 4";
     EXPECT_EQ(levelEvents("Completed"), std::vector<std::string>{"Level4"});
+}
+
+// The scan opens the gum popup in the first teeth level only; in the next one the scanner goes at once and
+// the popup stays shut.
+TEST_F(TeethScene, TheScannerOpensTheGumPopupInTheFirstLevelOnly) {
+    openLevel(2);
+    engine::Vector3 home = at("Canvas/Bar1/FirstTool");
+    drag("Canvas/Bar1/FirstTool", "Canvas/Mouth/ScanTarget");
+    sim.run(1.5);
+    EXPECT_TRUE(active("Canvas/ScanImage"));
+    EXPECT_FALSE(active("Canvas/GumInjuryPopup"));
+    ASSERT_TRUE(sim.until([&] { return active("Canvas/GumInjuryPopup"); }, 6));
+    EXPECT_TRUE(active("Canvas/BottomToolInjury/GreenScraper"));
+    EXPECT_FALSE(active("Canvas/ScanImage"));
+    EXPECT_EQ(at("Canvas/Bar1/FirstTool"), home);
+
+    openLevel(3);
+    sim.run(1);
+    EXPECT_FALSE(active("Canvas/Bar1/FirstTool"));
+    EXPECT_FALSE(active("Canvas/GumInjuryPopup"));
+    EXPECT_FALSE(active("Canvas/BottomToolInjury"));
+    EXPECT_EQ(manager().currentSelectedTool, 3);
+}
+
+// The needle rests half a second after each stitch; the sixth closes the popup and frees the leaf tweezer.
+TEST_F(TeethScene, TheNeedleRestsBetweenStitchesAndTheSixthClosesThePopup) {
+    openLevel(2);
+    manager().EnableGumInjuryPopup();
+    sim.frames(2);
+    const std::string needle = "Canvas/BottomToolInjury/Needle", points = "Canvas/GumInjuryPopup/Stitch";
+    auto& sew = component<SewTool>(needle);
+    object(needle).send_message("CanIntract");
+    sim.run(0.5);
+    press(needle);
+    move(screen(points + "1"), 6);
+    ASSERT_EQ(sew.stitchCount, 1);
+    engine::Vector3 rest = at(needle);
+    move(screen(points + "2"), 6);
+    lift();
+    EXPECT_EQ(at(needle), rest) << "the needle rests, and stays where it stitched";
+    EXPECT_EQ(sew.stitchCount, 1);
+    sim.run(0.6);
+    drag(needle, points + "2");
+    EXPECT_EQ(sew.stitchCount, 2);
+    for (int i = 3; i <= 6; ++i) {
+        sim.run(0.6);
+        drag(needle, points + std::to_string(i));
+    }
+    EXPECT_EQ(sew.stitchCount, 6);
+    EXPECT_TRUE(active("Canvas/GumInjuryPopup")) << "it closes after the needle has left";
+    ASSERT_TRUE(sim.until([&] { return !active("Canvas/GumInjuryPopup"); }, 4));
+    EXPECT_FALSE(active("Canvas/BottomToolInjury"));
+    EXPECT_TRUE(component<TweezerLeafTool>("Canvas/Bar1/TweezerLeafTool").canMove);
+}
+
+// The black-dirt tool keeps the dirt through a let-go until its tray; the slot ends only when the five teeth
+// are seated, and teeth let go elsewhere slide back.
+TEST_F(TeethScene, TheBlackDirtStepEndsWithTheTeethSeated) {
+    openLevel(2);
+    manager().NextTool();
+    sim.frames(2);
+    ASSERT_EQ(manager().currentSelectedTool, 2);
+    drag("Canvas/Bar1/PlasBlackDirtTool", "Canvas/Mouth/Work/BlackDirtSet/BlackDirt");
+    sim.run(0.5);
+    const std::string held = "Canvas/Mouth/Work/PlasBlackDirtTool";
+    ASSERT_TRUE(active(held)) << "a let-go with the dirt keeps it in the hand";
+    EXPECT_TRUE(manager().toolSelected);
+    drag(held, "Canvas/BlackDirtTrayHolder/BlackDirtTray");
+    EXPECT_TRUE(active("Canvas/BlackDirtTrayHolder/BlackDirtTray/Dirt"));
+    ASSERT_TRUE(sim.until([&] { return active("Canvas/TeethTrayHolder/TeethTray"); }, 4));
+    EXPECT_EQ(manager().currentSelectedTool, 2);
+    const std::string teeth = "Canvas/TeethTrayHolder/TeethTray/5Teeth";
+    engine::Vector3 home = at(teeth);
+    drag(teeth, "Canvas/Mouth/Work/LeafSet/1");
+    sim.run(0.5);
+    EXPECT_EQ(at(teeth), home);
+    drag(teeth, "Canvas/Mouth/Work/BlackDirtSet/Socket");
+    ASSERT_TRUE(sim.until([&] { return manager().ended(); }, 3)) << "slot 2 ends level 2";
+    EXPECT_EQ(levelEvents("Completed"), std::vector<std::string>{"Level2"});
 }
 
 }  // namespace
