@@ -90,13 +90,24 @@ const T* component_cast(const Component* c) {
 // A component with an enabled flag and the frame callbacks. Game components derive from it.
 class Behaviour : public Component {
   public:
-    // The frame callbacks a type overrides; the frame calls only those.
-    enum FrameCallback : uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4, kAllFrameCallbacks = 7 };
+    // The callbacks of every frame and every physics step a type overrides; only those are called.
+    enum FrameCallback : uint16_t {
+        kUpdate = 1,
+        kFixedUpdate = 2,
+        kLateUpdate = 4,
+        kTriggerEnter = 8,  // then Stay and Exit, in the order of the contact phases
+        kTriggerStay = 16,
+        kTriggerExit = 32,
+        kCollisionEnter = 64,
+        kCollisionStay = 128,
+        kCollisionExit = 256,
+        kAllFrameCallbacks = 511
+    };
     template <class T>
-    static constexpr uint8_t frame_callbacks_of();
-    uint8_t frame_callbacks() const { return frame_callbacks_; }
-    // Set where the concrete type is known (the registry, add_component); unknown types get every pass.
-    void set_frame_callbacks(uint8_t mask) { frame_callbacks_ = mask; }
+    static constexpr uint16_t frame_callbacks_of();
+    uint16_t frame_callbacks() const { return frame_callbacks_; }
+    // Set where the concrete type is known (the registry, add_component); unknown types get every call.
+    void set_frame_callbacks(uint16_t mask) { frame_callbacks_ = mask; }
 
     bool is_behaviour() const override { return true; }
     bool enabled() const { return enabled_; }
@@ -153,7 +164,7 @@ class Behaviour : public Component {
     friend class Engine;
     friend class SceneLoader;
     bool enabled_ = true;
-    uint8_t frame_callbacks_ = kAllFrameCallbacks;
+    uint16_t frame_callbacks_ = kAllFrameCallbacks;
     bool started_ = false;
     bool start_pending_ = false;
     bool enabled_seen_ = false;  // OnEnable ran and OnDisable has not
@@ -162,25 +173,37 @@ class Behaviour : public Component {
 namespace detail {
 // True unless `&T::member` names Behaviour's own do-nothing callback; an override that cannot be named from
 // here (not public, ambiguous) counts as one.
-#define ENGINE_OVERRIDES(member)                                              \
-    template <class T>                                                        \
-    constexpr bool overrides_##member = !requires {                           \
-        requires std::is_same_v<decltype(&T::member), void (Behaviour::*)()>; \
+#define ENGINE_OVERRIDES(member)                                                     \
+    template <class T>                                                               \
+    constexpr bool overrides_##member = !requires {                                  \
+        requires std::is_same_v<decltype(&T::member), decltype(&Behaviour::member)>; \
     };
 ENGINE_OVERRIDES(Update)
 ENGINE_OVERRIDES(FixedUpdate)
 ENGINE_OVERRIDES(LateUpdate)
+ENGINE_OVERRIDES(OnTriggerEnter2D)
+ENGINE_OVERRIDES(OnTriggerStay2D)
+ENGINE_OVERRIDES(OnTriggerExit2D)
+ENGINE_OVERRIDES(OnCollisionEnter2D)
+ENGINE_OVERRIDES(OnCollisionStay2D)
+ENGINE_OVERRIDES(OnCollisionExit2D)
 #undef ENGINE_OVERRIDES
 }  // namespace detail
 
 template <class T>
-constexpr uint8_t Behaviour::frame_callbacks_of() {
+constexpr uint16_t Behaviour::frame_callbacks_of() {
     if constexpr (!std::is_base_of_v<Behaviour, T>) {
         return 0;
     } else {
         return (detail::overrides_Update<T> ? kUpdate : 0) |
                (detail::overrides_FixedUpdate<T> ? kFixedUpdate : 0) |
-               (detail::overrides_LateUpdate<T> ? kLateUpdate : 0);
+               (detail::overrides_LateUpdate<T> ? kLateUpdate : 0) |
+               (detail::overrides_OnTriggerEnter2D<T> ? kTriggerEnter : 0) |
+               (detail::overrides_OnTriggerStay2D<T> ? kTriggerStay : 0) |
+               (detail::overrides_OnTriggerExit2D<T> ? kTriggerExit : 0) |
+               (detail::overrides_OnCollisionEnter2D<T> ? kCollisionEnter : 0) |
+               (detail::overrides_OnCollisionStay2D<T> ? kCollisionStay : 0) |
+               (detail::overrides_OnCollisionExit2D<T> ? kCollisionExit : 0);
     }
 }
 

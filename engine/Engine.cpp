@@ -545,7 +545,7 @@ void Engine::fixed_steps() {
 
 void Engine::enlist(Behaviour* b) {
     behaviours_.push_back(b);
-    uint8_t callbacks = b->frame_callbacks();
+    uint16_t callbacks = b->frame_callbacks();
     if (callbacks & Behaviour::kUpdate) updates_.push_back(b);
     if (callbacks & Behaviour::kFixedUpdate) fixed_updates_.push_back(b);
     if (callbacks & Behaviour::kLateUpdate) late_updates_.push_back(b);

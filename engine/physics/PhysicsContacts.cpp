@@ -325,6 +325,8 @@ void PhysicsSystem::Impl::call_receivers(Engine& engine, Phase phase, const Cont
     };
     // One captured reference keeps the std::function off the heap.
     const std::function<void()> call = [&dispatch] { dispatch(); };
+    const uint16_t heard = static_cast<uint16_t>(
+        (k.trigger ? Behaviour::kTriggerEnter : Behaviour::kCollisionEnter) << static_cast<int>(phase));
     for (GameObject* o : targets) {
         if (!o || !o->alive() || !o->active_in_hierarchy() || is_dying(*o)) continue;
         // Disabled behaviours hear about contacts too, so that a contact can switch them on.
@@ -333,6 +335,7 @@ void PhysicsSystem::Impl::call_receivers(Engine& engine, Phase phase, const Cont
             Component* c = o->components()[i].get();
             if (!c->alive() || !c->is_behaviour() || !you->alive()) continue;
             b = static_cast<Behaviour*>(c);
+            if (!(b->frame_callbacks() & heard)) continue;  // the type's callback does nothing
             engine.guarded(b, what, call);
         }
     }

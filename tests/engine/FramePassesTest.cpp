@@ -10,6 +10,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/Sim.h"
 
 using engine::GameObject;
@@ -139,6 +141,37 @@ TEST_F(FramePasses, DisabledAndDestroyedBehavioursLeaveEveryPass) {
     sim.engine().destroy(sim.find("C")->get_component<InheritedPasses>());
     sim.frames(1);
     EXPECT_EQ(one_frame(sim), (std::vector<std::string>{"B.fixed", "B.update", "D.update", "B.late"}));
+}
+
+// Contact callbacks that cannot be named from outside, and one inherited, are heard too.
+class HiddenTrigger : public engine::Behaviour {
+  private:
+    void OnTriggerEnter2D(engine::Collider2D&) override { calls().push_back(name() + ".enter"); }
+    void OnTriggerExit2D(engine::Collider2D&) override { calls().push_back(name() + ".exit"); }
+};
+class StayTrigger : public engine::Behaviour {
+  public:
+    void OnTriggerStay2D(engine::Collider2D&) override { calls().push_back(name() + ".stay"); }
+};
+class InheritedStay : public StayTrigger {};
+
+TEST_F(FramePasses, ContactCallbacksReachTheTypesThatOverrideThem) {
+    auto& e = sim.engine();
+    GameObject& target = e.create_object("Target");
+    target.add_component<engine::BoxCollider2D>();
+    target.add_component<HiddenTrigger>();
+    target.add_component<NoPasses>();
+    GameObject& tool = e.create_object("Tool");
+    tool.transform().set_position({5, 0, 0});
+    tool.add_component<engine::Rigidbody2D>().set_body_type(engine::RigidbodyType2D::Kinematic);
+    tool.add_component<engine::BoxCollider2D>().set_is_trigger(true);
+    tool.add_component<InheritedStay>();
+    sim.frames(1);
+    tool.transform().set_position({0, 0, 0});
+    sim.frames(2);
+    tool.transform().set_position({5, 0, 0});
+    sim.frames(1);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"Target.enter", "Tool.stay", "Target.exit"}));
 }
 
 // The truth active_in_hierarchy() must keep matching: every object and its parents active.
