@@ -1,6 +1,8 @@
 #include "engine/JsonText.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <exception>
 
 namespace engine {
@@ -94,10 +96,247 @@ size_t too_deep_at(std::string_view s) {
     return 0;
 }
 
+// The documents the game ships, parsed in one pass without nlohmann's token buffer and callbacks: a scene
+// load spent a third of its time there. Anything it is not sure of (an error, a \u escape, a number at the
+// edge of its type) is left to nlohmann, so results and error texts stay nlohmann's.
+class FastParser {
+  public:
+    explicit FastParser(std::string_view s) : s_(s) {}
+
+    bool parse(Json& out) {
+        if (s_.size() >= 3 && s_.substr(0, 3) == "\xEF\xBB\xBF") i_ = 3;
+        if (!value(out, 0)) return false;
+        return skip() && i_ == s_.size();
+    }
+
+  private:
+    // Whitespace and comments; false on a comment nlohmann would refuse.
+    bool skip() {
+        for (;;) {
+            while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\n' || s_[i_] == '\r' || s_[i_] == '\t'))
+                ++i_;
+            if (i_ >= s_.size() || s_[i_] != '/') return true;
+            if (i_ + 1 >= s_.size()) return false;
+            if (s_[i_ + 1] == '/') {
+                i_ += 2;
+                while (i_ < s_.size() && s_[i_] != '\n' && s_[i_] != '\r') {
+                    if (s_[i_] == '\0') return false;
+                    ++i_;
+                }
+            } else if (s_[i_ + 1] == '*') {
+                size_t end = s_.find("*/", i_ + 2);
+                if (end == std::string_view::npos ||
+                    s_.substr(i_, end - i_).find('\0') != std::string_view::npos)
+                    return false;
+                i_ = end + 2;
+            } else {
+                return false;
+            }
+        }
+    }
+
+    bool literal(std::string_view word) {
+        if (s_.substr(i_, word.size()) != word) return false;
+        i_ += word.size();
+        return true;
+    }
+
+    bool value(Json& out, int depth) {
+        if (!skip() || i_ >= s_.size()) return false;
+        char c = s_[i_];
+        switch (c) {
+            case '{':
+                return object(out, depth + 1);
+            case '[':
+                return array(out, depth + 1);
+            case '"': {
+                std::string text;
+                if (!string(text)) return false;
+                out = std::move(text);
+                return true;
+            }
+            case 't':
+                out = true;
+                return literal("true");
+            case 'f':
+                out = false;
+                return literal("false");
+            case 'n':
+                out = nullptr;
+                return literal("null");
+            default:
+                return number(out);
+        }
+    }
+
+    bool object(Json& out, int depth) {
+        if (depth > kMaxJsonDepth) return false;
+        ++i_;
+        out = Json::object();
+        auto& members = *out.get_ptr<Json::object_t*>();
+        if (!skip() || i_ >= s_.size()) return false;
+        if (s_[i_] == '}') {
+            ++i_;
+            return true;
+        }
+        for (;;) {
+            if (!skip() || i_ >= s_.size() || s_[i_] != '"') return false;
+            std::string key;
+            if (!string(key) || !skip() || i_ >= s_.size() || s_[i_] != ':') return false;
+            ++i_;
+            // A repeated key keeps its last value, as nlohmann's own builder does.
+            Json& slot = members[std::move(key)];
+            slot = Json();
+            if (!value(slot, depth) || !skip() || i_ >= s_.size()) return false;
+            if (s_[i_] == ',') {
+                ++i_;
+                continue;
+            }
+            if (s_[i_] != '}') return false;
+            ++i_;
+            return true;
+        }
+    }
+
+    bool array(Json& out, int depth) {
+        if (depth > kMaxJsonDepth) return false;
+        ++i_;
+        out = Json::array();
+        auto& items = *out.get_ptr<Json::array_t*>();
+        if (!skip() || i_ >= s_.size()) return false;
+        if (s_[i_] == ']') {
+            ++i_;
+            return true;
+        }
+        for (;;) {
+            items.emplace_back();
+            if (!value(items.back(), depth) || !skip() || i_ >= s_.size()) return false;
+            if (s_[i_] == ',') {
+                ++i_;
+                continue;
+            }
+            if (s_[i_] != ']') return false;
+            ++i_;
+            return true;
+        }
+    }
+
+    bool string(std::string& out) {
+        ++i_;
+        size_t run = i_;
+        for (;;) {
+            if (i_ >= s_.size()) return false;
+            unsigned char c = static_cast<unsigned char>(s_[i_]);
+            if (c == '"') {
+                out.append(s_.substr(run, i_ - run));
+                ++i_;
+                return true;
+            }
+            if (c < 0x20) return false;
+            if (c == '\\') {
+                out.append(s_.substr(run, i_ - run));
+                if (i_ + 1 >= s_.size()) return false;
+                char e = s_[i_ + 1];
+                switch (e) {
+                    case '"':
+                        out += '"';
+                        break;
+                    case '\\':
+                        out += '\\';
+                        break;
+                    case '/':
+                        out += '/';
+                        break;
+                    case 'b':
+                        out += '\b';
+                        break;
+                    case 'f':
+                        out += '\f';
+                        break;
+                    case 'n':
+                        out += '\n';
+                        break;
+                    case 'r':
+                        out += '\r';
+                        break;
+                    case 't':
+                        out += '\t';
+                        break;
+                    default:
+                        return false;  // \u and anything unknown
+                }
+                i_ += 2;
+                run = i_;
+                continue;
+            }
+            if (c < 0x80) {
+                ++i_;
+                continue;
+            }
+            size_t n = utf8_length(s_, i_);
+            if (n == 0) return false;
+            i_ += n;
+        }
+    }
+
+    bool digits() {
+        size_t from = i_;
+        while (i_ < s_.size() && s_[i_] >= '0' && s_[i_] <= '9')
+            ++i_;
+        return i_ > from;
+    }
+
+    bool number(Json& out) {
+        size_t from = i_;
+        bool negative = s_[i_] == '-';
+        if (negative) ++i_;
+        if (i_ >= s_.size()) return false;
+        if (s_[i_] == '0')
+            ++i_;
+        else if (!digits())
+            return false;
+        bool whole = true;
+        if (i_ < s_.size() && s_[i_] == '.') {
+            ++i_;
+            if (!digits()) return false;
+            whole = false;
+        }
+        if (i_ < s_.size() && (s_[i_] == 'e' || s_[i_] == 'E')) {
+            ++i_;
+            if (i_ < s_.size() && (s_[i_] == '+' || s_[i_] == '-')) ++i_;
+            if (!digits()) return false;
+            whole = false;
+        }
+        const char* first = s_.data() + from;
+        const char* last = s_.data() + i_;
+        if (whole) {
+            // Only what fits for certain: nlohmann turns a whole number too large for its type into a float.
+            if (last - first > (negative ? 19 : 18)) return false;
+            long long v = 0;
+            auto [end, ec] = std::from_chars(first, last, v);
+            if (ec != std::errc() || end != last) return false;
+            if (negative)
+                out = static_cast<Json::number_integer_t>(v);
+            else
+                out = static_cast<Json::number_unsigned_t>(v);
+            return true;
+        }
+        double v = 0;
+        auto [end, ec] = std::from_chars(first, last, v);
+        if (ec != std::errc() || end != last || !std::isfinite(v)) return false;
+        out = v;
+        return true;
+    }
+
+    std::string_view s_;
+    size_t i_ = 0;
+};
 }  // namespace
 
 std::optional<nlohmann::json> parse_json(std::string_view text, std::string& error) {
     Json doc;
+    if (FastParser(text).parse(doc)) return doc;
+    doc = Json();
     Builder builder(doc);
     bool ok = false;
     try {

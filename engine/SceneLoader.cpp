@@ -11,23 +11,64 @@ namespace engine {
 
 namespace {
 constexpr int kMaxDepth = 64;
-const std::set<std::string> kObjectKeys = {"name",      "tag",    "layer",          "active",
-                                           "transform", "rect",   "rect_transform", "components",
-                                           "children",  "prefab", "overrides",      "comment"};
+
+// The keys of an object entry, each read once whatever its place in the entry.
+struct ObjectKeys {
+    const Json* name = nullptr;
+    const Json* tag = nullptr;
+    const Json* layer = nullptr;
+    const Json* active = nullptr;
+    const Json* transform = nullptr;
+    const Json* rect = nullptr;
+    const Json* rect_transform = nullptr;
+    const Json* components = nullptr;
+    const Json* children = nullptr;
+    const Json* prefab = nullptr;
+    const Json* overrides = nullptr;
+
+    // False for a key an object entry cannot have.
+    bool take(std::string_view key, const Json& value) {
+        const Json** slot = key == "name"             ? &name
+                            : key == "tag"            ? &tag
+                            : key == "layer"          ? &layer
+                            : key == "active"         ? &active
+                            : key == "transform"      ? &transform
+                            : key == "rect"           ? &rect
+                            : key == "rect_transform" ? &rect_transform
+                            : key == "components"     ? &components
+                            : key == "children"       ? &children
+                            : key == "prefab"         ? &prefab
+                            : key == "overrides"      ? &overrides
+                                                      : nullptr;
+        if (slot) *slot = &value;
+        return slot || key == "comment";
+    }
+};
+
+const Json* member(const Json& spec, const char* key) {
+    auto it = spec.find(key);
+    return it == spec.end() ? nullptr : &*it;
+}
 }  // namespace
 
+// Where a field sits ("path: Type" and the field's key); the text is put together only when needed.
 class SceneLoader::Context : public FieldContext {
   public:
-    Context(SceneLoader& l, std::string where, GameObject* scope)
-        : l_(l), where_(std::move(where)), scope_(scope) {}
+    Context(SceneLoader& l, const std::string& where, const char* sep, std::string_view key,
+            GameObject* scope)
+        : l_(l), where_(where), sep_(sep), key_(key), scope_(scope) {}
     void defer_ref(const Json& value, std::function<std::string(GameObject*, const Json&)> resolve) override {
-        l_.deferred_.push_back({value, std::move(resolve), where_, scope_});
+        l_.deferred_.push_back({&value, std::move(resolve), text(), scope_});
     }
-    void error(const std::string& message) override { l_.error(where_, message); }
+    void error(const std::string& message) override { l_.error(text(), message); }
 
   private:
+    std::string text() const { return where_ + sep_ + std::string(key_); }
+
     SceneLoader& l_;
-    std::string where_;
+    const std::string& where_;
+    const char* sep_;
+    std::string_view key_;
     GameObject* scope_;
 };
 
@@ -118,12 +159,13 @@ GameObject* SceneLoader::build_object(const Json& spec, Transform* parent, const
     }
     if (spec.contains("prefab")) return build_prefab_instance(spec, parent, path, depth);
     // Wrong-typed keys are reported by apply_common; the object is built with defaults meanwhile.
-    std::string name = spec.contains("name") && spec["name"].is_string() ? spec["name"].get<std::string>()
-                                                                         : std::string("GameObject");
-    if (spec.contains("rect") && !spec["rect"].is_boolean()) error(path, "rect: expected true or false");
-    bool rect = (spec.contains("rect") && spec["rect"].is_boolean() && spec["rect"].get<bool>()) ||
-                spec.contains("rect_transform");
-    GameObject& o = engine_.new_object(name, rect);
+    const Json* name = member(spec, "name");
+    const Json* rect_key = member(spec, "rect");
+    if (rect_key && !rect_key->is_boolean()) error(path, "rect: expected true or false");
+    bool rect =
+        (rect_key && rect_key->is_boolean() && rect_key->get<bool>()) || spec.contains("rect_transform");
+    GameObject& o =
+        engine_.new_object(name && name->is_string() ? name->get<std::string>() : "GameObject", rect);
     if (parent) parent->attach_child_raw(&o.transform());
     apply_common(o, spec, path, scope, false, depth);
     return &o;
@@ -131,55 +173,56 @@ GameObject* SceneLoader::build_object(const Json& spec, Transform* parent, const
 
 void SceneLoader::apply_common(GameObject& o, const Json& spec, const std::string& path, GameObject* scope,
                                bool is_override, int depth) {
-    for (auto& [key, value] : spec.items())
-        if (!kObjectKeys.count(key)) error(path, "unknown key \"" + key + "\"");
-    if (spec.contains("name")) {
-        if (spec["name"].is_string())
-            o.set_name(spec["name"].get<std::string>());
+    ObjectKeys keys;
+    for (auto it = spec.begin(); it != spec.end(); ++it)
+        if (!keys.take(it.key(), it.value())) error(path, "unknown key \"" + it.key() + "\"");
+    if (keys.name) {
+        if (keys.name->is_string())
+            o.set_name(keys.name->get<std::string>());
         else
             error(path, "name: expected a text");
     }
-    if (spec.contains("tag")) {
-        if (spec["tag"].is_string())
-            o.set_tag(spec["tag"].get<std::string>());
+    if (keys.tag) {
+        if (keys.tag->is_string())
+            o.set_tag(keys.tag->get<std::string>());
         else
             error(path, "tag: expected a text");
     }
-    if (spec.contains("layer")) {
-        if (std::optional<int> layer = json_number<int>(spec["layer"]))
+    if (keys.layer) {
+        if (std::optional<int> layer = json_number<int>(*keys.layer))
             o.set_layer(*layer);
         else
             error(path, "layer: expected a whole number");
     }
-    if (spec.contains("active")) {
-        if (spec["active"].is_boolean()) {
-            o.active_self_ = spec["active"].get<bool>();
+    if (keys.active) {
+        if (keys.active->is_boolean()) {
+            o.active_self_ = keys.active->get<bool>();
             GameObject::hierarchy_changed();
         } else
             error(path, "active: expected true or false");
     }
-    if (spec.contains("transform")) read_transform(o, spec["transform"], "transform", path, scope);
-    if (spec.contains("rect_transform"))
-        read_transform(o, spec["rect_transform"], "rect_transform", path, scope);
-    if (spec.contains("components")) {
-        if (!spec["components"].is_array())
+    if (keys.transform) read_transform(o, *keys.transform, "transform", path, scope);
+    if (keys.rect_transform) read_transform(o, *keys.rect_transform, "rect_transform", path, scope);
+    if (keys.components) {
+        if (!keys.components->is_array())
             error(path, "components: expected a list");
         else
-            for (auto& c : spec["components"])
+            for (auto& c : *keys.components)
                 apply_component(o, c, path, scope, is_override);
     }
-    if (spec.contains("children")) {
-        if (!spec["children"].is_array())
+    if (keys.children) {
+        if (!keys.children->is_array())
             error(path, "children: expected a list");
         else
-            for (auto& c : spec["children"]) {
-                std::string cname = "GameObject";
-                if (c.is_object() && c.contains("name") && c["name"].is_string())
-                    cname = c["name"].get<std::string>();
-                else if (c.is_object() && c.contains("prefab") && c["prefab"].is_string())
-                    cname = c["prefab"].get<std::string>();
+            for (auto& c : *keys.children) {
+                const Json* cname = c.is_object() ? member(c, "name") : nullptr;
+                if (!cname || !cname->is_string()) cname = c.is_object() ? member(c, "prefab") : nullptr;
                 // One level down: the nesting limit holds for children as for prefabs.
-                build_object(c, &o.transform(), path + "/" + cname, scope, depth + 1);
+                build_object(c, &o.transform(),
+                             path + "/" +
+                                 (cname && cname->is_string() ? cname->get_ref<const std::string&>()
+                                                              : std::string("GameObject")),
+                             scope, depth + 1);
             }
     }
 }
@@ -204,25 +247,28 @@ void SceneLoader::read_transform(GameObject& o, const Json& t, const std::string
         error(path, key + ": expected an object");
         return;
     }
-    Context ctx(*this, path + ": " + key, scope);
-    for (auto& [name, value] : t.items()) {
+    for (auto it = t.begin(); it != t.end(); ++it) {
+        const std::string& name = it.key();
         const FieldInfo* f = nullptr;
         for (auto& candidate : info->fields)
             if (candidate.name == name) f = &candidate;
-        if (f)
-            f->set(o.transform(), value, ctx);
-        else
+        if (f) {
+            Context ctx(*this, path, ": ", key, scope);
+            f->set(o.transform(), it.value(), ctx);
+        } else {
             error(path, key + ": unknown key \"" + name + "\"");
+        }
     }
 }
 
 void SceneLoader::apply_component(GameObject& o, const Json& cspec, const std::string& path,
                                   GameObject* scope, bool patch) {
-    if (!cspec.is_object() || !cspec.contains("type") || !cspec["type"].is_string()) {
+    const Json* type_key = cspec.is_object() ? member(cspec, "type") : nullptr;
+    if (!type_key || !type_key->is_string()) {
         error(path, "a component needs a \"type\"");
         return;
     }
-    std::string type = cspec["type"].get<std::string>();
+    const std::string& type = type_key->get_ref<const std::string&>();
     std::string where = path + ": " + type;
     const ClassInfo* info = Registry::instance().find(type);
     if (!info) {
@@ -257,7 +303,9 @@ void SceneLoader::apply_component(GameObject& o, const Json& cspec, const std::s
         target = c.get();
         o.components_.push_back(std::move(c));
     }
-    for (auto& [key, value] : cspec.items()) {
+    for (auto it = cspec.begin(); it != cspec.end(); ++it) {
+        const std::string& key = it.key();
+        const Json& value = it.value();
         if (key == "type" || key == "comment") continue;
         if (key == "enabled") {
             auto* b = dynamic_cast<Behaviour*>(target);
@@ -274,7 +322,7 @@ void SceneLoader::apply_component(GameObject& o, const Json& cspec, const std::s
             error(where, "unknown field \"" + key + "\"");
             continue;
         }
-        Context ctx(*this, where + "." + key, scope);
+        Context ctx(*this, where, ".", key, scope);
         f->set(*target, value, ctx);
     }
 }
@@ -302,14 +350,16 @@ GameObject* SceneLoader::build_prefab_instance(const Json& spec, Transform* pare
         errors_.push_back(prefab_file + ": " + why);
         return nullptr;
     }
-    Json pspec = std::move(*parsed);
-    if (pspec.is_object() && pspec.contains("objects")) {
-        if (!pspec["objects"].is_array() || pspec["objects"].size() != 1) {
+    Json& doc = *parsed;
+    if (doc.is_object() && doc.contains("objects")) {
+        if (!doc["objects"].is_array() || doc["objects"].size() != 1) {
             errors_.push_back(prefab_file + ": a prefab holds exactly one root object");
             return nullptr;
         }
-        pspec = pspec["objects"][0];
+        doc = Json(std::move(doc["objects"][0]));
     }
+    // References are resolved once the whole file is built: they point into this document till then.
+    const Json& pspec = documents_.emplace_back(std::move(doc));
     prefab_stack_.insert(name);
     std::string saved_file = file_;
     file_ = prefab_file;
@@ -325,17 +375,19 @@ GameObject* SceneLoader::build_prefab_instance(const Json& spec, Transform* pare
     file_ = saved_file;
     prefab_stack_.erase(name);
     if (!root) return nullptr;
-    // The instance's own keys override the prefab's root; "overrides" patch objects below it.
-    Json own = spec;
-    own.erase("prefab");
-    Json overrides = own.contains("overrides") ? own["overrides"] : Json::object();
-    own.erase("overrides");
-    apply_common(*root, own, path, nullptr, true, depth);
-    if (!overrides.is_object()) {
+    // The instance's own keys override the prefab's root ("prefab" and "overrides" set nothing there);
+    // "overrides" patch objects below it.
+    apply_common(*root, spec, path, nullptr, true, depth);
+    static const Json kNoOverrides = Json::object();
+    const Json* overrides = member(spec, "overrides");
+    if (!overrides) overrides = &kNoOverrides;
+    if (!overrides->is_object()) {
         error(path, "overrides: expected an object of paths");
         return root;
     }
-    for (auto& [sub, patch] : overrides.items()) {
+    for (auto it = overrides->begin(); it != overrides->end(); ++it) {
+        const std::string& sub = it.key();
+        const Json& patch = it.value();
         GameObject* target = sub.empty() || sub == "." ? root : nullptr;
         if (!target)
             if (Transform* t = root->transform().find(sub)) target = &t->game_object();
@@ -377,8 +429,8 @@ GameObject* SceneLoader::resolve_path(std::string_view path, GameObject* scope) 
 void SceneLoader::resolve_all() {
     // Resolution may defer more (none today), so walk by index.
     for (size_t i = 0; i < deferred_.size(); ++i) {
-        Deferred d = deferred_[i];
-        const Json& v = d.value;
+        Deferred d = std::move(deferred_[i]);
+        const Json& v = *d.value;
         if (!v.is_object() || !v.contains("ref") || !v["ref"].is_string()) {
             errors_.push_back(file_ + ": " + d.where + ": expected {\"ref\": \"Path/To/Object\"} or null");
             continue;
@@ -400,6 +452,7 @@ void SceneLoader::resolve_all() {
             errors_.push_back(file_ + ": " + d.where + ": " + problem);
     }
     deferred_.clear();
+    documents_.clear();
 }
 
 std::vector<std::string> SceneLoader::check_scene(const std::string& text, const std::string& file,

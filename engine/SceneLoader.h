@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <set>
 #include <string>
@@ -39,7 +40,7 @@ class SceneLoader {
 
   private:
     struct Deferred {
-        Json value;
+        const Json* value;  // inside the file being built, or a prefab's document in documents_
         std::function<std::string(GameObject*, const Json&)> resolve;
         std::string where;
         GameObject* scope;  // prefab root for prefab-relative paths, null for scene paths
@@ -64,6 +65,7 @@ class SceneLoader {
     std::string file_;
     std::vector<GameObject*> roots_;
     std::vector<Deferred> deferred_;
+    std::deque<Json> documents_;  // prefab documents, alive until their references are resolved
     std::vector<std::string> errors_;
     std::set<std::string> prefab_stack_;
 };

@@ -27,6 +27,9 @@ struct Walk {
     Camera* camera;                          // null for a screen overlay
     std::vector<const GameObject*> grouped;  // objects on the path holding a canvas group, nearest last
     std::vector<Keyed>& out;
+    // Only the pointer asks: corners are worked out for raycast targets alone, the costly part of a frame
+    // with a finger down.
+    bool targets_only = false;
 };
 
 CanvasGroup::Effect group_effect(const std::vector<const GameObject*>& grouped) {
@@ -56,7 +59,7 @@ void visit(GameObject& o, const Rect* parent_rect, int sort_order, Walk& w) {
     auto* rt = component_cast<RectTransform>(&o.transform());
     if (rt) {
         here = parent_rect ? rt->rect_within(*parent_rect) : rt->rect();
-        bool placed = false;
+        bool placed = false, cornered = false;
         Keyed k;
         for (auto& c : o.components()) {
             auto* g = component_cast<Graphic>(c.get());
@@ -65,16 +68,19 @@ void visit(GameObject& o, const Rect* parent_rect, int sort_order, Walk& w) {
                 placed = true;
                 k.item.canvas = &w.root;
                 k.item.camera = w.camera;
-                k.item.world = rt->world_corners_of(here);
-                for (int i = 0; i < 4; ++i) {
-                    Vector3 s = w.camera ? w.camera->world_to_screen_point(k.item.world[i]) : k.item.world[i];
-                    k.item.screen[i] = Vector2(s);
-                }
                 auto effect = group_effect(w.grouped);
                 k.item.group_alpha = effect.alpha;
                 k.item.blocks_raycasts = effect.blocks_raycasts;
                 k.overlay = w.camera == nullptr;
                 k.sort_order = sort_order;
+            }
+            if (!cornered && (!w.targets_only || (g->raycast_target && k.item.blocks_raycasts))) {
+                cornered = true;
+                k.item.world = rt->world_corners_of(here);
+                for (int i = 0; i < 4; ++i) {
+                    Vector3 s = w.camera ? w.camera->world_to_screen_point(k.item.world[i]) : k.item.world[i];
+                    k.item.screen[i] = Vector2(s);
+                }
             }
             k.item.graphic = g;
             k.index = static_cast<int>(w.out.size());
@@ -85,12 +91,11 @@ void visit(GameObject& o, const Rect* parent_rect, int sort_order, Walk& w) {
         visit(child->game_object(), rt ? &here : &kNoRect, sort_order, w);
     if (grouped) w.grouped.pop_back();
 }
-}  // namespace
 
-std::vector<UiElements::Item> UiElements::collect(Engine& engine) {
+std::vector<UiElements::Item> collect_items(Engine& engine, bool targets_only) {
     std::vector<Keyed> keyed;
     for (Canvas* c : Canvas::root_canvases(engine)) {
-        Walk w{*c, c->is_overlay() ? nullptr : c->event_camera(), {}, keyed};
+        Walk w{*c, c->is_overlay() ? nullptr : c->event_camera(), {}, keyed, targets_only};
         for (const Transform* t = c->transform().parent(); t; t = t->parent())
             if (holds_group(t->game_object())) w.grouped.insert(w.grouped.begin(), &t->game_object());
         visit(c->game_object(), nullptr, c->sort_order, w);
@@ -99,13 +104,18 @@ std::vector<UiElements::Item> UiElements::collect(Engine& engine) {
         if (a.overlay != b.overlay) return !a.overlay;
         return a.sort_order < b.sort_order;
     });
-    std::vector<Item> out;
+    std::vector<UiElements::Item> out;
     out.reserve(keyed.size());
     for (auto& k : keyed) {
         k.item.depth = static_cast<int>(out.size());
         out.push_back(k.item);
     }
     return out;
+}
+}  // namespace
+
+std::vector<UiElements::Item> UiElements::collect(Engine& engine) {
+    return collect_items(engine, false);
 }
 
 bool UiElements::quad_contains(const std::array<Vector2, 4>& q, const Vector2& p) {
@@ -123,7 +133,7 @@ bool UiElements::quad_contains(const std::array<Vector2, 4>& q, const Vector2& p
 
 std::vector<RaycastResult> UiElements::raycast(Engine& engine, const Vector2& screen) {
     std::vector<RaycastResult> hits;
-    auto items = collect(engine);
+    auto items = collect_items(engine, true);
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         if (!it->graphic->raycast_target || !it->blocks_raycasts || !quad_contains(it->screen, screen))
             continue;
