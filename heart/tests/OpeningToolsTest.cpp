@@ -20,8 +20,8 @@ const std::string kPiston = kSyringe + "/Piston";
 // The transplant's opening tools as level 8 brings them: the story closed, the syringe pulsing on the tray.
 class OpeningTools : public HeartTest {
   protected:
-    void open() {
-        bootInto("5_HeartTransplant", 8);
+    void open(int level = 8) {
+        bootInto("5_HeartTransplant", level);
         sim.run(1.6);
         ASSERT_TRUE(engine::testing::tap(sim, "Canvas/Story/StoryPanel/StartButton"));
         sim.run(1.2);
@@ -123,6 +123,33 @@ TEST_F(OpeningTools, TapsOnTheSyringeOnTheTrayDoNothing) {
     EXPECT_TRUE(toolActive(kTray + "Slot0/Syringe"));
     EXPECT_FALSE(toolActive(kTray + "Slot1/Marker"));
 }
+
+// The count-down bar of level 8 comes down 2 s after the syringe's finishing tap (its 1 s wait home, then 1
+// s); the other transplant levels have no clock.
+class CountDownBar : public OpeningTools, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CountDownBar, ComesTwoSecondsAfterTheSyringeOnlyInLevelEight) {
+    open(GetParam());
+    ASSERT_NO_FATAL_FAILURE(placeSyringe());
+    auto barY = [&] { return object("Canvas/TimerHolder/GpTimer").transform().local_position().y; };
+    const float up = barY();
+    for (int i = 0; i < 5; ++i) {
+        sim.run(0.45);
+        tapSyringe();
+    }
+    sim.run(1.9);
+    EXPECT_FLOAT_EQ(barY(), up);
+    sim.run(0.5);
+    if (GetParam() == 8)
+        EXPECT_NEAR(barY(), 0, 1);
+    else
+        EXPECT_FLOAT_EQ(barY(), up);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transplant, CountDownBar, ::testing::Values(4, 8),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
 
 // The syringe finished: the marker and then the scalpel on their targets, drawn and cut by strokes.
 class Strokes : public OpeningTools {
