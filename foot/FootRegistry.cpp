@@ -20,6 +20,7 @@
 #include "foot/surgeries/surgery1/SyringePlierDish.h"
 #include "foot/surgeries/surgery2/Potion.h"
 #include "foot/surgeries/surgery2/Surgery2Tools.h"
+#include "foot/surgeries/surgery3/Surgery3Tools.h"
 
 namespace game {
 
@@ -85,6 +86,8 @@ void register_foot() {
     FootSurgery_Module::G2PotionBottle::register_type();
     FootSurgery_Module::G2PotionMakingScript::register_type();
     FootSurgery_Module::G2DropperScript::register_type();
+
+    FootSurgery_Module::register_surgery3();
 }
 
 }  // namespace game

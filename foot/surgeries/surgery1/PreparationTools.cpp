@@ -1,5 +1,7 @@
 #include "foot/surgeries/surgery1/PreparationTools.h"
 
+#include "foot/surgeries/InHandTool.h"
+
 #include <string>
 
 #include "engine/Reflection.h"
@@ -106,12 +108,7 @@ void SprayScript::on_target(engine::Collider2D& smell) {
 }
 
 engine::Sequence SprayScript::Puff() {
-    auto* press = cap->get_component<engine::TweenPosition>();
-    if (press) press->play_forward();
-    sprayParticle->play();
-    play(&SoundController_Foot::SpraySound);
-    co_await engine::Wait{0.5f};
-    if (press) press->play_reverse();
+    co_await sprayPuff(cap, sprayParticle);
 }
 
 engine::Sequence SprayScript::SprayOn(engine::Ref<engine::Collider2D> smell) {

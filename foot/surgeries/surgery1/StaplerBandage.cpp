@@ -1,5 +1,7 @@
 #include "foot/surgeries/surgery1/StaplerBandage.h"
 
+#include "foot/surgeries/InHandTool.h"
+
 #include "engine/Reflection.h"
 #include "engine/tween/TweenRotation.h"
 #include "engine/tween/TweenScale.h"
@@ -22,11 +24,7 @@ void StaplerScript::on_target(engine::Collider2D& cut) {
 }
 
 engine::Sequence StaplerScript::HandleAnim() {
-    auto* press = staplerHandle->get_component<engine::TweenRotation>();
-    if (press) press->play_forward();
-    co_await engine::Wait{0.5f};
-    if (press) press->play_reverse();
-    play(&SoundController_Foot::StitchesSound);
+    co_await pressStapler(staplerHandle);
     co_await engine::Wait{0.5f};
     ++count;
     if (static_cast<size_t>(count) < stitches.size()) cutClose->sprite = stitches[static_cast<size_t>(count)];
