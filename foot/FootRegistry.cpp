@@ -21,6 +21,7 @@
 #include "foot/surgeries/surgery2/Potion.h"
 #include "foot/surgeries/surgery2/Surgery2Tools.h"
 #include "foot/surgeries/surgery3/Surgery3Tools.h"
+#include "foot/surgeries/surgery4/Surgery4Tools.h"
 
 namespace game {
 
@@ -88,6 +89,7 @@ void register_foot() {
     FootSurgery_Module::G2DropperScript::register_type();
 
     FootSurgery_Module::register_surgery3();
+    FootSurgery_Module::register_surgery4();
 }
 
 }  // namespace game

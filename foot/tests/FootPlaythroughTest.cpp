@@ -75,7 +75,8 @@ TEST_P(FootPlaythrough, PlaysToThePopupAndBackToTheSelection) {
 INSTANTIATE_TEST_SUITE_P(Surgeries, FootPlaythrough,
                          testing::Values(Level{"Level1.json", 1, "Surgery2", "level_2_unlock_Foot"},
                                          Level{"Level2.json", 2, "Surgery3", "level_3_unlock_Foot"},
-                                         Level{"Level3.json", 3, "Surgery4", "level_4_unlock_Foot"}),
+                                         Level{"Level3.json", 3, "Surgery4", "level_4_unlock_Foot"},
+                                         Level{"Level4.json", 4, "Surgery5", "level_5_unlock_Foot"}),
                          name_of);
 
 }  // namespace
