@@ -20,6 +20,7 @@
 #include "frame/Exit_HeartInjection.h"
 #include "frame/VaccinationCenterAssigner.h"
 #include "general/SelectionManager.h"
+#include "general/SoundController.h"
 #include "mother/frame/SoundControlPanel.h"
 #include "mother/frame/selectionManager.h"
 #include "platform/Services.h"
@@ -36,6 +37,11 @@ engine::Prefs& prefs() {
     return engine::Prefs::current();
 }
 
+// Once a general scene has run, its music object is the run's kept one: that is what the hub silences.
+engine::Ref<engine::GameObject> generalMusic(const engine::Ref<engine::GameObject>& hubOwn) {
+    return GeneralHospital_Module::DontDestroy::live_object(hubOwn.get());
+}
+
 }  // namespace
 
 void Gameplay_Selection::Start() {
@@ -43,7 +49,7 @@ void Gameplay_Selection::Start() {
                                     platform::BannerAnchor::TopCenter, false, true);
     motherBank()->set_active(false);
     if (engine::GameObject* bank = eyeBank()) bank->set_active(false);
-    SoundController_Genral->set_active(false);
+    generalMusic(SoundController_Genral)->set_active(false);
     if (next)
         openNextLevel(_currentGamePlayNo);
     else
@@ -110,7 +116,7 @@ void Gameplay_Selection::MotherLevelSelected(int levelNo) {
 }
 
 void Gameplay_Selection::GenralHospitalLevelSelected(int levelNo) {
-    SoundController_Genral->set_active(true);
+    generalMusic(SoundController_Genral)->set_active(true);
     if (auto name = sceneAt(_levelNames, levelNo, "_levelNames")) PlayClick(*name);
 }
 

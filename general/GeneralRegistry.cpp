@@ -2,15 +2,26 @@
 
 #include "engine/Reflection.h"
 #include "general/CamFocus2D.h"
+#include "general/CharactersNarration.h"
+#include "general/EyeLevel.h"
+#include "general/Families.h"
 #include "general/GeneralHospitalEyeBlinkCanvas.h"
+#include "general/HeadLevel.h"
+#include "general/HeadSurgeryGameManager.h"
+#include "general/Injection.h"
+#include "general/LevelEnd.h"
+#include "general/LipLevel.h"
 #include "general/SelectionManager.h"
+#include "general/ShoulderLevel.h"
+#include "general/SoundController.h"
+#include "general/Step.h"
+#include "general/ToolDrag.h"
 
 namespace game {
 
 void register_general() {
     using engine::Registry;
-    using GeneralHospital_Module::CamFocus2D;
-    using GeneralHospital_Module::EyeBlinkCanvas;
+    using namespace GeneralHospital_Module;
     Registry::instance()
         .add<EyeBlinkCanvas>("GeneralHospital_Module.EyeBlinkCanvas")
         .base<kit::EyeBlinker>()
@@ -22,7 +33,26 @@ void register_general() {
         .field("camOrthoSize", &CamFocus2D::camOrthoSize)
         .field("speed", &CamFocus2D::speed)
         .method("ResetCam", &CamFocus2D::ResetCam);
-    GeneralHospital_Module::SelectionManager::register_type();
+    SelectionManager::register_type();
+    LoadingScript::register_type();
+    HeadSurgeryGameManager::register_type();
+    SoundController::register_type();
+    DontDestroy::register_type();
+    UIController::register_type();
+    ToolDrag::register_type();
+    ItemsDrag::register_type();
+    ItemsDrag1::register_type();
+    StepDrag::register_type();
+    Step::register_base();
+    LastStep::register_base();
+    FinishPopup::register_type();
+    CharactersNarration::register_type();
+    register_head_level();
+    register_eye_level();
+    register_injection();
+    register_families();
+    register_lip_level();
+    register_shoulder_level();
 }
 
 }  // namespace game

@@ -1,0 +1,154 @@
+#include "general/LevelEnd.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Reflection.h"
+#include "eye/Constants_Eye.h"
+#include "eye/MyConstants_Eye.h"
+#include "eye/MyUtils_Eye.h"
+#include "frame/Exit_HeartInjection.h"
+#include "frame/Gameplay_Selection.h"
+#include "general/GeneralAds.h"
+#include "platform/Services.h"
+
+namespace GeneralHospital_Module {
+
+void LastStep::ParticleEnable(engine::GameObject* target) {
+    if (target) finish_level(*target);
+}
+
+void LastStep::finish_level(engine::GameObject& target, float firstWait) {
+    finish_burst(target);
+    start_sequence(SurgeryComplete(firstWait));
+}
+
+engine::Sequence LastStep::SurgeryComplete(float firstWait) {
+    if (firstWait > 0) co_await engine::Wait{firstWait};
+    completePopup->set_active(true);
+    play(&SoundController::GoodJobSound);
+    ads::show_banner();
+    co_await engine::Wait{0.8f};
+    sign->play_forward();
+    co_await engine::Wait{0.8f};
+    StampAnim();
+    co_await engine::Wait{0.1f};
+    completeParticle1->play();
+    co_await engine::Wait{0.1f};
+    completeParticle2->play();
+    co_await engine::Wait{0.1f};
+    completeParticle3->play();
+}
+
+void LastStep::StampAnim() {
+    if (engine::Random::range(0, 2) == 0)
+        stamp1->set_active(true);
+    else
+        stamp2->set_active(true);
+}
+
+void LastStep::register_base() {
+    engine::Registry::instance()
+        .add<LastStep>("GeneralHospital_Module.LastStep")
+        .base<Step>()
+        .field("completePopup", &LastStep::completePopup)
+        .field("sign", &LastStep::sign)
+        .field("stamp1", &LastStep::stamp1)
+        .field("stamp2", &LastStep::stamp2)
+        .field("completeParticle1", &LastStep::completeParticle1)
+        .field("completeParticle2", &LastStep::completeParticle2)
+        .field("completeParticle3", &LastStep::completeParticle3)
+        .method("ParticleEnable", &LastStep::ParticleEnable)
+        .method("StampAnim", &LastStep::StampAnim)
+        .sequence("SurgeryComplete", &LastStep::SurgeryComplete);
+}
+
+void FinishPopup::OnEnable() {
+    invoke("ShowLevelCompletePopup", 1.5f);
+}
+
+void FinishPopup::ShowLevelCompletePopup() {
+    int step = Gameplay_Selection::_currentGamePlayNo;
+    platform::Services::current().analytics().log_event("LevelProgression",
+                                                        {{"LevelCompleted", std::to_string(step)}});
+    engine::Prefs::current().set_int("level" + std::to_string(step + 1), 1);
+    dedicaitonlevel = engine::Random::range(4, 8);
+    _skillLevel = engine::Random::range(3, 8);
+    if (_completePopUp) _completePopUp->set_active(true);
+    AnimateSkillBar();
+}
+
+void FinishPopup::AnimateSkillBar() {
+    start_sequence(FillBars());
+}
+
+engine::Sequence FinishPopup::FillBars() {
+    co_await engine::Wait{0.3f};
+    // A bar climbs "while below its target"; a target past the bar's end would keep it climbing for ever.
+    float skills = std::min(static_cast<float>(_skillLevel), _skillsSlider->max_value());
+    while (_skillsSlider->value() < skills) {
+        _skillsSlider->set_value(_skillsSlider->value() + 0.1f);
+        co_await engine::Wait{0.001f};
+    }
+    float dedication = std::min(static_cast<float>(dedicaitonlevel), _dedicationSlider->max_value());
+    while (_dedicationSlider->value() < dedication) {
+        _dedicationSlider->set_value(_dedicationSlider->value() + 0.22f);
+        co_await engine::Wait{0.001f};
+    }
+}
+
+void FinishPopup::DonePressed() {
+    if (leaving_) return;
+    Gameplay_Selection::next = true;
+    Gameplay_Selection::_currentGamePlayNo += 1;
+    LoadMainmenu();
+}
+
+void FinishPopup::GoHome() {
+    if (leaving_) return;
+    Gameplay_Selection::next = false;
+    LoadMainmenu();
+}
+
+void FinishPopup::LoadMainmenu() {
+    if (leaving_) return;
+    leaving_ = true;
+    Exit_HeartInjection::LoadStarts();
+    start_sequence(Load__SelectionScreen());
+}
+
+engine::Sequence FinishPopup::Load__SelectionScreen() {
+    Loading->set_active(true);
+    co_await engine::Wait{0.5f};
+    ads::hide_banner();
+    co_await engine::Wait{2};
+    ads::show_gated_interstitial();
+    co_await engine::Wait{1};
+    engine::load_scene("ModeSelection");
+}
+
+void FinishPopup::UnlockLevel() {
+    if (Constants_Eye::GP_NO == 2 && !MyUtils_Eye::GetBool(MyConstants_Eye::LEVEL_3_UNLOCK))
+        MyUtils_Eye::SetBool(MyConstants_Eye::LEVEL_3_UNLOCK, true);
+}
+
+void FinishPopup::register_type() {
+    engine::Registry::instance()
+        .add<FinishPopup>("GeneralHospital_Module.FinishPopup")
+        .field("_completePopUp", &FinishPopup::_completePopUp)
+        .field("_skillsSlider", &FinishPopup::_skillsSlider)
+        .field("_dedicationSlider", &FinishPopup::_dedicationSlider)
+        .field("Loading", &FinishPopup::Loading)
+        .method("ShowLevelCompletePopup", &FinishPopup::ShowLevelCompletePopup)
+        .method("AnimateSkillBar", &FinishPopup::AnimateSkillBar)
+        .method("DonePressed", &FinishPopup::DonePressed)
+        .method("GoHome", &FinishPopup::GoHome)
+        .method("LoadMainmenu", &FinishPopup::LoadMainmenu)
+        .method("UnlockLevel", &FinishPopup::UnlockLevel)
+        .sequence("Load__SelectionScreen", &FinishPopup::Load__SelectionScreen);
+}
+
+}  // namespace GeneralHospital_Module

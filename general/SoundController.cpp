@@ -1,0 +1,141 @@
+#include "general/SoundController.h"
+
+#include "engine/Engine.h"
+#include "engine/Prefs.h"
+#include "engine/Reflection.h"
+#include "engine/RunStatics.h"
+#include "frame/Exit_HeartInjection.h"
+#include "general/GeneralAds.h"
+#include "general/HeadSurgeryGameManager.h"
+#include "kit/KeepBank.h"
+
+namespace GeneralHospital_Module {
+
+namespace {
+
+engine::Prefs& prefs() {
+    return engine::Prefs::current();
+}
+
+}  // namespace
+
+void SoundController::Awake() {
+    aud = get_component<engine::AudioSource>();
+}
+
+void SoundController::play(Clip clip) {
+    // A bank with fewer clips than sounds stays quiet on the missing ones rather than reading past its list.
+    if (!aud || clip >= static_cast<int>(sounds.size())) return;
+    aud->play_one_shot(sounds[clip]);
+}
+
+void SoundController::register_type() {
+    auto b = engine::Registry::instance().add<SoundController>("GeneralHospital_Module.SoundController");
+    b.field("sounds", &SoundController::sounds);
+    b.method("RubbingSound", &SoundController::RubbingSound)
+        .method("SpraySound", &SoundController::SpraySound)
+        .method("PlierSound", &SoundController::PlierSound)
+        .method("BandageSound", &SoundController::BandageSound)
+        .method("FinishParticleSound", &SoundController::FinishParticleSound)
+        .method("TrayCollisionSound", &SoundController::TrayCollisionSound)
+        .method("LaserSound", &SoundController::LaserSound)
+        .method("DropSound", &SoundController::DropSound)
+        .method("OintmentSound", &SoundController::OintmentSound)
+        .method("InjectionInsertSound", &SoundController::InjectionInsertSound)
+        .method("InjectionSuckSound", &SoundController::InjectionSuckSound)
+        .method("TubeSound", &SoundController::TubeSound)
+        .method("StitchSound", &SoundController::StitchSound)
+        .method("ButtonTap", &SoundController::ButtonTap)
+        .method("SettingsButtonTap", &SoundController::SettingsButtonTap)
+        .method("GoodJobSound", &SoundController::GoodJobSound)
+        .method("ShowerSound", &SoundController::ShowerSound)
+        .method("GirlOuchSound", &SoundController::GirlOuchSound)
+        .method("PuchukSound", &SoundController::PuchukSound);
+}
+
+void DontDestroy::Awake() {
+    kit::keep_bank(instance, *this);
+}
+
+engine::GameObject* DontDestroy::live_object(engine::GameObject* fallback) {
+    if (instance) return &instance->game_object();
+    return fallback;
+}
+
+void DontDestroy::register_type() {
+    engine::Registry::instance().add<DontDestroy>("GeneralHospital_Module.DontDestroy");
+    engine::RunStatics::add("GeneralHospital_Module.DontDestroy", [] { instance = {}; });
+}
+
+void UIController::Start() {
+    _SoundController = engine::find_object_of_type<SoundController>();
+    if (prefs().get_int("Music") == 1) {
+        if (auto* image = sound ? sound->get_component<engine::Image>() : nullptr) image->sprite = soundOff;
+    }
+}
+
+void UIController::SettingsClicked() {
+    GeneralHospital_Module::sound(_SoundController, &SoundController::SettingsButtonTap);
+    // The drawer's direction is saved, so it follows the last tap even from another scene.
+    if (prefs().get_int("Setting") != 0) {
+        prefs().set_int("Setting", 0);
+        home->play_reverse();
+        sound->play_reverse();
+    } else {
+        prefs().set_int("Setting", 1);
+        home->play_forward();
+        sound->play_forward();
+        ads::show_interstitial();
+    }
+}
+
+void UIController::SoundButton(engine::Image* image) {
+    engine::GameObject* music = engine::find("DontDestroy");
+    auto* source = music ? music->get_component<engine::AudioSource>() : nullptr;
+    // Without the music object the button still flips: the choice is kept for the next scene that has it.
+    if (prefs().get_int("Music") != 0) {
+        if (source) {
+            if (source->is_paused())
+                source->un_pause();
+            else
+                source->play();
+        }
+        if (image) image->sprite = soundOn;
+        prefs().set_int("Music", 0);
+    } else {
+        if (source) source->pause();
+        if (image) image->sprite = soundOff;
+        prefs().set_int("Music", 1);
+    }
+}
+
+void UIController::leave() {
+    GeneralHospital_Module::sound(_SoundController, &SoundController::ButtonTap);
+    Exit_HeartInjection::LoadStarts();
+    HeadSurgeryGameManager::Reset();
+}
+
+void UIController::HomeOnSelection() {
+    leave();
+    engine::load_scene(1);
+}
+
+void UIController::HomeOnGameplay() {
+    leave();
+    engine::load_scene("ModeSelection");
+}
+
+void UIController::register_type() {
+    engine::Registry::instance()
+        .add<UIController>("GeneralHospital_Module.UIController")
+        .field("home", &UIController::home)
+        .field("sound", &UIController::sound)
+        .field("soundOn", &UIController::soundOn)
+        .field("soundOff", &UIController::soundOff)
+        .method("SettingsClicked", &UIController::SettingsClicked)
+        .method("SoundButton", &UIController::SoundButton)
+        .method("HomeOnSelection", &UIController::HomeOnSelection)
+        .method("HomeOnGameplay", &UIController::HomeOnGameplay);
+}
+
+}  // namespace GeneralHospital_Module

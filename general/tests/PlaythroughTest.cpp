@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Scenario.h"
+#include "engine/Assets.h"
+#include "frame/Gameplay_Selection.h"
+#include "game_registry.h"
+
+namespace {
+
+struct Level {
+    const char* file;
+    const char* scene;
+    // The unlock key the level end writes; "" for none.
+    std::string unlocks;
+    // Another key the level end writes as 1 (the ear's done mark); "" for none.
+    std::string alsoWrites;
+};
+
+app::ScenarioResult play(const std::string& file) {
+    game::register_all();
+    return app::run_scenario_file(engine::Assets::default_root() + "/general/playthroughs/" + file + ".json",
+                                  {});
+}
+
+std::vector<std::string> scenes_from(const app::ScenarioResult& r, const std::string& first) {
+    std::vector<std::string> out;
+    bool on = false;
+    for (auto& e : r.trace) {
+        if (e.kind != "scene") continue;
+        on = on || e.name == first;
+        if (on) out.push_back(e.name);
+    }
+    return out;
+}
+
+// The general unlock keys the game writes itself (the playthrough's own entries come before the first scene).
+std::vector<std::string> unlocks_written(const app::ScenarioResult& r) {
+    std::vector<std::string> keys;
+    bool started = false;
+    for (auto& e : r.trace) {
+        started = started || e.kind == "scene";
+        if (started && e.kind == "key" && e.name.starts_with("Genrallevel_")) keys.push_back(e.name);
+    }
+    return keys;
+}
+
+bool wrote_one(const app::ScenarioResult& r, const std::string& key) {
+    bool started = false, wrote = false;
+    for (auto& e : r.trace) {
+        started = started || e.kind == "scene";
+        if (started && e.kind == "key" && e.name == key) wrote = e.data == 1;
+    }
+    return wrote;
+}
+
+std::vector<std::string> completions(const app::ScenarioResult& r) {
+    std::vector<std::string> out;
+    for (auto& e : r.trace)
+        if (e.kind == "analytics" && e.name == "LevelProgression")
+            for (auto& p : e.data["params"])
+                if (p[0] == "LevelCompleted") out.push_back(p[1].get<std::string>());
+    return out;
+}
+
+void no_errors(const app::ScenarioResult& r) {
+    for (auto& e : r.trace)
+        EXPECT_FALSE(e.kind == "log" && e.name == "error") << e.data.dump();
+}
+
+class GeneralPlaythroughs : public ::testing::TestWithParam<Level> {};
+
+// Each level plays from the hub's general mode through the selection screen and every step, by real drags,
+// holds and taps on its real scene file, to the popup's Done and back to the hub.
+TEST_P(GeneralPlaythroughs, PlaysFromTheHubToTheHub) {
+    const Level& l = GetParam();
+    app::ScenarioResult r = play(l.file);
+    ASSERT_TRUE(r.ok) << r.message;
+    std::vector<std::string> expected = {"SelectionScene_GenralHospital", l.scene, "ModeSelection"};
+    std::vector<std::string> seen = scenes_from(r, "SelectionScene_GenralHospital");
+    seen.resize(std::min(seen.size(), expected.size()));
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(unlocks_written(r),
+              l.unlocks.empty() ? std::vector<std::string>{} : std::vector<std::string>{l.unlocks});
+    if (!l.alsoWrites.empty()) {
+        EXPECT_TRUE(wrote_one(r, l.alsoWrites)) << l.alsoWrites;
+    }
+    // The path step being played was 0, whichever road opened the level: the popup marks step 1 and Done asks
+    // the hub for it.
+    EXPECT_TRUE(wrote_one(r, "level1"));
+    EXPECT_EQ(completions(r), std::vector<std::string>{"0"});
+    EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 1);
+    no_errors(r);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, GeneralPlaythroughs,
+    ::testing::Values(Level{"Head", "GeneralHeadSurgery", "Genrallevel_1_unlock", ""},
+                      Level{"Eye", "GeneralEyeSurgery", "Genrallevel_3_unlock", ""},
+                      Level{"Lip", "GeneralLipSurgery", "Genrallevel_4_unlock", ""},
+                      Level{"Shoulder", "GeneralShoulderSurgery", "Genrallevel_5_unlock", ""}),
+    [](const ::testing::TestParamInfo<Level>& info) { return std::string(info.param.file); });
+
+// The hub's path button 10 opens the head level; its Done marks step 11, and the hub then opens the path's
+// next level, the eye level, by itself, which starts with its tray driver's statics cleared.
+TEST(GeneralPath, ButtonTenPlaysTheHeadLevelAndTheHubGoesOnToTheEyeLevel) {
+    app::ScenarioResult r = play("PathHead");
+    ASSERT_TRUE(r.ok) << r.message;
+    std::vector<std::string> seen = scenes_from(r, "GeneralHeadSurgery");
+    EXPECT_EQ(seen, (std::vector<std::string>{"GeneralHeadSurgery", "ModeSelection", "GeneralEyeSurgery"}));
+    EXPECT_TRUE(wrote_one(r, "level10"));
+    EXPECT_EQ(completions(r), std::vector<std::string>{"9"});
+    EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 10);
+    no_errors(r);
+}
+
+}  // namespace
