@@ -4,6 +4,7 @@
 #include "levelgames/GameManager_BodyParts.h"
 #include "levelgames/ITweenPlay.h"
 #include "levelgames/SceneFader.h"
+#include "levelgames/footcare/RegisterFootCare.h"
 #include "levelgames/heartline/CameraEffects.h"
 #include "levelgames/heartline/Challenges.h"
 #include "levelgames/heartline/CircleMovement.h"
@@ -48,6 +49,7 @@ void register_levelgames() {
     GameManager_BodyParts::register_type();
     levelgames::SceneFader::register_type();
     register_heartline();
+    levelgames::register_footcare();
 }
 
 }  // namespace game
