@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/Reflection.h"
-#include "engine/tween/TweenPosition.h"
-#include "engine/tween/TweenRotation.h"
 
 namespace FootSurgery_Module {
 
@@ -48,23 +46,6 @@ void FillDrag::Drag() {
     float amount = std::clamp(fill->fill_amount() + fillStep, 0.0f, 1.0f);
     fill->set_fill_amount(amount);
     if (fillStep > 0 ? amount >= 1 : amount <= 0) on_filled();
-}
-
-engine::Sequence sprayPuff(engine::Ref<engine::GameObject> cap, engine::Ref<engine::ParticleSystem> cloud) {
-    auto* press = cap ? cap->get_component<engine::TweenPosition>() : nullptr;
-    if (press) press->play_forward();
-    cloud->play();
-    if (SoundController_Foot* bank = SoundController_Foot::live()) bank->SpraySound();
-    co_await engine::Wait{0.5f};
-    if (press) press->play_reverse();
-}
-
-engine::Sequence pressStapler(engine::Ref<engine::GameObject> part) {
-    auto* press = part->get_component<engine::TweenRotation>();
-    if (press) press->play_forward();
-    co_await engine::Wait{0.5f};
-    if (press) press->play_reverse();
-    if (SoundController_Foot* bank = SoundController_Foot::live()) bank->StitchesSound();
 }
 
 }  // namespace FootSurgery_Module

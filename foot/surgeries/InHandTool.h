@@ -3,8 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "engine/Sequence.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "foot/frame/FootTool.h"
 
@@ -59,11 +57,5 @@ class FillDrag : public FootTool {
     float moveStep;
     float fillStep;
 };
-
-// The steps the cans and staplers of the surgeries share. One spray: the nozzle (`cap`'s position tween)
-// pressed for 0.5 s, the cloud and its sound.
-engine::Sequence sprayPuff(engine::Ref<engine::GameObject> cap, engine::Ref<engine::ParticleSystem> cloud);
-// One staple: the moving part (its rotation tween) pressed for 0.5 s, released with the stitch sound.
-engine::Sequence pressStapler(engine::Ref<engine::GameObject> part);
 
 }  // namespace FootSurgery_Module

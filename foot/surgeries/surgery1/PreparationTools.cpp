@@ -1,12 +1,11 @@
 #include "foot/surgeries/surgery1/PreparationTools.h"
 
-#include "foot/surgeries/InHandTool.h"
-
 #include <string>
 
 #include "engine/Reflection.h"
 #include "engine/tween/TweenPosition.h"
 #include "foot/frame/SceneDecor.h"
+#include "foot/surgeries/ToolSteps.h"
 
 namespace FootSurgery_Module {
 

@@ -1,10 +1,8 @@
 #include "foot/surgeries/surgery1/StaplerBandage.h"
 
-#include "foot/surgeries/InHandTool.h"
-
 #include "engine/Reflection.h"
-#include "engine/tween/TweenRotation.h"
 #include "engine/tween/TweenScale.h"
+#include "foot/surgeries/ToolSteps.h"
 
 namespace FootSurgery_Module {
 

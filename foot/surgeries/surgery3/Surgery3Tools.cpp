@@ -11,6 +11,7 @@
 #include "engine/tween/iTween.h"
 #include "engine/ui/RectTransform.h"
 #include "foot/frame/FootServices.h"
+#include "foot/surgeries/ToolSteps.h"
 
 namespace FootSurgery_Module {
 

@@ -11,6 +11,7 @@
 #include "engine/tween/TweenScale.h"
 #include "engine/tween/iTween.h"
 #include "foot/frame/MyConstants_FootSurgery.h"
+#include "foot/surgeries/ToolSteps.h"
 
 namespace FootSurgery_Module {
 
