@@ -5,6 +5,7 @@
 #include "mother/brain/BrainTypes.h"
 #include "mother/chin/ChinTypes.h"
 #include "mother/frame/MotherFrameTypes.h"
+#include "mother/knee/KneeTypes.h"
 #include "mother/nose/NoseTypes.h"
 #include "mother/skin/SkinTypes.h"
 
@@ -19,6 +20,7 @@ void register_mother() {
     Mother_Module::register_chin_types();
     Mother_Module::register_nose_types();
     Mother_Module::register_skin_types();
+    Mother_Module::register_knee_types();
 }
 
 }  // namespace game

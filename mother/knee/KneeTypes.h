@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Mother_Module {
+
+void register_knee_types();
+
+}  // namespace Mother_Module
