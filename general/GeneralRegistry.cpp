@@ -1,14 +1,20 @@
 #include "general/GeneralRegistry.h"
 
 #include "engine/Reflection.h"
+#include "general/ArmLevel.h"
+#include "general/Bandage.h"
+#include "general/Bottle.h"
 #include "general/CamFocus2D.h"
 #include "general/CharactersNarration.h"
+#include "general/EarLevel.h"
 #include "general/EyeLevel.h"
 #include "general/Families.h"
+#include "general/FingerLevel.h"
 #include "general/GeneralHospitalEyeBlinkCanvas.h"
 #include "general/HeadLevel.h"
 #include "general/HeadSurgeryGameManager.h"
 #include "general/Injection.h"
+#include "general/KneeLevel.h"
 #include "general/LevelEnd.h"
 #include "general/LipLevel.h"
 #include "general/SelectionManager.h"
@@ -53,6 +59,12 @@ void register_general() {
     register_families();
     register_lip_level();
     register_shoulder_level();
+    register_bottles();
+    register_bandages();
+    register_arm_level();
+    register_finger_level();
+    register_knee_level();
+    register_ear_level();
 }
 
 }  // namespace game

@@ -117,40 +117,6 @@ void ShoulderIceCollision::on_complete(engine::Collider2D& touched) {
     manager().ActiveShoulderPyodine();
 }
 
-void ShoulderAntisepticCollision::Start() {
-    if (engine::GameObject* o = engine::find("LiquidOnCut")) {
-        LiquidOnCut = o->get_component<engine::Image>();
-        if (LiquidOnCut) LiquidOnCut->cross_fade_alpha(0, 0.01f, false);
-    }
-}
-
-void ShoulderAntisepticCollision::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (done_ || !other.compare_tag("Chalay")) return;
-    done_ = true;
-    lock();
-    own_box(false);
-    manager().hide_hint(3);
-    move({60, 749, 0}, 1);
-    transform().set_local_euler_angles({0, 0, 70});
-    start_sequence(AntisepticParticlesEnable());
-}
-
-engine::Sequence ShoulderAntisepticCollision::AntisepticParticlesEnable() {
-    co_await engine::Wait{1};
-    play(&SoundController::OintmentSound);
-    liquidParticle->play();
-    co_await engine::Wait{0.5f};
-    if (LiquidOnCut) fade(*LiquidOnCut, 1, 1);
-    co_await engine::Wait{1.8f};
-    transform().set_local_euler_angles({0, 0, 0});
-    set_scale(0.5f);
-    move({0, 25, 0}, 0.6f);
-    co_await engine::Wait{0.5f};
-    finish_burst_in_place();
-    if (capOnTray) capOnTray->set_active(false);
-    manager().ActiveShoulderTissue1();
-}
-
 void TissueAntisepticCollsion::after_rub(engine::Collider2D& touched) {
     // The veins under the cut fade with the liquid, a step behind it.
     auto* liquid = touched.get_component<engine::Image>();
@@ -209,10 +175,6 @@ void register_shoulder_level() {
     r.add<ShoulderIceCollision>("GeneralHospital_Module.ShoulderIceCollision")
         .base<Step>()
         .field<std::vector<engine::Ref<engine::Image>>>("redness", &ShoulderIceCollision::watched);
-    r.add<ShoulderAntisepticCollision>("GeneralHospital_Module.ShoulderAntisepticCollision")
-        .base<Step>()
-        .field("capOnTray", &ShoulderAntisepticCollision::capOnTray)
-        .field("liquidParticle", &ShoulderAntisepticCollision::liquidParticle);
     r.add<TissueAntisepticCollsion>("GeneralHospital_Module.TissueAntisepticCollsion")
         .base<Step>()
         .field<engine::Ref<engine::Image>>("dirtyTissue", &TissueAntisepticCollsion::overlay)

@@ -55,20 +55,7 @@ class ShoulderIceCollision : public RubStep {
     void on_complete(engine::Collider2D& touched) override;
 };
 
-class ShoulderAntisepticCollision : public Step {
-  public:
-    engine::Ref<engine::GameObject> capOnTray;
-    engine::Ref<engine::ParticleSystem> liquidParticle;
-
-    void Start() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
-    engine::Sequence AntisepticParticlesEnable();
-
-  private:
-    engine::Ref<engine::Image> LiquidOnCut;
-    bool done_ = false;
-};
-
+// The antiseptic bottle between the ice and this tissue is one of the bottles of Bottle.h.
 class TissueAntisepticCollsion : public RubStep {
   public:
     engine::Ref<engine::Image> veins;

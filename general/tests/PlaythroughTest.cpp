@@ -100,7 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Level{"Head", "GeneralHeadSurgery", "Genrallevel_1_unlock", ""},
                       Level{"Eye", "GeneralEyeSurgery", "Genrallevel_3_unlock", ""},
                       Level{"Lip", "GeneralLipSurgery", "Genrallevel_4_unlock", ""},
-                      Level{"Shoulder", "GeneralShoulderSurgery", "Genrallevel_5_unlock", ""}),
+                      Level{"Shoulder", "GeneralShoulderSurgery", "Genrallevel_5_unlock", ""},
+                      Level{"Arm", "GeneralArmSurgery", "Genrallevel_6_unlock", ""},
+                      Level{"Finger", "GeneralFingerSurgery", "Genrallevel_7_unlock", ""},
+                      Level{"Knee", "GeneralKneeSurgery", "Genrallevel_8_unlock", ""},
+                      Level{"Ear", "GeneralEarSurgery", "", "Surgery1"}),
     [](const ::testing::TestParamInfo<Level>& info) { return std::string(info.param.file); });
 
 // The hub's path button 10 opens the head level; its Done marks step 11, and the hub then opens the path's
@@ -113,6 +117,27 @@ TEST(GeneralPath, ButtonTenPlaysTheHeadLevelAndTheHubGoesOnToTheEyeLevel) {
     EXPECT_TRUE(wrote_one(r, "level10"));
     EXPECT_EQ(completions(r), std::vector<std::string>{"9"});
     EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 10);
+    no_errors(r);
+}
+
+// Button 10 and then every Done: the hub opens each next general level of the path by itself, head to arm,
+// each starting with fresh step statics and marking the next path step; after the arm it goes on to the eye
+// hospital.
+TEST(GeneralPath, FromButtonTenTheHubPlaysOnThroughTheArmLevel) {
+    app::ScenarioResult r = play("PathToArm");
+    ASSERT_TRUE(r.ok) << r.message;
+    std::vector<std::string> seen = scenes_from(r, "GeneralHeadSurgery");
+    EXPECT_EQ(seen, (std::vector<std::string>{"GeneralHeadSurgery", "ModeSelection", "GeneralEyeSurgery",
+                                              "ModeSelection", "GeneralLipSurgery", "ModeSelection",
+                                              "GeneralShoulderSurgery", "ModeSelection", "GeneralArmSurgery",
+                                              "ModeSelection", "GamePlayCommon"}));
+    EXPECT_EQ(unlocks_written(r), (std::vector<std::string>{"Genrallevel_1_unlock", "Genrallevel_3_unlock",
+                                                            "Genrallevel_4_unlock", "Genrallevel_5_unlock",
+                                                            "Genrallevel_6_unlock"}));
+    for (int step = 10; step <= 14; ++step)
+        EXPECT_TRUE(wrote_one(r, "level" + std::to_string(step))) << step;
+    EXPECT_EQ(completions(r), (std::vector<std::string>{"9", "10", "11", "12", "13"}));
+    EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 14);
     no_errors(r);
 }
 
