@@ -141,6 +141,7 @@ TEST_F(Surgery4, TheLaserAddsExposureUpOverTouchesAndTheLastVeinHandsOverOnce) {
     openZoom();
     join(4);
     ASSERT_TRUE(active(T + "Laser"));
+    EXPECT_TRUE(active(Z + "TopMark4")) << "the joined vein's upper marker stays shown";
     G4LaserScript& laser = component<G4LaserScript>(T + "Laser");
     // 1.5 s on the vein, away, then the rest: 2.7 s in all.
     drag(T + "Laser", upper(4), 1.5f);
