@@ -188,8 +188,10 @@ void Engine::activate_subtree(GameObject& root) {
 }
 
 void Engine::deactivate_subtree(GameObject& root) {
-    std::function<void(GameObject&, bool)> visit = [&](GameObject& o, bool is_root) {
-        if (!is_root && !o.active_self_) return;
+    // Depth first, each object before its children; the children are those it has once its own behaviours
+    // heard OnDisable, and one destroyed meanwhile is passed over.
+    std::vector<Ref<GameObject>> pending;
+    auto visit = [&](GameObject& o) {
         for (size_t i = 0; i < o.components_.size(); ++i) {
             auto* b = as_behaviour(o.components_[i].get());
             if (!b || !b->alive()) continue;
@@ -199,13 +201,16 @@ void Engine::deactivate_subtree(GameObject& root) {
                 guarded(b, "OnDisable", [&] { b->OnDisable(); });
             }
         }
-        std::vector<Ref<GameObject>> kids;
-        for (Transform* t : o.transform().children())
-            kids.emplace_back(&t->game_object());
-        for (auto& k : kids)
-            if (k) visit(*k, false);
+        const auto& children = o.transform().children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            pending.emplace_back(&(*it)->game_object());
     };
-    visit(root, true);
+    visit(root);
+    while (!pending.empty()) {
+        Ref<GameObject> next = std::move(pending.back());
+        pending.pop_back();
+        if (GameObject* o = next.get(); o && o->active_self_) visit(*o);
+    }
 }
 
 void Engine::behaviour_enabled_changed(Behaviour& b, bool on) {

@@ -1,6 +1,9 @@
 #include "engine/SceneLoader.h"
 
 #include <algorithm>
+#include <list>
+#include <memory>
+#include <mutex>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -49,6 +52,48 @@ const Json* member(const Json& spec, const char* key) {
     auto it = spec.find(key);
     return it == spec.end() ? nullptr : &*it;
 }
+
+// Scene and prefab files parsed before, by their text: the game enters the same scenes again and again, and
+// parsing and freeing a document was a third of a load. The text itself is the key, so a changed file is
+// parsed afresh. Documents are never changed once parsed.
+class Documents {
+  public:
+    std::shared_ptr<const Json> get(const std::string& text, std::string& why) {
+        std::lock_guard lock(mutex_);
+        for (auto it = kept_.begin(); it != kept_.end(); ++it)
+            if (it->text == text) {
+                kept_.splice(kept_.begin(), kept_, it);
+                return it->doc;
+            }
+        std::optional<Json> parsed = parse_json(text, why);
+        if (!parsed) return nullptr;
+        auto doc = std::make_shared<const Json>(std::move(*parsed));
+        if (text.size() > kMaxBytes) return doc;
+        kept_.push_front({text, doc});
+        bytes_ += text.size();
+        while (bytes_ > kMaxBytes) {
+            bytes_ -= kept_.back().text.size();
+            kept_.pop_back();
+        }
+        return doc;
+    }
+
+  private:
+    // Every scene and prefab the game ships comes to about 1.5 MB of text.
+    static constexpr size_t kMaxBytes = 4 << 20;
+    struct Kept {
+        std::string text;
+        std::shared_ptr<const Json> doc;
+    };
+    std::mutex mutex_;
+    std::list<Kept> kept_;
+    size_t bytes_ = 0;
+};
+
+std::shared_ptr<const Json> parsed_document(const std::string& text, std::string& why) {
+    static Documents documents;
+    return documents.get(text, why);
+}
 }  // namespace
 
 // Where a field sits ("path: Type" and the field's key); the text is put together only when needed.
@@ -92,12 +137,12 @@ SceneLoader::Result SceneLoader::build_scene_text(const std::string& text, const
     Result r;
     file_ = file;
     std::string why;
-    std::optional<Json> parsed = parse_json(text, why);
+    std::shared_ptr<const Json> parsed = parsed_document(text, why);
     if (!parsed) {
         r.errors.push_back(file + ": " + why);
         return r;
     }
-    Json& doc = *parsed;
+    const Json& doc = *parsed;
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
         r.errors.push_back(file + ": a scene is an object with a list \"objects\"");
         return r;
@@ -345,21 +390,23 @@ GameObject* SceneLoader::build_prefab_instance(const Json& spec, Transform* pare
     }
     std::string prefab_file = engine_.assets().prefab_path(name).value_or("prefab " + name);
     std::string why;
-    std::optional<Json> parsed = parse_json(*text, why);
+    std::shared_ptr<const Json> parsed = parsed_document(*text, why);
     if (!parsed) {
         errors_.push_back(prefab_file + ": " + why);
         return nullptr;
     }
-    Json& doc = *parsed;
-    if (doc.is_object() && doc.contains("objects")) {
-        if (!doc["objects"].is_array() || doc["objects"].size() != 1) {
+    // References are resolved once the whole file is built: they point into this document till then.
+    documents_.push_back(parsed);
+    const Json* root_spec = parsed.get();
+    if (parsed->is_object() && parsed->contains("objects")) {
+        const Json& objects = (*parsed)["objects"];
+        if (!objects.is_array() || objects.size() != 1) {
             errors_.push_back(prefab_file + ": a prefab holds exactly one root object");
             return nullptr;
         }
-        doc = Json(std::move(doc["objects"][0]));
+        root_spec = &objects[0];
     }
-    // References are resolved once the whole file is built: they point into this document till then.
-    const Json& pspec = documents_.emplace_back(std::move(doc));
+    const Json& pspec = *root_spec;
     prefab_stack_.insert(name);
     std::string saved_file = file_;
     file_ = prefab_file;

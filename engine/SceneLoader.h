@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -65,7 +65,7 @@ class SceneLoader {
     std::string file_;
     std::vector<GameObject*> roots_;
     std::vector<Deferred> deferred_;
-    std::deque<Json> documents_;  // prefab documents, alive until their references are resolved
+    std::vector<std::shared_ptr<const Json>> documents_;  // prefab documents, kept until references resolve
     std::vector<std::string> errors_;
     std::set<std::string> prefab_stack_;
 };

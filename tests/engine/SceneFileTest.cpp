@@ -123,6 +123,37 @@ TEST_F(SceneFiles, PrefabsWithOverridesAndPrefabRelativeReferences) {
               &again->transform().find("Panel/Close")->game_object());
 }
 
+// Files already read are kept parsed by their text: a changed file is read afresh, and every load, in this
+// game or another, builds its own objects with references to its own copies.
+TEST_F(SceneFiles, AFileReadBeforeBuildsFreshObjectsAndAChangedOneIsReadAgain) {
+    auto give = [](Sim& s, const char* tag, const char* extra) {
+        s.assets().add_prefab_text("Badge", std::string(R"({"name": "Badge", "tag": ")") + tag + "\"}");
+        s.assets().add_scene_text("Ward", std::string(R"({"objects": [{"prefab": "Badge"},
+            {"name": "Nurse", "components": [{"type": "Test.Probe", "other": {"ref": "Badge"}}]})") +
+                                              extra + "]}");
+    };
+    auto check = [](Sim& s, const char* tag) {
+        ASSERT_NE(s.find("Nurse"), nullptr);
+        EXPECT_EQ(s.find("Nurse")->get_component<Probe>()->other.get(), s.find("Badge"));
+        EXPECT_EQ(s.find("Badge")->tag(), tag);
+    };
+    give(sim, "One", "");
+    ASSERT_TRUE(sim.load("Ward"));
+    check(sim, "One");
+    {
+        Sim other;
+        give(other, "One", "");
+        ASSERT_TRUE(other.load("Ward"));
+        check(other, "One");
+    }
+    ASSERT_TRUE(sim.load("Ward"));
+    check(sim, "One");
+    give(sim, "Two", R"(, {"name": "Doctor"})");
+    ASSERT_TRUE(sim.load("Ward"));
+    check(sim, "Two");
+    EXPECT_NE(sim.find("Doctor"), nullptr);
+}
+
 // Placement is read through the transform's registered fields, in every short form scene files use, and a
 // copy stands where its original stands.
 TEST_F(SceneFiles, TransformFormsAreReadAndCopied) {
