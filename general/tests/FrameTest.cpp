@@ -14,18 +14,15 @@
 #include "general/SelectionManager.h"
 #include "general/SoundController.h"
 #include "general/tests/GeneralTestSupport.h"
+#include "kit/tests/GameTest.h"
 
 namespace {
 
 using namespace gentest;
 using GeneralHospital_Module::HeadSurgeryGameManager;
 
-class GeneralFrame : public kittest::KitTest {
+class GeneralFrame : public kittest::GameTest {
   protected:
-    bool active(const char* path) {
-        engine::GameObject* o = sim.find(path);
-        return o != nullptr;
-    }
     HeadSurgeryGameManager& manager() { return component<HeadSurgeryGameManager>("Manager"); }
     // An object whether it is active or not (its parent must be).
     engine::GameObject& any(const std::string& path) {

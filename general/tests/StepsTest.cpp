@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Prefs.h"
+#include "engine/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Image.h"
+#include "general/EarLevel.h"
+#include "general/HeadSurgeryGameManager.h"
+#include "general/RubStep.h"
+#include "general/TweezerTray.h"
+#include "general/tests/GeneralTestSupport.h"
+#include "kit/tests/GameTest.h"
+
+namespace {
+
+using namespace gentest;
+using GeneralHospital_Module::HeadSurgeryGameManager;
+
+const std::string G = "GeneralHospital_Module.";
+
+Json box() {
+    return {{"type", "BoxCollider2D"}, {"size", {10, 10}}, {"is_trigger", true}};
+}
+
+// A target: an image of the given alpha with a trigger.
+Json target(const std::string& name, float alpha = 1) {
+    return ui(name, {image(alpha), box()});
+}
+
+Json ref_image(const std::string& name) {
+    return scene_ref("Canvas/" + name, "Image");
+}
+
+class GeneralSteps : public kittest::GameTest {
+  protected:
+    void load(Json extra) {
+        ASSERT_TRUE(sim.load_json(manager_scene(std::move(extra)).dump()));
+        sim.run(0.6);
+    }
+    engine::Collider2D& collider(const std::string& name) {
+        return *object("Canvas/" + name).get_component<engine::Collider2D>();
+    }
+    engine::Image& picture(const std::string& name) { return component<engine::Image>("Canvas/" + name); }
+    HeadSurgeryGameManager& manager() { return component<HeadSurgeryGameManager>("Manager"); }
+    bool tool_on(const std::string& field) { return active("Canvas/Tray/Field_" + field); }
+};
+
+// ---- the rub members
+
+struct RubCase {
+    const char* type;
+    const char* tool;
+    const char* overlayField;  // nullptr: none
+    std::vector<std::string> targets;
+    const char* listField;                  // the targets as one list field, or nullptr
+    std::vector<const char*> targetFields;  // or one field per target
+    int contacts;  // contacts that complete the step, cycling over the targets; 0: never
+};
+
+class RubMembers : public GeneralSteps, public ::testing::WithParamInterface<RubCase> {};
+
+// Each member completes on the contact its numbers give, not one earlier; a tool of another name never does.
+TEST_P(RubMembers, CompleteOnTheirOwnCount) {
+    const RubCase& c = GetParam();
+    Json step = {{"type", G + c.type},
+                 {"particle", scene_ref(std::string("Canvas/") + c.tool + "/Sparks", "ParticleSystem")}};
+    if (c.overlayField) step[c.overlayField] = scene_ref(std::string("Canvas/") + c.tool + "/Dirty", "Image");
+    if (c.listField) {
+        Json list = Json::array();
+        for (auto& t : c.targets)
+            list.push_back(ref_image(t));
+        step[c.listField] = list;
+    }
+    for (size_t i = 0; i < c.targetFields.size(); ++i)
+        step[c.targetFields[i]] = ref_image(c.targets[i]);
+    Json extra = Json::array({ui(c.tool, {image(), step, box()}, {ui("Dirty", {image(0)}), sparks()})});
+    for (auto& t : c.targets)
+        extra.push_back(target(t));
+    load(extra);
+    auto& rub = component<GeneralHospital_Module::RubStep>(std::string("Canvas/") + c.tool);
+    int doneAt = 0, n = 0;
+    for (int i = 0; i < 400 && !rub.finished(); ++i) {
+        const std::string& t = c.targets[i % c.targets.size()];
+        if (!active("Canvas/" + t)) continue;  // a cleared target takes no more contacts
+        rub.OnTriggerEnter2D(collider(t));
+        ++n;
+        if (rub.finished()) doneAt = n;
+    }
+    EXPECT_EQ(doneAt, c.contacts);
+    EXPECT_EQ(sim.errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    General, RubMembers,
+    ::testing::Values(
+        RubCase{"CottonCollision", "Cotton1", "dirtyCottonAlpha", {"Wound"}, nullptr, {}, 20},
+        RubCase{"CottonCollision", "Cotton2", "dirtyCottonAlpha", {"Wound"}, nullptr, {}, 0},
+        // The blood is clear long before; the cotton's own layer decides.
+        RubCase{"KneeCottonCollisiom", "KneeCotton", "dirtyCottonAlpha", {"Blood"}, nullptr, {}, 20},
+        RubCase{"KneeIceCollision", "Ice", nullptr, {"IceInjury"}, nullptr, {}, 20},
+        RubCase{"FingerCottonCollision", "CottonFinger", "dirtyCotton", {"Blood"}, nullptr, {}, 20},
+        RubCase{"FingerTissueCollision",
+                "TissueFinger",
+                "dirtyTissue",
+                {"BloodDirt", "Swelling"},
+                nullptr,
+                {"clotBlood", "swelling"},
+                40},
+        RubCase{"FingerCottonInjruyCollision",
+                "CottonFinger1",
+                "dirtyCotton",
+                {"SteelInjury1", "SteelInjury2"},
+                "injuries",
+                {},
+                20},
+        // An opaque wound takes two rubs and is gone with the second.
+        RubCase{"ArmCottonInjuryCollision",
+                "ArmCotton",
+                "dirtyCotton",
+                {"SteelInjury1", "SteelInjury2"},
+                "injuries",
+                {},
+                4},
+        RubCase{"EarBudCollision", "CottonBud", nullptr, {"CottonBudDirt"}, nullptr, {"dirt"}, 20},
+        RubCase{"EarWaterCollision",
+                "TissueEar",
+                "waterTissue",
+                {"SplashTissue1", "SplashTissue2", "SplashTissue3"},
+                "water",
+                {},
+                30}),
+    [](const ::testing::TestParamInfo<RubCase>& info) {
+        return std::string(info.param.type) + "_" + info.param.tool;
+    });
+
+// ---- the antiseptic bottle
+
+struct BottleCase {
+    const char* type;
+    bool byTag;  // the shoulder's target is tagged "Chalay" and its liquid found by name
+    float pourEnd;
+    const char* next;
+    bool cutOffWhilePouring;
+    bool liquidGoes;
+};
+
+class Bottles : public GeneralSteps, public ::testing::WithParamInterface<BottleCase> {};
+
+// The bottle pours for its time, the liquid shows on the cut, the next tool comes 2 s after the pour ends;
+// the arm's and the finger's cut takes no contact while the bottle pours and takes the next tool's after.
+TEST_P(Bottles, PourThenHandOverToTheNextTool) {
+    const BottleCase& c = GetParam();
+    Json step = {
+        {"type", G + c.type},
+        {c.byTag ? "capOnTray" : "cap", scene_ref("Canvas/Cap")},
+        {c.byTag ? "liquidParticle" : "antisepticLiquid", scene_ref("Canvas/Bottle/Pour", "ParticleSystem")},
+        {"particle", scene_ref("Canvas/Bottle/Sparks", "ParticleSystem")}};
+    if (!c.byTag) step["ointmentOnCut"] = ref_image("LiquidOnCut");
+    Json cut = target(c.byTag ? "Wound" : "Cut");
+    if (c.byTag) cut["tag"] = "Chalay";
+    Json pour = ui("Pour", {{{"type", "ParticleSystem"}, {"play_on_awake", false}, {"loop", false}}});
+    load(Json::array({ui("Bottle", {image(), step, box()}, {ui("Lid", {image()}), pour, sparks()}),
+                      ui("Cap", {image()}), cut, ui("LiquidOnCut", {image()})}));
+    sim.frames(2);
+    engine::Image& liquid = picture("LiquidOnCut");
+    EXPECT_NEAR(liquid.fade_alpha(), 0, 1e-3);  // hidden when the bottle first runs
+    const std::string cutName = c.byTag ? "Wound" : "Cut";
+    component<GeneralHospital_Module::Step>("Canvas/Bottle").OnTriggerEnter2D(collider(cutName));
+    EXPECT_TRUE(object("Canvas/Bottle").compare_tag("NotMove"));
+    EXPECT_EQ(collider(cutName).enabled(), !c.cutOffWhilePouring);
+    EXPECT_EQ(collider("Bottle").enabled(), c.cutOffWhilePouring);
+    sim.run(c.pourEnd - 0.1f);
+    EXPECT_NEAR(liquid.fade_alpha(), 1, 1e-3);
+    EXPECT_EQ(collider(cutName).enabled(), !c.cutOffWhilePouring);
+    sim.run(0.2f);
+    EXPECT_TRUE(collider(cutName).enabled());
+    EXPECT_FALSE(tool_on(c.next));
+    sim.run(1.8f);  // 1.9 s after the pour
+    EXPECT_FALSE(tool_on(c.next));
+    sim.run(0.2f);
+    EXPECT_TRUE(tool_on(c.next));
+    EXPECT_NEAR(liquid.fade_alpha(), c.liquidGoes ? 0 : 1, 1e-3);
+    EXPECT_NEAR(object("Canvas/Bottle").transform().local_euler_angles().z, 0, 1e-3);
+    EXPECT_EQ(sim.errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    General, Bottles,
+    ::testing::Values(BottleCase{"ArmAntisepticCollision", false, 4, "bandage", true, true},
+                      BottleCase{"AntisepticCollision", false, 4, "tissue", true, true},
+                      BottleCase{"ShoulderAntisepticCollision", true, 3.8f, "tissue1", false, false}),
+    [](const ::testing::TestParamInfo<BottleCase>& info) { return std::string(info.param.type); });
+
+// ---- the bandage that ends a level
+
+struct BandageCase {
+    const char* type;
+    float popupAt;
+    const char* unlocks;
+    int trayHint;
+};
+
+class Bandages : public GeneralSteps, public ::testing::WithParamInterface<BandageCase> {};
+
+// The unlock key is stored at the contact, the tray's last hint goes at once, the popup comes at the level's
+// time; the knee, seventh on the selection screen, opens button 8.
+TEST_P(Bandages, StoreTheKeyAtOnceAndShowThePopupInTime) {
+    const BandageCase& c = GetParam();
+    auto ps = [](const char* name) { return sparks(name); };
+    Json popup = ui("Popup", {},
+                    {ui("Sign", {{{"type", "TweenPosition"}, {"from", {0, 0, 0}}, {"to", {0, 10, 0}}}}),
+                     ui("Stamp1", {}, {}, false), ui("Stamp2", {}, {}, false), ps("C1"), ps("C2"), ps("C3")},
+                    false);
+    Json step = {{"type", G + c.type},
+                 {"bandage", scene_ref("Canvas/OnCut")},
+                 {"particle", scene_ref("Canvas/Bandage/Sparks", "ParticleSystem")},
+                 {"completePopup", scene_ref("Canvas/Popup")},
+                 {"sign", scene_ref("Canvas/Popup/Sign", "TweenPosition")},
+                 {"stamp1", scene_ref("Canvas/Popup/Stamp1")},
+                 {"stamp2", scene_ref("Canvas/Popup/Stamp2")},
+                 {"completeParticle1", scene_ref("Canvas/Popup/C1", "ParticleSystem")},
+                 {"completeParticle2", scene_ref("Canvas/Popup/C2", "ParticleSystem")},
+                 {"completeParticle3", scene_ref("Canvas/Popup/C3", "ParticleSystem")}};
+    load(Json::array(
+        {ui("Bandage", {image(), step, box()}, {sparks()}), target("Cut"), ui("OnCut", {image()}), popup}));
+    manager().show_hint(c.trayHint, true);
+    component<GeneralHospital_Module::Step>("Canvas/Bandage").OnTriggerEnter2D(collider("Cut"));
+    EXPECT_EQ(engine::Prefs::current().get_int(c.unlocks, 0), 1);
+    EXPECT_FALSE(active("Canvas/Hints/Hint" + std::to_string(c.trayHint)));
+    EXPECT_FALSE(collider("Cut").enabled());
+    EXPECT_FALSE(picture("Bandage").enabled());
+    if (c.popupAt > 0) {
+        sim.run(c.popupAt - 0.05f);
+        EXPECT_FALSE(active("Canvas/Popup"));
+        sim.run(0.1f);
+    } else {
+        sim.frames(1);
+    }
+    EXPECT_TRUE(active("Canvas/Popup"));
+    sim.run(2);
+    EXPECT_NE(active("Canvas/Popup/Stamp1"), active("Canvas/Popup/Stamp2"));
+    EXPECT_EQ(sim.errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    General, Bandages,
+    ::testing::Values(BandageCase{"armBandageCollision", 1.5f, "Genrallevel_6_unlock", 38},
+                      BandageCase{"FingerBandageCollision", 2.5f, "Genrallevel_7_unlock", 25},
+                      BandageCase{"KneeBandageCollsion", 0, "Genrallevel_8_unlock", 5}),
+    [](const ::testing::TestParamInfo<BandageCase>& info) { return std::string(info.param.type); });
+
+// ---- the tweezer and the side tray
+
+struct HandOverCase {
+    const char* tweezer;
+    const char* pick;
+    const char* tray;
+    int heldAfterDrop;   // nailNo once the piece is on the side tray
+    int emptyDropClips;  // tray clips of a contact with an empty tweezer
+};
+
+class HandOver : public GeneralSteps, public ::testing::WithParamInterface<HandOverCase> {};
+
+// A held piece blocks every other pick; the side tray takes it and frees the tweezer. The arm's tray forgets
+// the piece; the finger's keeps its number, so an empty tweezer lays the last piece down again.
+TEST_P(HandOver, OnePieceAtATime) {
+    const HandOverCase& c = GetParam();
+    const std::string tw = c.tweezer;
+    Json pick = {{"type", G + c.pick},
+                 {"sideTray", scene_ref("Canvas/SideTray", "TweenPosition")},
+                 {"particle", scene_ref("Canvas/" + tw + "/Sparks", "ParticleSystem")}};
+    Json tray = {{"type", G + c.tray},
+                 {"laid", {scene_ref("Canvas/SideTray/Laid1"), scene_ref("Canvas/SideTray/Laid2")}},
+                 {"tweezer", scene_ref("Canvas/" + tw, G + c.pick)},
+                 {"particle", scene_ref("Canvas/SideTray/Sparks", "ParticleSystem")}};
+    Json side =
+        ui("SideTray",
+           {image(), box(), {{"type", "TweenPosition"}, {"from", {0, 0, 0}}, {"to", {0, 10, 0}}}, tray},
+           {ui("Laid1", {image()}, {}, false), ui("Laid2", {image()}, {}, false), sparks()});
+    load(Json::array({ui(tw, {image(), pick, box()}, {sparks()}), side, target("Steel1"), target("Steel2")}));
+    auto& tweezer = component<GeneralHospital_Module::TweezerPick>("Canvas/" + tw);
+    auto& sideTray = component<GeneralHospital_Module::SideTray>("Canvas/SideTray");
+    tweezer.OnTriggerEnter2D(collider("Steel1"));
+    EXPECT_TRUE(HeadSurgeryGameManager::isCollide);
+    EXPECT_EQ(HeadSurgeryGameManager::nailNo, 0);
+    EXPECT_FALSE(active("Canvas/Steel1"));
+    tweezer.OnTriggerEnter2D(collider("Steel2"));
+    EXPECT_TRUE(active("Canvas/Steel2"));
+    EXPECT_EQ(HeadSurgeryGameManager::nailNo, 0);
+    sideTray.OnTriggerEnter2D(collider(tw));
+    EXPECT_FALSE(HeadSurgeryGameManager::isCollide);
+    EXPECT_EQ(HeadSurgeryGameManager::nailNo, c.heldAfterDrop);
+    EXPECT_TRUE(active("Canvas/SideTray/Laid1"));
+    sim.frames(1);
+    int clips = plays("GeneralTrayCollision");
+    sideTray.OnTriggerEnter2D(collider(tw));
+    sim.frames(1);
+    EXPECT_EQ(plays("GeneralTrayCollision") - clips, c.emptyDropClips);
+    EXPECT_FALSE(object("Canvas/" + tw).compare_tag("NotMove"));  // pieces remain: the step goes on
+    tweezer.OnTriggerEnter2D(collider("Steel2"));
+    EXPECT_FALSE(active("Canvas/Steel2"));
+    EXPECT_EQ(HeadSurgeryGameManager::nailNo, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    General, HandOver,
+    ::testing::Values(HandOverCase{"ArmTweezer", "ArmTweezerCollsion", "ArmSideTrayCollision", -1, 0},
+                      HandOverCase{"FingerTweezer", "FingerTweezerCollision", "FingerSideTrayCollision", 0,
+                                   1}),
+    [](const ::testing::TestParamInfo<HandOverCase>& info) { return std::string(info.param.tweezer); });
+
+// ---- the ear's held steps and its end
+
+// The spot fades only while the laser is over it, picks up where it stopped, and ends once.
+TEST_F(GeneralSteps, TheLaserSpotFadesOnlyWhileTheLaserStaysAndEndsOnce) {
+    Json spot = ui("LaserSpot", {image(),
+                                 box(),
+                                 {{"type", G + "EarLaserCollision"},
+                                  {"laser", ref_image("Laser")},
+                                  {"particle", scene_ref("Canvas/Sparks", "ParticleSystem")}}});
+    load(Json::array({spot, ui("Laser", {image(), box()}), sparks()}));
+    auto& laser = component<GeneralHospital_Module::EarLaserCollision>("Canvas/LaserSpot");
+    engine::Image& faded = picture("LaserSpot");
+    laser.OnTriggerEnter2D(collider("Laser"));
+    sim.frames(100);
+    EXPECT_NEAR(faded.color().a, 0.5f, 1e-3);
+    laser.OnTriggerExit2D(collider("Laser"));
+    sim.frames(50);
+    EXPECT_NEAR(faded.color().a, 0.5f, 1e-3);
+    manager().show_hint(3, true);
+    laser.OnTriggerEnter2D(collider("Laser"));
+    sim.frames(100);
+    EXPECT_TRUE(active("Canvas/Hints/Hint3"));
+    sim.frames(1);  // the 201st frame over the spot
+    EXPECT_FALSE(active("Canvas/Hints/Hint3"));
+    EXPECT_TRUE(object("Canvas/Laser").compare_tag("NotMove"));
+    manager().show_hint(3, true);
+    sim.frames(30);
+    EXPECT_TRUE(active("Canvas/Hints/Hint3"));  // no second end
+    sim.run(2);
+    EXPECT_TRUE(tool_on("tube"));
+}
+
+// The ice fades the bruise every half second; the twentieth call ends the level and marks "Surgery1" done.
+TEST_F(GeneralSteps, TheEarIceEndsTheLevelOnItsTwentiethCall) {
+    Json ice = ui("EarIce",
+                  {image(),
+                   box(),
+                   {{"type", G + "EarIceCollision"},
+                    {"redness", ref_image("IceInjury")},
+                    {"particle", scene_ref("Canvas/EarIce/Sparks", "ParticleSystem")},
+                    {"completePopup", scene_ref("Canvas/Popup")}}},
+                  {sparks()});
+    load(Json::array({ice, target("IceInjury"), ui("Popup", {}, {}, false)}));
+    component<GeneralHospital_Module::EarIceCollision>("Canvas/EarIce")
+        .OnTriggerEnter2D(collider("IceInjury"));
+    sim.run(9.9f);
+    EXPECT_EQ(engine::Prefs::current().get_int("Surgery1", 0), 0);
+    EXPECT_GT(picture("IceInjury").color().a, 0);
+    sim.run(0.2f);
+    EXPECT_EQ(engine::Prefs::current().get_int("Surgery1", 0), 1);
+    EXPECT_LE(picture("IceInjury").color().a, 0);
+}
+
+}  // namespace
