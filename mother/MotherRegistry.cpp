@@ -4,6 +4,7 @@
 #include "mother/PlayITween_Mother.h"
 #include "mother/brain/BrainTypes.h"
 #include "mother/chin/ChinTypes.h"
+#include "mother/finger/FingerTypes.h"
 #include "mother/frame/MotherFrameTypes.h"
 #include "mother/knee/KneeTypes.h"
 #include "mother/nose/NoseTypes.h"
@@ -21,6 +22,7 @@ void register_mother() {
     Mother_Module::register_nose_types();
     Mother_Module::register_skin_types();
     Mother_Module::register_knee_types();
+    Mother_Module::register_finger_types();
 }
 
 }  // namespace game

@@ -90,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         Level{"ChinCheckup.json", "Scene7", {}, {"Started Level no 7"}},
         Level{"NoseSurgery.json", "Scene2", {"gameplay-3"}, {"Started Level no 2", "Completed Level no 2"}},
         Level{"KneeSurgery.json", "Scene4", {"gameplay-5"}, {"Started Level no 4", "Completed Level no 4"}},
+        Level{"FingerSurgery.json", "Scene5", {"gameplay-6"}, {"Started Level no 5", "Completed Level no 5"}},
         Level{"SkinSurgery.json", "Scene3", {"gameplay-4"}, {"Started Level no 3", "Completed Level no 3"}},
         Level{"SkinCheckup.json", "Scene8", {}, {"Started Level no 8"}}),
     [](const ::testing::TestParamInfo<Level>& info) {

@@ -64,17 +64,18 @@ TEST_F(MotherSelection, ALevelLoadsAfterTheLoadingPanelAndAFailedLoadGivesTheBut
     selectionManager::gameplayNumber = 4;
     ASSERT_TRUE(sim.load("SelectionScreen_Mother"));
     EXPECT_EQ(selectionManager::gameplayNumber, 0);
-    // The scene "Scene5" is not built: the child keeps the screen.
+    // A level whose scene is missing: the child keeps the screen.
+    screen().names[0] = "NoSuchScene";
     Exit_HeartInjection::stopAtLoading = false;
-    screen().loadScene(5);
+    screen().loadScene(6);
     EXPECT_TRUE(active("Canvas/LoadingPanel"));
     EXPECT_TRUE(Mother_Module::Exit::stopAtLoading);
     EXPECT_TRUE(Exit_HeartInjection::stopAtLoading);
     sim.run(3.1);
     EXPECT_EQ(sim.scene(), "SelectionScreen_Mother");
     EXPECT_FALSE(active("Canvas/LoadingPanel"));
-    EXPECT_EQ(selectionManager::gameplayNumber, 5);
-    EXPECT_TRUE(started("5"));
+    EXPECT_EQ(selectionManager::gameplayNumber, 6);
+    EXPECT_TRUE(started("6"));
     ASSERT_TRUE(engine::testing::tap(sim, "Canvas/Levels/Level0/Play"));
     sim.run(2.9);
     EXPECT_EQ(sim.scene(), "SelectionScreen_Mother");

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Mother_Module {
+
+void register_finger_types();
+
+}  // namespace Mother_Module
