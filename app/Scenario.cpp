@@ -20,6 +20,7 @@
 #include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/input/InputSystem.h"
 #include "engine/testing/Sim.h"
 #include "engine/testing/SimInput.h"
 #include "game_areas.h"
@@ -44,6 +45,7 @@ const std::map<std::string, std::set<std::string>, std::less<>>& step_shapes() {
         {"until", {"timeout"}},
         {"tap", {}},
         {"drag", {"to", "to_point", "hold", "duration"}},
+        {"rub", {"over", "times", "away", "hold"}},
         {"back", {}},
         {"pause", {}},
         {"resume", {}},
@@ -105,7 +107,8 @@ std::string check_step(const json& step) {
     if (action == "frames" &&
         !(v.is_number_unsigned() && v.get<uint64_t>() <= static_cast<uint64_t>(INT_MAX)))
         return "\"frames\" needs a whole number from 0 to " + std::to_string(INT_MAX);
-    if ((action == "until_scene" || action == "until" || action == "tap" || action == "drag") &&
+    if ((action == "until_scene" || action == "until" || action == "tap" || action == "drag" ||
+         action == "rub") &&
         !(v.is_string() && !v.get<std::string>().empty()))
         return "\"" + action + "\" needs " + (action == "until_scene" ? "a scene name" : "an object path");
     if (step.contains("timeout") && !(step["timeout"].is_number() && step["timeout"].get<double>() > 0))
@@ -125,6 +128,20 @@ std::string check_step(const json& step) {
         for (const char* k : {"hold", "duration"})
             if (step.contains(k) && !non_negative(step[k]))
                 return std::string("\"") + k + "\" needs seconds (a number, 0 or more)";
+    }
+    if (action == "rub") {
+        if (!(step.contains("over") && step["over"].is_string() && !step["over"].get<std::string>().empty()))
+            return "\"rub\" needs \"over\" (an object path)";
+        const json& n = step.contains("times") ? step["times"] : json();
+        if (!(n.is_number_unsigned() && n.get<uint64_t>() >= 1 && n.get<uint64_t>() <= 1000))
+            return "\"times\" needs a whole number from 1 to 1000";
+        if (step.contains("away")) {
+            const json& p = step["away"];
+            if (!(p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number()))
+                return "\"away\" needs screen pixels [x, y]";
+        }
+        if (step.contains("hold") && !non_negative(step["hold"]))
+            return "\"hold\" needs seconds (a number, 0 or more)";
     }
     if (action == "set") {
         if (!v.is_object() || v.empty()) return "\"set\" needs an object of store entries";
@@ -283,6 +300,12 @@ class Runner {
                                 {s["to_point"][0].get<float>(), s["to_point"][1].get<float>()}, hold,
                                 duration, &error);
             if (!ok) return "cannot drag: " + error;
+        } else if (a == "rub") {
+            engine::Vector2 away{0, 140};
+            if (s.contains("away")) away = {s["away"][0].get<float>(), s["away"][1].get<float>()};
+            if (!rub(v.get<std::string>(), s["over"].get<std::string>(), s["times"].get<int>(), away,
+                     s.value("hold", 0.0f), error))
+                return "cannot rub: " + error;
         } else if (a == "back") {
             engine::testing::back(sim_);
         } else if (a == "pause") {
@@ -306,6 +329,42 @@ class Runner {
     }
 
   private:
+    // Picks the tool up, brings it onto the target and moves it off by `away` and back `times - 1` times, so
+    // that it arrives on the target `times` times; then lets go.
+    bool rub(const std::string& tool, const std::string& target, int times, engine::Vector2 away, float hold,
+             std::string& error) {
+        engine::GameObject* a = sim_.find(tool);
+        engine::GameObject* b = sim_.find(target);
+        if (!a || !b) {
+            error = "no active object at \"" + (a ? target : tool) + "\"";
+            return false;
+        }
+        auto pa = engine::testing::screen_point_of(*a, &error);
+        auto pb = pa ? engine::testing::screen_point_of(*b, &error) : std::nullopt;
+        if (!pa || !pb) return false;
+        auto& input = engine::InputSystem::ensure(sim_.engine());
+        auto flush = [&] {
+            while (input.script_pending())
+                sim_.frames(1);
+        };
+        // A stroke of a few frames, so that physics sees the tool leave and come back.
+        constexpr int kStroke = 3;
+        input.script_pointer_down(*pa);
+        for (int i = 1; i <= 4 * kStroke; ++i)
+            input.script_pointer_move(*pa + (*pb - *pa) * (static_cast<float>(i) / (4 * kStroke)));
+        for (int pass = 1; pass < times; ++pass) {
+            for (int i = 1; i <= kStroke; ++i)
+                input.script_pointer_move(*pb + away * (static_cast<float>(i) / kStroke));
+            for (int i = kStroke - 1; i >= 0; --i)
+                input.script_pointer_move(*pb + away * (static_cast<float>(i) / kStroke));
+        }
+        flush();
+        if (hold > 0) sim_.run(hold);
+        input.script_pointer_up();
+        flush();
+        return true;
+    }
+
     bool until(const std::function<bool()>& predicate, double timeout) {
         if (!networked_) return sim_.until(predicate, timeout);
         return sim_.until(

@@ -1,10 +1,12 @@
 #include "dentist/DentistRegistry.h"
 
 #include "dentist/Braces.h"
+#include "dentist/Brush.h"
 #include "dentist/ChainTools.h"
 #include "dentist/CheckupTools.h"
 #include "dentist/Constants_Dentist.h"
 #include "dentist/DentistTool.h"
+#include "dentist/Drill.h"
 #include "dentist/Fade_Dentist.h"
 #include "dentist/FiveTeeth.h"
 #include "dentist/FreeTools.h"
@@ -13,6 +15,7 @@
 #include "dentist/GumPopup.h"
 #include "dentist/Microscope.h"
 #include "dentist/NewSelectionManager.h"
+#include "dentist/PasteBowl.h"
 #include "dentist/PatientFace.h"
 #include "dentist/SettingButtonsScript.h"
 #include "dentist/SoundController_Dentist.h"
@@ -82,6 +85,18 @@ void register_dentist() {
     GreenDirtTool::register_type();
     GumFillingTool::register_type();
     SewTool::register_type();
+    TeethBrushTool::register_type();
+    TeethYellowness::register_type();
+    Bar_Script::register_type();
+    MoveObjects_Script::register_type();
+    BowlCollider::register_type();
+    BowlStick::register_type();
+    TeethHoleRemoveTool::register_type();
+    MedicineDrop::register_type();
+    Medicine::register_type();
+    Capsule::register_type();
+    MedicineCollider::register_type();
+    TeethFillingAnim::register_type();
 }
 
 }  // namespace game

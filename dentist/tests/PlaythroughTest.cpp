@@ -80,6 +80,7 @@ TEST_P(DentistPlaythrough, PlaysToItsEndOnce) {
 INSTANTIATE_TEST_SUITE_P(Levels, DentistPlaythrough,
                          ::testing::Values(Level{"Level1.json", "Level1", "level_1_unlock_Dentist", "Level1"},
                                            Level{"Level2.json", "Level2", "level_3_unlock_Dentist", "Level2"},
+                                           Level{"Level3.json", "Level3", "level_4_unlock_Dentist", "Level3"},
                                            Level{"Level4.json", "Level4", "level_5_unlock_Dentist", "Level4"},
                                            Level{"Level5.json", "Level5", "level_6_unlock_Dentist", "Level5"},
                                            Level{"Level6.json", "Level6", "level_7_unlock_Dentist", "Level6"},

@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "dentist/Braces.h"
+#include "dentist/Brush.h"
 #include "dentist/Constants_Dentist.h"
+#include "dentist/Drill.h"
 #include "dentist/FiveTeeth.h"
 #include "dentist/FreeTools.h"
 #include "dentist/GameplayMainManager.h"
@@ -12,7 +14,9 @@
 #include "dentist/SyringeAndPuzzle.h"
 #include "dentist/Tweezers.h"
 #include "dentist/tests/DentistTestSupport.h"
+#include "engine/Random.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/testing/SimInput.h"
 #include "engine/tween/TweenScale.h"
 
@@ -346,6 +350,95 @@ TEST_F(TeethScene, TheBlackDirtStepEndsWithTheTeethSeated) {
     drag(teeth, "Canvas/Mouth/Work/BlackDirtSet/Socket");
     ASSERT_TRUE(sim.until([&] { return manager().ended(); }, 3)) << "slot 2 ends level 2";
     EXPECT_EQ(levelEvents("Completed"), std::vector<std::string>{"Level2"});
+}
+
+// The bar shows the honey and two different vegetables, never the first shelf object, whatever the draw.
+TEST_F(TeethScene, TheIngredientBarShowsTheHoneyAndTwoVegetables) {
+    for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        openLevel(3);
+        engine::Random::seed(seed);
+        tap("Canvas/Bar1/TeethBrushTool");
+        sim.run(0.1);
+        const std::string shelf = "Canvas/ToothPastePanel/Content/Shelf/";
+        auto& bar = object("Canvas/ToothPastePanel/Content/BarHolder/Bar").transform();
+        std::vector<std::string> shown;
+        for (int c = 0; c < bar.child_count(); ++c)
+            shown.push_back(bar.get_child(c)->game_object().name());
+        ASSERT_EQ(shown.size(), 3u) << "seed " << seed;
+        EXPECT_EQ(shown[0], "HoneyBar") << "seed " << seed;
+        EXPECT_NE(shown[1], shown[2]) << "seed " << seed;
+        int open = 0;
+        for (const char* veg : {"Tomato_Shelf", "Cucumber_shelf", "Carrot_Shelf"})
+            open += component<engine::Collider2D>(shelf + veg).enabled() ? 1 : 0;
+        EXPECT_EQ(open, 2) << "seed " << seed;
+        EXPECT_TRUE(component<engine::Collider2D>(shelf + "Honey_Shelf/Honey_Stick").enabled());
+    }
+}
+
+// A yellow layer clears at the 21st touch of the brush and counts its tooth once, however long the brushing
+// goes on.
+TEST_F(TeethScene, AYellowToothCountsOnce) {
+    openLevel(3);
+    auto& brush = component<TeethBrushTool>("Canvas/Bar1/TeethBrushTool");
+    brush.SetToothpaste();
+    const std::string stain = "Canvas/Mouth/Work/YellowSet/Stain4";
+    auto& layer = component<TeethYellowness>(stain);
+    engine::Vector2 on = screen(stain);
+    press("Canvas/Bar1/TeethBrushTool");
+    move(on);
+    for (int pass = 1; pass < 20; ++pass) {
+        move(on + engine::Vector2{0, 140}, 3);
+        move(on, 3);
+    }
+    EXPECT_EQ(layer.collisionCount, 20);
+    EXPECT_FALSE(layer.isFinished);
+    for (int pass = 0; pass < 10; ++pass) {
+        move(on + engine::Vector2{0, 140}, 3);
+        move(on, 3);
+    }
+    lift();
+    sim.run(3);
+    EXPECT_FALSE(active(stain));
+    EXPECT_EQ(brush.processedTeethCount, 1);
+    EXPECT_EQ(manager().currentSelectedTool, 3);
+}
+
+// The drill drills one hole and opens that tooth's close-up only; the capsule waits for two dead germs and
+// its filling passes the turn.
+TEST_F(TeethScene, TheDrillOpensOneToothAndTheCapsuleWaitsForTwoGerms) {
+    openLevel(3);
+    manager().NextTool();
+    sim.frames(2);
+    ASSERT_EQ(manager().currentSelectedTool, 4);
+    const std::string drill = "Canvas/Bar1/TeethHoleRemoveTool", holes = "Canvas/Mouth/Work/HoleSet/";
+    auto& tool = component<TeethHoleRemoveTool>(drill);
+    // Both drill looks reach the right hole on the way up from the bar.
+    std::string error;
+    ASSERT_TRUE(engine::testing::drag_to_point(sim, drill, {1.85f, 3.68f}, 0.3f, 0.4f, &error)) << error;
+    ASSERT_TRUE(sim.until([&] { return active("Canvas/RightInnerView"); }, 5));
+    EXPECT_FALSE(active("Canvas/LeftInnerView"));
+    sim.run(1);
+    EXPECT_FALSE(tool.canMove) << "one hole a level";
+    engine::Vector3 home = at(drill);
+    drag(drill, holes + "1");
+    sim.run(0.5);
+    EXPECT_EQ(at(drill), home);
+    EXPECT_TRUE(component<engine::Collider2D>(holes + "1").enabled());
+
+    const std::string view = "Canvas/RightInnerView/", point = view + "Popup/DropHolder/DropPoint";
+    engine::Vector3 capsuleHome = at(view + "Tray/Capsule");
+    drag(view + "Tray/Drop1", point);
+    sim.run(4.2);
+    drag(view + "Tray/Capsule", point);
+    sim.run(0.5);
+    EXPECT_EQ(at(view + "Tray/Capsule"), capsuleHome) << "one dead germ keeps the capsule locked";
+    drag(view + "Tray/Drop2", point);
+    sim.run(4.2);
+    EXPECT_FALSE(active(view + "Popup/Germ2"));
+    drag(view + "Tray/Capsule", point);
+    ASSERT_TRUE(sim.until([&] { return manager().ended(); }, 12)) << "slot 4 ends level 3";
+    EXPECT_EQ(levelEvents("Completed"), std::vector<std::string>{"Level3"});
+    EXPECT_TRUE(active("Canvas/Mouth/GreenOxygen")) << "back on when the close-up leaves";
 }
 
 }  // namespace

@@ -137,6 +137,12 @@ TEST(ScenarioParse, MalformedFilesNameTheLineAndTheReason) {
          "line 2: step 1: a step has one action"},
         {"{\"start\": \"A\", \"steps\": [\n{\"tap\": \"B\", \"hold\": 1}]}",
          "\"tap\" does not take \"hold\""},
+        {"{\"start\": \"A\", \"steps\": [\n{\"rub\": \"Brush\", \"times\": 21}]}", "\"rub\" needs \"over\""},
+        {"{\"start\": \"A\", \"steps\": [\n{\"rub\": \"Brush\", \"over\": \"Tooth\", \"times\": 0}]}",
+         "\"times\" needs a whole number from 1 to 1000"},
+        {"{\"start\": \"A\", \"steps\": [\n{\"rub\": \"Brush\", \"over\": \"Tooth\", \"times\": 2, \"away\": "
+         "9}]}",
+         "\"away\" needs screen pixels"},
         {"{\"start\": \"A\", \"steps\": [\n{\"shot\": \"../../etc/x\"}]}",
          "\"shot\" needs a plain file name"},
         {"{\"start\": \"A\", \"steps\": [\n{\"expect\": {\"scenes\": \"B\"}}]}",
