@@ -20,6 +20,7 @@
 #include "general/SelectionManager.h"
 #include "general/ShoulderLevel.h"
 #include "general/SoundController.h"
+#include "general/StartScreens.h"
 #include "general/Step.h"
 #include "general/ToolDrag.h"
 
@@ -53,6 +54,8 @@ void register_general() {
     LastStep::register_base();
     FinishPopup::register_type();
     CharactersNarration::register_type();
+    SplashScript::register_type();
+    StartingSceneManager::register_type();
     register_head_level();
     register_eye_level();
     register_injection();
