@@ -181,10 +181,12 @@ engine::Sequence RubbingTool::DoneRemovingDirt() {
         c.ToolIsOver();
         c.MoveOut();
         // A tissue that ended nothing left its level unfinishable: it hands on to the next tool as the
-        // cotton does, and then leaves with its tray slot.
-        handOverIn(0.3f);
+        // cotton does, and leaves with its tray slot; the slot goes in the same step, as the hand-over that
+        // switches the tissue off ends this sequence.
         co_await engine::Wait{0.3f};
-        if (engine::Transform* slot = transform().parent()) slot->game_object().set_active(false);
+        engine::Transform* slot = transform().parent();
+        handOverNow();
+        if (slot) slot->game_object().set_active(false);
         co_return;
     }
     co_await engine::Wait{design_.firstWait};

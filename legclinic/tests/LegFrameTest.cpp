@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/tween/TweenScale.h"
+#include "foot/SoundControllerScript.h"
+#include "legclinic/Fade.h"
+#include "legclinic/LevelFlow.h"
+#include "legclinic/MoveToolController.h"
+#include "legclinic/Targets.h"
+#include "legclinic/tests/LegTestSupport.h"
+
+namespace {
+
+using namespace FootSurgery_Module;
+using legtest::target;
+using legtest::tool;
+
+const std::string kCotton = R"({"type": "FootSurgery_Module.CottonToolScript", "tagtoCheck": "Mud",
+    "numberOfDirtsToRemove": 1, "GO_gameplayManager": {"ref": "Canvas/Managers"}})";
+const std::string kSpray = R"({"type": "FootSurgery_Module.SprayToolScript", "tagtoCheck": "SpraySpot"})";
+
+class LegController : public legtest::LegTest {
+  protected:
+    void SetUp() override {
+        boot(false);
+        loadLevel("[" + target("Mud", "Mud", -40, 200, 0.5f) + "]",
+                  "[" + tool("Cotton", kCotton, false, "Canvas/Tray/SpraySlot/Spray") + ", " +
+                      tool("Spray", kSpray, false) + "]");
+    }
+    MoveTool_Controller& cotton() { return component<MoveTool_Controller>("Canvas/Tray/CottonSlot/Cotton"); }
+};
+
+// A tool is locked by its controller's flags: a drag of a locked tool moves nothing and counts nothing;
+// freed, the same drag counts one contact, and a drop away from every target glides it home in half a second
+// with its pulse back on and the patient calmed.
+TEST_F(LegController, LockedUntilFreedThenCountsAndGlidesHome) {
+    any("Canvas/Tray/CottonSlot/Cotton").set_active(true);
+    sim.frames(1);
+    drag("Canvas/Tray/CottonSlot/Cotton", "Canvas/Leg/Mud");
+    EXPECT_FLOAT_EQ(alpha("Canvas/Leg/Mud/Dirt"), 0.5f);
+    EXPECT_FALSE(cotton().isBegin);
+
+    cotton().CanInteract();
+    EXPECT_TRUE(component<engine::TweenScale>("Canvas/Tray/CottonSlot/Cotton").enabled());
+    drag("Canvas/Tray/CottonSlot/Cotton", "Canvas/Leg/Mud");
+    EXPECT_NEAR(alpha("Canvas/Leg/Mud/Dirt"), 0.4f, 1e-4);
+
+    sim.run(0.6);
+    component<GamePlayManager>("Canvas/Managers").CharacterIsInPain();
+    drag("Canvas/Tray/CottonSlot/Cotton", "Canvas/Background", 0.1f);
+    EXPECT_TRUE(active("Canvas/Patient/Patient0/Normal")) << "a drop calms the patient";
+    EXPECT_TRUE(cotton().movingBack());
+    sim.run(0.55);
+    EXPECT_FALSE(cotton().movingBack());
+    engine::Vector3 p = object("Canvas/Tray/CottonSlot/Cotton").transform().local_position();
+    EXPECT_NEAR(p.x, 0, 0.5);
+    EXPECT_NEAR(p.y, 0, 0.5);
+    EXPECT_TRUE(cotton().canMove);
+    EXPECT_TRUE(component<engine::TweenScale>("Canvas/Tray/CottonSlot/Cotton").enabled());
+}
+
+// A tool whose scene gives it no pulse still finishes: its last target locks it, sends it out and hands over
+// to the next tool, which comes free and pulsing.
+TEST_F(LegController, AToolWithoutAPulseStillHandsOver) {
+    any("Canvas/Tray/CottonSlot/Cotton").set_active(true);
+    cotton().pulse.reset();
+    cotton().CanInteract();
+    for (int i = 0; i < 6; ++i) {
+        drag("Canvas/Tray/CottonSlot/Cotton", "Canvas/Leg/Mud", 0.05f);
+        sim.run(0.6);
+    }
+    EXPECT_LE(alpha("Canvas/Leg/Mud/Dirt"), 0);
+    EXPECT_EQ(sim.errors(), 0);
+    sim.run(1.5);
+    EXPECT_FALSE(active("Canvas/Tray/CottonSlot/Cotton"));
+    ASSERT_TRUE(active("Canvas/Tray/SpraySlot/Spray"));
+    auto& spray = component<MoveTool_Controller>("Canvas/Tray/SpraySlot/Spray");
+    EXPECT_TRUE(spray.canMove);
+    EXPECT_TRUE(component<engine::TweenScale>("Canvas/Tray/SpraySlot/Spray").enabled());
+    // The last tool names none: its hand-over changes nothing.
+    component<NextToolScript>("Canvas/Tray/SpraySlot/Spray").EnableNextTool();
+    EXPECT_TRUE(active("Canvas/Tray/SpraySlot/Spray"));
+}
+
+// Move out goes to (-500, 35) in the coordinates of the tool's parent, wherever the tool lies.
+TEST_F(LegController, MoveOutLeavesRelativeToTheParent) {
+    any("Canvas/Tray/CottonSlot/Cotton").set_active(true);
+    cotton().MoveOut();
+    sim.run(0.6);
+    engine::Vector3 p = object("Canvas/Tray/CottonSlot/Cotton").transform().local_position();
+    EXPECT_NEAR(p.x, -500, 0.5);
+    EXPECT_NEAR(p.y, 35, 0.5);
+}
+
+class LegLevelFlow : public legtest::LegTest {
+  protected:
+    void loadTwoLegs(bool random) {
+        loadLevel("[]", "[]",
+                  R"(, {"name": "RightLeg", "active": false, "transform": {"position": [-518, 0, 0]}},
+                       {"name": "RightTools", "active": false})");
+        auto& m = component<ManagerLegsSwipe>("Canvas/Managers");
+        m.rightLeg = &any("RightLeg");
+        m.rightLegTools = &any("RightTools");
+        m.isRandom = random;
+    }
+};
+
+// A level end asked for while the legs swap is not lost: it runs once the swap is over.
+TEST_F(LegLevelFlow, LevelEndDuringASwapRunsWhenTheSwapEnds) {
+    boot(false);
+    loadTwoLegs(false);
+    auto& m = component<ManagerLegsSwipe>("Canvas/Managers");
+    m.Move();
+    ASSERT_TRUE(m.moving());
+    m.LevelComplete(true);
+    EXPECT_EQ(key("Surgery6"), 0);
+    sim.run(0.6);
+    EXPECT_FALSE(m.moving());
+    EXPECT_EQ(m.orientation(), ManagerLegsSwipe::Orientation::Right);
+    EXPECT_TRUE(active("RightTools"));
+    EXPECT_FALSE(active("Canvas/Tray"));
+    EXPECT_EQ(key("Surgery6"), 1);
+    EXPECT_EQ(key("level_6_unlock_Foot"), 1);
+}
+
+// A random start begins on either leg; on the right one the right tools are on, the left ones off, at once.
+TEST_F(LegLevelFlow, RandomStartTakesEitherLeg) {
+    boot(false);
+    int right = 0;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        engine::Random::seed(seed);
+        loadTwoLegs(true);
+        auto& m = component<ManagerLegsSwipe>("Canvas/Managers");
+        m.Start();
+        sim.frames(3);
+        if (m.orientation() == ManagerLegsSwipe::Orientation::Right) {
+            ++right;
+            EXPECT_TRUE(active("RightTools"));
+            EXPECT_FALSE(active("Canvas/Tray"));
+        } else {
+            EXPECT_TRUE(active("Canvas/Tray"));
+        }
+    }
+    EXPECT_GT(right, 0);
+    EXPECT_LT(right, 12);
+}
+
+class LegBank : public legtest::LegTest {};
+
+// The hub switches the kept bank off; the next leg scene's copy switches it back on before it goes, so the
+// clinic is heard again, its music too while the music switch is on.
+TEST_F(LegBank, ALegSceneAfterTheHubHearsTheKeptBank) {
+    boot(false);
+    ASSERT_TRUE(sim.load("1-GermsGameplay"));
+    sim.run(0.2);
+    SoundControllerScript* kept = SoundControllerScript::live();
+    ASSERT_NE(kept, nullptr);
+    int music = plays("LegMusic");
+    ASSERT_TRUE(sim.load("ModeSelection"));
+    sim.run(0.2);
+    EXPECT_EQ(SoundControllerScript::live(), nullptr) << "the hub silences the clinic";
+    ASSERT_TRUE(sim.load("3-PhoraGameplay"));
+    sim.run(0.2);
+    EXPECT_EQ(SoundControllerScript::live(), kept);
+    EXPECT_GT(plays("LegMusic"), music);
+    EXPECT_EQ(key("BGSound_Key"), 1);
+    EXPECT_EQ(key("SFXSound_Key"), 1);
+}
+
+struct Gate {
+    const char* name;
+    LegSound sound;
+    const char* clip;
+    bool withEffectsOff;
+};
+
+class LegBankGates : public LegBank, public testing::WithParamInterface<Gate> {};
+
+// Effects follow the clinic's effects switch; the buzzer, the soap and the voice lines play whatever it says.
+TEST_P(LegBankGates, EffectsFollowTheSwitchVoicesDoNot) {
+    const Gate& g = GetParam();
+    boot(false);
+    loadLevel("[]", "[]");
+    engine::Prefs::current().set_int("SFXSound_Key", 0);
+    int before = plays(g.clip);
+    leg_sound(g.sound);
+    EXPECT_EQ(plays(g.clip) > before, g.withEffectsOff);
+    engine::Prefs::current().set_int("SFXSound_Key", 1);
+    leg_sound(g.sound);
+    EXPECT_GT(plays(g.clip), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, LegBankGates,
+                         testing::Values(Gate{"Laser", LegSound::Laser, "LegLaser", false},
+                                         Gate{"GoodJob", LegSound::GoodJob, "LegGoodJob", false},
+                                         Gate{"Buzzer", LegSound::Buzzer, "LegBuzzer", true},
+                                         Gate{"Soap", LegSound::Soap, "LegSoapRub", true},
+                                         Gate{"Voice", LegSound::LvlCompVocal, "LegLvlCompVocal", true}),
+                         [](const testing::TestParamInfo<Gate>& i) { return std::string(i.param.name); });
+
+// The music starts only by the music operation and only while its switch is on; an empty or unknown reaction
+// text is a happy one.
+TEST_F(LegBank, MusicAndReactions) {
+    boot(false);
+    loadLevel("[]", "[]");
+    SoundControllerScript& bank = *SoundControllerScript::live();
+    bank.Disable_BG();
+    int music = plays("LegMusic");
+    bank.Enable_BG();
+    EXPECT_EQ(plays("LegMusic"), music);
+    bank.Play_Laser_Tool();
+    EXPECT_EQ(plays("LegMusic"), music + 1);
+    engine::Prefs::current().set_int("BGSound_Key", 2);
+    bank.Play_Laser_Tool();
+    EXPECT_EQ(plays("LegMusic"), music + 1) << "a stored 2 is not on";
+
+    bank.Play_FinishParticle("");
+    std::string clip = bank.audioSourceForContinousSounds->clip().name();
+    EXPECT_EQ(clip.rfind("LegHappy", 0), 0u) << clip;
+    bank.Play_FinishParticle(bank._sadString);
+    clip = bank.audioSourceForContinousSounds->clip().name();
+    EXPECT_EQ(clip.rfind("LegSad", 0), 0u) << clip;
+}
+
+// The fade's alpha changes run on real time, its waits on game time: stopped time leaves a cleared cover on
+// until the game runs again.
+TEST_F(LegBank, FadeCrossFadesOnRealTimeAndWaitsOnGameTime) {
+    boot(false);
+    loadLevel("[]", "[]");
+    sim.run(2.2);
+    Fade& fade = *Fade::_instance;
+    auto& cover = component<engine::Image>("Canvas/Cover");
+    fade.FadeInFast();
+    engine::Time::set_time_scale(0);
+    sim.run(0.6);
+    EXPECT_NEAR(cover.drawn_color().a, 1, 0.02);
+    fade.FadeOutFast();
+    sim.run(0.6);
+    EXPECT_NEAR(cover.drawn_color().a, 0, 0.02);
+    EXPECT_TRUE(cover.enabled()) << "the wait that switches it off is game time";
+    engine::Time::set_time_scale(1);
+    sim.run(0.6);
+    EXPECT_FALSE(cover.enabled());
+}
+
+}  // namespace
