@@ -26,7 +26,7 @@ namespace {
 const std::vector<std::string> kFingerDownLevels = {
     "heart/Level1", "heart/Level4",        "dentist/Level1",     "dentist/Level7", "foot/Level1",
     "foot/Level4",  "mother/BrainSurgery", "mother/ChinSurgery", "eye/Level1",     "eye/Level3",
-    "eye/Level7",   "levelgames/FootCare", "general/Arm",        "general/Ear",
+    "eye/Level7",   "levelgames/FootCare", "general/Arm",        "general/Ear",    "legclinic/Level12",
 };
 
 // Plays the steps before the first drag; the reason it cannot, or "".
