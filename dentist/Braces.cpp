@@ -16,51 +16,77 @@ void show(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->set_active(on);
 }
 
-void collider_off(engine::Component& c) {
-    if (auto* box = c.get_component<engine::Collider2D>()) box->set_enabled(false);
-}
-
 }  // namespace
 
-// ---- cream
+// ---- the two-point slot design
 
-BracesCreamTool::BracesCreamTool() : SlotTool(11) {
-    targetTag = "BracesCreamCollider";
-    movableSprite = "Gameplay/ToolsMove/11";
-    stationarySprite = "Gameplay/Tray/11";
-}
-
-void BracesCreamTool::play_pick_up_sound() {
+void BracesStepTool::play_pick_up_sound() {
     if (auto* b = bank()) b->PlayButtonTapSound();
 }
 
-void BracesCreamTool::show_hint() {
+void BracesStepTool::show_hint() {
     show(hintParent1, true);
     show(hintParent2, true);
 }
 
-void BracesCreamTool::hide_hint() {
+void BracesStepTool::hide_hint() {
     show(hintParent1, false);
     show(hintParent2, false);
 }
 
-void BracesCreamTool::on_target(engine::Collider2D& target) {
+void BracesStepTool::on_target(engine::Collider2D& target) {
     if (!canMove) return;
-    setToolSelected(true);
     canMove = false;
     isBegin = false;
     forget_hold();
     ++count;
     if (handCollider) handCollider->set_enabled(false);
     if (moveableParent) move_under(*moveableParent);
-    engine::Vector3 at = target.transform().local_position();
-    dentist::move_local(game_object(), {at.x - 68, at.y - 92, at.z}, 0.2f, EaseType::Linear);
-    if (auto* b = bank()) b->PlayCreamSound();
+    arrive(target);
     start_sequence("MoveBackE");
 }
 
-engine::Sequence BracesCreamTool::MoveBackE() {
+engine::Sequence BracesStepTool::MoveBackE() {
     canMove = false;
+    co_await work_and_return();
+    set_pulse(false);
+    if (count < 2) {
+        canMove = true;
+        co_return;
+    }
+    show(finishParticle, true);
+    co_await engine::Wait{2};
+    show(finishParticle, false);
+    finish_slot();
+    after_last_point();
+}
+
+void BracesStepTool::register_type() {
+    using T = BracesStepTool;
+    engine::Registry::instance()
+        .add<T>("dentist.BracesStepTool")
+        .base<SlotTool>()
+        .field("hintParent1", &T::hintParent1)
+        .field("hintParent2", &T::hintParent2)
+        .sequence("MoveBackE", &T::MoveBackE);
+}
+
+// ---- cream
+
+BracesCreamTool::BracesCreamTool() : BracesStepTool(11) {
+    targetTag = "BracesCreamCollider";
+    movableSprite = "Gameplay/ToolsMove/11";
+    stationarySprite = "Gameplay/Tray/11";
+}
+
+void BracesCreamTool::arrive(engine::Collider2D& target) {
+    setToolSelected(true);
+    engine::Vector3 at = target.transform().local_position();
+    dentist::move_local(game_object(), {at.x - 68, at.y - 92, at.z}, 0.2f, EaseType::Linear);
+    if (auto* b = bank()) b->PlayCreamSound();
+}
+
+engine::Sequence BracesCreamTool::work_and_return() {
     co_await engine::Wait{0.3f};
     set_look(squeezingSprite);
     co_await engine::Wait{0.3f};
@@ -68,85 +94,36 @@ engine::Sequence BracesCreamTool::MoveBackE() {
     co_await engine::Wait{2};
     return_to_tray(MyConstants::moveBackSpeedMain, EaseType::Linear);
     co_await engine::Wait{0.5f};
-    set_pulse(false);
-    if (count < 2) {
-        canMove = true;
-        co_return;
-    }
-    canMove = false;
-    show(finishParticle, true);
-    co_await engine::Wait{2};
-    show(finishParticle, false);
-    finish_slot();
 }
 
 void BracesCreamTool::register_type() {
-    using T = BracesCreamTool;
-    engine::Registry::instance()
-        .add<T>("BracesCreamTool")
-        .base<SlotTool>()
-        .field("hintParent1", &T::hintParent1)
-        .field("hintParent2", &T::hintParent2)
-        .sequence("MoveBackE", &T::MoveBackE);
+    engine::Registry::instance().add<BracesCreamTool>("BracesCreamTool").base<BracesStepTool>();
 }
 
 // ---- braces
 
-BracesTool::BracesTool() : SlotTool(12) {
+BracesTool::BracesTool() : BracesStepTool(12) {
     targetTag = "BracesCollider";
     movableSprite = "Gameplay/ToolsMove/12";
     stationarySprite = "Gameplay/Tray/12";
     followOffset = {0, 15};
 }
 
-void BracesTool::play_pick_up_sound() {
-    if (auto* b = bank()) b->PlayButtonTapSound();
-}
-
-void BracesTool::show_hint() {
-    show(hintParent1, true);
-    show(hintParent2, true);
-}
-
-void BracesTool::hide_hint() {
-    show(hintParent1, false);
-    show(hintParent2, false);
-}
-
-void BracesTool::on_target(engine::Collider2D& target) {
-    if (!canMove) return;
-    canMove = false;
-    isBegin = false;
-    forget_hold();
-    ++count;
-    if (handCollider) handCollider->set_enabled(false);
-    if (moveableParent) move_under(*moveableParent);
+void BracesTool::arrive(engine::Collider2D& target) {
+    // Unlike the cream, the braces leave the scene's other tools free.
     if (auto* image = get_component<engine::Image>()) image->set_enabled(false);
     dentist::move_local(game_object(), target.transform().local_position(), 1);
     engine::log_info(std::to_string(count));
     if (auto* b = bank()) b->PlayBrasesSound();
-    start_sequence("MoveBackE");
 }
 
-engine::Sequence BracesTool::MoveBackE() {
-    canMove = false;
+engine::Sequence BracesTool::work_and_return() {
     co_await engine::Wait{1};
     return_to_tray(MyConstants::moveBackSpeedMain, EaseType::Linear);
     co_await engine::Wait{0.5f};
     if (auto* image = get_component<engine::Image>()) image->set_enabled(true);
     if (handCollider) handCollider->set_enabled(false);
     co_await engine::Wait{1};
-    set_pulse(false);
-    if (count < 2) {
-        canMove = true;
-        co_return;
-    }
-    canMove = false;
-    show(finishParticle, true);
-    co_await engine::Wait{2};
-    show(finishParticle, false);
-    finish_slot();
-    GamePlayEnd();
 }
 
 void BracesTool::GamePlayEnd() {
@@ -154,24 +131,24 @@ void BracesTool::GamePlayEnd() {
 }
 
 void BracesTool::register_type() {
-    using T = BracesTool;
     engine::Registry::instance()
-        .add<T>("BracesTool")
-        .base<SlotTool>()
-        .field("hintParent1", &T::hintParent1)
-        .field("hintParent2", &T::hintParent2)
-        .method("GamePlayEnd", &T::GamePlayEnd)
-        .sequence("MoveBackE", &T::MoveBackE);
+        .add<BracesTool>("BracesTool")
+        .base<BracesStepTool>()
+        .method("GamePlayEnd", &BracesTool::GamePlayEnd);
 }
 
 // ---- points
 
-void BracesCreamCollider::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.name() != "BracesCreamTool") return;
+void BracesPoint::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (other.name() != tool_) return;
     show(hint, false);
-    collider_off(*this);
-    engine::log_info("Collided with braces cream tool");
-    start_sequence("CreamAnimE");
+    if (auto* box = get_component<engine::Collider2D>()) box->set_enabled(false);
+    engine::log_info(log_);
+    start_sequence(animation_);
+}
+
+void BracesPoint::register_type() {
+    engine::Registry::instance().add<BracesPoint>("dentist.BracesPoint").field("hint", &BracesPoint::hint);
 }
 
 engine::Sequence BracesCreamCollider::CreamAnimE() {
@@ -186,17 +163,9 @@ void BracesCreamCollider::register_type() {
     using T = BracesCreamCollider;
     engine::Registry::instance()
         .add<T>("BracesCreamCollider")
+        .base<BracesPoint>()
         .field("creamImageGO", &T::creamImageGO)
-        .field("hint", &T::hint)
         .sequence("CreamAnimE", &T::CreamAnimE);
-}
-
-void BracesCollider::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.name() != "BracesTool") return;
-    show(hint, false);
-    collider_off(*this);
-    engine::log_info("Collided with braces  tool");
-    start_sequence("BracesAnimE");
 }
 
 engine::Sequence BracesCollider::BracesAnimE() {
@@ -217,9 +186,9 @@ void BracesCollider::register_type() {
     using T = BracesCollider;
     engine::Registry::instance()
         .add<T>("BracesCollider")
+        .base<BracesPoint>()
         .field("bracesCreamGO", &T::bracesCreamGO)
         .field("bracesImageGO", &T::bracesImageGO)
-        .field("hint", &T::hint)
         .field("teethToCorrect", &T::teethToCorrect)
         .field("correctPos", &T::correctPos)
         .field("timer", &T::timer)

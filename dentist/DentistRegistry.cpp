@@ -50,8 +50,10 @@ void register_dentist() {
     FreeTool::register_type();
     WaterMouthTool::register_type();
     CylinderOxygenTool::register_type();
+    BracesStepTool::register_type();
     BracesCreamTool::register_type();
     BracesTool::register_type();
+    BracesPoint::register_type();
     BracesCreamCollider::register_type();
     BracesCollider::register_type();
     BracesTimer::register_type();

@@ -110,6 +110,53 @@ TEST_F(TeethScene, TheMouthWaterGrowsBackAndTheTubeIsArmedAgain) {
     EXPECT_NEAR(object("Canvas/Mouth/MouthWater").transform().local_scale().x, 1, 1e-3);
 }
 
+struct BracesSlot {
+    const char* name;
+    int slot;
+    const char* tool;
+    const char* first;
+    const char* second;
+};
+
+class BracesSlots : public TeethScene, public ::testing::WithParamInterface<BracesSlot> {};
+
+// Both braces tools work two points: after the first the tool lies in its tray without its pulse, ready; a
+// used point takes nothing more; the second point passes the turn, and the braces end the level once.
+TEST_P(BracesSlots, TwoPointsThenTheTurnPasses) {
+    const BracesSlot& b = GetParam();
+    openLevel(7);
+    if (b.slot == 12) manager().NextTool();
+    sim.frames(2);
+    ASSERT_EQ(manager().currentSelectedTool, b.slot);
+    const std::string set = "Canvas/Mouth/Work/BracesSet/";
+    auto& tool = component<BracesStepTool>(b.tool);
+    engine::Vector3 home = at(b.tool);
+
+    drag(b.tool, set + b.first);
+    ASSERT_TRUE(sim.until([&] { return tool.canMove; }, 6));
+    EXPECT_EQ(at(b.tool), home);
+    EXPECT_EQ(tool.count, 1);
+    EXPECT_FALSE(component<engine::TweenScale>(b.tool).enabled());
+    EXPECT_FALSE(component<engine::Collider2D>(set + b.first).enabled());
+
+    drag(b.tool, set + b.first);
+    sim.run(1);
+    EXPECT_EQ(tool.count, 1) << "a used point takes nothing more";
+    EXPECT_EQ(manager().currentSelectedTool, b.slot);
+
+    drag(b.tool, set + b.second);
+    ASSERT_TRUE(sim.until([&] { return manager().currentSelectedTool != b.slot; }, 8));
+    EXPECT_EQ(tool.count, 2);
+    sim.run(2);
+    EXPECT_EQ(levelEvents("Completed").size(), b.slot == 12 ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Braces, BracesSlots,
+    ::testing::Values(BracesSlot{"Cream", 11, "Canvas/Bar3/BracesCreamTool", "CreamPoint2", "CreamPoint1"},
+                      BracesSlot{"Braces", 12, "Canvas/Bar3/BracesTool", "BracesPoint2", "BracesPoint1"}),
+    [](const ::testing::TestParamInfo<BracesSlot>& info) { return std::string(info.param.name); });
+
 // The braces end the level themselves and the turn reaches the end of the slice a frame later: one end.
 TEST_F(TeethScene, ALevelEndsOnceWhenTheLastToolAlsoFinishesTheGame) {
     openLevel(7);
