@@ -35,6 +35,8 @@ void register_dentist() {
     GameplayCommonManager::register_type();
     FaceRotation::register_type();
     SetExpression::register_type();
+    SpriteRendererEyeBlink::register_type();
+    CharacterExpressionAnim::register_type();
     DentistBarTool::register_type();
     CheckupTool::register_type();
     OxygenMaskTool::register_type();

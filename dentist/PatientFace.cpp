@@ -1,5 +1,6 @@
 #include "dentist/PatientFace.h"
 
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "engine/input/Input.h"
@@ -29,6 +30,7 @@ void FaceRotation::StartFaceAnim() {
 }
 
 void FaceRotation::StopFaceAnim() {
+    engine::log_info("STOP");
     stop_sequence("FaceRotationE");
     rotate_local_z(game_object(), 0, 0.5f);
 }
@@ -121,4 +123,75 @@ void SetExpression::register_type() {
         .method("DisableAll", &S::DisableAll)
         .method("StartFace", &S::StartFace)
         .method("StopFace", &S::StopFace);
+}
+
+void SpriteRendererEyeBlink::start_blinking() {
+    renderer_ = get_component<engine::SpriteRenderer>();
+    open_ = engine::Sprite::placeholder(eyeFullOpenLocation);
+    half_ = engine::Sprite::placeholder(eyeHalfOpenLocation);
+    closed_ = engine::Sprite::placeholder(eyeFullClosLocation);
+    start_sequence("SpriteBlinkE");
+}
+
+void SpriteRendererEyeBlink::show_eyes(const engine::Sprite& sprite) {
+    if (renderer_) renderer_->sprite = sprite;
+}
+
+engine::Sequence SpriteRendererEyeBlink::SpriteBlinkE() {
+    co_await engine::Wait{2};
+    for (;;) {
+        ran = engine::Random::range(1, 4);
+        animExecution = engine::Random::range(1, 3);
+        show_eyes(open_);
+        for (int i = 0; i < animExecution; ++i) {
+            co_await engine::Wait{0.1f};
+            show_eyes(half_);
+            co_await engine::Wait{0.05f};
+            show_eyes(closed_);
+            co_await engine::Wait{0.1f};
+            show_eyes(half_);
+            co_await engine::Wait{0.05f};
+            show_eyes(open_);
+        }
+        co_await engine::Wait{static_cast<float>(ran)};
+    }
+}
+
+void SpriteRendererEyeBlink::register_type() {
+    using T = SpriteRendererEyeBlink;
+    engine::Registry::instance()
+        .add<T>("SpriteRendererEyeBlink")
+        .base<kit::EyeBlinker>()
+        .field("eyeFullOpenLocation", &T::eyeFullOpenLocation)
+        .field("eyeHalfOpenLocation", &T::eyeHalfOpenLocation)
+        .field("eyeFullClosLocation", &T::eyeFullClosLocation)
+        .sequence("SpriteBlinkE", &T::SpriteBlinkE);
+}
+
+void CharacterExpressionAnim::OnEnable() {
+    imgOfExpression = get_component<engine::Image>();
+    start_sequence("AnimationE");
+}
+
+engine::Sequence CharacterExpressionAnim::AnimationE() {
+    for (;;) {
+        for (const engine::Sprite& frame : spriteOfExpression) {
+            if (imgOfExpression) imgOfExpression->sprite = frame;
+            co_await engine::Wait{0.05f};
+        }
+        co_await engine::Wait{1};
+        for (auto frame = spriteOfExpression.rbegin(); frame != spriteOfExpression.rend(); ++frame) {
+            if (imgOfExpression) imgOfExpression->sprite = *frame;
+            co_await engine::Wait{0.05f};
+        }
+        co_await engine::Wait{2};
+    }
+}
+
+void CharacterExpressionAnim::register_type() {
+    using T = CharacterExpressionAnim;
+    engine::Registry::instance()
+        .add<T>("CharacterExpressionAnim")
+        .field("spriteOfExpression", &T::spriteOfExpression)
+        .sequence("AnimationE", &T::AnimationE);
 }
