@@ -6,12 +6,15 @@
 #include "engine/Ref.h"
 #include "general/LevelEnd.h"
 
-// The bandage that ends the arm, finger and knee levels, one design: the tool vanishes into the bandage that
-// grows on the cut, the tray leaves and the level's popup follows; a row holds a level's numbers.
+// The bandage that ends the head, arm, finger and knee levels, one design: the tool is laid on the wound
+// (head) or vanishes into the bandage that grows on the cut, the tray leaves and the level's popup follows; a
+// row holds a level's numbers.
 namespace GeneralHospital_Module {
 
 struct BandageRow {
     const char* member;
+    const char* target;
+    bool toolStays;  // the head's bandage is itself laid on the wound
     engine::Vector3 grownScale;
     bool toolMoves;  // the arm's tool slides to (-10, 3, 0) as it vanishes
     float burstDelay;
@@ -39,6 +42,10 @@ class BandageStep : public LastStep {
     bool done_ = false;
 };
 
+class BandageCollision : public BandageStep {
+  public:
+    BandageCollision() : BandageStep("BandageCollision") {}
+};
 class armBandageCollision : public BandageStep {
   public:
     armBandageCollision() : BandageStep("armBandageCollision") {}

@@ -3,9 +3,7 @@
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "engine/tween/iTween.h"
-#include "general/MyConstants_Genral.h"
 #include "general/SelectionManager.h"
-#include "kit/MyUtils.h"
 
 namespace GeneralHospital_Module {
 
@@ -110,35 +108,11 @@ void PlierCollision::register_type() {
         .sequence("PlierOnTray", &PlierCollision::PlierOnTray);
 }
 
-void BandageCollision::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.name() != "InjurySmall") return;
-    play(&SoundController::BandageSound);
-    own_box(false);
-    lock();
-    transform().set_parent(&other.transform(), true);
-    move({-10, 3, 0}, 0.4f);
-    manager().TrayAnim(4);
-    start_sequence(FinishAfter(&other.game_object()));
-    MyUtils::SetBool(MyConstants_Genral::LEVEL_2_UNLOCK, true);
-}
-
-engine::Sequence BandageCollision::FinishAfter(engine::Ref<engine::GameObject> target) {
-    co_await engine::Wait{1.5f};
-    finish_level(*target);
-}
-
-void BandageCollision::register_type() {
-    engine::Registry::instance()
-        .add<BandageCollision>("GeneralHospital_Module.BandageCollision")
-        .base<LastStep>();
-}
-
 void register_head_level() {
     CottonCollision::register_type();
     TissueCollision::register_type();
     SprayCollision::register_type();
     PlierCollision::register_type();
-    BandageCollision::register_type();
 }
 
 }  // namespace GeneralHospital_Module

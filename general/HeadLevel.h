@@ -48,12 +48,7 @@ class PlierCollision : public Step {
     static void register_type();
 };
 
-class BandageCollision : public LastStep {
-  public:
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
-    engine::Sequence FinishAfter(engine::Ref<engine::GameObject> target);
-    static void register_type();
-};
+// The bandage that ends this level is one of the bandages of Bandage.h.
 
 void register_head_level();
 

@@ -198,6 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct BandageCase {
     const char* type;
+    const char* target;
+    bool toolStays;  // laid on the wound itself, not vanished into a grown bandage
     float popupAt;
     const char* unlocks;
     int trayHint;
@@ -206,7 +208,8 @@ struct BandageCase {
 class Bandages : public GeneralSteps, public ::testing::WithParamInterface<BandageCase> {};
 
 // The unlock key is stored at the contact, the tray's last hint goes at once, the popup comes at the level's
-// time; the knee, seventh on the selection screen, opens button 8.
+// time; the head's bandage is laid on the wound, the others vanish into the one that grows on the cut; the
+// knee, seventh on the selection screen, opens button 8.
 TEST_P(Bandages, StoreTheKeyAtOnceAndShowThePopupInTime) {
     const BandageCase& c = GetParam();
     auto ps = [](const char* name) { return sparks(name); };
@@ -224,14 +227,18 @@ TEST_P(Bandages, StoreTheKeyAtOnceAndShowThePopupInTime) {
                  {"completeParticle1", scene_ref("Canvas/Popup/C1", "ParticleSystem")},
                  {"completeParticle2", scene_ref("Canvas/Popup/C2", "ParticleSystem")},
                  {"completeParticle3", scene_ref("Canvas/Popup/C3", "ParticleSystem")}};
-    load(Json::array(
-        {ui("Bandage", {image(), step, box()}, {sparks()}), target("Cut"), ui("OnCut", {image()}), popup}));
+    load(Json::array({ui("Bandage", {image(), step, box()}, {sparks()}), target(c.target),
+                      ui("OnCut", {image()}), popup}));
     manager().show_hint(c.trayHint, true);
-    component<GeneralHospital_Module::Step>("Canvas/Bandage").OnTriggerEnter2D(collider("Cut"));
+    engine::Collider2D& tool = collider("Bandage");
+    engine::Collider2D& wound = collider(c.target);
+    component<GeneralHospital_Module::Step>("Canvas/Bandage").OnTriggerEnter2D(wound);
     EXPECT_EQ(engine::Prefs::current().get_int(c.unlocks, 0), 1);
     EXPECT_FALSE(active("Canvas/Hints/Hint" + std::to_string(c.trayHint)));
-    EXPECT_FALSE(collider("Cut").enabled());
-    EXPECT_FALSE(picture("Bandage").enabled());
+    EXPECT_EQ(wound.enabled(), c.toolStays);
+    EXPECT_EQ(tool.enabled(), !c.toolStays);
+    EXPECT_EQ(tool.get_component<engine::Image>()->enabled(), c.toolStays);
+    EXPECT_EQ(tool.transform().parent() == &wound.transform(), c.toolStays);
     if (c.popupAt > 0) {
         sim.run(c.popupAt - 0.05f);
         EXPECT_FALSE(active("Canvas/Popup"));
@@ -247,9 +254,10 @@ TEST_P(Bandages, StoreTheKeyAtOnceAndShowThePopupInTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     General, Bandages,
-    ::testing::Values(BandageCase{"armBandageCollision", 1.5f, "Genrallevel_6_unlock", 38},
-                      BandageCase{"FingerBandageCollision", 2.5f, "Genrallevel_7_unlock", 25},
-                      BandageCase{"KneeBandageCollsion", 0, "Genrallevel_8_unlock", 5}),
+    ::testing::Values(BandageCase{"BandageCollision", "InjurySmall", true, 3, "Genrallevel_1_unlock", 4},
+                      BandageCase{"armBandageCollision", "Cut", false, 1.5f, "Genrallevel_6_unlock", 38},
+                      BandageCase{"FingerBandageCollision", "Cut", false, 2.5f, "Genrallevel_7_unlock", 25},
+                      BandageCase{"KneeBandageCollsion", "Cut", false, 0, "Genrallevel_8_unlock", 5}),
     [](const ::testing::TestParamInfo<BandageCase>& info) { return std::string(info.param.type); });
 
 // ---- the tweezer and the side tray
