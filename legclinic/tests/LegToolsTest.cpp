@@ -252,4 +252,55 @@ TEST_F(LegTools, RepeatedStartsBeginOneDrawing) {
     EXPECT_FLOAT_EQ(component<engine::Image>("Canvas/Tray/SyringeSlot/Syringe/Barrel").fill_amount(), 0);
 }
 
+// The thumb-break level's bone panel, reached by its X-ray on the real scene.
+class LegBonePanel : public legtest::LegTest {
+  protected:
+    void SetUp() override {
+        boot(false);
+        ASSERT_TRUE(sim.load("5-ThumbBreakGameplay"));
+        sim.run(2.2);
+        drag("Canvas/Tray/XRaySlot/XRay", "Canvas/Leg/XRaySpot", 0.2f, 0.4f);
+        sim.run(8.6);
+        ASSERT_TRUE(active("Canvas/Panel/Surgery"));
+    }
+    const std::string tweezers = "Canvas/Panel/Surgery/PanelTray/BoneTweezerSlot/BoneTweezers";
+    const std::string tray = "Canvas/Panel/Surgery/BoneTray";
+};
+
+// Each broken piece counts once on the tray; the full tray slides out with the broken pieces hidden and comes
+// back with the clean ones, and from then on it takes no drop: carrying a clean piece over it leaves it on
+// the tweezers.
+TEST_F(LegBonePanel, TheFullTraySwapsItsPiecesAndTakesNoMore) {
+    auto& plate = component<HandPlateScript>(tray);
+    auto carry = [&](const std::string& piece) {
+        drag(tweezers, "Canvas/Panel/Surgery/Bone/" + piece, 0.2f, 0.4f);
+        sim.run(0.6);
+        drag(tweezers, tray, 0.2f, 0.4f);
+    };
+    carry("BrokenPiece (1)");
+    sim.run(0.3);
+    EXPECT_TRUE(active(tray + "/BrokenPiece (1)")) << "a piece settles on the tray it touches";
+    EXPECT_EQ(plate.dirtCount(), 1);
+    sim.run(0.8);
+    carry("BrokenPiece (2)");
+    EXPECT_EQ(plate.dirtCount(), 2);
+    sim.run(0.6);
+    EXPECT_FALSE(active(tray + "/BrokenPiece (1)")) << "the full tray leaves with its pieces hidden";
+    EXPECT_LT(object(tray).transform().local_position().x, 0) << "on its way out";
+    sim.run(1.2);
+    EXPECT_NEAR(object(tray).transform().local_position().x, 250, 0.5);
+    EXPECT_TRUE(active(tray + "/CleanPiece (1)"));
+    auto& bone = component<BoneTweezerToolScript>(tweezers);
+    EXPECT_TRUE(bone.isPickingDirts());
+    EXPECT_EQ(bone.dirtstoRemoveCount(), 2);
+
+    drag(tweezers, tray + "/CleanPiece (1)", 0.2f, 0.4f);
+    sim.run(0.7);
+    EXPECT_TRUE(bone.hasDirt());
+    drag(tweezers, tray, 0.2f, 0.4f);
+    sim.run(0.5);
+    EXPECT_TRUE(bone.hasDirt()) << "the tray is closed to drops after the removal";
+    EXPECT_EQ(plate.dirtCount(), 2);
+}
+
 }  // namespace
