@@ -115,6 +115,22 @@ TEST_F(LegStandAlone, AFailedLoadGivesTheScreenBack) {
     EXPECT_FALSE(component<engine::Image>("Canvas/Cover").enabled());
 }
 
+// A locked item's icon goes only when its key holds exactly 1.
+TEST_F(LegStandAlone, TheLockIconGoesWhenItsKeyIsOne) {
+    engine::Prefs::current().set_int("Unlocked", 1);
+    engine::Prefs::current().set_int("StoredTwo", 2);
+    std::string items;
+    for (const char* key : {"Unlocked", "StoredTwo", "Missing"})
+        items += std::string(items.empty() ? "" : ", ") + R"({"name": ")" + key +
+                 R"(", "components": [{"type": "FootSurgery_Module.KeyToCheck", "keyToCheck": ")" + key +
+                 R"(", "videoLockIcon": {"ref": ")" + key + R"(/Lock"}}], "children": [{"name": "Lock"}]})";
+    ASSERT_TRUE(sim.load_json(R"({"objects": [)" + items + "]}", "Locks"));
+    sim.frames(1);
+    EXPECT_FALSE(active("Unlocked/Lock"));
+    EXPECT_TRUE(active("StoredTwo/Lock"));
+    EXPECT_TRUE(active("Missing/Lock"));
+}
+
 const char* kSettings = R"({"objects": [
   {"name": "Canvas", "rect_transform": {"anchored_position": [0, 0], "size": [1280, 720]}, "components": [{"type": "Canvas"}],
    "children": [
