@@ -12,77 +12,22 @@ namespace GeneralHospital_Module {
 
 const BottleRow& BottleRow::of(const std::string& member) {
     using L = BottleRow::Liquid;
+    // clang-format off
     static const std::vector<BottleRow> rows = {
-        {"ArmAntisepticCollision",
-         "Cut",
-         false,
-         37,
-         false,
-         0.001f,
-         true,
-         true,
-         {204, 798, 0},
-         0.5f,
-         80,
-         0.5f,
-         L::UnderCut,
-         {},
-         0.5f,
-         0,
-         2.5f,
-         3.5f,
-         1.5f,
-         {0, 34, 165},
-         1,
-         0,
-         true},
-        {"AntisepticCollision",
-         "Cut",
-         false,
-         16,
-         false,
-         0.001f,
-         true,
-         true,
-         {-121, 848, 0},
-         0.5f,
-         -80,
-         0.5f,
-         L::UnderCutAt,
-         {7, -34, 0},
-         0.5f,
-         0,
-         2.5f,
-         3.5f,
-         1.5f,
-         {0, 34, 165},
-         1,
-         0,
-         true},
-        {"ShoulderAntisepticCollision",
-         "Chalay",
-         true,
-         3,
-         true,
-         0.01f,
-         false,
-         false,
-         {60, 749, 0},
-         1,
-         70,
-         0,
-         L::Stays,
-         {},
-         1,
-         0.5f,
-         1,
-         1.8f,
-         0,
-         {0, 25, 0},
-         0.6f,
-         0.5f,
-         false},
+        // member, target, byTag, hint, findsLiquidByName, hideAtStart, unscaledStart, cutBoxOff,
+        //   pourAt, moveTime, angle, turnTime, liquid, liquidAt,
+        //   firstWait, showDelay, showTime, holdTime, hideTime, rest, restTime, burstDelay, burstUnderCut, reopensCut
+        {"ArmAntisepticCollision", "Cut", false, 37, false, 0.001f, true, true,
+         {204, 798, 0}, 0.5f, 80, 0.5f, L::UnderCut, {},
+         0.5f, 0, 2.5f, 3.5f, 1.5f, {0, 34, 165}, 1, 0, true, true},
+        {"AntisepticCollision", "Cut", false, 16, false, 0.001f, true, true,
+         {-121, 848, 0}, 0.5f, -80, 0.5f, L::UnderCutAt, {7, -34, 0},
+         0.5f, 0, 2.5f, 3.5f, 1.5f, {0, 34, 165}, 1, 0, true, false},
+        {"ShoulderAntisepticCollision", "Chalay", true, 3, true, 0.01f, false, false,
+         {60, 749, 0}, 1, 70, 0, L::Stays, {},
+         1, 0.5f, 1, 1.8f, 0, {0, 25, 0}, 0.6f, 0.5f, false, false},
     };
+    // clang-format on
     for (const BottleRow& r : rows)
         if (member == r.member) return r;
     throw std::logic_error("no bottle row for " + member);
@@ -138,8 +83,7 @@ engine::Sequence BottleStep::OintmentAppear(engine::Ref<engine::GameObject> cut)
     else
         finish_burst_in_place();
     if (!cut) co_return;
-    // The arm's cut takes the bandage next; the finger's driver call switches its collider back on itself.
-    if (row_.cutBoxOff && row_.member != std::string("AntisepticCollision")) set_box(*cut, true);
+    if (row_.reopensCut) set_box(*cut, true);
     after_pour(*cut);
 }
 

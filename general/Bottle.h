@@ -37,6 +37,7 @@ struct BottleRow {
     float restTime;
     float burstDelay;    // after the bottle leaves
     bool burstUnderCut;  // else where the scene put the particle
+    bool reopensCut;     // the arm's cut takes the bandage next; the finger's driver call reopens it itself
 
     static const BottleRow& of(const std::string& member);
 };
