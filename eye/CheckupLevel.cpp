@@ -11,10 +11,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprites.h"
 #include "eye/CheckupTools.h"
-#include "eye/EyeServices.h"
 #include "eye/MyConstants_Eye.h"
 #include "eye/MyUtils_Eye.h"
 #include "eye/SoundController_Eye.h"
+#include "services/GameplayAds.h"
 
 namespace eye {
 
@@ -39,7 +39,7 @@ void GamePlayCommonManager::Start() {
         _soundController->STOP_SplashBackgroundMusicSound();
         _soundController->PLAY_GamePlayMusicSound();
     }
-    show_banner();
+    GameplayAds::show_banner();
 }
 
 void GamePlayCommonManager::ToolCountCounter() {

@@ -6,11 +6,11 @@
 #include "engine/input/Input.h"
 #include "engine/render/Sprites.h"
 #include "engine/tween/iTween.h"
-#include "eye/EyeServices.h"
 #include "eye/Fade_Eye.h"
 #include "eye/MyConstants_Eye.h"
 #include "eye/MyUtils_Eye.h"
 #include "eye/SoundController_Eye.h"
+#include "services/GameplayAds.h"
 
 namespace eye {
 
@@ -37,7 +37,7 @@ void scale_local(engine::GameObject& go, float to, float time, engine::EaseType 
 }  // namespace
 
 void GamePlay2Manager::Start() {
-    show_banner();
+    GameplayAds::show_banner();
     _soundController = engine::find_object_of_type<SoundController_Eye>();
     if (eyeBaseGO) imgOfEyeBase = eyeBaseGO->get_component<engine::Image>();
     spriteOfEyeBase1 = engine::Sprites::load("Gameplay-2/Character/1");

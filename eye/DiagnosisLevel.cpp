@@ -4,11 +4,11 @@
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/tween/iTween.h"
-#include "eye/EyeServices.h"
 #include "eye/Fade_Eye.h"
 #include "eye/MyConstants_Eye.h"
 #include "eye/MyUtils_Eye.h"
 #include "eye/SoundController_Eye.h"
+#include "services/GameplayAds.h"
 
 namespace eye {
 
@@ -26,7 +26,7 @@ const LevelEnd GamePlay1Manager::kLevelEnd{
 };
 
 void GamePlay1Manager::Start() {
-    show_banner();
+    GameplayAds::show_banner();
     findBankAndFade();
     eyeInfected = MyUtils_Eye::GetBool(MyConstants_Eye::EYE_INFECTED);
     if (eyeInfected) {

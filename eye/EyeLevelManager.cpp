@@ -8,7 +8,6 @@
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "eye/Constants_Eye.h"
-#include "eye/EyeServices.h"
 #include "eye/Fade_Eye.h"
 #include "eye/MyConstants_Eye.h"
 #include "eye/MyUtils_Eye.h"
@@ -16,6 +15,7 @@
 #include "eye/SoundController_Eye.h"
 #include "frame/Exit_HeartInjection.h"
 #include "frame/Gameplay_Selection.h"
+#include "services/GameplayAds.h"
 
 namespace eye {
 
@@ -130,11 +130,11 @@ engine::Sequence EyeLevelManager::returnToHub(LevelEnd::Road road, bool afterDon
         co_await engine::Wait{1.5f};
     }
     Loading->set_active(true);
-    if (road.hideFirst) hide_banner();
+    if (road.hideFirst) GameplayAds::hide_banner();
     co_await engine::Wait{road.beforeHide};
-    if (!road.hideFirst) hide_banner();
+    if (!road.hideFirst) GameplayAds::hide_banner();
     co_await engine::Wait{road.beforeAd};
-    show_gated_interstitial();
+    GameplayAds::show_gated_interstitial();
     co_await engine::Wait{road.afterAd};
     engine::load_scene("ModeSelection");
 }

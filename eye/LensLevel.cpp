@@ -12,10 +12,10 @@
 #include "engine/tween/iTween.h"
 #include "engine/ui/RectTransform.h"
 #include "eye/Constants_Eye.h"
-#include "eye/EyeServices.h"
 #include "eye/Fade_Eye.h"
 #include "eye/MyUtils_Eye.h"
 #include "eye/SoundController_Eye.h"
+#include "services/GameplayAds.h"
 #include "services/VideoUnavailablePresenter.h"
 
 namespace eye {
@@ -57,7 +57,7 @@ engine::RectTransform* rect_of(engine::Component& c) {
 // ---- manager
 
 void GamePlay4Manager::Start() {
-    show_banner();
+    GameplayAds::show_banner();
     if (Constants_Eye::GP_NO == 8) {
         ActivateGlassGamePlay();
     } else {
@@ -369,7 +369,7 @@ void TrayGlassesTool::ObjectPointerDown() {
 
 void TrayGlassesTool::ObjectPointerUp() {
     if (!itemPrefBool) {
-        show_rewarded(engine::bind_weak(this, &TrayGlassesTool::UnlockGlasses), [] {
+        GameplayAds::show_rewarded(engine::bind_weak(this, &TrayGlassesTool::UnlockGlasses), [] {
             if (auto popup = VideoUnavailablePresenter::Instance()) popup->ShowVideoUnavailablePopup();
         });
         return;

@@ -9,12 +9,12 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "eye/Constants_Eye.h"
-#include "eye/EyeServices.h"
 #include "eye/MyConstants_Eye.h"
 #include "eye/MyUtils_Eye.h"
 #include "eye/SoundController_Eye.h"
 #include "frame/Exit_HeartInjection.h"
 #include "frame/InjectionSoundController.h"
+#include "services/GameplayAds.h"
 
 void SelectionScreen_Eye::Start() {
     CheckLevelLock();
@@ -29,7 +29,7 @@ void SelectionScreen_Eye::Start() {
         if (!_Sce->_splashBackgroundMusicSound || !_Sce->_splashBackgroundMusicSound->is_playing())
             _Sce->PLAY_SplashBackgroundMusicSound();
     }
-    eye::show_banner();
+    GameplayAds::show_banner();
     if (!FromNext_Eye) return;
     level = Constants_Eye::GP_NO + 1;
     if (level > 7) {

@@ -6,12 +6,12 @@
 #include "engine/Transform.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Button.h"
-#include "eye/EyeServices.h"
 #include "eye/MyConstants_Eye.h"
 #include "eye/MyUtils_Eye.h"
 #include "eye/SelectionScreen_Eye.h"
 #include "eye/SoundController_Eye.h"
 #include "frame/Exit_HeartInjection.h"
+#include "services/GameplayAds.h"
 
 void SettingButtonsScript_Eye::Start() {
     exit = engine::find_object_of_type<Exit_HeartInjection>();
@@ -47,7 +47,7 @@ void SettingButtonsScript_Eye::settingBtnClick() {
         engine::Vector3 music = musicBtn->transform().local_position();
         slide(*homeBtn, {home.x, home.y - 107, 0}, 0, false);
         slide(*musicBtn, {music.x, music.y - 212, 0}, 0.2f, true);
-        eye::show_interstitial();
+        GameplayAds::show_interstitial();
     } else {
         settingClick = true;
         engine::Vector3 gear = settingBtn->transform().local_position();

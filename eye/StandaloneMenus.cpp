@@ -10,13 +10,13 @@
 #include "engine/Reflection.h"
 #include "engine/render/Sprites.h"
 #include "engine/tween/iTween.h"
-#include "eye/EyeServices.h"
 #include "eye/Fade_Eye.h"
 #include "eye/MyConstants_Eye.h"
 #include "eye/MyUtils_Eye.h"
 #include "eye/SoundController_Eye.h"
 #include "frame/Exit_HeartInjection.h"
 #include "platform/Services.h"
+#include "services/GameplayAds.h"
 
 namespace eye {
 
@@ -86,7 +86,7 @@ void MainMenu::Start() {
     }
     start_sequence(ButtonsIn());
     invoke_repeating("LenseAnimation", 1, 2);
-    show_banner();
+    GameplayAds::show_banner();
 }
 
 void MainMenu::Update() {
@@ -138,10 +138,10 @@ engine::Sequence MainMenu::Play() {
     scale_local(playButton, 1, 0.15f);
     if (Fade_Eye::instance) Fade_Eye::instance->FadeIn();
     co_await engine::Wait{1};
-    hide_banner();
+    GameplayAds::hide_banner();
     if (loading) loading->set_active(true);
     co_await engine::Wait{1.5f};
-    show_interstitial();
+    GameplayAds::show_interstitial();
     co_await engine::Wait{2};
     engine::load_scene("SelectionScreen");
 }

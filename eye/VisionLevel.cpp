@@ -11,8 +11,8 @@
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/iTween.h"
 #include "eye/Constants_Eye.h"
-#include "eye/EyeServices.h"
 #include "eye/SoundController_Eye.h"
+#include "services/GameplayAds.h"
 
 namespace eye {
 
@@ -63,7 +63,7 @@ T take_at_random(std::vector<T>& pool, int* position = nullptr) {
 }  // namespace
 
 void GamePlay3Manager::Start() {
-    show_banner();
+    GameplayAds::show_banner();
     findBankAndFade();
     if (board123GO) imgOfBoard = board123GO->get_component<engine::Image>();
     switch (Constants_Eye::GP_NO) {

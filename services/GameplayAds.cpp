@@ -1,10 +1,10 @@
-#include "general/GeneralAds.h"
+#include "services/GameplayAds.h"
 
 #include "platform/AdTypes.h"
 #include "services/DateChecker.h"
 #include "services/Tavrisk.h"
 
-namespace GeneralHospital_Module::ads {
+namespace GameplayAds {
 
 void show_banner() {
     if (engine::Ref<Tavrisk> facade = Tavrisk::Instance())
@@ -20,9 +20,18 @@ void show_interstitial() {
     if (engine::Ref<Tavrisk> facade = Tavrisk::Instance()) facade->ShowInterestitial("Gameplay");
 }
 
-void show_gated_interstitial() {
+bool date_gate_open() {
     engine::Ref<DateChecker> gate = DateChecker::Instance();
-    if (gate && gate->isAhead) show_interstitial();
+    return gate && gate->isAhead;
 }
 
-}  // namespace GeneralHospital_Module::ads
+void show_gated_interstitial() {
+    if (date_gate_open()) show_interstitial();
+}
+
+void show_rewarded(std::function<void()> completed, std::function<void()> failed) {
+    if (engine::Ref<Tavrisk> facade = Tavrisk::Instance())
+        facade->showRewardedVideoAds("Gameplay", std::move(completed), std::move(failed));
+}
+
+}  // namespace GameplayAds
