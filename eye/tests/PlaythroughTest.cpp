@@ -3,10 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Scenario.h"
-#include "engine/Assets.h"
 #include "frame/Gameplay_Selection.h"
-#include "game_registry.h"
+#include "kit/tests/Playthrough.h"
 
 namespace {
 
@@ -20,67 +18,28 @@ struct Level {
     std::string alsoKept;
 };
 
-app::ScenarioResult play(const std::string& level) {
-    game::register_all();
-    return app::run_scenario_file(engine::Assets::default_root() + "/eye/playthroughs/" + level + ".json",
-                                  {});
-}
-
-std::vector<std::string> scenes_after(const app::ScenarioResult& r, const std::string& first) {
-    std::vector<std::string> out;
-    bool on = false;
-    for (auto& e : r.trace) {
-        if (e.kind != "scene") continue;
-        on = on || e.name == first;
-        if (on) out.push_back(e.name);
-    }
-    return out;
-}
-
-// The eye unlock keys the game writes itself (the playthrough's own entries come before the first scene).
-std::vector<std::string> unlocks_written(const app::ScenarioResult& r) {
-    std::vector<std::string> keys;
-    bool started = false;
-    for (auto& e : r.trace) {
-        started = started || e.kind == "scene";
-        if (started && e.kind == "key" && e.name.starts_with("level_") && e.name.ends_with("_unlock_Eye"))
-            keys.push_back(e.name);
-    }
-    return keys;
-}
-
-bool wrote_one(const app::ScenarioResult& r, const std::string& key) {
-    bool started = false, wrote = false;
-    for (auto& e : r.trace) {
-        started = started || e.kind == "scene";
-        if (started && e.kind == "key" && e.name == key) wrote = e.data == 1;
-    }
-    return wrote;
-}
-
 class EyePlaythroughs : public ::testing::TestWithParam<Level> {};
 
 // Every eye level plays from the hub's eye mode through "_SelectionScreen" to its popup's Done by real drags,
 // holds and taps on its real scene files, and leaves the hub to open the next step of the level path.
 TEST_P(EyePlaythroughs, PlaysFromTheHubToTheHub) {
     const Level& l = GetParam();
-    app::ScenarioResult r = play(l.name);
+    app::ScenarioResult r = kittest::play_through("eye", std::string(l.name) + ".json");
     ASSERT_TRUE(r.ok) << r.message;
     std::vector<std::string> expected = {"_SelectionScreen"};
     expected.insert(expected.end(), l.scenes.begin(), l.scenes.end());
     expected.push_back("ModeSelection");
-    EXPECT_EQ(scenes_after(r, "_SelectionScreen"), expected);
-    EXPECT_EQ(unlocks_written(r),
+    EXPECT_EQ(kittest::scenes(r, "_SelectionScreen"), expected);
+    EXPECT_EQ(kittest::keys_written(r, "level_", "_unlock_Eye"),
               l.unlocks.empty() ? std::vector<std::string>{} : std::vector<std::string>{l.unlocks});
     // The path step being played was 0: its level end marks step 1 and Done asks the hub for it.
-    EXPECT_TRUE(wrote_one(r, "level1"));
+    EXPECT_TRUE(kittest::wrote_one(r, "level1"));
     EXPECT_TRUE(Gameplay_Selection::next);
     EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 1);
     if (!l.alsoKept.empty()) {
-        EXPECT_TRUE(wrote_one(r, l.alsoKept)) << l.alsoKept;
+        EXPECT_TRUE(kittest::wrote_one(r, l.alsoKept)) << l.alsoKept;
     }
-    for (auto& e : r.trace)
-        EXPECT_FALSE(e.kind == "log" && e.name == "error") << e.data.dump();
+    kittest::expect_no_errors(r);
 }
 
 INSTANTIATE_TEST_SUITE_P(

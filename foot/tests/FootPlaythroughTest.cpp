@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <string>
 #include <vector>
 
-#include "app/Scenario.h"
-#include "engine/Assets.h"
-#include "game_registry.h"
+#include "kit/tests/Playthrough.h"
 
 namespace {
 
@@ -22,31 +19,12 @@ std::string name_of(const testing::TestParamInfo<Level>& info) {
     return "Level" + std::to_string(info.param.number);
 }
 
-// The keys the game itself wrote, after the playthrough's own store entries.
-std::vector<std::string> keys_written(const app::ScenarioResult& r) {
-    std::vector<std::string> keys;
-    bool started = false;
-    for (auto& e : r.trace) {
-        started = started || e.kind == "scene";
-        if (started && e.kind == "key") keys.push_back(e.name);
-    }
-    return keys;
-}
-
+// "Completed Level3" and the like.
 std::vector<std::string> progression(const app::ScenarioResult& r) {
     std::vector<std::string> out;
-    for (auto& e : r.trace)
-        if (e.kind == "analytics" && e.name == "LevelProgression")
-            for (auto& p : e.data["params"])
-                out.push_back(p[0].get<std::string>() + " " + p[1].get<std::string>());
+    for (auto& [name, value] : kittest::event_params(r, "LevelProgression"))
+        out.push_back(name + " " + value.get<std::string>());
     return out;
-}
-
-std::string last_scene(const app::ScenarioResult& r) {
-    std::string scene;
-    for (auto& e : r.trace)
-        if (e.kind == "scene") scene = e.name;
-    return scene;
 }
 
 class FootPlaythrough : public testing::TestWithParam<Level> {};
@@ -55,16 +33,12 @@ class FootPlaythrough : public testing::TestWithParam<Level> {};
 // scene, and OK brings the child back to the foot selection screen with the next level open.
 TEST_P(FootPlaythrough, PlaysToThePopupAndBackToTheSelection) {
     const Level& l = GetParam();
-    game::register_all();
-    app::ScenarioResult r =
-        app::run_scenario_file(engine::Assets::default_root() + "/foot/playthroughs/" + l.file, {});
+    app::ScenarioResult r = kittest::play_through("foot", l.file);
     ASSERT_TRUE(r.ok) << r.message;
-    EXPECT_EQ(last_scene(r), "SelectionScene_FootSurgery");
-    std::vector<std::string> keys = keys_written(r);
-    auto wrote = [&](const std::string& k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); };
-    EXPECT_TRUE(wrote(l.doneKey));
-    EXPECT_TRUE(wrote(l.unlockKey));
-    EXPECT_FALSE(wrote("TotalCoins")) << "the foot popup pays no coins";
+    EXPECT_EQ(kittest::last_scene(r), "SelectionScene_FootSurgery");
+    EXPECT_TRUE(kittest::wrote(r, l.doneKey));
+    EXPECT_TRUE(kittest::wrote(r, l.unlockKey));
+    EXPECT_FALSE(kittest::wrote(r, "TotalCoins")) << "the foot popup pays no coins";
     // The popup's events name its own level.
     std::string level = "Level" + std::to_string(l.number);
     std::vector<std::string> events = progression(r);

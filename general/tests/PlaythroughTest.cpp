@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "app/Scenario.h"
-#include "engine/Assets.h"
 #include "frame/Gameplay_Selection.h"
-#include "game_registry.h"
+#include "kit/tests/Playthrough.h"
 
 namespace {
+
+using kittest::expect_no_errors;
+using kittest::scenes;
+using kittest::wrote_one;
 
 struct Level {
     const char* file;
@@ -20,54 +22,18 @@ struct Level {
 };
 
 app::ScenarioResult play(const std::string& file) {
-    game::register_all();
-    return app::run_scenario_file(engine::Assets::default_root() + "/general/playthroughs/" + file + ".json",
-                                  {});
+    return kittest::play_through("general", file + ".json");
 }
 
-std::vector<std::string> scenes_from(const app::ScenarioResult& r, const std::string& first) {
-    std::vector<std::string> out;
-    bool on = false;
-    for (auto& e : r.trace) {
-        if (e.kind != "scene") continue;
-        on = on || e.name == first;
-        if (on) out.push_back(e.name);
-    }
-    return out;
-}
-
-// The general unlock keys the game writes itself (the playthrough's own entries come before the first scene).
 std::vector<std::string> unlocks_written(const app::ScenarioResult& r) {
-    std::vector<std::string> keys;
-    bool started = false;
-    for (auto& e : r.trace) {
-        started = started || e.kind == "scene";
-        if (started && e.kind == "key" && e.name.starts_with("Genrallevel_")) keys.push_back(e.name);
-    }
-    return keys;
-}
-
-bool wrote_one(const app::ScenarioResult& r, const std::string& key) {
-    bool started = false, wrote = false;
-    for (auto& e : r.trace) {
-        started = started || e.kind == "scene";
-        if (started && e.kind == "key" && e.name == key) wrote = e.data == 1;
-    }
-    return wrote;
+    return kittest::keys_written(r, "Genrallevel_");
 }
 
 std::vector<std::string> completions(const app::ScenarioResult& r) {
     std::vector<std::string> out;
-    for (auto& e : r.trace)
-        if (e.kind == "analytics" && e.name == "LevelProgression")
-            for (auto& p : e.data["params"])
-                if (p[0] == "LevelCompleted") out.push_back(p[1].get<std::string>());
+    for (auto& [name, value] : kittest::event_params(r, "LevelProgression"))
+        if (name == "LevelCompleted") out.push_back(value.get<std::string>());
     return out;
-}
-
-void no_errors(const app::ScenarioResult& r) {
-    for (auto& e : r.trace)
-        EXPECT_FALSE(e.kind == "log" && e.name == "error") << e.data.dump();
 }
 
 class GeneralPlaythroughs : public ::testing::TestWithParam<Level> {};
@@ -79,7 +45,7 @@ TEST_P(GeneralPlaythroughs, PlaysFromTheHubToTheHub) {
     app::ScenarioResult r = play(l.file);
     ASSERT_TRUE(r.ok) << r.message;
     std::vector<std::string> expected = {"SelectionScene_GenralHospital", l.scene, "ModeSelection"};
-    std::vector<std::string> seen = scenes_from(r, "SelectionScene_GenralHospital");
+    std::vector<std::string> seen = scenes(r, "SelectionScene_GenralHospital");
     seen.resize(std::min(seen.size(), expected.size()));
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(unlocks_written(r),
@@ -92,7 +58,7 @@ TEST_P(GeneralPlaythroughs, PlaysFromTheHubToTheHub) {
     EXPECT_TRUE(wrote_one(r, "level1"));
     EXPECT_EQ(completions(r), std::vector<std::string>{"0"});
     EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 1);
-    no_errors(r);
+    expect_no_errors(r);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,12 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GeneralPath, ButtonTenPlaysTheHeadLevelAndTheHubGoesOnToTheEyeLevel) {
     app::ScenarioResult r = play("PathHead");
     ASSERT_TRUE(r.ok) << r.message;
-    std::vector<std::string> seen = scenes_from(r, "GeneralHeadSurgery");
+    std::vector<std::string> seen = scenes(r, "GeneralHeadSurgery");
     EXPECT_EQ(seen, (std::vector<std::string>{"GeneralHeadSurgery", "ModeSelection", "GeneralEyeSurgery"}));
     EXPECT_TRUE(wrote_one(r, "level10"));
     EXPECT_EQ(completions(r), std::vector<std::string>{"9"});
     EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 10);
-    no_errors(r);
+    expect_no_errors(r);
 }
 
 // Button 10 and then every Done: the hub opens each next general level of the path by itself, head to arm,
@@ -126,7 +92,7 @@ TEST(GeneralPath, ButtonTenPlaysTheHeadLevelAndTheHubGoesOnToTheEyeLevel) {
 TEST(GeneralPath, FromButtonTenTheHubPlaysOnThroughTheArmLevel) {
     app::ScenarioResult r = play("PathToArm");
     ASSERT_TRUE(r.ok) << r.message;
-    std::vector<std::string> seen = scenes_from(r, "GeneralHeadSurgery");
+    std::vector<std::string> seen = scenes(r, "GeneralHeadSurgery");
     EXPECT_EQ(seen, (std::vector<std::string>{"GeneralHeadSurgery", "ModeSelection", "GeneralEyeSurgery",
                                               "ModeSelection", "GeneralLipSurgery", "ModeSelection",
                                               "GeneralShoulderSurgery", "ModeSelection", "GeneralArmSurgery",
@@ -138,7 +104,7 @@ TEST(GeneralPath, FromButtonTenTheHubPlaysOnThroughTheArmLevel) {
         EXPECT_TRUE(wrote_one(r, "level" + std::to_string(step))) << step;
     EXPECT_EQ(completions(r), (std::vector<std::string>{"9", "10", "11", "12", "13"}));
     EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 14);
-    no_errors(r);
+    expect_no_errors(r);
 }
 
 }  // namespace

@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Scenario.h"
-#include "engine/Assets.h"
-#include "game_registry.h"
+#include "kit/tests/Playthrough.h"
 
 namespace {
 
@@ -19,44 +17,10 @@ struct Level {
     const char* character;  // the character key the level end opens, or nullptr
 };
 
-app::ScenarioResult play(const std::string& file) {
-    game::register_all();
-    return app::run_scenario_file(engine::Assets::default_root() + "/heart/playthroughs/" + file, {});
-}
-
-const nlohmann::json* last_key(const app::ScenarioResult& r, const std::string& key) {
-    const nlohmann::json* value = nullptr;
-    for (auto& e : r.trace)
-        if (e.kind == "key" && e.name == key) value = &e.data;
-    return value;
-}
-
-// The level keys the game itself writes: the playthrough's own store entries are traced before the first
-// scene.
-std::vector<std::string> unlocks_written(const app::ScenarioResult& r) {
-    std::vector<std::string> keys;
-    bool started = false;
-    for (auto& e : r.trace) {
-        started = started || e.kind == "scene";
-        if (started && e.kind == "key" && e.name.starts_with("level_") && e.name.ends_with("_unlock"))
-            keys.push_back(e.name);
-    }
-    return keys;
-}
-
-std::string last_scene(const app::ScenarioResult& r) {
-    std::string scene;
-    for (auto& e : r.trace)
-        if (e.kind == "scene") scene = e.name;
-    return scene;
-}
-
 std::vector<std::string> completions(const app::ScenarioResult& r) {
     std::vector<std::string> levels;
-    for (auto& e : r.trace)
-        if (e.kind == "analytics" && e.name == "LevelProgression_Heart")
-            for (auto& p : e.data["params"])
-                if (p[0] == "Completed") levels.push_back(p[1].get<std::string>());
+    for (auto& [name, value] : kittest::event_params(r, "LevelProgression_Heart"))
+        if (name == "Completed") levels.push_back(value.get<std::string>());
     return levels;
 }
 
@@ -66,20 +30,20 @@ class HeartPlaythrough : public ::testing::TestWithParam<Level> {};
 // for levels 1 to 3, the transplant for levels 2 to 8.
 TEST_P(HeartPlaythrough, PlaysToItsEnd) {
     const Level& l = GetParam();
-    app::ScenarioResult r = play(l.file);
+    app::ScenarioResult r = kittest::play_through("heart", l.file);
     ASSERT_TRUE(r.ok) << r.message;
-    EXPECT_EQ(last_scene(r), l.last_scene);
-    EXPECT_EQ(unlocks_written(r), l.unlocks) << "each level opens the next once, and the last opens none";
-    const nlohmann::json* coins = last_key(r, "TotalCoins");
+    EXPECT_EQ(kittest::last_scene(r), l.last_scene);
+    EXPECT_EQ(kittest::keys_written(r, "level_", "_unlock"), l.unlocks)
+        << "each level opens the next once, and the last opens none";
+    const nlohmann::json* coins = kittest::last_key(r, "TotalCoins");
     EXPECT_EQ(coins ? coins->get<int>() : 0, l.coins);
     EXPECT_EQ(completions(r), l.completed ? std::vector<std::string>{"Level" + std::to_string(l.completed)}
                                           : std::vector<std::string>{});
     if (l.character) {
-        const nlohmann::json* character = last_key(r, l.character);
+        const nlohmann::json* character = kittest::last_key(r, l.character);
         EXPECT_TRUE(character && *character == 1) << l.character;
     }
-    for (auto& e : r.trace)
-        EXPECT_FALSE(e.kind == "log" && e.name == "error") << e.data.dump();
+    kittest::expect_no_errors(r);
 }
 
 INSTANTIATE_TEST_SUITE_P(

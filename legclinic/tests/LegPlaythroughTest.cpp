@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/Scenario.h"
-#include "engine/Assets.h"
-#include "game_registry.h"
+#include "kit/tests/Playthrough.h"
 
 namespace {
 
@@ -20,31 +17,11 @@ std::string name_of(const testing::TestParamInfo<Level>& info) {
     return "FootLevel" + std::to_string(info.param.footLevel);
 }
 
-// The keys the game wrote, after the playthrough's own entries.
-std::vector<std::string> keys_written(const app::ScenarioResult& r) {
-    std::vector<std::string> keys;
-    bool started = false;
-    for (auto& e : r.trace) {
-        started = started || e.kind == "scene";
-        if (started && e.kind == "key") keys.push_back(e.name);
-    }
-    return keys;
-}
-
-std::vector<std::string> scenes(const app::ScenarioResult& r) {
-    std::vector<std::string> out;
-    for (auto& e : r.trace)
-        if (e.kind == "scene") out.push_back(e.name);
-    return out;
-}
-
 // The integer completion events the leg level logs beside the popup's own.
 int completions_of_five(const app::ScenarioResult& r) {
     int n = 0;
-    for (auto& e : r.trace)
-        if (e.kind == "analytics" && e.name == "LevelProgression")
-            for (auto& p : e.data["params"])
-                if (p[0] == "Completed" && p[1].is_number_integer() && p[1].get<int>() == 5) ++n;
+    for (auto& [name, value] : kittest::event_params(r, "LevelProgression"))
+        if (name == "Completed" && value.is_number_integer() && value.get<int>() == 5) ++n;
     return n;
 }
 
@@ -55,19 +32,15 @@ class LegPlaythrough : public testing::TestWithParam<Level> {};
 // twelfth), and OK returns to the selection screen.
 TEST_P(LegPlaythrough, PlaysFromTheSelectionToThePopupAndBack) {
     const Level& l = GetParam();
-    game::register_all();
-    app::ScenarioResult r =
-        app::run_scenario_file(engine::Assets::default_root() + "/legclinic/playthroughs/" + l.file, {});
+    app::ScenarioResult r = kittest::play_through("legclinic", l.file);
     ASSERT_TRUE(r.ok) << r.message;
-    std::vector<std::string> order = scenes(r);
+    std::vector<std::string> order = kittest::scenes(r);
     ASSERT_GE(order.size(), 3u);
     EXPECT_EQ(order[order.size() - 2], l.scene);
     EXPECT_EQ(order.back(), "SelectionScene_FootSurgery");
-    std::vector<std::string> keys = keys_written(r);
-    auto wrote = [&](const std::string& k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); };
-    EXPECT_TRUE(wrote("Surgery" + std::to_string(l.footLevel + 1)));
+    EXPECT_TRUE(kittest::wrote(r, "Surgery" + std::to_string(l.footLevel + 1)));
     std::string unlock = "level_" + std::to_string(l.footLevel + 1) + "_unlock_Foot";
-    EXPECT_EQ(wrote(unlock), l.footLevel < 12) << unlock;
+    EXPECT_EQ(kittest::wrote(r, unlock), l.footLevel < 12) << unlock;
     EXPECT_EQ(completions_of_five(r), 1);
 }
 

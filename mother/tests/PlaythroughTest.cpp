@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Scenario.h"
-#include "engine/Assets.h"
-#include "game_registry.h"
+#include "kit/tests/Playthrough.h"
 
 namespace {
 
@@ -16,37 +14,21 @@ struct Level {
     std::vector<std::string> progress;  // the LevelProgression parameters it reports
 };
 
-app::ScenarioResult play(const std::string& file) {
-    game::register_all();
-    return app::run_scenario_file(engine::Assets::default_root() + "/mother/playthroughs/" + file, {});
-}
-
-// The unlock keys the game itself writes: the playthrough's own store entries come before the first scene.
+// The unlock keys the game itself writes.
 std::vector<std::string> unlocks(const app::ScenarioResult& r) {
     std::vector<std::string> keys;
-    bool started = false;
-    for (auto& e : r.trace) {
-        started = started || e.kind == "scene";
-        bool unlock = e.name.starts_with("gameplay-") || (e.name.starts_with("level") && e.name.size() <= 7);
-        if (started && e.kind == "key" && unlock && e.name != "gameplay-0") keys.push_back(e.name);
+    for (auto& key : kittest::keys_written(r)) {
+        bool unlock = key.starts_with("gameplay-") || (key.starts_with("level") && key.size() <= 7);
+        if (unlock && key != "gameplay-0") keys.push_back(key);
     }
     return keys;
 }
 
 std::vector<std::string> progress(const app::ScenarioResult& r) {
     std::vector<std::string> out;
-    for (auto& e : r.trace)
-        if (e.kind == "analytics" && e.name == "LevelProgression" && e.data.contains("params"))
-            for (auto& p : e.data["params"])
-                if (p.size() == 2 && p[1].get<std::string>().starts_with("Level no "))
-                    out.push_back(p[0].get<std::string>() + " " + p[1].get<std::string>());
-    return out;
-}
-
-std::vector<std::string> scenes(const app::ScenarioResult& r) {
-    std::vector<std::string> out;
-    for (auto& e : r.trace)
-        if (e.kind == "scene") out.push_back(e.name);
+    for (auto& [name, value] : kittest::event_params(r, "LevelProgression"))
+        if (value.get<std::string>().starts_with("Level no "))
+            out.push_back(name + " " + value.get<std::string>());
     return out;
 }
 
@@ -66,9 +48,9 @@ class MotherPlaythroughs : public ::testing::TestWithParam<Level> {};
 // to its end and back to the module's selection screen.
 TEST_P(MotherPlaythroughs, PlaysToItsEndAndBackToTheSelectionScreen) {
     const Level& l = GetParam();
-    app::ScenarioResult r = play(l.file);
+    app::ScenarioResult r = kittest::play_through("mother", l.file);
     ASSERT_TRUE(r.ok) << r.message;
-    std::vector<std::string> seen = scenes(r);
+    std::vector<std::string> seen = kittest::scenes(r);
     ASSERT_GE(seen.size(), 2u);
     EXPECT_EQ(seen.back(), "SelectionScreen_Mother");
     EXPECT_EQ(seen[seen.size() - 2], l.scene);
@@ -76,8 +58,7 @@ TEST_P(MotherPlaythroughs, PlaysToItsEndAndBackToTheSelectionScreen) {
     EXPECT_EQ(progress(r), l.progress);
     // The hub switched the module's bank off; the level's own copy switched it back on.
     EXPECT_GT(sounds_in(r, l.scene), 5);
-    for (auto& e : r.trace)
-        if (e.kind == "log" && e.name == "error") ADD_FAILURE() << e.data.dump();
+    kittest::expect_no_errors(r);
 }
 
 INSTANTIATE_TEST_SUITE_P(
