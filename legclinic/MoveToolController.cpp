@@ -203,25 +203,20 @@ void MoveTool_Controller_2::register_type() {
 
 // ---- ToolsEventController
 
-void ToolsEventController::EnableTool() {
-    if (thisTweenScale) thisTweenScale->set_enabled(true);
-    canMove = true;
-}
-
-void ToolsEventController::ObjectBeginDrag() {
-    if (toolCollider) toolCollider->set_enabled(true);
+void ToolsEventController::BeginDrag() {
+    if (handCollider) handCollider->set_enabled(true);
     if (!canMove) return;
-    if (hasMoveAbleSprite && moveableSpriteObject) {
+    if (hasMoveAbleSprite && GO_movingSpriteObject) {
         if (auto* own = get_component<engine::Image>()) own->set_enabled(false);
-        moveableSpriteObject->set_active(true);
+        GO_movingSpriteObject->set_active(true);
     }
     isBegin = true;
-    if (thisTweenScale) thisTweenScale->set_enabled(false);
+    set_pulse(false);
     transform().set_position(pointer_world());
-    turn_world(game_object(), startingAngle, 0.5f, true);
+    turn_world(game_object(), startingRotation, 0.5f, true);
 }
 
-void ToolsEventController::ObjectDrag() {
+void ToolsEventController::Drag() {
     if (canMove && isBegin) transform().set_position(pointer_world());
 }
 
@@ -230,58 +225,51 @@ void ToolsEventController::ObjectPointerup() {
 }
 
 void ToolsEventController::MoveToolBack() {
-    start_sequence(MoveBackRoutine());
+    start_sequence(GlideHome());
 }
 
-engine::Sequence ToolsEventController::MoveBackRoutine() {
-    if (toolCollider) toolCollider->set_enabled(false);
+engine::Sequence ToolsEventController::GlideHome() {
+    if (handCollider) handCollider->set_enabled(false);
     // 0.9 s whatever the distance.
-    move_local(game_object(), stationaryPosition, 0.9f);
-    if (moveableSpriteObject) {
+    move_local(game_object(), home, 0.9f);
+    if (GO_movingSpriteObject) {
         co_await engine::Wait{0.5f};
         if (auto* own = get_component<engine::Image>()) {
             own->sprite = stationarySprite;
             own->set_enabled(true);
         }
-        moveableSpriteObject->set_active(false);
+        GO_movingSpriteObject->set_active(false);
     }
-    turn_world(game_object(), endingAgnle, 0.5f, true);
+    turn_world(game_object(), endingRotation, 0.5f, true);
     isBegin = false;
 }
 
 void ToolsEventController::register_type() {
+    using Ref = engine::Ref<engine::GameObject>;
     engine::Registry::instance()
         .add<ToolsEventController>("FootSurgery_Module.ToolsEventController")
-        .field("canMove", &ToolsEventController::canMove)
-        .field("isBegin", &ToolsEventController::isBegin)
-        .field("hasMoveAbleSprite", &ToolsEventController::hasMoveAbleSprite)
-        .field("moveableSpriteObject", &ToolsEventController::moveableSpriteObject)
+        .base<MoveTool_Controller>()
+        .field<Ref>("moveableSpriteObject", &ToolsEventController::GO_movingSpriteObject)
         .field("stationarySprite", &ToolsEventController::stationarySprite)
-        .field("toolCollider", &ToolsEventController::toolCollider)
-        .field("thisTweenScale", &ToolsEventController::thisTweenScale)
-        .field("startingAngle", &ToolsEventController::startingAngle)
-        .field("endingAgnle", &ToolsEventController::endingAgnle)
-        .field("stationaryPosition", &ToolsEventController::stationaryPosition)
+        .field<engine::Ref<engine::Collider2D>>("toolCollider", &ToolsEventController::handCollider)
+        .field<engine::Ref<engine::TweenScale>>("thisTweenScale", &ToolsEventController::pulse)
+        .field<float>("startingAngle", &ToolsEventController::startingRotation)
+        .field<float>("endingAgnle", &ToolsEventController::endingRotation)
         .method("EnableTool", &ToolsEventController::EnableTool)
-        .method("ObjectBeginDrag", &ToolsEventController::ObjectBeginDrag)
-        .method("ObjectDrag", &ToolsEventController::ObjectDrag)
-        .method("ObjectEndDrag", &ToolsEventController::ObjectEndDrag)
-        .method("ObjectPointerDown", &ToolsEventController::ObjectPointerDown)
         .method("ObjectPointerup", &ToolsEventController::ObjectPointerup)
-        .method("MoveToolBack", &ToolsEventController::MoveToolBack)
-        .sequence("MoveBackRoutine", &ToolsEventController::MoveBackRoutine);
+        .method("MoveToolBack", &ToolsEventController::MoveToolBack);
 }
 
 // ---- MoveTool
 
 void MoveTool::Start() {
-    if (transform().child_count() > 0) movingTool = &transform().get_child(0)->game_object();
+    if (transform().child_count() > 0) GO_movingSpriteObject = &transform().get_child(0)->game_object();
 }
 
-void MoveTool::BeingDrag() {
-    if (movingTool) movingTool->set_active(true);
+void MoveTool::BeginDrag() {
+    if (GO_movingSpriteObject) GO_movingSpriteObject->set_active(true);
     if (auto* own = get_component<engine::Image>()) own->set_enabled(false);
-    turn_world(game_object(), beginRot, 0.5f, true);
+    turn_world(game_object(), startingRotation, 0.5f, true);
     // Drawn above the other tools.
     if (engine::Transform* parent = transform().parent()) parent->set_as_last_sibling();
 }
@@ -291,53 +279,37 @@ void MoveTool::Drag() {
 }
 
 void MoveTool::EndDrag() {
-    move_local(game_object(), returnPosition, 0.8f);
-    turn_local(game_object(), endRot, 0.5f, true);
+    move_local(game_object(), home, 0.8f);
+    turn_local(game_object(), endingRotation, 0.5f, true);
     invoke("ChangeImages", 0.5f);
 }
 
-void MoveTool::ChangeImages() {
-    if (movingTool) movingTool->set_active(false);
+void MoveTool::ShowPictureInTray() {
+    if (GO_movingSpriteObject) GO_movingSpriteObject->set_active(false);
     if (auto* own = get_component<engine::Image>()) own->set_enabled(true);
 }
 
 void MoveTool::register_type() {
     engine::Registry::instance()
         .add<MoveTool>("FootSurgery_Module.MoveTool")
-        .field("returnPosition", &MoveTool::returnPosition)
-        .field("beginRot", &MoveTool::beginRot)
-        .field("endRot", &MoveTool::endRot)
-        .field("movingTool", &MoveTool::movingTool)
-        .method("BeingDrag", &MoveTool::BeingDrag)
+        .base<MoveTool_Controller>()
+        .field<Vector3>("returnPosition", &MoveTool::home)
+        .field<float>("beginRot", &MoveTool::startingRotation)
+        .field<float>("endRot", &MoveTool::endingRotation)
+        .field<engine::Ref<engine::GameObject>>("movingTool", &MoveTool::GO_movingSpriteObject)
+        .method("BeingDrag", &MoveTool::BeginDrag)
         .method("Drag", &MoveTool::Drag)
         .method("EndDrag", &MoveTool::EndDrag)
-        .method("ChangeImages", &MoveTool::ChangeImages);
+        .method("ChangeImages", &MoveTool::ShowPictureInTray);
 }
 
 // ---- Move_Tool
 
-void Move_Tool::CanInteract() {
-    if (thisGameobjectTweenScale) thisGameobjectTweenScale->set_enabled(true);
-    canMove = true;
-}
-
 void Move_Tool::register_type() {
     engine::Registry::instance()
         .add<Move_Tool>("FootSurgery_Module.Move_Tool")
-        .field("isBegin", &Move_Tool::isBegin)
-        .field("canMove", &Move_Tool::canMove)
-        .field("hasMoveAbleSprite", &Move_Tool::hasMoveAbleSprite)
-        .field("isOnDirt", &Move_Tool::isOnDirt)
-        .field("hasToChangeImageOnEndDrag", &Move_Tool::hasToChangeImageOnEndDrag)
-        .field("GO_movingSpriteObject", &Move_Tool::GO_movingSpriteObject)
-        .field("GO_stationaryParent", &Move_Tool::GO_stationaryParent)
-        .field("hints", &Move_Tool::hints)
-        .field("startingRotation", &Move_Tool::startingRotation)
-        .field("endingRotation", &Move_Tool::endingRotation)
-        .field("stationaryPosition", &Move_Tool::stationaryPosition)
-        .field("thisGameobjectTweenScale", &Move_Tool::thisGameobjectTweenScale)
-        .field("returnPosition", &Move_Tool::returnPosition)
-        .method("CanInteract", &Move_Tool::CanInteract);
+        .base<MoveTool_Controller>()
+        .field("returnPosition", &Move_Tool::returnPosition);
 }
 
 }  // namespace FootSurgery_Module

@@ -88,68 +88,52 @@ class MoveTool_Controller_2 : public MoveTool_Controller {
 };
 
 // The older controller: the tool's collider goes on at any touch, the finger's lift sends the tool home in
-// 0.9 s whatever the distance, and its lock is `canMove` alone.
-class ToolsEventController : public engine::Behaviour {
+// 0.9 s whatever the distance, and its lock is `canMove` alone. Scene names: `moveableSpriteObject` (the
+// moving picture), `toolCollider`, `thisTweenScale`, `startingAngle`, `endingAgnle`, `stationaryPosition`.
+class ToolsEventController : public MoveTool_Controller {
   public:
-    bool canMove = false;
-    bool isBegin = false;
-    bool hasMoveAbleSprite = false;
-    engine::Ref<engine::GameObject> moveableSpriteObject;
     engine::Sprite stationarySprite;
-    engine::Ref<engine::Collider2D> toolCollider;
-    engine::Ref<engine::TweenScale> thisTweenScale;
-    float startingAngle = 0;
-    float endingAgnle = 0;
-    engine::Vector3 stationaryPosition;
 
-    void EnableTool();
-    void ObjectBeginDrag();
-    void ObjectDrag();
-    void ObjectEndDrag() {}
-    void ObjectPointerDown() {}
+    void EnableTool() { CanInteract(); }
+    void BeginDrag() override;
+    void Drag() override;
+    void EndDrag() override {}
     void ObjectPointerup();
     void MoveToolBack();
-    engine::Sequence MoveBackRoutine();
+    engine::Sequence GlideHome();
+
+    void Awake() override { lockedTag.clear(); }
+    void Start() override {}
 
     static void register_type();
 };
 
-// The oldest drag, with no lock: its first child is the picture in the hand.
-class MoveTool : public engine::Behaviour {
+// The oldest drag, with no lock: its first child is the picture in the hand. Scene names: `returnPosition`,
+// `beginRot`, `endRot`, `movingTool`.
+class MoveTool : public MoveTool_Controller {
   public:
-    engine::Vector3 returnPosition;
-    float beginRot = 0;
-    float endRot = 0;
-    engine::Ref<engine::GameObject> movingTool;
+    void BeginDrag() override;
+    void Drag() override;
+    void EndDrag() override;
+    void ShowPictureInTray();
 
-    void BeingDrag();
-    void Drag();
-    void EndDrag();
-    void ChangeImages();
-
+    void Awake() override { lockedTag.clear(); }
     void Start() override;
 
     static void register_type();
 };
 
-// The controller's fields with only its unlock.
-class Move_Tool : public engine::Behaviour {
+// The controller's fields with only its unlock: it does not drag.
+class Move_Tool : public MoveTool_Controller {
   public:
-    bool isBegin = false;
-    bool canMove = false;
-    bool hasMoveAbleSprite = false;
-    bool isOnDirt = false;
-    bool hasToChangeImageOnEndDrag = true;
-    engine::Ref<engine::GameObject> GO_movingSpriteObject;
-    engine::Ref<engine::GameObject> GO_stationaryParent;
-    engine::Ref<engine::GameObject> hints;
-    float startingRotation = 0;
-    float endingRotation = 0;
-    engine::Vector3 stationaryPosition;
-    engine::Ref<engine::TweenScale> thisGameobjectTweenScale;
     engine::Vector3 returnPosition;
 
-    void CanInteract();
+    void BeginDrag() override {}
+    void Drag() override {}
+    void EndDrag() override {}
+
+    void Awake() override { lockedTag.clear(); }
+    void Start() override {}
 
     static void register_type();
 };

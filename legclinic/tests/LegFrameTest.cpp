@@ -4,6 +4,8 @@
 
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/testing/SimInput.h"
 #include "engine/tween/TweenScale.h"
 #include "foot/SoundControllerScript.h"
 #include "legclinic/Fade.h"
@@ -93,6 +95,95 @@ TEST_F(LegController, MoveOutLeavesRelativeToTheParent) {
     engine::Vector3 p = object("Canvas/Tray/CottonSlot/Cotton").transform().local_position();
     EXPECT_NEAR(p.x, -500, 0.5);
     EXPECT_NEAR(p.y, 35, 0.5);
+}
+
+// A tool of one of the older controllers in its own slot: its picture, a hand picture as first child and a
+// trigger collider, with the begin-drag, drag, end-drag and pointer-up events bound to `methods`.
+std::string olderTool(const std::string& type, const std::string& fields, const char* const (&methods)[4]) {
+    const char* events[4] = {"BeginDrag", "Drag", "EndDrag", "PointerUp"};
+    std::string triggers;
+    for (int i = 0; i < 4; ++i) {
+        if (!*methods[i]) continue;
+        triggers +=
+            std::string(triggers.empty() ? "" : ", ") + R"({"event_id": ")" + events[i] +
+            R"(", "callback": [{"target": {"ref": "Canvas/Tray/Slot/Tool", "component": "FootSurgery_Module.)" +
+            type + R"("}, "method": ")" + methods[i] + R"("}]})";
+    }
+    return R"({"name": "Slot", "rect_transform": {"anchored_position": [0, 0], "size": [160, 160]}, "children": [
+        {"name": "Tool", "rect_transform": {"anchored_position": [0, 0], "size": [150, 150]},
+         "components": [{"type": "Image", "sprite": "Tool"}, {"type": "BoxCollider2D", "size": [60, 60], "is_trigger": true, "enabled": false},
+                        {"type": "TweenScale", "to": [1.1, 1.1, 1], "style": "PingPong", "enabled": false},
+                        {"type": "FootSurgery_Module.)" +
+           type + R"(", )" + fields + R"(}, {"type": "EventTrigger", "triggers": [)" + triggers + R"(]}],
+         "children": [{"name": "InHand", "active": false, "rect_transform": {"anchored_position": [0, 0], "size": [150, 150]},
+                       "components": [{"type": "Image", "sprite": "ToolInHand", "raycast_target": false}]}]}]})";
+}
+
+class LegOlderControllers : public legtest::LegTest {
+  protected:
+    void SetUp() override { boot(false); }
+    const std::string tool = "Canvas/Tray/Slot/Tool";
+    float x() { return object(tool).transform().local_position().x; }
+};
+
+// The older controller's collider goes on at any touch, also while it is locked; unlocked, the finger's lift
+// sends it home in 0.9 s however far it was carried.
+TEST_F(LegOlderControllers, TheEventControllerReturnsOnTheLift) {
+    const char* const methods[4] = {"ObjectBeginDrag", "ObjectDrag", "ObjectEndDrag", "ObjectPointerup"};
+    loadLevel("[" + legtest::target("Spot", "None", -300, 0) + "]",
+              "[" +
+                  olderTool("ToolsEventController",
+                            R"("toolCollider": {"ref": "Canvas/Tray/Slot/Tool", "component": "BoxCollider2D"},
+                                 "thisTweenScale": {"ref": "Canvas/Tray/Slot/Tool", "component": "TweenScale"})",
+                            methods) +
+                  "]");
+    drag(tool, "Canvas/Leg/Spot", 0.1f);
+    EXPECT_TRUE(component<engine::BoxCollider2D>(tool).enabled()) << "a locked touch still switches it on";
+    EXPECT_NEAR(x(), 0, 0.5) << "locked, it stays";
+
+    component<ToolsEventController>(tool).EnableTool();
+    EXPECT_TRUE(component<engine::TweenScale>(tool).enabled());
+    drag(tool, "Canvas/Leg/Spot", 0.1f);
+    EXPECT_LT(x(), -500) << "carried to the leg";
+    sim.run(0.45);
+    EXPECT_LT(x(), -200) << "still on its way";
+    sim.run(0.55);
+    EXPECT_NEAR(x(), 0, 0.5);
+    EXPECT_FALSE(component<engine::BoxCollider2D>(tool).enabled());
+    EXPECT_FALSE(component<ToolsEventController>(tool).isBegin);
+}
+
+// The oldest drag has no lock: any drag carries it, its hand picture shows, and the release glides it back
+// with its tray picture again half a second later. The field-set one only unlocks: it is never dragged.
+TEST_F(LegOlderControllers, TheOldestDragsUnlockedTheFieldSetOneNever) {
+    const char* const methods[4] = {"BeingDrag", "Drag", "EndDrag", ""};
+    loadLevel("[" + legtest::target("Spot", "None", -300, 0) + "]",
+              "[" + olderTool("MoveTool", R"("returnPosition": [0, 0, 0])", methods) + "]");
+    EXPECT_TRUE(engine::testing::drag(sim, tool, "Canvas/Leg/Spot", 0.3f, 0.4f));
+    sim.run(0.3);
+    EXPECT_TRUE(active(tool + "/InHand"));
+    EXPECT_FALSE(component<engine::Image>(tool).enabled());
+    EXPECT_LT(x(), -100) << "on its way back";
+    sim.run(0.9);
+    EXPECT_NEAR(x(), 0, 0.5);
+    EXPECT_FALSE(active(tool + "/InHand"));
+    EXPECT_TRUE(component<engine::Image>(tool).enabled());
+
+    const char* const controllerEvents[4] = {"ObjectBeginDrag", "ObjectDrag", "ObjectEndDrag", ""};
+    loadLevel(
+        "[" + legtest::target("Spot", "None", -300, 0) + "]",
+        "[" +
+            olderTool(
+                "Move_Tool",
+                R"("thisGameobjectTweenScale": {"ref": "Canvas/Tray/Slot/Tool", "component": "TweenScale"})",
+                controllerEvents) +
+            "]");
+    auto& fieldSet = component<Move_Tool>(tool);
+    fieldSet.CanInteract();
+    EXPECT_TRUE(fieldSet.canMove);
+    EXPECT_TRUE(component<engine::TweenScale>(tool).enabled());
+    drag(tool, "Canvas/Leg/Spot", 0.1f);
+    EXPECT_NEAR(x(), 0, 0.5);
 }
 
 class LegLevelFlow : public legtest::LegTest {

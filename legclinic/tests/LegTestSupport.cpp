@@ -15,7 +15,7 @@ void LegTest::loadLevel(const std::string& leg, const std::string& tray, const s
         {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
         {"prefab": "LegLevel", "overrides": {"Leg": {"children": )" +
                        leg + R"(}, "Tray": {"children": )" + tray + R"(}}})" + extraRoots + "]}";
-    ASSERT_TRUE(sim.load_json(text, "LegFixture"));
+    ASSERT_TRUE(sim.load_json(text, "LegFixture")) << (sim.log().empty() ? "" : sim.log().back().text);
     sim.run(0.1);
 }
 
