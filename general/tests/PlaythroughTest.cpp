@@ -36,6 +36,16 @@ std::vector<std::string> completions(const app::ScenarioResult& r) {
     return out;
 }
 
+// The hint indices a level asked its tray driver for that its scene's list does not hold.
+std::vector<std::string> missing_hints(const app::ScenarioResult& r) {
+    std::vector<std::string> out;
+    for (auto& e : r.trace)
+        if (e.kind == "log" && e.name == "warning" && e.data.is_string() &&
+            e.data.get<std::string>().find("no hint") != std::string::npos)
+            out.push_back(e.data.get<std::string>());
+    return out;
+}
+
 class GeneralPlaythroughs : public ::testing::TestWithParam<Level> {};
 
 // Each level plays from the hub's general mode through the selection screen and every step, by real drags,
@@ -58,6 +68,8 @@ TEST_P(GeneralPlaythroughs, PlaysFromTheHubToTheHub) {
     EXPECT_TRUE(wrote_one(r, "level1"));
     EXPECT_EQ(completions(r), std::vector<std::string>{"0"});
     EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 1);
+    EXPECT_TRUE(Gameplay_Selection::next);
+    EXPECT_EQ(missing_hints(r), std::vector<std::string>{});
     expect_no_errors(r);
 }
 
@@ -104,6 +116,7 @@ TEST(GeneralPath, FromButtonTenTheHubPlaysOnThroughTheArmLevel) {
         EXPECT_TRUE(wrote_one(r, "level" + std::to_string(step))) << step;
     EXPECT_EQ(completions(r), (std::vector<std::string>{"9", "10", "11", "12", "13"}));
     EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 14);
+    EXPECT_EQ(missing_hints(r), std::vector<std::string>{});
     expect_no_errors(r);
 }
 
