@@ -37,16 +37,10 @@ void show_all(std::vector<engine::Ref<engine::GameObject>>& objects, bool on) {
 // ---- X-ray
 
 void XRayToolScript::on_contact(engine::GameObject& target) {
-    MoveTool_Controller& c = controller();
-    on_top(target);
-    collider_off(target);
+    // Not drawn, but kept where it lies: the view calls it back when the sweep ends.
     if (auto* own = get_component<engine::Image>()) own->set_enabled(false);
     if (xRayDirt) xRayDirt->set_active(true);
-    ownColliderOff();
-    c.canMove = false;
-    putUnder(target);
-    c.isOnDirt = true;
-    hint_off(target);
+    lockOn(target, {.onTop = true, .under = true, .stays = true});
 }
 
 void XRayToolScript::EnableBreakPanel() {
@@ -427,14 +421,8 @@ void ScrewScript::register_type() {
 // ---- screwdriver
 
 void ScrewDriverToolScript::on_contact(engine::GameObject& target) {
-    MoveTool_Controller& c = controller();
-    collider_off(target);
     if (engine::GameObject* head = dirtOf(target)) head->set_active(true);
-    ownColliderOff();
-    c.canMove = false;
-    putUnder(target);
-    c.isOnDirt = true;
-    hint_off(target);
+    lockOn(target, {.onTop = false, .under = true, .stays = true});
     leg_sound(LegSound::ScrewDriver);
     leg_reaction(bank_text(false));
     placeOn(target);

@@ -10,7 +10,34 @@ namespace FootSurgery_Module {
 
 using engine::Vector3;
 
+namespace {
+// How each variant takes hold of its target.
+const InPlaceTool::Design kIceBag{std::nullopt, {.onTop = true, .under = true, .stays = false}};
+const InPlaceTool::Design kGel{LegSound::Gel, {.onTop = true, .under = true, .stays = false}};
+const InPlaceTool::Design kSuction{std::nullopt, {.onTop = true, .under = true, .stays = true}};
+const InPlaceTool::Design kMassager{std::nullopt, {.onTop = false, .under = false, .stays = false}};
+}  // namespace
+
+void InPlaceTool::on_contact(engine::GameObject& target) {
+    if (design_.touchSound) leg_sound(*design_.touchSound);
+    lockOn(target, design_.hold);
+    treat(target);
+}
+
+void InPlaceTool::leave() {
+    MoveTool_Controller& c = controller();
+    c.ToolIsOver();
+    c.MoveOut();
+    handOverIn(0.3f);
+}
+
+void InPlaceTool::register_type() {
+    engine::Registry::instance().add<InPlaceTool>("FootSurgery_Module.InPlaceTool").base<LegTool>();
+}
+
 // ---- ice bag
+
+IceBagToolScript::IceBagToolScript() : InPlaceTool(kIceBag) {}
 
 void IceBagToolScript::Start() {
     if (iceParticles) {
@@ -19,14 +46,7 @@ void IceBagToolScript::Start() {
     }
 }
 
-void IceBagToolScript::on_contact(engine::GameObject& target) {
-    MoveTool_Controller& c = controller();
-    on_top(target);
-    collider_off(target);
-    ownColliderOff();
-    c.canMove = false;
-    putUnder(target);
-    hint_off(target);
+void IceBagToolScript::treat(engine::GameObject& target) {
     leg_sound(LegSound::Ice);
     if (iceParticles) iceParticles->play();
     placeOn(target);
@@ -50,16 +70,14 @@ engine::Sequence IceBagToolScript::DoneRemovingDirt() {
     bool last = countOne();
     co_await engine::Wait{1};
     if (!last) co_return;
-    c.ToolIsOver();
-    c.MoveOut();
-    handOverIn(0.3f);
+    leave();
     if (hasToSetLevelPref) levelEnd();
 }
 
 void IceBagToolScript::register_type() {
     engine::Registry::instance()
         .add<IceBagToolScript>("FootSurgery_Module.IceBagToolScript")
-        .base<LegTool>()
+        .base<InPlaceTool>()
         .field("iceParticles", &IceBagToolScript::iceParticles)
         .field("hasToSetLevelPref", &IceBagToolScript::hasToSetLevelPref)
         .sequence("DoneRemovingDirt", &IceBagToolScript::DoneRemovingDirt);
@@ -67,16 +85,7 @@ void IceBagToolScript::register_type() {
 
 // ---- gel
 
-void GelToolScript::on_contact(engine::GameObject& target) {
-    leg_sound(LegSound::Gel);
-    on_top(target);
-    collider_off(target);
-    ownColliderOff();
-    controller().canMove = false;
-    putUnder(target);
-    hint_off(target);
-    start_sequence(ApplyRoutine(&target));
-}
+GelToolScript::GelToolScript() : InPlaceTool(kGel) {}
 
 void GelToolScript::Apply(engine::GameObject* target) {
     if (target) start_sequence(ApplyRoutine(target));
@@ -104,34 +113,22 @@ engine::Sequence GelToolScript::DoneRemovingDirt() {
         co_return;
     }
     co_await engine::Wait{1};
-    c.ToolIsOver();
-    c.MoveOut();
+    leave();
     leg_reaction("");
-    handOverIn(0.3f);
     co_await engine::Wait{0.45f};
 }
 
 void GelToolScript::register_type() {
     engine::Registry::instance()
         .add<GelToolScript>("FootSurgery_Module.GelToolScript")
-        .base<LegTool>()
+        .base<InPlaceTool>()
         .method("Apply", &GelToolScript::Apply)
         .sequence("DoneRemovingDirt", &GelToolScript::DoneRemovingDirt);
 }
 
 // ---- suction
 
-void SucktionToolScript::on_contact(engine::GameObject& target) {
-    MoveTool_Controller& c = controller();
-    on_top(target);
-    collider_off(target);
-    ownColliderOff();
-    c.canMove = false;
-    putUnder(target);
-    c.isOnDirt = true;
-    hint_off(target);
-    StartSucktionAnimation(&target);
-}
+SucktionToolScript::SucktionToolScript() : InPlaceTool(kSuction) {}
 
 void SucktionToolScript::StartSucktionAnimation(engine::GameObject* target) {
     if (!target) return;
@@ -166,15 +163,13 @@ engine::Sequence SucktionToolScript::DoneRemovingDirt() {
     co_await engine::Wait{1};
     if (!last) co_return;
     leg_reaction("");
-    c.ToolIsOver();
-    c.MoveOut();
-    handOverIn(0.3f);
+    leave();
 }
 
 void SucktionToolScript::register_type() {
     engine::Registry::instance()
         .add<SucktionToolScript>("FootSurgery_Module.SucktionToolScript")
-        .base<LegTool>()
+        .base<InPlaceTool>()
         .field("SuckingParticals", &SucktionToolScript::SuckingParticals)
         .method("StartSucktionAnimation", &SucktionToolScript::StartSucktionAnimation)
         .sequence("DoneRemovingDirt", &SucktionToolScript::DoneRemovingDirt);
@@ -182,13 +177,7 @@ void SucktionToolScript::register_type() {
 
 // ---- massager
 
-void MassagerToolScript::on_contact(engine::GameObject& target) {
-    collider_off(target);
-    ownColliderOff();
-    controller().canMove = false;
-    hint_off(target);
-    DoMassage(&target);
-}
+MassagerToolScript::MassagerToolScript() : InPlaceTool(kMassager) {}
 
 void MassagerToolScript::DoMassage(engine::GameObject* target) {
     if (!target) return;
@@ -233,7 +222,7 @@ engine::Sequence MassagerToolScript::DoneRemovingDirt() {
 void MassagerToolScript::register_type() {
     engine::Registry::instance()
         .add<MassagerToolScript>("FootSurgery_Module.MassagerToolScript")
-        .base<LegTool>()
+        .base<InPlaceTool>()
         .method("DoMassage", &MassagerToolScript::DoMassage)
         .sequence("DoneRemovingDirt", &MassagerToolScript::DoneRemovingDirt);
 }

@@ -20,17 +20,10 @@ std::string sad() {
 // ---- syringe
 
 void InjectionToolScript::on_contact(engine::GameObject& target) {
-    MoveTool_Controller& c = controller();
-    on_top(target);
     leg_sound(LegSound::InjectionInsert);
     leg_reaction(sad());
-    collider_off(target);
-    ownColliderOff();
-    c.canMove = false;
-    putUnder(target);
-    hint_off(target);
+    lockOn(target, {.onTop = true, .under = true, .stays = true});
     placeOn(target);
-    c.isOnDirt = true;
     thisDirt = &target;
 }
 

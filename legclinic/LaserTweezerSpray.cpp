@@ -22,16 +22,9 @@ std::string happy() {
 // ---- laser
 
 void LaserToolScript::on_contact(engine::GameObject& target) {
-    MoveTool_Controller& c = controller();
     if (isRemovingGerms)
         if (auto* germ = target.get_component<GermsKillController>()) germ->KillGerm();
-    on_top(target);
-    collider_off(target);
-    ownColliderOff();
-    c.canMove = false;
-    putUnder(target);
-    c.isOnDirt = true;
-    hint_off(target);
+    lockOn(target, {.onTop = true, .under = true, .stays = true});
     placeOn(target);
     start_sequence(StartDirtAnimationRoutine(&target));
 }

@@ -49,6 +49,7 @@ void register_legclinic() {
     ShowerToolScript::register_type();
     SoapToolScript::register_type();
     CrackerToolScript::register_type();
+    InPlaceTool::register_type();
     IceBagToolScript::register_type();
     GelToolScript::register_type();
     SucktionToolScript::register_type();

@@ -45,6 +45,17 @@ void LegTool::ownColliderOff() {
     if (ownCollider_) ownCollider_->set_enabled(false);
 }
 
+void LegTool::lockOn(engine::GameObject& target, Hold how) {
+    MoveTool_Controller& c = controller();
+    if (how.onTop) on_top(target);
+    collider_off(target);
+    ownColliderOff();
+    c.canMove = false;
+    if (how.under) putUnder(target);
+    if (how.stays) c.isOnDirt = true;
+    hint_off(target);
+}
+
 void LegTool::placeOn(engine::GameObject& target) {
     if (auto* dirt = target.get_component<ToolDirtSupportScript>()) dirt->SetToolPosition(&game_object());
 }

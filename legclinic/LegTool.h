@@ -42,6 +42,17 @@ class LegTool : public engine::Behaviour {
     // The patient manager found by type, for the voice lines.
     static void voice(void (GamePlayManager::*line)());
 
+    // How a tool takes hold of the target it touched: drawn above its siblings, put under it (keeping its
+    // place on the screen), lying on it (a drop leaves it there).
+    struct Hold {
+        bool onTop = true;
+        bool under = true;
+        bool stays = false;
+    };
+    // The hold most tools take at a contact: the target's collider and the tool's off, the tool locked, the
+    // target's hint off, and what `how` asks for.
+    void lockOn(engine::GameObject& target, Hold how);
+
     static void on_top(engine::GameObject& target) { target.transform().set_as_last_sibling(); }
     static void collider_off(engine::GameObject& target);
     void ownColliderOff();
