@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,5 +55,30 @@ INSTANTIATE_TEST_SUITE_P(Levels, LegPlaythrough,
                                          Level{"Level11.json", 11, "7-PinGameplay"},
                                          Level{"Level12.json", 12, "8-BoneBreakGameplay"}),
                          name_of);
+
+// The sounds the game started after the last load of `scene`.
+std::vector<std::string> sounds_after(const app::ScenarioResult& r, const std::string& scene) {
+    std::vector<std::string> out;
+    for (auto& e : r.trace) {
+        if (e.kind == "scene" && e.name == scene) out.clear();
+        if (e.kind == "sound" && e.data.value("action", "") == "play") out.push_back(e.name);
+    }
+    return out;
+}
+
+// The hub switches the clinic's kept bank off; the leg level after it is heard all the same: its music and
+// its first tool (the X-ray, an effect heard only while the clinic's effects switch is on).
+TEST(LegPlaythroughHub, ALegLevelAfterTheHubIsHeard) {
+    app::ScenarioResult r = kittest::play_through("legclinic", "HubReturn.json");
+    ASSERT_TRUE(r.ok) << r.message;
+    std::vector<std::string> order = kittest::scenes(r, "7-PinGameplay");
+    ASSERT_EQ(order, (std::vector<std::string>{"7-PinGameplay", "SelectionScene_FootSurgery", "ModeSelection",
+                                               "SelectionScene_FootSurgery", "8-BoneBreakGameplay"}));
+    EXPECT_TRUE(kittest::wrote_one(r, "Surgery12"));
+    std::vector<std::string> heard = sounds_after(r, "ModeSelection");
+    for (const char* clip : {"LegMusic", "LegXRay"})
+        EXPECT_NE(std::find(heard.begin(), heard.end(), clip), heard.end()) << clip;
+    kittest::expect_no_errors(r);
+}
 
 }  // namespace
