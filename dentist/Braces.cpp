@@ -16,6 +16,9 @@ void show(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->set_active(on);
 }
 
+// The cream and the braces arrive on a point with a slow pop.
+constexpr dentist::PopTimes kPointPop{0.5f, 0.5f, 0.2f, 0.2f, engine::kDefaultEase};
+
 }  // namespace
 
 // ---- the two-point slot design
@@ -153,10 +156,7 @@ void BracesPoint::register_type() {
 
 engine::Sequence BracesCreamCollider::CreamAnimE() {
     co_await engine::Wait{1.2f};
-    if (creamImageGO) dentist::scale_local(*creamImageGO, dentist::uniform(1.3f), 0.5f);
-    co_await engine::Wait{0.5f};
-    if (creamImageGO) dentist::scale_local(*creamImageGO, dentist::uniform(1), 0.2f);
-    co_await engine::Wait{0.2f};
+    if (creamImageGO) co_await dentist::pop(*creamImageGO, kPointPop);
 }
 
 void BracesCreamCollider::register_type() {
@@ -170,10 +170,7 @@ void BracesCreamCollider::register_type() {
 
 engine::Sequence BracesCollider::BracesAnimE() {
     show(timer, true);
-    if (bracesImageGO) dentist::scale_local(*bracesImageGO, dentist::uniform(1.3f), 0.5f);
-    co_await engine::Wait{0.5f};
-    if (bracesImageGO) dentist::scale_local(*bracesImageGO, dentist::uniform(1), 0.2f);
-    co_await engine::Wait{0.2f};
+    if (bracesImageGO) co_await dentist::pop(*bracesImageGO, kPointPop);
     if (bracesCreamGO)
         if (auto* cream = bracesCreamGO->get_component<engine::Image>()) cream->cross_fade_alpha(0, 3, true);
     if (teethToCorrect) {

@@ -17,12 +17,22 @@ void scale_local(engine::GameObject& go, const engine::Vector3& to, float time, 
     engine::iTween::scale_to(go, {{"scale", to}, {"time", time}, {"easetype", ease}});
 }
 
-engine::Sequence pop(engine::GameObject& what) {
+engine::Sequence pop(engine::GameObject& what, PopTimes times) {
     engine::Ref<engine::GameObject> target(&what);
-    scale_local(*target, uniform(1.3f), 0.15f, engine::EaseType::Linear);
-    co_await engine::Wait{0.13f};
-    if (target) scale_local(*target, uniform(1), 0.15f, engine::EaseType::Linear);
-    co_await engine::Wait{0.13f};
+    scale_local(*target, uniform(1.3f), times.up, times.ease);
+    co_await engine::Wait{times.hold};
+    if (target) scale_local(*target, uniform(1), times.down, times.ease);
+    co_await engine::Wait{times.after};
+}
+
+engine::Sequence flip_looks(engine::Ref<engine::Image> image, std::string first, std::string second,
+                            float each, const bool& running) {
+    while (running) {
+        if (image) image->sprite = engine::Sprite::placeholder(first);
+        co_await engine::Wait{each};
+        if (image) image->sprite = engine::Sprite::placeholder(second);
+        co_await engine::Wait{each};
+    }
 }
 
 }  // namespace dentist

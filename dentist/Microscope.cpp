@@ -128,13 +128,7 @@ void TongueBacteria::register_type() {
 }
 
 engine::Sequence BacteriaAnimation::BacteriaAnimE() {
-    auto* image = get_component<engine::Image>();
-    while (canAnim) {
-        if (image) image->sprite = engine::Sprite::placeholder(sprite1);
-        co_await engine::Wait{0.2f};
-        if (image) image->sprite = engine::Sprite::placeholder(sprite2);
-        co_await engine::Wait{0.2f};
-    }
+    co_await dentist::flip_looks(get_component<engine::Image>(), sprite1, sprite2, 0.2f, canAnim);
 }
 
 void BacteriaAnimation::register_type() {

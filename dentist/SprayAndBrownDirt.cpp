@@ -125,12 +125,8 @@ void BrownDirtRemoverTool::MoveBack() {
 }
 
 engine::Sequence BrownDirtRemoverTool::ToolAnimationE() {
-    while (isAnimate) {
-        set_look(movableSprite);
-        co_await engine::Wait{0.1f};
-        set_look(scrapingSprite);
-        co_await engine::Wait{0.1f};
-    }
+    co_await dentist::flip_looks(get_component<engine::Image>(), movableSprite, scrapingSprite, 0.1f,
+                                 isAnimate);
 }
 
 engine::Sequence BrownDirtRemoverTool::MoveBackE() {
