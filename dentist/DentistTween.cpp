@@ -25,8 +25,9 @@ engine::Sequence pop(engine::GameObject& what, PopTimes times) {
     co_await engine::Wait{times.after};
 }
 
-engine::Sequence flip_looks(engine::Ref<engine::Image> image, std::string first, std::string second,
+engine::Sequence flip_looks(engine::Image* picture, const std::string& first, const std::string& second,
                             float each, const bool& running) {
+    engine::Ref<engine::Image> image(picture);
     while (running) {
         if (image) image->sprite = engine::Sprite::placeholder(first);
         co_await engine::Wait{each};

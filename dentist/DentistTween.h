@@ -31,7 +31,9 @@ struct PopTimes {
 };
 engine::Sequence pop(engine::GameObject& what, PopTimes times = {});
 // Two looks in turn on an image, `each` seconds apart, while `running` holds at the start of each pair.
-engine::Sequence flip_looks(engine::Ref<engine::Image> image, std::string first, std::string second,
+// The looks and the flag are the caller's own members: awaiting this builds no temporaries (GCC 12 would
+// destroy them twice).
+engine::Sequence flip_looks(engine::Image* image, const std::string& first, const std::string& second,
                             float each, const bool& running);
 
 }  // namespace dentist
