@@ -71,7 +71,9 @@ void GameplayMainManager::Start() {
     dentist::show_top_banner();
     if (_barTrayOpen != 3) pulse(currentSelectedTool, true, true);
     if (_levelComplete) {
-        _levelComplete->onLeave = [](bool) { NewSelectionManager::FromNextButton_Dentist = true; };
+        _levelComplete->onLeave = [](bool home) {
+            if (!home) NewSelectionManager::FromNextButton_Dentist = true;
+        };
     }
 }
 

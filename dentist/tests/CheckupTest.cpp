@@ -4,6 +4,8 @@
 #include "dentist/CheckupTools.h"
 #include "dentist/Constants_Dentist.h"
 #include "dentist/GameplayCommonManager.h"
+#include "dentist/GameplayMainManager.h"
+#include "dentist/NewSelectionManager.h"
 #include "dentist/tests/DentistTestSupport.h"
 #include "engine/Prefs.h"
 #include "engine/testing/SimInput.h"
@@ -91,5 +93,44 @@ TEST_F(Checkup, AnotherLevelNumberPaysAndLogsItsOwnNumberButOpensNothing) {
     EXPECT_EQ(levelEvents("Completed"), std::vector<std::string>{"Level4"});
     EXPECT_FALSE(sim.prefs().has_key("level_1_unlock_Dentist"));
 }
+
+struct Leaving {
+    const char* name;
+    const char* scene;
+    int level;
+    const char* button;
+    const char* to;
+    bool fromDone;  // whether the next teeth-level load may skip its interstitial
+};
+
+class DentistLeaving : public DentistScene, public ::testing::WithParamInterface<Leaving> {};
+
+// The popup's Done returns to the dentist selection; the check-up's home goes to the hub, the teeth scene's
+// to the selection. Only Done marks the way back as a Done.
+TEST_P(DentistLeaving, ThePopupButtonLeadsToItsScene) {
+    const Leaving& l = GetParam();
+    Constants_Dentist::GP_NO = l.level;
+    GameplayMainManager::currentLevelIndex = l.level - 2;
+    NewSelectionManager::FromNextButton_Dentist = false;
+    boot(false);  // the way out asks the date gate whether to show its interstitial
+    open(l.scene);
+    if (l.level == 1)
+        component<GameplayCommonManager>("GameplayCommonManager").ShowLevelCompletePopup();
+    else
+        component<GameplayMainManager>("GameplayMainManager").ShowLevelCompletePopup();
+    sim.run(4);
+    tap(std::string("Canvas/LevelComplete/CompletePopup/") + l.button);
+    ASSERT_TRUE(sim.until([&] { return sim.scene() == l.to; }, 5)) << sim.scene();
+    EXPECT_EQ(NewSelectionManager::FromNextButton_Dentist, l.fromDone);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, DentistLeaving,
+    ::testing::Values(
+        Leaving{"CheckupDone", "GameplayCommon_Dentist", 1, "DoneButton", "SelectionScreen_Dentist", true},
+        Leaving{"CheckupHome", "GameplayCommon_Dentist", 1, "HomeButton", "ModeSelection", false},
+        Leaving{"TeethDone", "GameplayMain_Dentist", 4, "DoneButton", "SelectionScreen_Dentist", true},
+        Leaving{"TeethHome", "GameplayMain_Dentist", 4, "HomeButton", "SelectionScreen_Dentist", false}),
+    [](const ::testing::TestParamInfo<Leaving>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,91 +3,58 @@
 #include <string>
 #include <vector>
 
-#include "app/Scenario.h"
-#include "engine/Assets.h"
-#include "game_registry.h"
+#include "kit/tests/Playthrough.h"
 
 namespace {
 
 struct Level {
-    const char* file;
     const char* name;
-    // The unlock key the level writes; empty for none.
-    const char* unlock;
-    const char* value;  // the level events' value
+    const char* scene;   // the level's scene
+    const char* unlock;  // the unlock key the level end writes; empty for none
+    bool started;        // whether the selection logs the level's start (the check-up's loader logs none)
 };
 
-app::ScenarioResult play(const std::string& file) {
-    game::register_all();
-    return app::run_scenario_file(engine::Assets::default_root() + "/dentist/playthroughs/" + file, {});
-}
-
-std::string last_scene(const app::ScenarioResult& r) {
-    std::string scene;
-    for (auto& e : r.trace)
-        if (e.kind == "scene") scene = e.name;
-    return scene;
-}
-
-// The dentist keys the game itself writes (the playthrough's own keys are traced before the first scene).
-std::vector<std::string> unlocks_written(const app::ScenarioResult& r) {
-    std::vector<std::string> keys;
-    bool started = false;
-    for (auto& e : r.trace) {
-        started = started || e.kind == "scene";
-        if (started && e.kind == "key" && e.name.ends_with("_unlock_Dentist")) keys.push_back(e.name);
-    }
-    return keys;
-}
-
-std::vector<std::string> events(const app::ScenarioResult& r, const std::string& parameter) {
+std::vector<std::string> level_events(const app::ScenarioResult& r, const std::string& parameter) {
     std::vector<std::string> values;
-    for (auto& e : r.trace)
-        if (e.kind == "analytics" && e.name == "LevelProgression_Dentist")
-            for (auto& p : e.data["params"])
-                if (p[0] == parameter) values.push_back(p[1].get<std::string>());
+    for (auto& [name, value] : kittest::event_params(r, "LevelProgression_Dentist"))
+        if (name == parameter) values.push_back(value.get<std::string>());
     return values;
-}
-
-int coins_paid(const app::ScenarioResult& r) {
-    int writes = 0;
-    bool started = false;
-    for (auto& e : r.trace) {
-        started = started || e.kind == "scene";
-        if (started && e.kind == "key" && e.name == "TotalCoins") ++writes;
-    }
-    return writes;
 }
 
 class DentistPlaythrough : public ::testing::TestWithParam<Level> {};
 
-// Each level is played through real drags, taps and waits on its real scene files, from its first tool to
-// the popup's Done, which returns to the dentist level selection.
-TEST_P(DentistPlaythrough, PlaysToItsEndOnce) {
+// Each level is played from the hub's dentist mode through the level selection, by real drags, taps and
+// waits on its real scene files, from its first tool to the popup's Done, which returns to the selection.
+TEST_P(DentistPlaythrough, PlaysFromTheHubToItsEndOnce) {
     const Level& l = GetParam();
-    app::ScenarioResult r = play(l.file);
+    app::ScenarioResult r = kittest::play_through("dentist", std::string(l.name) + ".json");
     ASSERT_TRUE(r.ok) << r.message;
-    EXPECT_EQ(last_scene(r), "SelectionScreen_Dentist");
-    std::vector<std::string> unlocks;
-    if (*l.unlock) unlocks.push_back(l.unlock);
-    EXPECT_EQ(unlocks_written(r), unlocks);
-    EXPECT_EQ(events(r, "Completed"), std::vector<std::string>{l.value}) << "the level ends once";
-    EXPECT_EQ(coins_paid(r), 1) << "one payment of 100";
-    for (auto& e : r.trace)
-        EXPECT_FALSE(e.kind == "log" && e.name == "error") << e.data.dump();
+    EXPECT_EQ(kittest::scenes(r, "ModeSelection"),
+              (std::vector<std::string>{"ModeSelection", "SelectionScreen_Dentist", l.scene,
+                                        "SelectionScreen_Dentist"}));
+    EXPECT_EQ(kittest::keys_written(r, "level_", "_unlock_Dentist"),
+              *l.unlock ? std::vector<std::string>{l.unlock} : std::vector<std::string>{});
+    std::vector<std::string> once{l.name};
+    EXPECT_EQ(level_events(r, "Started"), l.started ? once : std::vector<std::string>{});
+    EXPECT_EQ(level_events(r, "Completed"), once) << "the level ends once";
+    EXPECT_EQ(kittest::keys_written(r, "TotalCoins"), std::vector<std::string>{"TotalCoins"})
+        << "one payment";
+    const nlohmann::json* coins = kittest::last_key(r, "TotalCoins");
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(*coins, 100);
+    kittest::expect_no_errors(r);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, DentistPlaythrough,
-                         ::testing::Values(Level{"Level1.json", "Level1", "level_1_unlock_Dentist", "Level1"},
-                                           Level{"Level2.json", "Level2", "level_3_unlock_Dentist", "Level2"},
-                                           Level{"Level3.json", "Level3", "level_4_unlock_Dentist", "Level3"},
-                                           Level{"Level4.json", "Level4", "level_5_unlock_Dentist", "Level4"},
-                                           Level{"Level5.json", "Level5", "level_6_unlock_Dentist", "Level5"},
-                                           Level{"Level6.json", "Level6", "level_7_unlock_Dentist", "Level6"},
-                                           Level{"Level7.json", "Level7", "level_8_unlock_Dentist", "Level7"},
-                                           Level{"Level8.json", "Level8", "", "Level8"}),
-                         [](const ::testing::TestParamInfo<Level>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, DentistPlaythrough,
+    ::testing::Values(Level{"Level1", "GameplayCommon_Dentist", "level_1_unlock_Dentist", false},
+                      Level{"Level2", "GameplayMain_Dentist", "level_3_unlock_Dentist", true},
+                      Level{"Level3", "GameplayMain_Dentist", "level_4_unlock_Dentist", true},
+                      Level{"Level4", "GameplayMain_Dentist", "level_5_unlock_Dentist", true},
+                      Level{"Level5", "GameplayMain_Dentist", "level_6_unlock_Dentist", true},
+                      Level{"Level6", "GameplayMain_Dentist", "level_7_unlock_Dentist", true},
+                      Level{"Level7", "GameplayMain_Dentist", "level_8_unlock_Dentist", true},
+                      Level{"Level8", "GameplayMain_Dentist", "", true}),
+    [](const ::testing::TestParamInfo<Level>& info) { return std::string(info.param.name); });
 
 }  // namespace
