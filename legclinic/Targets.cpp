@@ -143,6 +143,13 @@ void BandageToolSupportScript::register_type() {
         .method("HealWound", &BandageToolSupportScript::HealWound);
 }
 
+void TweezerToolSupportScript::register_type() {
+    engine::Registry::instance()
+        .add<TweezerToolSupportScript>("FootSurgery_Module.TweezerToolSupportScript")
+        .field<engine::Ref<engine::GameObject>>("blood", &TweezerToolSupportScript::thing)
+        .method("EnableBlood", &TweezerToolSupportScript::EnableBlood);
+}
+
 // ---- GelToolSupportScript
 
 void GelToolSupportScript::ApplyGel(engine::GameObject* tube) {
@@ -173,7 +180,7 @@ void GelToolSupportScript::register_type() {
         .method("HealCut", &GelToolSupportScript::HealCut);
 }
 
-// ---- soap and tweezer targets
+// ---- soap targets
 
 void SoapToolSupportScript::PlaySoapParticles() {
     if (soapParticles) soapParticles->play();
@@ -189,17 +196,6 @@ void SoapToolSupportScript::register_type() {
         .field("soapParticles", &SoapToolSupportScript::soapParticles)
         .method("PlaySoapParticles", &SoapToolSupportScript::PlaySoapParticles)
         .method("StopSoapParticles", &SoapToolSupportScript::StopSoapParticles);
-}
-
-void TweezerToolSupportScript::EnableBlood() {
-    if (blood) blood->set_active(true);
-}
-
-void TweezerToolSupportScript::register_type() {
-    engine::Registry::instance()
-        .add<TweezerToolSupportScript>("FootSurgery_Module.TweezerToolSupportScript")
-        .field("blood", &TweezerToolSupportScript::blood)
-        .method("EnableBlood", &TweezerToolSupportScript::EnableBlood);
 }
 
 // ---- BoneSupportScript

@@ -61,9 +61,9 @@ class NextToolScript : public engine::Behaviour {
     static void register_type();
 };
 
-// What a tool leaves on a target (a plate, a screw, a bandage): shown, with its sound, when the target has
-// one. The plate, screw and bandage targets are named variants; their scene names for `has` and `thing`
-// differ.
+// What a tool leaves on a target (a plate, a screw, a bandage, blood): shown, with its sound, when the target
+// has one. The plate, screw, bandage and splinter targets are named variants; their scene names for `has` and
+// `thing` differ.
 class RevealTarget : public engine::Behaviour {
   public:
     bool has = false;
@@ -124,10 +124,11 @@ class SoapToolSupportScript : public engine::Behaviour {
     static void register_type();
 };
 
-class TweezerToolSupportScript : public engine::Behaviour {
+// A splinter's place that bleeds once the tweezers pull it: it always has its blood to show.
+class TweezerToolSupportScript : public RevealTarget {
   public:
-    engine::Ref<engine::GameObject> blood;
-    void EnableBlood();
+    TweezerToolSupportScript() : RevealTarget(std::nullopt) { has = true; }
+    void EnableBlood() { reveal(); }
     static void register_type();
 };
 
