@@ -138,8 +138,9 @@ TEST_F(PathPopup, MarksTheNextPathStepAndTheDoneButtonAsksTheHubForIt) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].data["params"][0][1], "4");
     sim.run(3);
-    EXPECT_FLOAT_EQ(bar("SkillSlider").value(), bar("SkillSlider").value());
+    // Each bar stops on its first step at or past its target.
     EXPECT_GE(bar("SkillSlider").value(), popup()._skillLevel);
+    EXPECT_LT(bar("SkillSlider").value(), popup()._skillLevel + 0.1f + 1e-3f);
     EXPECT_GE(bar("DedicationSlider").value(), popup().dedication_target());
     popup().DonePressed();
     popup().DonePressed();  // a second tap leaves once
@@ -158,6 +159,33 @@ TEST_F(PathPopup, HomeLeavesWithoutAskingForTheNextStep) {
     EXPECT_FALSE(Gameplay_Selection::next);
     EXPECT_TRUE(active("GeneralFrame/Loading"));
     ASSERT_TRUE(sim.until([&] { return sim.scene() == "ModeSelection"; }, 4));
+}
+
+// The popup leaves the step statics as the level left them; the level the hub then opens by itself clears
+// them as it starts, so stale pimple flags swap no tray and a stale held piece blocks no tweezer.
+TEST_F(PathPopup, TheLevelTheHubOpensNextStartsWithFreshStatics) {
+    boot(false);  // the hub asks the facade for its banner
+    ASSERT_TRUE(sim.load("GeneralHeadSurgery"));
+    sim.run(0.5);
+    Gameplay_Selection::_currentGamePlayNo = 9;  // the path's head level; the next step is the eye level
+    HeadSurgeryGameManager::pimp1Comp = HeadSurgeryGameManager::pimp2Comp = true;
+    HeadSurgeryGameManager::pimp3Comp = HeadSurgeryGameManager::pimp4Comp = true;
+    HeadSurgeryGameManager::isCollide = true;
+    HeadSurgeryGameManager::earPhoraCount = 2;
+    any("GeneralFrame/CompletePopup").set_active(true);
+    sim.run(2);
+    popup().DonePressed();
+    ASSERT_TRUE(sim.until([&] { return sim.scene() == "ModeSelection"; }, 4));
+    EXPECT_TRUE(HeadSurgeryGameManager::isCollide);
+    EXPECT_TRUE(HeadSurgeryGameManager::pimp4Comp);
+    ASSERT_TRUE(sim.until([&] { return sim.scene() == "GeneralEyeSurgery"; }, 6)) << sim.scene();
+    EXPECT_FALSE(HeadSurgeryGameManager::isCollide);
+    EXPECT_FALSE(HeadSurgeryGameManager::pimp1Comp || HeadSurgeryGameManager::pimp2Comp ||
+                 HeadSurgeryGameManager::pimp3Comp || HeadSurgeryGameManager::pimp4Comp);
+    EXPECT_EQ(HeadSurgeryGameManager::earPhoraCount, 0);
+    sim.run(3);
+    EXPECT_TRUE(active("Canvas/Stage/Tray/TissueEye"));
+    EXPECT_FALSE(active("Canvas/Stage/Tray/CottonEye"));
 }
 
 // A bar fills "while below its target": a target past the bar's end is clamped to it, so the fill ends and
