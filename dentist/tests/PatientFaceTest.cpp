@@ -1,3 +1,4 @@
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -44,6 +45,42 @@ TEST_F(PatientFace, TheHappyFacePlaysItsFramesForwardsAndBack) {
     EXPECT_EQ(frame(), "FaceHappy") << "a new run from the first frame";
     EXPECT_EQ(changes(frame, 0.5), (std::vector<std::string>{"FaceHappy", "FaceHappyGrin", "FaceHappyLaugh"}))
         << "one run, not two";
+}
+
+// Pain turns happy 4 s later even when another face came in between; the simple face is never cleared.
+TEST_F(PatientFace, PainTurnsHappyLaterAndTheSimpleFaceStays) {
+    open("GameplayCommon_Dentist");
+    auto& face = component<SetExpression>("Canvas/Patient");
+    const std::string head = "Canvas/Patient/Head/";
+    face.Simple();
+    face.Pain();
+    sim.run(1);
+    face.Normal();
+    sim.run(2.9);
+    EXPECT_TRUE(active(head + "Normal"));
+    sim.run(0.2);
+    EXPECT_TRUE(active(head + "Happy"));
+    EXPECT_FALSE(active(head + "Normal"));
+    EXPECT_FALSE(active(head + "Pain"));
+    EXPECT_TRUE(active(head + "Simple"));
+}
+
+// A stop ends every rocking loop and turns the head upright; a start rocks it again.
+TEST_F(PatientFace, TheHeadRestsUprightWhileStopped) {
+    open("GameplayCommon_Dentist");
+    auto& face = component<SetExpression>("Canvas/Patient");
+    auto tilt = [&] { return object("Canvas/Patient/Head").transform().local_euler_angles().z; };
+    face.StartFace();  // a second loop beside the scene's own
+    sim.run(0.5);
+    face.StopFace();
+    sim.run(0.6);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(tilt(), 0, 0.01f);
+        sim.run(1);
+    }
+    face.StartFace();
+    sim.run(0.5);
+    EXPECT_GT(std::abs(tilt()), 1);
 }
 
 // A sprite-drawn patient: after 2 s, groups of one or two blinks (half closed, closed, half closed, open),
