@@ -404,8 +404,7 @@ engine::Sequence ScrewScript::ScrewStep() {
 }
 
 void ScrewScript::MoveOut() {
-    if (engine::Transform* holder = transform().parent())
-        move_local(holder->game_object(), {-500, 35, 0}, 0.5f);
+    holderOut();
 }
 
 void ScrewScript::register_type() {

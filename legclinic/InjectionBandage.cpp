@@ -131,8 +131,7 @@ engine::Sequence BandageToolScript::BandageStep() {
 }
 
 void BandageToolScript::MoveOut() {
-    if (engine::Transform* holder = transform().parent())
-        move_local(holder->game_object(), {-500, 35, 0}, 0.5f);
+    holderOut();
 }
 
 void BandageToolScript::SetLevelPref() {

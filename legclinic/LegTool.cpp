@@ -60,6 +60,11 @@ void LegTool::placeOn(engine::GameObject& target) {
     if (auto* dirt = target.get_component<ToolDirtSupportScript>()) dirt->SetToolPosition(&game_object());
 }
 
+void LegTool::holderOut() {
+    if (engine::Transform* holder = transform().parent())
+        move_local(holder->game_object(), {-500, 35, 0}, 0.5f);
+}
+
 engine::GameObject* LegTool::dirtOf(engine::GameObject& target) {
     engine::Transform* child = target.transform().get_child(0);
     return child ? &child->game_object() : nullptr;

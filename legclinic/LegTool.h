@@ -60,6 +60,8 @@ class LegTool : public engine::Behaviour {
     void putUnder(engine::GameObject& target) { transform().set_parent(&target.transform(), true); }
     // The target lays the tool on its tool place when it keeps tools.
     void placeOn(engine::GameObject& target);
+    // The tool's holder (its parent) slides out to the left, taking the tool with it.
+    void holderOut();
     // The dirt picture of a target: its first child.
     static engine::GameObject* dirtOf(engine::GameObject& target);
 
