@@ -261,6 +261,24 @@ TEST_F(GeneralFrame, TheMusicIsOneObjectSwitchedOnInEveryGeneralScene) {
     EXPECT_EQ(sim.find("DontDestroy"), music);
 }
 
+// Once a general scene has run, the hub's general music is the run's kept object: the hub silences that one,
+// and its road into a general level switches it back on.
+TEST_F(GeneralFrame, TheHubSilencesTheKeptMusicAndItsGeneralRoadSwitchesItOn) {
+    boot(false);
+    ASSERT_TRUE(sim.load("SelectionScene_GenralHospital"));
+    sim.frames(2);
+    engine::GameObject* music = sim.find("DontDestroy");
+    ASSERT_NE(music, nullptr);
+    ASSERT_TRUE(sim.load("ModeSelection"));
+    sim.frames(2);
+    EXPECT_FALSE(music->active_self());
+    component<Gameplay_Selection>("GameplaySelection").GenralHospitalLevelSelected(1);
+    EXPECT_TRUE(music->active_self());
+    ASSERT_TRUE(sim.until([&] { return sim.scene() == "GeneralHeadSurgery"; }, 6)) << sim.scene();
+    EXPECT_EQ(sim.find("DontDestroy"), music);
+    EXPECT_EQ(sim.errors(), 0);
+}
+
 TEST_F(GeneralFrame, TheMusicButtonMutesAndWithoutTheMusicObjectOnlyFlipsItsPictureAndKey) {
     ASSERT_TRUE(sim.load("GeneralHeadSurgery"));
     sim.frames(2);
