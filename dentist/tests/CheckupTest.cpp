@@ -21,6 +21,8 @@ const char* const kTargets[] = {"", "Canvas/Patient/Working/OxygenTarget",
                                 "Canvas/Patient/Working/TemperatureTarget",
                                 "Canvas/Patient/Working/HeartTarget", "Canvas/Patient/Working/StethoTarget"};
 
+const char* const kPraise = "DentistGoodJob";
+
 class Checkup : public DentistScene {
   protected:
     void SetUp() override {
@@ -68,8 +70,12 @@ TEST_F(Checkup, TheCuffCountsElevenPressesAndTheNeedleStopsThere) {
     EXPECT_EQ(stetho.rotationValue, -290);
     tap(cuff);
     EXPECT_EQ(stetho.pressCount, 11) << "pressing on after the reading changes nothing";
-    sim.run(4);
-    EXPECT_EQ(manager().processedTool, 5);
+    ASSERT_TRUE(sim.until([&] { return manager().processedTool == 5; }, 4));
+    EXPECT_TRUE(pulsing("Canvas/BottomBar/Slot5/Star")) << "the bar's last entry lights up";
+    EXPECT_FALSE(pulsing(kTools[4]));
+    EXPECT_EQ(plays(kPraise), 1);
+    sim.run(1.1);
+    EXPECT_TRUE(active("Canvas/LevelComplete/CompletePopup")) << "the popup a second after the praise";
 }
 
 // However often the end is asked for, one level end: one payment, one event, one key.
@@ -83,6 +89,20 @@ TEST_F(Checkup, TheLevelEndsOnce) {
     EXPECT_EQ(levelEvents("Completed"), std::vector<std::string>{"Level1"});
     EXPECT_EQ(sim.prefs().get_int("level_1_unlock_Dentist"), 1);
     EXPECT_TRUE(active("Canvas/LevelComplete/CompletePopup"));
+}
+
+// A bar without the fifth entry cannot light it: that is logged and skipped, and the level still ends.
+TEST_F(Checkup, ABarWithoutItsLastEntryStillEnds) {
+    manager().bottomBarTools.resize(5);
+    manager().processedTool = 4;
+    manager().NextTool();
+    sim.run(1.5);
+    bool logged = false;
+    for (auto& e : sim.trace().find("log", "warning"))
+        logged = logged || e.data.get<std::string>().find("no tool slot 5") != std::string::npos;
+    EXPECT_TRUE(logged);
+    EXPECT_TRUE(manager().ended());
+    EXPECT_EQ(levelEvents("Completed"), std::vector<std::string>{"Level1"});
 }
 
 TEST_F(Checkup, AnotherLevelNumberPaysAndLogsItsOwnNumberButOpensNothing) {
