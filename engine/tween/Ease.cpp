@@ -197,10 +197,17 @@ std::string_view ease_name(EaseType type) {
 }
 
 std::optional<EaseType> parse_ease(std::string_view name) {
+    // Scene files name an ease in every tween: the known names are folded once, not at every read.
+    static const std::array<std::string, kEaseTypeCount> folded = [] {
+        std::array<std::string, kEaseTypeCount> out;
+        for (int i = 0; i < kEaseTypeCount; ++i)
+            out[i] = fold_name(kNames[i]);
+        return out;
+    }();
     std::string key = fold_name(name);
     if (key.empty()) return std::nullopt;
     for (int i = 0; i < kEaseTypeCount; ++i) {
-        std::string known = fold_name(kNames[i]);
+        std::string_view known = folded[i];
         if (key == known || (known.starts_with("ease") && key == known.substr(4)))
             return static_cast<EaseType>(i);
     }

@@ -18,6 +18,22 @@ namespace {
 Vector2 lerp2(const Vector2& a, const Vector2& b, const Vector2& t) {
     return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
 }
+
+// Where the anchored position counts from, in a parent rectangle `p`.
+Vector2 anchor_reference_in(const RectTransform& t, const Rect& p) {
+    Vector2 a = lerp2(t.anchor_min(), t.anchor_max(), t.pivot());
+    return {p.x + a.x * p.width, p.y + a.y * p.height};
+}
+
+// Sets one of the anchors or the pivot, the anchored position kept: the parent's rectangle, measured up to
+// the root, is measured once for both sides of the change.
+void keep_anchored_position(RectTransform& t, const Rect& p, Vector2& field, const Vector2& value) {
+    Vector3 at = t.local_position();
+    Vector2 kept = Vector2(at) - anchor_reference_in(t, p);
+    field = value;
+    Vector2 ref = anchor_reference_in(t, p);
+    t.set_local_position({kept.x + ref.x, kept.y + ref.y, at.z});
+}
 }  // namespace
 
 Rect RectTransform::parent_rect() const {
@@ -26,9 +42,7 @@ Rect RectTransform::parent_rect() const {
 }
 
 Vector2 RectTransform::anchor_reference() const {
-    Rect p = parent_rect();
-    Vector2 a = lerp2(anchor_min_, anchor_max_, pivot_);
-    return {p.x + a.x * p.width, p.y + a.y * p.height};
+    return anchor_reference_in(*this, parent_rect());
 }
 
 Vector2 RectTransform::anchored_position() const {
@@ -41,21 +55,15 @@ void RectTransform::set_anchored_position(const Vector2& p) {
 }
 
 void RectTransform::set_anchor_min(const Vector2& a) {
-    Vector2 kept = anchored_position();
-    anchor_min_ = a;
-    set_anchored_position(kept);
+    keep_anchored_position(*this, parent_rect(), anchor_min_, a);
 }
 
 void RectTransform::set_anchor_max(const Vector2& a) {
-    Vector2 kept = anchored_position();
-    anchor_max_ = a;
-    set_anchored_position(kept);
+    keep_anchored_position(*this, parent_rect(), anchor_max_, a);
 }
 
 void RectTransform::set_pivot(const Vector2& p) {
-    Vector2 kept = anchored_position();
-    pivot_ = p;
-    set_anchored_position(kept);
+    keep_anchored_position(*this, parent_rect(), pivot_, p);
 }
 
 Rect RectTransform::rect() const {
@@ -140,9 +148,11 @@ void RectTransform::register_type() {
         .field(
             "anchored_position",
             [](R& t, const Json& j, FieldContext& ctx) {
-                Vector2 v = t.anchored_position();
+                Vector3 at = t.local_position();
+                Vector2 ref = t.anchor_reference();
+                Vector2 v = Vector2(at) - ref;
                 FieldCodec<Vector2>::read(j, v, ctx);
-                t.set_anchored_position(v);
+                t.set_local_position({v.x + ref.x, v.y + ref.y, at.z});
             },
             nullptr)
         .field(
