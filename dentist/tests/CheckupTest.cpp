@@ -10,6 +10,7 @@
 #include "engine/Prefs.h"
 #include "engine/testing/SimInput.h"
 #include "engine/tween/TweenScale.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -77,6 +78,34 @@ TEST_F(Checkup, TheCuffCountsElevenPressesAndTheNeedleStopsThere) {
     sim.run(1.1);
     EXPECT_TRUE(active("Canvas/LevelComplete/CompletePopup")) << "the popup a second after the praise";
 }
+
+struct Reading {
+    int target;
+    const char* face;
+};
+
+class ThermometerReading : public Checkup, public ::testing::WithParamInterface<Reading> {};
+
+// The read-out counts up to its target; a fever (100 and above) shows the pain face, below it the happy face.
+TEST_P(ThermometerReading, TheFaceFollowsTheReading) {
+    manager().processedTool = 2;
+    drag(kTools[2], kTargets[2]);
+    const std::string readOut = "Canvas/TemperatureMachine";
+    ASSERT_TRUE(active(readOut));
+    auto& machine = component<MachineOfThermometer>(readOut);
+    machine.random = GetParam().target;
+    ASSERT_TRUE(sim.until([&] { return machine.value == GetParam().target; }, 7));
+    sim.run(0.3);
+    EXPECT_TRUE(active(std::string("Canvas/Patient/Head/") + GetParam().face));
+    EXPECT_EQ(component<engine::Text>(readOut + "/Value").text, std::to_string(GetParam().target));
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ThermometerReading,
+                         ::testing::Values(Reading{98, "Happy"}, Reading{99, "Happy"}, Reading{100, "Pain"},
+                                           Reading{103, "Pain"}),
+                         [](const ::testing::TestParamInfo<Reading>& info) {
+                             return std::to_string(info.param.target);
+                         });
 
 // However often the end is asked for, one level end: one payment, one event, one key.
 TEST_F(Checkup, TheLevelEndsOnce) {
