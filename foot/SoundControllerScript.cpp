@@ -235,4 +235,9 @@ void leg_reaction(const std::string& emotion) {
     if (auto* bank = SoundControllerScript::live()) bank->Play_FinishParticle(emotion);
 }
 
+void leg_reaction(LegMood mood) {
+    if (auto* bank = SoundControllerScript::live())
+        bank->Play_FinishParticle(mood == LegMood::Happy ? bank->_happyString : bank->_sadString);
+}
+
 }  // namespace FootSurgery_Module

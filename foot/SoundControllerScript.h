@@ -111,5 +111,8 @@ class SoundControllerScript : public engine::Behaviour {
 void leg_sound(LegSound sound);
 void leg_sound_stop(LegSound sound);
 void leg_reaction(const std::string& emotion);
+// The reaction named by the bank's own happy or sad text.
+enum class LegMood { Happy, Sad };
+void leg_reaction(LegMood mood);
 
 }  // namespace FootSurgery_Module

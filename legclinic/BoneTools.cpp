@@ -17,12 +17,6 @@ namespace FootSurgery_Module {
 using engine::Vector3;
 
 namespace {
-std::string bank_text(bool happy) {
-    auto* bank = SoundControllerScript::live();
-    if (!bank) return {};
-    return happy ? bank->_happyString : bank->_sadString;
-}
-
 void set_x_local(engine::GameObject& o, float x, float time) {
     Vector3 p = o.transform().local_position();
     move_local(o, {x, p.y, p.z}, time);
@@ -192,7 +186,7 @@ engine::Sequence BoneTweezerToolScript::RemovalStep(engine::GameObject* tray) {
     ++dirtstoRemoveCount_;
     co_await engine::Wait{1};
     if (dirtstoRemoveCount_ >= numberOfDirtsToRemove) {
-        leg_reaction(bank_text(true));
+        leg_reaction(LegMood::Happy);
         isPickingDirts_ = true;
         if (plate) collider_off(*plate);
     }
@@ -204,7 +198,7 @@ engine::Sequence BoneTweezerToolScript::AttachStep() {
     jaw(rotationToLeaveDirt);
     co_await engine::Wait{1};
     if (dirtstoAttachCount_ < numberOfDirtsToAttach) co_return;
-    leg_reaction(bank_text(true));
+    leg_reaction(LegMood::Happy);
     c.MoveBack();
     c.ToolIsOver();
     co_await engine::Wait{1};
@@ -423,7 +417,7 @@ void ScrewDriverToolScript::on_contact(engine::GameObject& target) {
     if (engine::GameObject* head = dirtOf(target)) head->set_active(true);
     lockOn(target, {.onTop = false, .under = true, .stays = true});
     leg_sound(LegSound::ScrewDriver);
-    leg_reaction(bank_text(false));
+    leg_reaction(LegMood::Sad);
     placeOn(target);
     start_sequence(DrivingStep(&target));
 }

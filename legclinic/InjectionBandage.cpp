@@ -10,18 +10,11 @@
 
 namespace FootSurgery_Module {
 
-namespace {
-std::string sad() {
-    auto* bank = SoundControllerScript::live();
-    return bank ? bank->_sadString : std::string();
-}
-}  // namespace
-
 // ---- syringe
 
 void InjectionToolScript::on_contact(engine::GameObject& target) {
     leg_sound(LegSound::InjectionInsert);
-    leg_reaction(sad());
+    leg_reaction(LegMood::Sad);
     lockOn(target, {.onTop = true, .under = true, .stays = true});
     placeOn(target);
     thisDirt = &target;
@@ -47,7 +40,7 @@ engine::Sequence InjectionToolScript::StartDirtAnimationRoutine() {
     start_sequence(AnimateSucktion());
     co_await engine::Wait{2};
     leg_sound_stop(LegSound::Suck);
-    leg_reaction(sad());
+    leg_reaction(LegMood::Sad);
     mood("CharacterIsNormal");
     if (spot) finish_particle_on(*spot);
 }

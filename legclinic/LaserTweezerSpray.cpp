@@ -12,13 +12,6 @@ namespace FootSurgery_Module {
 
 using engine::Vector3;
 
-namespace {
-std::string happy() {
-    auto* bank = SoundControllerScript::live();
-    return bank ? bank->_happyString : std::string();
-}
-}  // namespace
-
 // ---- laser
 
 void LaserToolScript::on_contact(engine::GameObject& target) {
@@ -46,7 +39,7 @@ engine::Sequence LaserToolScript::StartDirtAnimationRoutine(engine::GameObject* 
         if (burnt) burnt->transform().set_local_scale(shrink);
     }
     leg_sound_stop(LegSound::Laser);
-    leg_reaction(happy());
+    leg_reaction(LegMood::Happy);
     mood("CharacterIsNormal");
     if (!isRemovingGerms && spot) finish_particle_on(*spot);
     if (burnt) burnt->set_active(false);
