@@ -6,6 +6,8 @@
 #include "legclinic/BoneTools.h"
 #include "legclinic/Creatures.h"
 #include "legclinic/InjectionBandage.h"
+#include "legclinic/LaserTweezerSpray.h"
+#include "legclinic/LevelFlow.h"
 #include "legclinic/MoveToolController.h"
 #include "legclinic/RubbingTools.h"
 #include "legclinic/tests/LegTestSupport.h"
@@ -251,6 +253,52 @@ TEST_F(LegTools, RepeatedStartsBeginOneDrawing) {
     EXPECT_EQ(s.dirtCount(), 1);
     EXPECT_FLOAT_EQ(component<engine::Image>("Canvas/Tray/SyringeSlot/Syringe/Barrel").fill_amount(), 0);
 }
+
+struct LaserMode {
+    const char* name;
+    bool germs;
+};
+
+class LegLaser : public legtest::LegTest, public testing::WithParamInterface<LaserMode> {};
+
+// In germ mode the laser kills the germ as it touches (its sound at once, before the two seconds of flashes)
+// and leaves the target's first child and the sparkle alone; burning, it shrinks that child away, hides it
+// and sparkles on the target. Either way the beam flashes ten times and the laser then goes home.
+TEST_P(LegLaser, KillsAtTheTouchOrBurnsAway) {
+    const bool germs = GetParam().germs;
+    boot(false);
+    const std::string laser = R"({"type": "FootSurgery_Module.LaserToolScript", "tagtoCheck": "Germ",
+        "numberOfDirtsToRemove": 2, "GO_laserBeam": {"ref": "Canvas/Tray/LaserSlot/Laser/Beam"},
+        "isRemovingGerms": )" +
+                              std::string(germs ? "true" : "false") + "}";
+    loadLevel(
+        "[" + target("Germ", "Germ", -40, 150, 1, R"({"type": "FootSurgery_Module.GermsKillController"})") +
+            "]",
+        "[" + tool("Laser", laser, true, "", R"([{"name": "Beam", "active": false}])") + "]");
+    int kills = plays("LegKillingGerms");
+    int beams = 0;
+    bool beamOn = false;
+    drag("Canvas/Tray/LaserSlot/Laser", "Canvas/Leg/Germ", 0);
+    EXPECT_EQ(plays("LegKillingGerms") > kills, germs);
+    engine::GameObject& beam = any("Canvas/Leg/Germ/Laser/Beam");
+    for (int i = 0; i < 130; ++i) {
+        sim.frames(1);
+        if (beam.active_self() && !beamOn) ++beams;
+        beamOn = beam.active_self();
+    }
+    EXPECT_EQ(beams, 10);
+    EXPECT_EQ(any("Canvas/Leg/Germ/Dirt").active_self(), germs);
+    bool sparkled = FinishParticleController::FinishParticle().transform().parent() ==
+                    &object("Canvas/Leg/Germ").transform();
+    EXPECT_EQ(sparkled, !germs);
+    sim.run(1.0);
+    EXPECT_TRUE(active("Canvas/Tray/LaserSlot/Laser")) << "home in its slot, ready for the next target";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LegLaser, testing::Values(LaserMode{"Germs", true}, LaserMode{"Burn", false}),
+                         [](const testing::TestParamInfo<LaserMode>& i) {
+                             return std::string(i.param.name);
+                         });
 
 // The thumb-break level's bone panel, reached by its X-ray on the real scene.
 class LegBonePanel : public legtest::LegTest {
