@@ -32,6 +32,7 @@ void SelectionScreenManager::Start() {
         return;
     }
     level = Prefs::GetInt(Constants::LEVEL);
+    if (levelButtonArray.empty()) return;
     // A stored level past the buttons opens them all; a negative one opens the first.
     int last = std::clamp(level, 0, static_cast<int>(levelButtonArray.size()) - 1);
     for (int i = 0; i <= last; ++i)
