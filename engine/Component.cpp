@@ -14,8 +14,14 @@ Component::~Component() = default;
 
 uint32_t Component::assign_type_slot() const {
     static std::unordered_map<std::type_index, uint32_t> slots;
+    // Hashing a type hashes its name's text; the address of the name answers first.
+    static std::unordered_map<const char*, uint32_t> by_name_address;
+    const std::type_info& type = typeid(*this);
+    if (auto it = by_name_address.find(type.name()); it != by_name_address.end())
+        return type_slot_ = it->second;
     auto next = static_cast<uint32_t>(slots.size() + 1);
-    type_slot_ = slots.try_emplace(std::type_index(typeid(*this)), next).first->second;
+    type_slot_ = slots.try_emplace(std::type_index(type), next).first->second;
+    by_name_address.emplace(type.name(), type_slot_);
     return type_slot_;
 }
 

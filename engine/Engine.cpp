@@ -153,7 +153,14 @@ void Engine::component_added(Component& c) {
 }
 
 void Engine::activate_subtree(GameObject& root) {
-    std::function<void(GameObject&)> visit = [&](GameObject& o) {
+    // Depth first, each object before its children; the children are those it has once its own behaviours
+    // woke, and one destroyed or moved elsewhere meanwhile is passed over.
+    struct Pending {
+        Ref<GameObject> child;
+        const Transform* parent;
+    };
+    std::vector<Pending> pending;
+    auto visit = [&](GameObject& o) {
         if (!o.active_self_ || !o.alive()) return;
         GameObject* prev = awaking_;
         awaking_ = &o;
@@ -178,13 +185,16 @@ void Engine::activate_subtree(GameObject& root) {
         }
         awaking_ = prev;
         if (o.hidden_ || !o.active_in_hierarchy()) return;
-        std::vector<Ref<GameObject>> kids;
-        for (Transform* t : o.transform().children())
-            kids.emplace_back(&t->game_object());
-        for (auto& k : kids)
-            if (k && k->transform().parent() == &o.transform()) visit(*k);
+        const auto& children = o.transform().children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            pending.push_back({Ref<GameObject>(&(*it)->game_object()), &o.transform()});
     };
     visit(root);
+    while (!pending.empty()) {
+        Pending next = std::move(pending.back());
+        pending.pop_back();
+        if (GameObject* k = next.child.get(); k && k->transform().parent() == next.parent) visit(*k);
+    }
 }
 
 void Engine::deactivate_subtree(GameObject& root) {

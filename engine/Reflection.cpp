@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -12,6 +13,27 @@ Registry& Registry::instance() {
     static Registry r;
     return r;
 }
+
+namespace {
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// A scene load asks the registry for types thousands of times, by name and by C++ type: hashed indexes of
+// the game's registry answer at once. Entries are added at registration only and never removed, so lookups
+// stay read-only. A type is found by the address of its type name (one per type_info object); another
+// type_info of the same type misses and is found in the registry's own map.
+struct Indexes {
+    std::unordered_map<std::string, const ClassInfo*, NameHash, std::equal_to<>> by_name;
+    std::unordered_map<const char*, const ClassInfo*> by_type_name;
+};
+
+Indexes* indexes_of(const Registry* r) {
+    static Indexes game;
+    return r == &Registry::instance() ? &game : nullptr;
+}
+}  // namespace
 
 ClassInfo& Registry::insert(std::string name, std::type_index type, bool& existed) {
     if (auto it = by_type_.find(type); it != by_type_.end()) {
@@ -27,17 +49,29 @@ ClassInfo& Registry::insert(std::string name, std::type_index type, bool& existe
     info->name = name;
     info->type = type;
     ClassInfo* raw = info.get();
+    if (Indexes* ix = indexes_of(this)) {
+        ix->by_name.emplace(name, raw);
+        ix->by_type_name.emplace(type.name(), raw);
+    }
     by_name_[name] = std::move(info);
     by_type_[type] = raw;
     return *raw;
 }
 
 const ClassInfo* Registry::find(std::string_view name) const {
+    if (const Indexes* ix = indexes_of(this)) {
+        auto it = ix->by_name.find(name);
+        return it == ix->by_name.end() ? nullptr : it->second;
+    }
     auto it = by_name_.find(name);
     return it == by_name_.end() ? nullptr : it->second.get();
 }
 
 const ClassInfo* Registry::find(std::type_index type) const {
+    if (const Indexes* ix = indexes_of(this)) {
+        auto it = ix->by_type_name.find(type.name());
+        if (it != ix->by_type_name.end()) return it->second;
+    }
     auto it = by_type_.find(type);
     return it == by_type_.end() ? nullptr : it->second;
 }

@@ -99,19 +99,24 @@ std::shared_ptr<const Json> parsed_document(const std::string& text, std::string
 // Where a field sits ("path: Type" and the field's key); the text is put together only when needed.
 class SceneLoader::Context : public FieldContext {
   public:
-    Context(SceneLoader& l, const std::string& where, const char* sep, std::string_view key,
-            GameObject* scope)
-        : l_(l), where_(where), sep_(sep), key_(key), scope_(scope) {}
+    Context(SceneLoader& l, const std::string& where, const std::string* type, const char* sep,
+            std::string_view key, GameObject* scope)
+        : l_(l), where_(where), type_(type), sep_(sep), key_(key), scope_(scope) {}
     void defer_ref(const Json& value, std::function<std::string(GameObject*, const Json&)> resolve) override {
         l_.deferred_.push_back({&value, std::move(resolve), text(), scope_});
     }
     void error(const std::string& message) override { l_.error(text(), message); }
 
   private:
-    std::string text() const { return where_ + sep_ + std::string(key_); }
+    std::string text() const {
+        std::string t = where_;
+        if (type_) t += ": " + *type_;
+        return t + sep_ + std::string(key_);
+    }
 
     SceneLoader& l_;
     const std::string& where_;
+    const std::string* type_;
     const char* sep_;
     std::string_view key_;
     GameObject* scope_;
@@ -222,9 +227,10 @@ void SceneLoader::apply_common(GameObject& o, const Json& spec, const std::strin
     for (auto it = spec.begin(); it != spec.end(); ++it)
         if (!keys.take(it.key(), it.value())) error(path, "unknown key \"" + it.key() + "\"");
     if (keys.name) {
-        if (keys.name->is_string())
-            o.set_name(keys.name->get<std::string>());
-        else
+        // The object was made with its name: only an override renames it.
+        if (keys.name->is_string()) {
+            if (const auto& n = keys.name->get_ref<const std::string&>(); o.name() != n) o.set_name(n);
+        } else
             error(path, "name: expected a text");
     }
     if (keys.tag) {
@@ -298,7 +304,7 @@ void SceneLoader::read_transform(GameObject& o, const Json& t, const std::string
         for (auto& candidate : info->fields)
             if (candidate.name == name) f = &candidate;
         if (f) {
-            Context ctx(*this, path, ": ", key, scope);
+            Context ctx(*this, path, nullptr, ": ", key, scope);
             f->set(o.transform(), it.value(), ctx);
         } else {
             error(path, key + ": unknown key \"" + name + "\"");
@@ -314,10 +320,10 @@ void SceneLoader::apply_component(GameObject& o, const Json& cspec, const std::s
         return;
     }
     const std::string& type = type_key->get_ref<const std::string&>();
-    std::string where = path + ": " + type;
+    auto where = [&] { return path + ": " + type; };
     const ClassInfo* info = Registry::instance().find(type);
     if (!info) {
-        error(where, "unknown component type");
+        error(where(), "unknown component type");
         return;
     }
     Component* target = nullptr;
@@ -326,7 +332,7 @@ void SceneLoader::apply_component(GameObject& o, const Json& cspec, const std::s
         // An object has one transform, made with the object; its entry sets its fields.
         const ClassInfo* own = o.transform().class_info();
         if (!own || !own->is_a(info)) {
-            error(where, "this object's transform is not a " + type);
+            error(where(), "this object's transform is not a " + type);
             return;
         }
         target = &o.transform();
@@ -339,7 +345,7 @@ void SceneLoader::apply_component(GameObject& o, const Json& cspec, const std::s
     }
     if (!target) {
         if (!info->create) {
-            error(where, "this type cannot be placed in a scene");
+            error(where(), "this type cannot be placed in a scene");
             return;
         }
         auto c = info->create();
@@ -355,19 +361,19 @@ void SceneLoader::apply_component(GameObject& o, const Json& cspec, const std::s
         if (key == "enabled") {
             auto* b = dynamic_cast<Behaviour*>(target);
             if (!b)
-                error(where, "enabled: only behaviours have an enabled flag");
+                error(where(), "enabled: only behaviours have an enabled flag");
             else if (!value.is_boolean())
-                error(where, "enabled: expected true or false");
+                error(where(), "enabled: expected true or false");
             else
                 b->enabled_ = value.get<bool>();
             continue;
         }
         const FieldInfo* f = info->field(key);
         if (!f) {
-            error(where, "unknown field \"" + key + "\"");
+            error(where(), "unknown field \"" + key + "\"");
             continue;
         }
-        Context ctx(*this, where, ".", key, scope);
+        Context ctx(*this, path, &type, ".", key, scope);
         f->set(*target, value, ctx);
     }
 }
