@@ -57,6 +57,16 @@ void DontDestroy::Awake() {
     kit::keep_bank(instance, *this);
 }
 
+void DontDestroy::OnEnable() {
+    // The music comes on with its object, paused while the player's choice is "muted", whichever road
+    // switched it on: no title screen of this game pauses it first.
+    auto* source = get_component<engine::AudioSource>();
+    if (!source) return;
+    source->play_on_awake = false;
+    source->play();
+    if (prefs().get_int("Music") == 1) source->pause();
+}
+
 engine::GameObject* DontDestroy::live_object(engine::GameObject* fallback) {
     if (instance) return &instance->game_object();
     return fallback;

@@ -81,6 +81,7 @@ class DontDestroy : public engine::Behaviour {
     inline static engine::Ref<DontDestroy> instance;
 
     void Awake() override;
+    void OnEnable() override;
 
     // The kept music object, else `fallback` (the hub's own stand-in before any general scene ran).
     static engine::GameObject* live_object(engine::GameObject* fallback);

@@ -279,6 +279,33 @@ TEST_F(GeneralFrame, TheHubSilencesTheKeptMusicAndItsGeneralRoadSwitchesItOn) {
     EXPECT_EQ(sim.errors(), 0);
 }
 
+// "Music" 1 is the player's mute: the music comes on paused in the first general scene and each time the
+// hub's road switches it back on, until the music button plays it.
+TEST_F(GeneralFrame, TheMusicKeepsThePlayersMuteWhicheverRoadSwitchesItOn) {
+    boot(false);
+    sim.prefs().set_int("Music", 1);
+    ASSERT_TRUE(sim.load("SelectionScene_GenralHospital"));
+    sim.frames(2);
+    engine::GameObject* music = sim.find("DontDestroy");
+    ASSERT_NE(music, nullptr);
+    auto& source = *music->get_component<engine::AudioSource>();
+    EXPECT_FALSE(source.is_playing());
+    ASSERT_TRUE(sim.load("ModeSelection"));
+    sim.frames(2);
+    component<Gameplay_Selection>("GameplaySelection").GenralHospitalLevelSelected(1);
+    EXPECT_TRUE(music->active_self());
+    EXPECT_FALSE(source.is_playing());
+    ASSERT_TRUE(sim.until([&] { return sim.scene() == "GeneralHeadSurgery"; }, 6));
+    sim.frames(2);
+    auto& picture = component<engine::Image>("GeneralFrame/Drawer/Music");
+    component<GeneralHospital_Module::UIController>("GeneralFrame/Drawer").SoundButton(&picture);
+    EXPECT_TRUE(source.is_playing());
+    // Unmuted, it plays whenever it comes on.
+    music->set_active(false);
+    music->set_active(true);
+    EXPECT_TRUE(source.is_playing());
+}
+
 TEST_F(GeneralFrame, TheMusicButtonMutesAndWithoutTheMusicObjectOnlyFlipsItsPictureAndKey) {
     ASSERT_TRUE(sim.load("GeneralHeadSurgery"));
     sim.frames(2);
