@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "engine/tween/TweenScale.h"
@@ -265,6 +266,13 @@ const StepDrag::Row* StepDrag::row_of(const std::string& member) {
     for (const Row& r : rows)
         if (member == r.member) return &r;
     return nullptr;
+}
+
+void StepDrag::Start() {
+    // A member the handler has no row for leaves its tool lying on the tray: say which, once.
+    if (!row_of(member))
+        engine::log_error("StepDrag on " + game_object().name() + ": no drag row for the member \"" + member +
+                          "\"; the tool cannot be dragged");
 }
 
 ToolDrag::Hints StepDrag::hints_for(const Row& r, int x) const {

@@ -110,6 +110,7 @@ class StepDrag : public ToolDrag {
     };
     static const Row* row_of(const std::string& member);
 
+    void Start() override;
     void BeginDragAt(int x);
     void DragStep();
     void EndDragAt(int x);

@@ -168,6 +168,104 @@ INSTANTIATE_TEST_SUITE_P(General, ItemsDrag1ByName,
                              return std::string(info.param.name);
                          });
 
+// ---- StepDrag: a step script's own handlers, one row of numbers per member
+
+struct MemberCase {
+    const char* member;
+    int arg;  // the hint index the scene's events pass; -1: none
+    float held, rest;
+    Vector3 restAt;
+    std::vector<int> hints;
+    bool imagesOnly;
+};
+
+class StepDragByMember : public DragHandlers, public ::testing::WithParamInterface<MemberCase> {};
+
+// The drag scale comes with the first move; the release sets the rest scale and slot; the hints are whole
+// objects, or only their images on objects that stay as they are.
+TEST_P(StepDragByMember, HoldAtTheirScaleAndRestInTheirSlot) {
+    const MemberCase& c = GetParam();
+    Json t = tool("Tool", "StepDrag", "BeginDrag", "EndDrag", c.arg);
+    t["components"][2]["member"] = c.member;
+    load(t);
+    for (int i : c.hints)
+        manager().hints[i]->get_component<engine::Image>()->set_enabled(false);
+    pick_up("Tool");
+    expect_near(at("Tool").local_scale(), {c.held, c.held, c.held});
+    for (int i : c.hints) {
+        EXPECT_EQ(hint_shown(i), !c.imagesOnly) << i;
+        EXPECT_EQ(hint_image(i), c.imagesOnly) << i;
+    }
+    let_go();
+    expect_near(at("Tool").local_position(), c.restAt);
+    expect_near(at("Tool").local_scale(), {c.rest, c.rest, c.rest});
+    for (int i : c.hints) {
+        EXPECT_FALSE(hint_shown(i)) << i;
+        EXPECT_FALSE(hint_image(i)) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    General, StepDragByMember,
+    ::testing::Values(MemberCase{"LipInjectionCollision", -1, 1, 0.8f, {0, 50, 0}, {2, 3, 4}, true},
+                      MemberCase{"LipNeedleCollision", 7, 1.5f, 1, {0, 25, 0}, {7}, false},
+                      MemberCase{"ShoulderTissueCollision", -1, 0.7f, 0.5f, {0, 30, 0}, {0, 1}, true},
+                      MemberCase{"EarNeedleCollision", -1, 1.3f, 1, {0, 28, 0}, {10}, false},
+                      MemberCase{"ZitCollision", -1, 0.7f, 0.5f, {0, 70, 0}, {0, 1}, false}),
+    [](const ::testing::TestParamInfo<MemberCase>& info) { return std::string(info.param.member); });
+
+// The arm's and the finger's bottles open as they are picked up and go back, closed, to where the drag
+// began; the shoulder's opens while it moves, its cap lying on the tray until half a second after the
+// release.
+TEST_F(DragHandlers, TheBottlesOpenWhileHeld) {
+    Json arm = tool("Bottle", "StepDrag", "PyodineBeginDrag", "PyodineEndDrag", 16);
+    arm["components"][2]["member"] = "ArmAntisepticCollision";
+    arm["components"][2]["cap"] = scene_ref("Canvas/Cap");
+    arm["children"] = Json::array({ui("OnBottle")});
+    Json shoulder = tool("Shoulder", "StepDrag", "BeginDrag", "EndDrag");
+    shoulder["components"][2]["member"] = "ShoulderAntisepticCollision";
+    shoulder["components"][2]["capOnTray"] = scene_ref("Canvas/CapOnTray");
+    shoulder["children"] = Json::array({ui("OnBottle")});
+    shoulder["rect_transform"]["anchored_position"] = {-300, 100};
+    ASSERT_TRUE(sim.load_json(
+        manager_scene(Json::array({arm, shoulder, ui("Cap", {}, {}, false), ui("CapOnTray", {}, {}, false)}))
+            .dump()));
+    sim.run(0.6);
+    Vector3 start = at("Bottle").local_position();
+    pick_up("Bottle");
+    EXPECT_TRUE(active("Canvas/Cap"));
+    EXPECT_FALSE(active("Canvas/Bottle/OnBottle"));
+    EXPECT_TRUE(hint_shown(16));
+    let_go();
+    expect_near(at("Bottle").local_position(), start);
+    EXPECT_FALSE(active("Canvas/Cap"));
+    EXPECT_TRUE(active("Canvas/Bottle/OnBottle"));
+    EXPECT_FALSE(hint_shown(16));
+
+    pick_up("Shoulder");
+    EXPECT_TRUE(active("Canvas/CapOnTray"));
+    EXPECT_FALSE(active("Canvas/Shoulder/OnBottle"));
+    EXPECT_TRUE(hint_shown(3));
+    input().script_pointer_up();
+    sim.run(0.4);
+    EXPECT_TRUE(active("Canvas/CapOnTray"));
+    sim.run(0.2);
+    EXPECT_FALSE(active("Canvas/CapOnTray"));
+    EXPECT_TRUE(active("Canvas/Shoulder/OnBottle"));
+}
+
+// A member the handler does not know is named in the log, and its tool stays where it lies.
+TEST_F(DragHandlers, AnUnknownMemberIsReportedAndItsToolStays) {
+    Json t = tool("Tool", "StepDrag", "BeginDrag", "EndDrag");
+    t["components"][2]["member"] = "NoSuchCollision";
+    load(t);
+    EXPECT_TRUE(sim.logged("no drag row for the member \"NoSuchCollision\""));
+    Vector3 before = at("Tool").position();
+    pick_up("Tool");
+    expect_near(at("Tool").position(), before);
+    let_go();
+}
+
 // ---- the common rules
 
 // A second begin while held changes nothing; a tool a step takes over ("NotMove") stops following at once,
