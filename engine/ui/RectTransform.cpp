@@ -71,8 +71,11 @@ Rect RectTransform::rect() const {
 }
 
 Rect RectTransform::rect_within(const Rect& p) const {
+    return rect_within(p, game_object().get_component<Canvas>());
+}
+
+Rect RectTransform::rect_within(const Rect& p, const Canvas* canvas) const {
     Vector2 size;
-    const Canvas* canvas = game_object().get_component<Canvas>();
     if (canvas && canvas->render_mode != RenderMode::WorldSpace && canvas->is_root()) {
         size = canvas->screen_size_in_units();
     } else {

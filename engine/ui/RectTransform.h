@@ -8,6 +8,7 @@
 namespace engine {
 
 class Camera;
+class Canvas;
 
 // A transform of a UI element: a rectangle placed by anchors in its parent's rectangle. The local position
 // is the one truth; the anchored position is the pivot's offset from the anchor reference point, so moving
@@ -31,6 +32,8 @@ class RectTransform : public Transform {
     // The same, given the parent's rect() (an empty one when the parent is no UI element): walks that lay
     // out a whole tree pass it down instead of asking each parent again.
     Rect rect_within(const Rect& parent_rect) const;
+    // The same again, given this object's first canvas (null without one).
+    Rect rect_within(const Rect& parent_rect, const Canvas* own_canvas) const;
     // Corners bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> local_corners() const;
     std::array<Vector3, 4> world_corners() const;

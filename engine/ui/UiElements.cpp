@@ -18,6 +18,10 @@ struct Keyed {
     bool overlay;
     int sort_order;
     int index;
+    // For corners worked out later, when a pointer test reaches this element.
+    const RectTransform* rect_transform;
+    Rect rect;
+    bool cornered;
 };
 
 // One canvas laid out from its root down: each element's rectangle comes from its parent's, and the canvas
@@ -27,8 +31,8 @@ struct Walk {
     Camera* camera;                          // null for a screen overlay
     std::vector<const GameObject*> grouped;  // objects on the path holding a canvas group, nearest last
     std::vector<Keyed>& out;
-    // Only the pointer asks: corners are worked out for raycast targets alone, the costly part of a frame
-    // with a finger down.
+    // Only the pointer asks: corners are left for the pointer test, which works them out for raycast targets
+    // alone, the costly part of a frame with a finger down.
     bool targets_only = false;
 };
 
@@ -39,31 +43,71 @@ CanvasGroup::Effect group_effect(const std::vector<const GameObject*>& grouped) 
     return e;
 }
 
+// What a component is to the layout, answered once per concrete type: every object of every canvas is
+// walked in a frame with a finger down.
+enum Kind : uint8_t { kKnown = 1, kCanvas = 2, kGroup = 4, kGraphic = 8 };
+std::vector<uint8_t> g_kinds;  // by type slot
+
+uint8_t classify(Component* c, uint32_t slot) {
+    if (slot >= g_kinds.size()) g_kinds.resize(slot + 1, 0);
+    return g_kinds[slot] = static_cast<uint8_t>(kKnown | (component_cast<Canvas>(c) ? kCanvas : 0) |
+                                                (component_cast<CanvasGroup>(c) ? kGroup : 0) |
+                                                (component_cast<Graphic>(c) ? kGraphic : 0));
+}
+
+inline uint8_t kind_of(Component* c) {
+    uint32_t slot = c->type_slot();
+    uint8_t k = slot < g_kinds.size() ? g_kinds[slot] : 0;
+    return k ? k : classify(c, slot);
+}
+
 bool holds_group(const GameObject& o) {
     for (auto& c : o.components())
-        if (component_cast<CanvasGroup>(c.get())) return true;
+        if (kind_of(c.get()) & kGroup) return true;
     return false;
+}
+
+void place_corners(Keyed& k) {
+    k.cornered = true;
+    k.item.world = k.rect_transform->world_corners_of(k.rect);
+    for (int i = 0; i < 4; ++i) {
+        Vector3 s = k.item.camera ? k.item.camera->world_to_screen_point(k.item.world[i]) : k.item.world[i];
+        k.item.screen[i] = Vector2(s);
+    }
 }
 
 // `parent_rect` is the parent's rectangle, null at the canvas root (which asks its own parent).
 void visit(GameObject& o, const Rect* parent_rect, int sort_order, Walk& w) {
     if (!o.active_self() || !o.alive()) return;
-    for (auto& c : o.components())
-        if (auto* cv = component_cast<Canvas>(c.get());
-            cv && cv->alive() && cv->enabled() && cv->override_sorting && cv != &w.root)
-            sort_order = cv->sort_order;
-    bool grouped = holds_group(o);
+    bool grouped = false, drawn = false;
+    const Canvas* own_canvas = nullptr;
+    for (auto& c : o.components()) {
+        uint8_t kind = kind_of(c.get());
+        if (kind & kCanvas) {
+            auto* cv = component_cast<Canvas>(c.get());
+            if (!own_canvas && cv->alive()) own_canvas = cv;
+            if (cv->alive() && cv->enabled() && cv->override_sorting && cv != &w.root)
+                sort_order = cv->sort_order;
+        }
+        grouped = grouped || (kind & kGroup);
+        drawn = drawn || (kind & kGraphic);
+    }
     if (grouped) w.grouped.push_back(&o);
     static const Rect kNoRect{};
     Rect here{};
     auto* rt = component_cast<RectTransform>(&o.transform());
     if (rt) {
-        here = parent_rect ? rt->rect_within(*parent_rect) : rt->rect();
+        here = parent_rect ? rt->rect_within(*parent_rect, own_canvas) : rt->rect();
         bool placed = false, cornered = false;
         Keyed k;
-        for (auto& c : o.components()) {
-            auto* g = component_cast<Graphic>(c.get());
-            if (!g || !g->alive() || !g->enabled()) continue;
+        k.rect_transform = rt;
+        k.rect = here;
+        k.cornered = false;
+        for (size_t i = 0; drawn && i < o.components().size(); ++i) {
+            Component* c = o.components()[i].get();
+            if (!(kind_of(c) & kGraphic)) continue;
+            auto* g = component_cast<Graphic>(c);
+            if (!g->alive() || !g->enabled()) continue;
             if (!placed) {
                 placed = true;
                 k.item.canvas = &w.root;
@@ -74,13 +118,9 @@ void visit(GameObject& o, const Rect* parent_rect, int sort_order, Walk& w) {
                 k.overlay = w.camera == nullptr;
                 k.sort_order = sort_order;
             }
-            if (!cornered && (!w.targets_only || (g->raycast_target && k.item.blocks_raycasts))) {
+            if (!cornered && !w.targets_only) {
                 cornered = true;
-                k.item.world = rt->world_corners_of(here);
-                for (int i = 0; i < 4; ++i) {
-                    Vector3 s = w.camera ? w.camera->world_to_screen_point(k.item.world[i]) : k.item.world[i];
-                    k.item.screen[i] = Vector2(s);
-                }
+                place_corners(k);
             }
             k.item.graphic = g;
             k.index = static_cast<int>(w.out.size());
@@ -92,7 +132,7 @@ void visit(GameObject& o, const Rect* parent_rect, int sort_order, Walk& w) {
     if (grouped) w.grouped.pop_back();
 }
 
-std::vector<UiElements::Item> collect_items(Engine& engine, bool targets_only) {
+std::vector<Keyed> collect_keyed(Engine& engine, bool targets_only) {
     std::vector<Keyed> keyed;
     for (Canvas* c : Canvas::root_canvases(engine)) {
         Walk w{*c, c->is_overlay() ? nullptr : c->event_camera(), {}, keyed, targets_only};
@@ -100,22 +140,45 @@ std::vector<UiElements::Item> collect_items(Engine& engine, bool targets_only) {
             if (holds_group(t->game_object())) w.grouped.insert(w.grouped.begin(), &t->game_object());
         visit(c->game_object(), nullptr, c->sort_order, w);
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    auto before = [](const Keyed& a, const Keyed& b) {
         if (a.overlay != b.overlay) return !a.overlay;
         return a.sort_order < b.sort_order;
-    });
-    std::vector<UiElements::Item> out;
-    out.reserve(keyed.size());
-    for (auto& k : keyed) {
-        k.item.depth = static_cast<int>(out.size());
-        out.push_back(k.item);
-    }
-    return out;
+    };
+    // Mostly one canvas without sorting of its own: already in order, and the sort would move every element.
+    if (!std::is_sorted(keyed.begin(), keyed.end(), before))
+        std::stable_sort(keyed.begin(), keyed.end(), before);
+    for (size_t i = 0; i < keyed.size(); ++i)
+        keyed[i].item.depth = static_cast<int>(i);
+    return keyed;
+}
+
+// Whether the pointer test counts this element under `screen`; its corners are worked out on the way.
+bool hit(Keyed& k, const Vector2& screen) {
+    const UiElements::Item& it = k.item;
+    if (!it.graphic->raycast_target || !it.blocks_raycasts) return false;
+    if (!k.cornered) place_corners(k);
+    return UiElements::quad_contains(it.screen, screen);
+}
+
+RaycastResult result_of(const UiElements::Item& it, const Vector2& screen) {
+    RaycastResult r;
+    r.game_object.reset(&it.graphic->game_object());
+    r.screen_position = screen;
+    r.camera = it.camera;
+    r.depth = it.depth;
+    if (auto* rt = it.graphic->rect_transform())
+        rt->screen_point_to_world_point(screen, it.camera, r.world_position);
+    return r;
 }
 }  // namespace
 
 std::vector<UiElements::Item> UiElements::collect(Engine& engine) {
-    return collect_items(engine, false);
+    auto keyed = collect_keyed(engine, false);
+    std::vector<UiElements::Item> out;
+    out.reserve(keyed.size());
+    for (auto& k : keyed)
+        out.push_back(k.item);
+    return out;
 }
 
 bool UiElements::quad_contains(const std::array<Vector2, 4>& q, const Vector2& p) {
@@ -133,20 +196,17 @@ bool UiElements::quad_contains(const std::array<Vector2, 4>& q, const Vector2& p
 
 std::vector<RaycastResult> UiElements::raycast(Engine& engine, const Vector2& screen) {
     std::vector<RaycastResult> hits;
-    auto items = collect_items(engine, true);
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (!it->graphic->raycast_target || !it->blocks_raycasts || !quad_contains(it->screen, screen))
-            continue;
-        RaycastResult r;
-        r.game_object.reset(&it->graphic->game_object());
-        r.screen_position = screen;
-        r.camera = it->camera;
-        r.depth = it->depth;
-        if (auto* rt = it->graphic->rect_transform())
-            rt->screen_point_to_world_point(screen, it->camera, r.world_position);
-        hits.push_back(r);
-    }
+    auto keyed = collect_keyed(engine, true);
+    for (auto it = keyed.rbegin(); it != keyed.rend(); ++it)
+        if (hit(*it, screen)) hits.push_back(result_of(it->item, screen));
     return hits;
+}
+
+std::optional<RaycastResult> UiElements::raycast_front(Engine& engine, const Vector2& screen) {
+    auto keyed = collect_keyed(engine, true);
+    for (auto it = keyed.rbegin(); it != keyed.rend(); ++it)
+        if (hit(*it, screen)) return result_of(it->item, screen);
+    return std::nullopt;
 }
 
 std::optional<Vector2> UiElements::screen_point_of(const GameObject& object) {

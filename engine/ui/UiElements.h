@@ -35,6 +35,8 @@ class UiElements {
     static std::vector<Item> collect(Engine& engine);
     // Raycast targets under a screen point, front to back.
     static std::vector<RaycastResult> raycast(Engine& engine, const Vector2& screen);
+    // The first of them, found without testing the ones behind it.
+    static std::optional<RaycastResult> raycast_front(Engine& engine, const Vector2& screen);
     // Where an object shows on the screen: the centre of a UI element's rectangle, else the main camera's
     // view of its position (for scripted taps and drags). None without a camera to see it.
     static std::optional<Vector2> screen_point_of(const GameObject& object);

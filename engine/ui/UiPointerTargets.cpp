@@ -14,9 +14,7 @@ void UiPointerTargets::prepare(Engine& engine) {
 }
 
 std::optional<RaycastResult> UiPointerTargets::element_at(Engine& engine, const Vector2& screen) {
-    auto hits = UiElements::raycast(engine, screen);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    return UiElements::raycast_front(engine, screen);
 }
 
 GameObject* UiPointerTargets::collider_at(Engine& engine, const Vector2& screen) {
