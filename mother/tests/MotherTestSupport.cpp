@@ -22,13 +22,6 @@ engine::GameObject& MotherTest::any(const std::string& path) {
     throw std::runtime_error("no object " + path);
 }
 
-int MotherTest::plays(const std::string& clip) {
-    int n = 0;
-    for (auto& e : sim.trace().find("sound", clip))
-        if (e.data.value("action", "") == "play") ++n;
-    return n;
-}
-
 int MotherTest::writes(const std::string& k) {
     return static_cast<int>(sim.trace().find("key", k).size());
 }

@@ -7,38 +7,20 @@
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "engine/testing/Sim.h"
 #include "engine/ui/Image.h"
-#include "game_areas.h"
-#include "game_registry.h"
+#include "kit/tests/GameTest.h"
 
 namespace mothertest {
 
 // The mother module on a headless game with every type registered: fixture scenes for one component's
 // corners, the real scenes for the levels.
-class MotherTest : public ::testing::Test {
+class MotherTest : public kittest::GameTest {
   protected:
-    MotherTest() { game::register_all(); }
-
-    engine::GameObject& object(const std::string& path) {
-        engine::GameObject* o = sim.find(path);
-        if (!o) throw std::runtime_error("no active object " + path);
-        return *o;
-    }
-    template <class T>
-    T& component(const std::string& path) {
-        T* c = object(path).get_component<T>();
-        if (!c) throw std::runtime_error("no such component on " + path);
-        return *c;
-    }
-    bool active(const std::string& path) { return sim.find(path) != nullptr; }
     // The object at `path`, active or not.
     engine::GameObject& any(const std::string& path);
     bool shown(const std::string& path) { return component<engine::Image>(path).enabled(); }
     bool pickable(const std::string& path) { return component<engine::Image>(path).raycast_target; }
     engine::Vector3 local(const std::string& path) { return object(path).transform().local_position(); }
-    // How often a clip has been started, by the sound trace.
-    int plays(const std::string& clip);
     int key(const std::string& k) { return sim.prefs().get_int(k); }
     // Writes of a key since the run began, by the trace.
     int writes(const std::string& k);
@@ -48,8 +30,6 @@ class MotherTest : public ::testing::Test {
     void press_and_move(const std::string& from, const std::string& to, float duration = 0.3f);
     void move_pointer_to(const std::string& to, float duration = 0.3f);
     void release();
-
-    engine::testing::Sim sim{game::sim_options()};
 };
 
 // A canvas scene around `objects` (a JSON list of the canvas's children) with a camera, the event system and

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/Assets.h"
+#include "game_registry.h"
 #include "kit/tests/Playthrough.h"
 
 namespace {
@@ -75,6 +79,84 @@ INSTANTIATE_TEST_SUITE_P(
         Level{"SkinSurgery.json", "Scene3", {"gameplay-4"}, {"Started Level no 3", "Completed Level no 3"}},
         Level{"SkinCheckup.json", "Scene8", {}, {"Started Level no 8"}}),
     [](const ::testing::TestParamInfo<Level>& info) {
+        std::string name = info.param.file;
+        return name.substr(0, name.find('.'));
+    });
+
+// The hub's level path into module level `level` (its button level + 1, open by the mark of the level
+// before), then the rest of the level's own playthrough from its scene on.
+app::ScenarioResult play_by_path(const std::string& file, int level, const std::string& scene) {
+    game::register_all();
+    std::ifstream in(engine::Assets::default_root() + "/mother/playthroughs/" + file);
+    nlohmann::json own = nlohmann::json::parse(in, nullptr, true, true);
+    nlohmann::json keys = {{"AvatarSelected", 1}};
+    if (level > 0) keys["level" + std::to_string(level)] = 1;
+    nlohmann::json steps = nlohmann::json::parse(R"([
+        {"until_scene": "MainMenu", "timeout": 6},
+        {"wait": 2.5},
+        {"tap": "Canvas/PlayButton"},
+        {"until_scene": "ModeSelection", "timeout": 3},
+        {"until": "Canvas/FirstTimePopUp/Panel/Close", "timeout": 2},
+        {"tap": "Canvas/FirstTimePopUp/Panel/Close"},
+        {"wait": 1.5}])");
+    steps.push_back({{"tap", "Canvas/LevelPath/Level" + std::to_string(level + 1)}});
+    bool inLevel = false;
+    for (auto& step : own["steps"]) {
+        inLevel = inLevel || step.value("until_scene", "") == scene;
+        // Only the selection screen reports a level as started.
+        bool startReport = step.contains("expect") && step.dump().find("\"Started\"") != std::string::npos;
+        if (inLevel && !startReport) steps.push_back(step);
+    }
+    nlohmann::json run = {{"start", "Splash"}, {"keys", keys}, {"steps", steps}};
+    std::string error;
+    auto scenario = app::Scenario::parse(run.dump(), file + " by the path", error);
+    if (!scenario) {
+        app::ScenarioResult failed;
+        failed.message = error;
+        return failed;
+    }
+    return app::run_scenario(*scenario, {});
+}
+
+struct PathLevel {
+    const char* file;
+    int level;
+    const char* scene;
+    std::vector<std::string> keys;
+    std::vector<std::string> progress;
+};
+
+class MotherPathPlaythroughs : public ::testing::TestWithParam<PathLevel> {};
+
+// Every level plays by the hub's road too: its path button opens it, and a surgery's end opens the module's
+// next button and the path's next one.
+TEST_P(MotherPathPlaythroughs, PlaysFromItsPathButtonToItsEnd) {
+    const PathLevel& l = GetParam();
+    app::ScenarioResult r = play_by_path(l.file, l.level, l.scene);
+    ASSERT_TRUE(r.ok) << r.message;
+    std::vector<std::string> seen = kittest::scenes(r);
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen.back(), "SelectionScreen_Mother");
+    EXPECT_EQ(seen[seen.size() - 2], l.scene);
+    EXPECT_EQ(seen[seen.size() - 3], "ModeSelection");
+    EXPECT_EQ(unlocks(r), l.keys);
+    EXPECT_EQ(progress(r), l.progress);
+    EXPECT_GT(sounds_in(r, l.scene), 5);
+    kittest::expect_no_errors(r);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, MotherPathPlaythroughs,
+    ::testing::Values(
+        PathLevel{"ChinSurgery.json", 1, "Scene1", {"gameplay-2", "level2"}, {"Completed Level no 1"}},
+        PathLevel{"NoseSurgery.json", 2, "Scene2", {"gameplay-3", "level3"}, {"Completed Level no 2"}},
+        PathLevel{"SkinSurgery.json", 3, "Scene3", {"gameplay-4", "level4"}, {"Completed Level no 3"}},
+        PathLevel{"KneeSurgery.json", 4, "Scene4", {"gameplay-5", "level5"}, {"Completed Level no 4"}},
+        PathLevel{"FingerSurgery.json", 5, "Scene5", {"gameplay-6", "level6"}, {"Completed Level no 5"}},
+        PathLevel{"BrainCheckup.json", 6, "Scene6", {}, {}},
+        PathLevel{"ChinCheckup.json", 7, "Scene7", {}, {}},
+        PathLevel{"SkinCheckup.json", 8, "Scene8", {}, {}}),
+    [](const ::testing::TestParamInfo<PathLevel>& info) {
         std::string name = info.param.file;
         return name.substr(0, name.find('.'));
     });

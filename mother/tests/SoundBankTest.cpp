@@ -87,8 +87,6 @@ TEST_F(MotherBank, WithoutABankOrWithAnUnsetSourceTheStepGoesOn) {
 }
 
 TEST_F(MotherBank, TheModulesFirstLaunchKeysAreWrittenOnceWhileUnwrittenEvenAfterTheAppsSplash) {
-    platform::Settings settings;
-    platform::testing::make_quick(settings);
     platform::install(sim.engine(), settings);
     ASSERT_TRUE(sim.load("Splash"));
     sim.frames(2);
