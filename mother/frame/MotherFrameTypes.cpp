@@ -91,6 +91,7 @@ void register_frame_types() {
     InjectionTapTarget::register_type();
     injectionCollision::register_type();
     injectionPrickCollision::register_type();
+    PrickToPanelTarget::register_type();
     ScissorDrag::register_type();
     BandageCutTarget::register_type();
     BandageHalfTarget::register_type();

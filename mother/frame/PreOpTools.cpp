@@ -6,6 +6,7 @@
 #include "mother/frame/EyeBlink.h"
 #include "mother/frame/Fade_Mother.h"
 #include "mother/frame/ToolRegulator.h"
+#include "mother/frame/scrollManager.h"
 
 namespace Mother_Module {
 
@@ -104,7 +105,7 @@ engine::Sequence StethoscopeTarget::after_switch() {
 }
 
 engine::Sequence stethoscopeCollision::after_switch() {
-    co_await engine::Wait{0.35f};
+    if (ampuleWait > 0) co_await engine::Wait{ampuleWait};
     if (engine::Ref<ToolRegulator> t = tray()) t->Induct(injectionAmpule.get());
 }
 
@@ -301,6 +302,54 @@ void injectionPrickCollision::register_type() {
         .field("succeedingPanel", &injectionPrickCollision::succeedingPanel)
         .method("inject", &injectionPrickCollision::inject)
         .sequence("injectionPrick", &injectionPrickCollision::injectionPrick);
+}
+
+PrickToPanelTarget::PrickToPanelTarget() {
+    toolTag = "injectionFilled";
+    contactSound = nullptr;
+}
+
+void PrickToPanelTarget::on_contact(engine::Collider2D& /*other*/) {
+    if (holdsScroll) scrollManager::set_scrolling(false);
+    tool->set_tag("Untagged");
+    engine::iTween::rotate_to(*tool, {{"rotation", collisionRotation}, {"islocal", true}});
+    hold_for_tap();
+}
+
+void PrickToPanelTarget::inject() {
+    if (take_tap()) start_sequence("injectionPrick");
+}
+
+engine::Sequence PrickToPanelTarget::empty_injection() {
+    co_await show_pictures(injectionEmptyingImages);
+    if (!injectionEmptyingImages.empty())
+        SoundControlPanel::Play(&SoundControlPanel::playInjectionInsertSound);
+    co_await engine::Wait{0.1f};
+}
+
+engine::Sequence PrickToPanelTarget::injectionPrick() {
+    co_await engine::Wait{0.2f};
+    co_await engine::Wait{0.5f};
+    co_await empty_injection();
+    if (engine::Ref<EyeBlink> eyes = EyeBlink::Instance()) eyes->closeEyes();
+    put_under(originalParent.get());
+    co_await engine::Wait{0.1f};
+    release_tool();
+    co_await engine::Wait{0.301f};
+    if (holdsScroll) scrollManager::set_scrolling(true);
+    if (ToolDrag* d = drag()) d->canMove = false;
+    fade_to(NoseSurgeryPanel.get(), false);
+}
+
+void PrickToPanelTarget::register_type() {
+    engine::Registry::instance()
+        .add<PrickToPanelTarget>("Mother_Module.PrickToPanelTarget")
+        .base<InjectionTapTarget>()
+        .field("NoseSurgeryPanel", &PrickToPanelTarget::NoseSurgeryPanel)
+        .field("injectionEmptyingImages", &PrickToPanelTarget::injectionEmptyingImages)
+        .field("collisionRotation", &PrickToPanelTarget::collisionRotation)
+        .method("inject", &PrickToPanelTarget::inject)
+        .sequence("injectionPrick", &PrickToPanelTarget::injectionPrick);
 }
 
 }  // namespace Mother_Module

@@ -75,6 +75,7 @@ class StethoscopeTarget : public DropTarget {
     void beats(bool on);
 };
 
+// The brain's (and the nose's) stethoscope spot: the ampule slides in after the switch.
 class stethoscopeCollision : public StethoscopeTarget {
   public:
     engine::Ref<engine::GameObject> injectionAmpule;
@@ -82,6 +83,8 @@ class stethoscopeCollision : public StethoscopeTarget {
     static void register_type();
 
   protected:
+    // From the switch to the ampule's slide; 0: with the switch.
+    float ampuleWait = 0.35f;
     engine::Sequence after_switch() override;
 };
 
@@ -162,6 +165,30 @@ class injectionPrickCollision : public InjectionTapTarget {
 
   protected:
     void on_contact(engine::Collider2D& other) override;
+};
+
+// The design of the prick that ends a pre-operation on a stage of its own (the nose's arm, the knee): a tap
+// on the held, filled injection empties it, the patient sleeps, the injection goes home used up and
+// `NoseSurgeryPanel` comes in behind the fade. Variants differ in how the injection empties and whether the
+// scroll view stands still from the contact to the hand-back.
+class PrickToPanelTarget : public InjectionTapTarget {
+  public:
+    engine::Ref<engine::GameObject> NoseSurgeryPanel;
+    std::vector<engine::Ref<engine::Image>> injectionEmptyingImages;
+    engine::Vector3 collisionRotation;
+
+    void inject();
+    engine::Sequence injectionPrick();
+
+    static void register_type();
+
+  protected:
+    PrickToPanelTarget();
+    void on_contact(engine::Collider2D& other) override;
+
+    bool holdsScroll = false;
+    // Each picture in turn, then the insert sound (none without pictures), then 0.1 s.
+    virtual engine::Sequence empty_injection();
 };
 
 }  // namespace Mother_Module

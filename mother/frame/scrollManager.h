@@ -13,6 +13,8 @@ class scrollManager : public Mother_Module::Singleton<scrollManager> {
 
     void enableScroll() { scrolling->set_enabled(true); }
     void disableScroll() { scrolling->set_enabled(false); }
+    // The scene's scroll view on or off; a scene without one has nothing to hold.
+    static void set_scrolling(bool on);
 
     static void register_type();
 };

@@ -6,25 +6,13 @@
 #include "engine/RunStatics.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TweenPosition.h"
-#include "engine/tween/iTween.h"
 #include "engine/ui/RectTransform.h"
-#include "mother/frame/EyeBlink.h"
-#include "mother/frame/Fade_Mother.h"
 #include "mother/frame/HintController.h"
 #include "mother/frame/StepActions.h"
 #include "mother/frame/ToolRegulator.h"
 #include "mother/frame/scrollManager.h"
 
 namespace Mother_Module {
-
-void knee_scroll(bool on) {
-    engine::Ref<scrollManager> scroller = scrollManager::Instance();
-    if (!scroller) return;
-    if (on)
-        scroller->enableScroll();
-    else
-        scroller->disableScroll();
-}
 
 // ---- stethoscope and mask
 
@@ -34,11 +22,11 @@ stethoscopeCollisionKneeSurgery::stethoscopeCollisionKneeSurgery() {
 }
 
 void stethoscopeCollisionKneeSurgery::on_contact(engine::Collider2D& /*other*/) {
-    knee_scroll(false);
+    scrollManager::set_scrolling(false);
 }
 
 engine::Sequence stethoscopeCollisionKneeSurgery::after_switch() {
-    knee_scroll(true);
+    scrollManager::set_scrolling(true);
     co_return;
 }
 
@@ -166,41 +154,19 @@ engine::Sequence cottonCollisionKneeSurgery::after_clean() {
 }
 
 injectionPrickCollisionKneeSurgery::injectionPrickCollisionKneeSurgery() {
-    toolTag = "injectionFilled";
     contactSound = &SoundControlPanel::InjectionFix;
+    holdsScroll = true;
 }
 
-void injectionPrickCollisionKneeSurgery::on_contact(engine::Collider2D& /*other*/) {
-    knee_scroll(false);
-    tool->set_tag("Untagged");
-    engine::iTween::rotate_to(*tool, {{"rotation", collisionRotation}, {"islocal", true}});
-    hold_for_tap();
-}
-
-void injectionPrickCollisionKneeSurgery::inject() {
-    if (take_tap()) start_sequence("injectionPrick");
-}
-
-engine::Sequence injectionPrickCollisionKneeSurgery::injectionPrick() {
-    co_await engine::Wait{0.2f};
-    co_await engine::Wait{0.5f};
+engine::Sequence injectionPrickCollisionKneeSurgery::empty_injection() {
     SoundControlPanel::Play(&SoundControlPanel::playInjectionSection, true);
     if (!injectionEmptyingImages.empty()) {
-        // Only the first picture is shown.
         if (engine::Image* image = injection_image(); image && injectionEmptyingImages[0])
             image->sprite = injectionEmptyingImages[0]->sprite;
         co_await engine::Wait{0.2f};
     }
     SoundControlPanel::Play(&SoundControlPanel::playInjectionSection, false);
     co_await engine::Wait{0.1f};
-    if (engine::Ref<EyeBlink> eyes = EyeBlink::Instance()) eyes->closeEyes();
-    put_under(originalParent.get());
-    co_await engine::Wait{0.1f};
-    release_tool();
-    co_await engine::Wait{0.301f};
-    knee_scroll(true);
-    if (ToolDrag* d = drag()) d->canMove = false;
-    fade_to(NoseSurgeryPanel.get(), false);
 }
 
 void stethoscopeCollisionKneeSurgery::register_type() {
@@ -282,12 +248,7 @@ void cottonCollisionKneeSurgery::register_type() {
 void injectionPrickCollisionKneeSurgery::register_type() {
     engine::Registry::instance()
         .add<injectionPrickCollisionKneeSurgery>("Mother_Module.injectionPrickCollisionKneeSurgery")
-        .base<InjectionTapTarget>()
-        .field("NoseSurgeryPanel", &injectionPrickCollisionKneeSurgery::NoseSurgeryPanel)
-        .field("injectionEmptyingImages", &injectionPrickCollisionKneeSurgery::injectionEmptyingImages)
-        .field("collisionRotation", &injectionPrickCollisionKneeSurgery::collisionRotation)
-        .method("inject", &injectionPrickCollisionKneeSurgery::inject)
-        .sequence("injectionPrick", &injectionPrickCollisionKneeSurgery::injectionPrick);
+        .base<PrickToPanelTarget>();
 }
 
 }  // namespace Mother_Module

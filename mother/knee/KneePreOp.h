@@ -16,9 +16,7 @@
 
 namespace Mother_Module {
 
-// The knee's first part keeps its scroll view still while the ECG runs and while the syringe is in.
-void knee_scroll(bool on);
-
+// The knee's first part keeps its scroll view still while the ECG runs (and while the syringe is in).
 class stethoscopeCollisionKneeSurgery : public StethoscopeTarget {
   public:
     stethoscopeCollisionKneeSurgery();
@@ -150,22 +148,16 @@ class cottonCollisionKneeSurgery : public CottonWipeTarget {
     engine::Sequence after_clean() override;
 };
 
-// The prick on the knee: a tap on the held syringe gives it and the sprite-built bone surgery comes in behind
-// the fade.
-class injectionPrickCollisionKneeSurgery : public InjectionTapTarget {
+// The prick on the knee: the prick design with the fixing sound at the contact, the scroll view still and
+// only the first emptying picture shown; the sprite-built bone surgery comes in behind the fade.
+class injectionPrickCollisionKneeSurgery : public PrickToPanelTarget {
   public:
-    engine::Ref<engine::GameObject> NoseSurgeryPanel;
-    std::vector<engine::Ref<engine::Image>> injectionEmptyingImages;
-    engine::Vector3 collisionRotation;
-
     injectionPrickCollisionKneeSurgery();
-    void inject();
-    engine::Sequence injectionPrick();
 
     static void register_type();
 
   protected:
-    void on_contact(engine::Collider2D& other) override;
+    engine::Sequence empty_injection() override;
 };
 
 }  // namespace Mother_Module

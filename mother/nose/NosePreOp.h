@@ -42,38 +42,20 @@ class oxygenMaskCollideNoseSurgery : public OxygenMaskTarget {
   protected:
     void on_contact(engine::Collider2D& other) override;
     void after_mask() override;
-    void scroll(bool on) const;
 };
 
 // The ECG runs, then the tray's next tool comes and the ampule slides in with it.
-class stethoscopeCollisionNoseSurgery : public StethoscopeTarget {
+class stethoscopeCollisionNoseSurgery : public stethoscopeCollision {
   public:
-    engine::Ref<engine::GameObject> injectionAmpule;
-
     stethoscopeCollisionNoseSurgery();
 
     static void register_type();
-
-  protected:
-    engine::Sequence after_switch() override;
 };
 
-// The arm: a tap on the held, filled injection empties it, the patient sleeps and the surgery panel comes in
-// behind the fade.
-class injectionPrickCollisionNoseSurgery : public InjectionTapTarget {
+// The arm: the prick design as it stands, silent at the contact.
+class injectionPrickCollisionNoseSurgery : public PrickToPanelTarget {
   public:
-    engine::Ref<engine::GameObject> NoseSurgeryPanel;
-    std::vector<engine::Ref<engine::Image>> injectionEmptyingImages;
-    engine::Vector3 collisionRotation;
-
-    injectionPrickCollisionNoseSurgery();
-    void inject();
-    engine::Sequence injectionPrick();
-
     static void register_type();
-
-  protected:
-    void on_contact(engine::Collider2D& other) override;
 };
 
 }  // namespace Mother_Module
