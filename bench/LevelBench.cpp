@@ -24,9 +24,10 @@ namespace {
 // Each hospital's heaviest levels by their playthroughs: the way there is the playthrough's own, up to its
 // first drag, whose tool the finger then holds.
 const std::vector<std::string> kFingerDownLevels = {
-    "heart/Level1", "heart/Level4",        "dentist/Level1",     "dentist/Level7", "foot/Level1",
-    "foot/Level4",  "mother/BrainSurgery", "mother/ChinSurgery", "eye/Level1",     "eye/Level3",
-    "eye/Level7",   "levelgames/FootCare", "general/Arm",        "general/Ear",    "legclinic/Level12",
+    "heart/Level1",        "heart/Level4", "dentist/Level1",      "dentist/Level7",
+    "foot/Level1",         "foot/Level4",  "mother/BrainSurgery", "mother/ChinSurgery",
+    "mother/KneeSurgery",  "eye/Level1",   "eye/Level3",          "eye/Level7",
+    "levelgames/FootCare", "general/Arm",  "general/Ear",         "legclinic/Level12",
 };
 
 // Plays the steps before the first drag; the reason it cannot, or "".
