@@ -1,7 +1,11 @@
 #include <box2d/b2_distance.h>
 
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_polygon_shape.h>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -35,9 +39,130 @@ class RayCallback : public b2RayCastCallback {
 
 }  // namespace
 
+namespace {
+
+// Box2D's distance search is most of a crowded trigger step. Circles and polygons clearly apart or clearly
+// overlapping are told by plain geometry; only pairs within this distance of touching, where the float error
+// of either test could matter, are left to the search, so every answer is the search's own.
+float unsure_within(float scale) {
+    return 1e-4f * (1.0f + scale);
+}
+
+// The largest coordinate of a polygon's corners, about its body.
+float extent(const b2PolygonShape& p) {
+    float most = 0;
+    for (int i = 0; i < p.m_count; ++i)
+        most = std::max(most, std::max(std::fabs(p.m_vertices[i].x), std::fabs(p.m_vertices[i].y)));
+    return most;
+}
+
+float largest(const b2Vec2& v) {
+    return std::max(std::fabs(v.x), std::fabs(v.y));
+}
+
+// How far a point lies from a polygon, both in the polygon's space: below zero inside.
+float point_distance(const b2PolygonShape& p, const b2Vec2& c) {
+    float outside = -std::numeric_limits<float>::max();
+    for (int i = 0; i < p.m_count; ++i)
+        outside = std::max(outside, b2Dot(p.m_normals[i], c - p.m_vertices[i]));
+    if (outside <= 0) return outside;
+    float nearest = std::numeric_limits<float>::max();
+    for (int i = 0; i < p.m_count; ++i) {
+        const b2Vec2& a = p.m_vertices[i];
+        b2Vec2 edge = p.m_vertices[i + 1 < p.m_count ? i + 1 : 0] - a;
+        float t = std::clamp(b2Dot(c - a, edge) / std::max(b2Dot(edge, edge), b2_epsilon), 0.0f, 1.0f);
+        nearest = std::min(nearest, b2Distance(c, a + t * edge));
+    }
+    return nearest;
+}
+
+// The most any edge of `p` lies off the corners of `q`, placed by `q_in_p` in p's space: above zero, the
+// polygons are apart by at least that; at or below zero on every edge of both, they overlap.
+float separation(const b2PolygonShape& p, const b2PolygonShape& q, const b2Transform& q_in_p) {
+    b2Vec2 corners[b2_maxPolygonVertices];
+    for (int k = 0; k < q.m_count; ++k)
+        corners[k] = b2Mul(q_in_p, q.m_vertices[k]);
+    float most = -std::numeric_limits<float>::max();
+    for (int i = 0; i < p.m_count; ++i) {
+        float least = std::numeric_limits<float>::max();
+        for (int k = 0; k < q.m_count; ++k)
+            least = std::min(least, b2Dot(p.m_normals[i], corners[k] - p.m_vertices[i]));
+        most = std::max(most, least);
+    }
+    return most;
+}
+
+// A polygon that is an unturned rectangle in the world (most colliders are): its sides.
+bool upright_box(const b2PolygonShape& p, const b2Transform& x, b2Vec2& lo, b2Vec2& hi) {
+    if (p.m_count != 4 || x.q.s != 0 || x.q.c != 1) return false;
+    for (int i = 0; i < 4; ++i)
+        if (p.m_normals[i].x != 0 && p.m_normals[i].y != 0) return false;
+    lo = hi = p.m_vertices[0];
+    for (int i = 1; i < 4; ++i) {
+        lo = b2Min(lo, p.m_vertices[i]);
+        hi = b2Max(hi, p.m_vertices[i]);
+    }
+    lo += x.p;
+    hi += x.p;
+    return true;
+}
+
+// How far a point lies from a box: below zero inside.
+float box_distance(const b2Vec2& lo, const b2Vec2& hi, const b2Vec2& c) {
+    float inside = std::max(std::max(lo.x - c.x, c.x - hi.x), std::max(lo.y - c.y, c.y - hi.y));
+    if (inside <= 0) return inside;
+    b2Vec2 nearest{std::clamp(c.x, lo.x, hi.x), std::clamp(c.y, lo.y, hi.y)};
+    return b2Distance(c, nearest);
+}
+
+// 1 overlapping, 0 apart, -1 too near touching to tell.
+int clear_answer(const b2Shape& sa, const b2Transform& xa, const b2Shape& sb, const b2Transform& xb) {
+    const bool circle_a = sa.GetType() == b2Shape::e_circle, circle_b = sb.GetType() == b2Shape::e_circle;
+    if ((!circle_a && sa.GetType() != b2Shape::e_polygon) ||
+        (!circle_b && sb.GetType() != b2Shape::e_polygon))
+        return -1;
+    float scale = std::max(largest(xa.p), largest(xb.p));
+    float gap;  // the distance between the pieces (a bound of it for two polygons apart), below zero inside
+    if (circle_a && circle_b) {
+        const auto& a = static_cast<const b2CircleShape&>(sa);
+        const auto& b = static_cast<const b2CircleShape&>(sb);
+        scale += std::max(largest(a.m_p) + a.m_radius, largest(b.m_p) + b.m_radius);
+        gap = b2Distance(b2Mul(xa, a.m_p), b2Mul(xb, b.m_p)) - a.m_radius - b.m_radius;
+    } else if (circle_a || circle_b) {
+        const auto& c = static_cast<const b2CircleShape&>(circle_a ? sa : sb);
+        const auto& p = static_cast<const b2PolygonShape&>(circle_a ? sb : sa);
+        const b2Transform& xc = circle_a ? xa : xb;
+        const b2Transform& xp = circle_a ? xb : xa;
+        scale += std::max(largest(c.m_p) + c.m_radius, extent(p));
+        b2Vec2 lo, hi;
+        if (upright_box(p, xp, lo, hi))
+            gap = box_distance(lo, hi, b2Mul(xc, c.m_p)) - c.m_radius;
+        else
+            gap = point_distance(p, b2MulT(xp, b2Mul(xc, c.m_p))) - c.m_radius;
+    } else {
+        const auto& a = static_cast<const b2PolygonShape&>(sa);
+        const auto& b = static_cast<const b2PolygonShape&>(sb);
+        if (a.m_count < 3 || b.m_count < 3) return -1;
+        scale += std::max(extent(a), extent(b));
+        b2Vec2 alo, ahi, blo, bhi;
+        if (upright_box(a, xa, alo, ahi) && upright_box(b, xb, blo, bhi))
+            gap = std::max(std::max(blo.x - ahi.x, alo.x - bhi.x), std::max(blo.y - ahi.y, alo.y - bhi.y));
+        else
+            gap = std::max(separation(a, b, b2MulT(xa, xb)), separation(b, a, b2MulT(xb, xa)));
+    }
+    if (!std::isfinite(gap)) return -1;
+    float unsure = unsure_within(scale);
+    if (gap >= unsure) return 0;
+    if (gap <= -unsure) return 1;
+    return -1;
+}
+
+}  // namespace
+
 namespace physics_world {
 
 bool shapes_overlap(const b2Shape& sa, const b2Transform& xa, const b2Shape& sb, const b2Transform& xb) {
+    if (int clear = clear_answer(sa, xa, sb, xb); clear >= 0) return clear == 1;
     b2DistanceInput in;
     in.proxyA.Set(&sa, 0);
     in.proxyB.Set(&sb, 0);

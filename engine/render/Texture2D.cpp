@@ -1,6 +1,7 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -11,8 +12,23 @@ namespace engine {
 
 namespace {
 
+// std::lround of the scaled channel without the library call, which was most of an erased texture's frame:
+// the float plus a half is exact in double, so truncating it rounds halves away from zero as lround does.
 uint8_t to_byte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    float x = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+    if (!(x >= 0)) return 0;  // NaN, as lround's result came to
+    return static_cast<uint8_t>(static_cast<int>(static_cast<double>(x) + 0.5));
+}
+
+// The channel values of every byte, byte / 255 as computed one by one.
+const std::array<float, 256>& channel_values() {
+    static const std::array<float, 256> values = [] {
+        std::array<float, 256> out{};
+        for (int i = 0; i < 256; ++i)
+            out[static_cast<size_t>(i)] = static_cast<float>(i) / 255.0f;
+        return out;
+    }();
+    return values;
 }
 
 }  // namespace
@@ -82,10 +98,10 @@ void Texture2D::set_pixel(int x, int y, const Color& c) {
 std::vector<Color> Texture2D::get_pixels() const {
     std::vector<Color> out;
     if (!check_readable()) return out;
-    out.reserve(pixels_.size() / 4);
-    for (size_t i = 0; i < pixels_.size(); i += 4)
-        out.push_back(
-            {pixels_[i] / 255.0f, pixels_[i + 1] / 255.0f, pixels_[i + 2] / 255.0f, pixels_[i + 3] / 255.0f});
+    const auto& value = channel_values();
+    out.resize(pixels_.size() / 4);
+    for (size_t p = 0, i = 0; p < out.size(); ++p, i += 4)
+        out[p] = {value[pixels_[i]], value[pixels_[i + 1]], value[pixels_[i + 2]], value[pixels_[i + 3]]};
     return out;
 }
 

@@ -658,6 +658,49 @@ TEST_F(Physics, RaycastHonoursTheLayerMaskAndReportsTheHit) {
     EXPECT_EQ(names, (std::vector<std::string>{"Ignored", "Near", "Far"}));
 }
 
+TEST_F(Physics, TriggersTouchByTheirShapesAHairInsideAndNotAHairApart) {
+    // A unit target at the origin and a kinematic trigger tool placed off it; each case's place is the
+    // touching one, with the tool 0.01 nearer or further along the way it came.
+    const std::string box = R"({"type": "BoxCollider2D"})", circle = R"({"type": "CircleCollider2D"})";
+    const std::string box_tool = R"({"type": "BoxCollider2D", "size": [0.8, 0.8], "is_trigger": true})";
+    const std::string circle_tool = R"({"type": "CircleCollider2D", "radius": 0.4, "is_trigger": true})";
+    struct Case {
+        const char* name;
+        std::string target, tool;
+        float rotation;  // of the target
+        Vector2 touching, along;
+    };
+    const float r2 = std::sqrt(0.5f);
+    const std::vector<Case> cases = {
+        {"box and box side by side", box, box_tool, 0, {0.9f, 0}, {1, 0}},
+        {"box and box corner to corner", box, box_tool, 0, {0.9f, 0.9f}, {r2, r2}},
+        {"circle and box side", circle, box_tool, 0, {0.9f, 0}, {1, 0}},
+        {"circle and box corner", circle, box_tool, 0, {0.4f + 0.5f * r2, 0.4f + 0.5f * r2}, {r2, r2}},
+        {"box and circle side", box, circle_tool, 0, {0, -0.9f}, {0, -1}},
+        {"box corner and circle", box, circle_tool, 0, {0.5f + 0.4f * r2, 0.5f + 0.4f * r2}, {r2, r2}},
+        {"circle and circle", circle, circle_tool, 0, {-0.9f * r2, 0.9f * r2}, {-r2, r2}},
+        {"turned box corner and box", box, box_tool, 45, {r2 + 0.4f, 0}, {1, 0}},
+        {"turned box side and box corner", box, box_tool, 45, {0.5f * r2 + 0.4f, 0.5f * r2 + 0.4f}, {r2, r2}},
+        {"turned box side and circle", box, circle_tool, 45, {0.9f * r2, 0.9f * r2}, {r2, r2}},
+    };
+    for (const Case& c : cases)
+        for (float off : {-0.01f, 0.01f}) {
+            SCOPED_TRACE(std::string(c.name) + (off < 0 ? ", a hair inside" : ", a hair apart"));
+            Vector2 at = c.touching + c.along * off;
+            ASSERT_TRUE(sim.load_json(R"({"objects": [
+                {"name": "Target", "transform": {"rotation": )" +
+                                      std::to_string(c.rotation) + R"(},
+                 "components": [)" + c.target +
+                                      "," + log_component("target") + R"(]},
+                {"name": "Tool", "transform": {"position": [)" +
+                                      std::to_string(at.x) + "," + std::to_string(at.y) +
+                                      R"(]}, "components": [
+                    {"type": "Rigidbody2D", "body_type": "Kinematic"}, )" +
+                                      c.tool + "]}]}"));
+            EXPECT_EQ(step(), off < 0 ? Events{"target Enter Tool"} : Events{});
+        }
+}
+
 TEST_F(Physics, OverlapQueriesFollowTheShapes) {
     ASSERT_TRUE(sim.load_json(R"({"objects": [
         {"name": "Diamond", "transform": {"rotation": 45}, "components": [{"type": "BoxCollider2D", "size": [2, 2]}]},

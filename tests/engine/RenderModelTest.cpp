@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Application.h"
@@ -178,6 +179,26 @@ TEST(Texture, PixelsAreIndexedFromTheLowerLeftAndWrapByMode) {
     for (const Case& c : cases) {
         t.wrap_mode = c.mode;
         EXPECT_EQ(t.get_pixel(c.x, c.y), c.want) << static_cast<int>(c.mode) << " " << c.x << "," << c.y;
+    }
+}
+
+TEST(Texture, ChannelsRoundToTheNearestByteWithHalvesUp) {
+    // Written channels keep the bytes they always had: the nearest, halves away from zero, out-of-range
+    // values clamped, no number as 0. The values around each half are the ones a careless rounding gets
+    // wrong.
+    std::vector<float> values = {0, 1, -1, 2, 0.5f, std::nanf(""), 0.49999997f / 255};
+    for (int k = 0; k < 255; k += 17) {
+        float half = (static_cast<float>(k) + 0.5f) / 255;
+        values.insert(values.end(), {half, std::nextafter(half, 0.0f), std::nextafter(half, 1.0f)});
+    }
+    for (float v : values) {
+        Texture2D t(1, 1);
+        t.set_pixel(0, 0, Color(v, v, v, v));
+        float scaled = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+        long want = std::isnan(v) ? 0 : std::lround(scaled);
+        EXPECT_EQ(t.rgba()[0], want) << "channel " << v;
+        t.set_pixels({Color(v, 0, 0, 1)});
+        EXPECT_EQ(t.rgba()[0], want) << "channel " << v << " by set_pixels";
     }
 }
 
