@@ -14,7 +14,7 @@ void SP_Slowdown::Awake() {
 }
 
 void SP_Slowdown::ShowPopup() {
-    _sc->PlayAlarm();
+    play_alarm();
     start_sequence(BG_Blink());
     heart::scale_to(*text, {1, 1, 1}, 0.3f, engine::EaseType::EaseOutBack);
 }
@@ -25,6 +25,10 @@ engine::Sequence SP_Slowdown::BG_Blink() {
     co_await engine::Wait{0.16f};
     bg_img->set_enabled(false);
     ClosePopup();
+}
+
+void SP_Slowdown::play_alarm() {
+    _sc->PlayAlarm();
 }
 
 void SP_Slowdown::ClosePopup() {

@@ -18,6 +18,10 @@ class SP_Slowdown : public engine::Behaviour {
 
     static void register_type();
 
+  protected:
+    // A hospital that shows this warning on its own bank sounds its alarm there.
+    virtual void play_alarm();
+
   private:
     engine::Ref<engine::GameObject> text;
     engine::Ref<engine::Image> bg_img;

@@ -3,8 +3,18 @@
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
 #include "injection/CharacterAnimation.h"
+#include "injection/CheckupTools.h"
+#include "injection/ClassicTool.h"
+#include "injection/GamePlayManagers.h"
 #include "injection/InjectionEyeBlinkCanvas.h"
+#include "injection/LevelEnd.h"
+#include "injection/MedicineTools.h"
+#include "injection/SceneSwitching.h"
+#include "injection/SelectionScene.h"
+#include "injection/SmallComponents.h"
 #include "injection/StaticVariables.h"
+#include "injection/VeinDragTools.h"
+#include "injection/VeinTools.h"
 #include "injection/speakAnimScript.h"
 
 namespace game {
@@ -30,6 +40,41 @@ void register_injection() {
         .method("PainAnimation", &CharacterAnimation::PainAnimation)
         .sequence("EyesAnim", &CharacterAnimation::EyesAnim)
         .sequence("PainAnim", &CharacterAnimation::PainAnim);
+    using namespace Injection_Module;
+    Fade::register_type();
+    SwitchNextScene::register_type();
+    LoadingScript::register_type();
+    SelectionScene::register_type();
+    DetailSceneManager::register_type();
+    FinishPopUp_Injection::register_type();
+    FinalScreen::register_type();
+    Injection_Module::ProgressBar::register_type();
+    SettingsButton::register_type();
+    SoundEffectPlay::register_type();
+    HintObjectReference::register_type();
+    Injection_Module::SP_Slowdown::register_type();
+    slowDownAnim::register_type();
+    GamePlay1Manager::register_type();
+    VeinTapManager::register_type();
+    GamePlay2Manager::register_type();
+    GamePlay4Manager::register_type();
+    GamePlay3Manager::register_type();
+    TapOnHandScript::register_type();
+    ClassicTool::register_type();
+    OxygenTool::register_type();
+    BPTool::register_type();
+    BPToolScript::register_type();
+    ThermometerTool::register_type();
+    SthethoTool::register_type();
+    TabletTool::register_type();
+    InjectionToolScript::register_type();
+    SaniplastTool::register_type();
+    BeltFixTool::register_type();
+    RubTool::register_type();
+    CottonTool::register_type();
+    CottonRubTool::register_type();
+    SyrengeTool::register_type();
+    bloodBottleTool::register_type();
     engine::RunStatics::add("Injection_Module.StaticVariables",
                             [] { Injection_Module::StaticVariables::resetToLaunchValues(); });
 }
