@@ -2,23 +2,12 @@
 
 #include "engine/Prefs.h"
 #include "engine/testing/SimInput.h"
-#include "game_registry.h"
 
 namespace injectiontest {
-
-InjectionScene::InjectionScene() {
-    game::register_all();
-}
 
 void InjectionScene::open(const std::string& scene, float settle) {
     ASSERT_TRUE(sim.load(scene)) << scene;
     sim.run(settle);
-}
-
-engine::GameObject& InjectionScene::object(const std::string& path) {
-    engine::GameObject* o = sim.find(path);
-    if (!o) throw std::runtime_error("no active object at " + path);
-    return *o;
 }
 
 std::vector<std::string> InjectionScene::events(const std::string& name, const std::string& parameter) {

@@ -1,31 +1,16 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/testing/Sim.h"
-#include "game_areas.h"
+#include "kit/tests/GameTest.h"
 
 namespace injectiontest {
 
 // An injection scene loaded on its own with a fresh run's state, its fade cleared when `open` returns.
-class InjectionScene : public ::testing::Test {
+class InjectionScene : public kittest::GameTest {
   protected:
-    InjectionScene();
-
     void open(const std::string& scene, float settle = 2.1f);
-    engine::GameObject& object(const std::string& path);
-    template <class T>
-    T& component(const std::string& path) {
-        T* c = object(path).get_component<T>();
-        if (!c) throw std::runtime_error("no such component on " + path);
-        return *c;
-    }
-    bool active(const std::string& path) { return sim.find(path) != nullptr; }
     // The values logged for one analytics event and parameter.
     std::vector<std::string> events(const std::string& name, const std::string& parameter);
     // The scenes asked for since the test began, loaded or not.
@@ -36,8 +21,6 @@ class InjectionScene : public ::testing::Test {
     // The scene's file no longer loads (an unknown type in it): a load of it fails and the running scene
     // stays.
     void breakScene(const std::string& name);
-
-    engine::testing::Sim sim{game::sim_options()};
 };
 
 }  // namespace injectiontest
