@@ -6,7 +6,9 @@
 #include "dentist/SettingButtonsScript.h"
 #include "dentist/tests/DentistTestSupport.h"
 #include "engine/Prefs.h"
+#include "engine/Time.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/testing/SimInput.h"
 #include "engine/ui/Button.h"
 
 namespace {
@@ -75,5 +77,35 @@ INSTANTIATE_TEST_SUITE_P(
         std::string name = info.param.scene;
         return name.substr(0, name.find('_'));
     });
+
+}  // namespace
+
+namespace {
+
+class DentistExit : public dentisttest::DentistScene, public ::testing::WithParamInterface<const char*> {};
+
+// Each dentist scene carries the shared exit popup: the back key opens it, and once the scene has settled it
+// freezes the game until No.
+TEST_P(DentistExit, TheBackKeyOpensTheExitPopup) {
+    Constants_Dentist::GP_NO = 4;
+    GameplayMainManager::currentLevelIndex = 2;
+    open(GetParam());
+    sim.run(1.5);
+    engine::testing::back(sim);
+    sim.frames(2);
+    EXPECT_TRUE(active("ExitPopup/ExitPopupParent"));
+    EXPECT_EQ(engine::Time::time_scale(), 0.f);
+    tap("ExitPopup/ExitPopupParent/Popup/No");
+    sim.frames(2);
+    EXPECT_EQ(engine::Time::time_scale(), 1.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, DentistExit,
+                         ::testing::Values("GameplayCommon_Dentist", "GameplayMain_Dentist",
+                                           "SelectionScreen_Dentist"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             return name.substr(0, name.find('_'));
+                         });
 
 }  // namespace
