@@ -4,7 +4,6 @@
 #include "general/ArmLevel.h"
 #include "general/Bandage.h"
 #include "general/Bottle.h"
-#include "general/CamFocus2D.h"
 #include "general/CharactersNarration.h"
 #include "general/EarLevel.h"
 #include "general/EyeLevel.h"
@@ -33,13 +32,6 @@ void register_general() {
         .add<EyeBlinkCanvas>("GeneralHospital_Module.EyeBlinkCanvas")
         .base<kit::EyeBlinker>()
         .field("parentImg", &EyeBlinkCanvas::parentImg);
-    Registry::instance()
-        .add<CamFocus2D>("GeneralHospital_Module.CamFocus2D")
-        .field("cam", &CamFocus2D::cam)
-        .field("camPosition", &CamFocus2D::camPosition)
-        .field("camOrthoSize", &CamFocus2D::camOrthoSize)
-        .field("speed", &CamFocus2D::speed)
-        .method("ResetCam", &CamFocus2D::ResetCam);
     SelectionManager::register_type();
     LoadingScript::register_type();
     HeadSurgeryGameManager::register_type();

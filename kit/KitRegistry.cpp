@@ -2,6 +2,7 @@
 
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
+#include "kit/CamFocus2D.h"
 #include "kit/ChangeLayeringOrder.h"
 #include "kit/CharacterControllerScript.h"
 #include "kit/CharacterSpeakingAnim.h"
@@ -247,6 +248,7 @@ void register_markers() {
 
 void register_kit() {
     kit::DragTool::register_type();
+    GeneralHospital_Module::CamFocus2D::register_type();
     kit::SceneFade::register_type();
     kit::LevelCompletePopup::register_type();
     register_tween_players();

@@ -1,6 +1,7 @@
 #include "levelgames/LevelGamesRegistry.h"
 
 #include "engine/Reflection.h"
+#include "levelgames/FingerDrag.h"
 #include "levelgames/GameManager_BodyParts.h"
 #include "levelgames/ITweenPlay.h"
 #include "levelgames/SceneFader.h"
@@ -48,6 +49,7 @@ void register_levelgames() {
         .method("SetCurrentValuesAsTarget", &ITweenPlay::SetCurrentValuesAsTargetOf);
     GameManager_BodyParts::register_type();
     levelgames::SceneFader::register_type();
+    levelgames::FingerDrag::register_type();
     register_heartline();
     levelgames::register_footcare();
 }

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Camera.h"
-#include "general/CamFocus2D.h"
+#include "kit/CamFocus2D.h"
 #include "kit/tests/FaceTestSupport.h"
 
 namespace {

@@ -1,26 +1,17 @@
 #include "levelgames/footcare/MoveMe.h"
 
-#include <algorithm>
-
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
-#include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/Camera.h"
 #include "kit/PlayITween.h"
 #include "levelgames/footcare/GameManager_Hyper.h"
 
-bool TagAssigner::same(const engine::GameObject& a, const engine::GameObject& b) {
-    auto* ta = a.get_component<TagAssigner>();
-    auto* tb = b.get_component<TagAssigner>();
-    return ta && tb && ta->tags == tb->tags;
-}
-
 void TagAssigner::register_type() {
-    engine::Registry::instance().add<TagAssigner>("TagAssigner").field("tags", &TagAssigner::tags);
+    engine::Registry::instance()
+        .add<TagAssigner>("TagAssigner")
+        .field("tags", static_cast<FootCareTags TagAssigner::*>(&TagAssigner::tags));
 }
 
 int MoveMe::subscribe(std::function<void()> fn) {
@@ -39,49 +30,8 @@ void MoveMe::CallNextTool() {
         fn();
 }
 
-bool MoveMe::may_move() {
+bool MoveMe::may_move() const {
     return GameManager_Hyper::instance && GameManager_Hyper::instance->ToolCanMove;
-}
-
-void MoveMe::Start() {
-    if (engine::Camera* cam = engine::Camera::main())
-        wrld = cam->screen_to_world_point(
-            {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()), 0});
-    if (renderer) renderer->sorting_layer_name = MovingLayerName;
-}
-
-void MoveMe::Update() {
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam) return;
-    if (may_move()) {
-        if (movementType == MovementType::ReleventFingerPostion) {
-            if (engine::Input::touch_count() > 0) {
-                engine::Touch touch = engine::Input::get_touch(0);
-                engine::Vector3 p = cam->screen_to_world_point({touch.position.x, touch.position.y, 0});
-                engine::Vector3 at = transform().position();
-                if (touch.phase == engine::TouchPhase::Began) {
-                    deltaX = p.x - at.x;
-                    deltaY = p.y - at.y;
-                } else if (touch.phase == engine::TouchPhase::Moved) {
-                    if (rb) rb->move_position({p.x - deltaX, p.y - deltaY});
-                } else if (touch.phase == engine::TouchPhase::Ended) {
-                    if (rb) rb->set_velocity({0, 0});
-                }
-            }
-        } else if (engine::Input::get_mouse_button(0)) {
-            hang_under_finger(transform(), {Difference_Value_X, Difference_Value_Y}, 10);
-        }
-    }
-    keep_on_screen();
-}
-
-void MoveMe::keep_on_screen() {
-    engine::Camera* cam = engine::Camera::main();
-    engine::Vector3 v = cam->world_to_viewport_point(transform().position());
-    if (v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1) return;
-    v.x = std::clamp(v.x, 0.0f, 1.0f);
-    v.y = std::clamp(v.y, 0.0f, 1.0f);
-    transform().set_position(cam->viewport_to_world_point(v));
 }
 
 void MoveMe::This_ToolWorkCompleted() {
@@ -91,16 +41,8 @@ void MoveMe::This_ToolWorkCompleted() {
 }
 
 void MoveMe::register_type() {
-    engine::Registry::instance()
-        .add<MoveMe>("MoveMe")
-        .base<kit::DragTool>()
-        .field("movementType", &MoveMe::movementType)
-        .field("Difference_Value_X", &MoveMe::Difference_Value_X)
-        .field("Difference_Value_Y", &MoveMe::Difference_Value_Y)
-        .field("rb", &MoveMe::rb)
-        .field("renderer", &MoveMe::renderer)
-        .field("MovingLayerName", &MoveMe::MovingLayerName)
-        .method("This_ToolWorkCompleted", &MoveMe::This_ToolWorkCompleted);
+    engine::Registry::instance().add<MoveMe>("MoveMe").base<levelgames::FingerDrag>().method(
+        "This_ToolWorkCompleted", &MoveMe::This_ToolWorkCompleted);
     engine::RunStatics::add("MoveMe", [] { listeners_.clear(); });
 }
 

@@ -8,61 +8,45 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Renderer.h"
-#include "kit/DragTool.h"
+#include "levelgames/FingerDrag.h"
+#include "levelgames/TagMark.h"
+
+enum class FootCareTags {
+    Trimmer = 0,
+    Twizer = 1,
+    Scrubber = 2,
+    nailCutter = 3,
+    Gangagi = 4,
+    SoapPartical = 5,
+    Clipper = 6,
+    Glass = 7,
+    Pin = 8
+};
 
 // The tag that pairs a foot-care tool with the marks it may work on.
-class TagAssigner : public engine::Behaviour {
+class TagAssigner : public levelgames::TagMark<FootCareTags> {
   public:
-    enum class Tags {
-        Trimmer = 0,
-        Twizer = 1,
-        Scrubber = 2,
-        nailCutter = 3,
-        Gangagi = 4,
-        SoapPartical = 5,
-        Clipper = 6,
-        Glass = 7,
-        Pin = 8
-    };
-    Tags tags = Tags::Trimmer;
-
-    // Both sides carry a tag assigner, and the tags are equal.
-    static bool same(const engine::GameObject& a, const engine::GameObject& b);
+    using Tags = FootCareTags;
     static void register_type();
 };
 
-// The foot-care tools' drag: the tool follows the finger (at a fixed screen offset from the pointer, or
-// keeping the offset it had when the touch began), stays on the screen, and when its work is done flies back
-// to its start place and raises the step-done event.
-class MoveMe : public kit::DragTool {
+// The foot-care tools' drag: the level drag, gated by the running foot-care manager; when its work is done
+// the tool flies back to its start place and raises the step-done event.
+class MoveMe : public levelgames::FingerDrag {
   public:
-    enum class MovementType { FingerPotion = 0, ReleventFingerPostion = 1 };
-
-    MovementType movementType = MovementType::FingerPotion;
-    float Difference_Value_X = 0, Difference_Value_Y = 0;
-    float deltaX = 0, deltaY = 0;
-    engine::Ref<engine::Rigidbody2D> rb;
-    engine::Vector3 wrld;
-    engine::Ref<engine::Renderer> renderer;
-    std::string MovingLayerName;
-
     // The step-done event: every live subscriber hears every raise.
     static int subscribe(std::function<void()> fn);
     static void unsubscribe(int id);
     static void CallNextTool();
 
-    void Start() override;
-    void Update() override;
     void This_ToolWorkCompleted();
 
-    // Whether the running manager lets tools follow the finger.
-    static bool may_move();
     static void register_type();
 
+  protected:
+    bool may_move() const override;
+
   private:
-    void keep_on_screen();
     inline static std::vector<std::pair<int, std::function<void()>>> listeners_;
     inline static int nextId_ = 0;
 };

@@ -6,7 +6,9 @@
 
 namespace GeneralHospital_Module {
 
-// Eases the camera's position and zoom to a target; ResetCam returns it to its home values.
+// Eases the camera's position and zoom to a target, a `speed`-th of a second's share of the way each frame;
+// ResetCam returns it to its home values. The general hospital uses it as it is, the injection levels through
+// a variant of their own.
 class CamFocus2D : public engine::Behaviour {
   public:
     engine::Ref<engine::Camera> cam;
@@ -23,6 +25,8 @@ class CamFocus2D : public engine::Behaviour {
 
     void SetCamValues(engine::Vector3 position, float orthoSize);
     void ResetCam();
+
+    static void register_type();
 };
 
 }  // namespace GeneralHospital_Module

@@ -1,5 +1,6 @@
-#include "general/CamFocus2D.h"
+#include "kit/CamFocus2D.h"
 
+#include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -28,6 +29,16 @@ void CamFocus2D::SetCamValues(engine::Vector3 position, float orthoSize) {
 
 void CamFocus2D::ResetCam() {
     SetCamValues(camPosition, camOrthoSize);
+}
+
+void CamFocus2D::register_type() {
+    engine::Registry::instance()
+        .add<CamFocus2D>("GeneralHospital_Module.CamFocus2D")
+        .field("cam", &CamFocus2D::cam)
+        .field("camPosition", &CamFocus2D::camPosition)
+        .field("camOrthoSize", &CamFocus2D::camOrthoSize)
+        .field("speed", &CamFocus2D::speed)
+        .method("ResetCam", &CamFocus2D::ResetCam);
 }
 
 }  // namespace GeneralHospital_Module
