@@ -46,6 +46,8 @@ const std::map<std::string, std::set<std::string>, std::less<>>& step_shapes() {
         {"tap", {}},
         {"drag", {"to", "to_point", "hold", "duration"}},
         {"rub", {"over", "times", "away", "hold"}},
+        {"press", {"for"}},
+        {"tilt", {}},
         {"back", {}},
         {"pause", {}},
         {"resume", {}},
@@ -108,7 +110,7 @@ std::string check_step(const json& step) {
         !(v.is_number_unsigned() && v.get<uint64_t>() <= static_cast<uint64_t>(INT_MAX)))
         return "\"frames\" needs a whole number from 0 to " + std::to_string(INT_MAX);
     if ((action == "until_scene" || action == "until" || action == "tap" || action == "drag" ||
-         action == "rub") &&
+         action == "rub" || action == "press") &&
         !(v.is_string() && !v.get<std::string>().empty()))
         return "\"" + action + "\" needs " + (action == "until_scene" ? "a scene name" : "an object path");
     if (step.contains("timeout") && !(step["timeout"].is_number() && step["timeout"].get<double>() > 0))
@@ -143,6 +145,11 @@ std::string check_step(const json& step) {
         if (step.contains("hold") && !non_negative(step["hold"]))
             return "\"hold\" needs seconds (a number, 0 or more)";
     }
+    if (action == "press" && !(step.contains("for") && non_negative(step["for"])))
+        return "\"press\" needs \"for\": seconds (a number, 0 or more)";
+    if (action == "tilt" &&
+        !(v.is_array() && v.size() == 3 && v[0].is_number() && v[1].is_number() && v[2].is_number()))
+        return "\"tilt\" needs an acceleration [x, y, z] in units of gravity";
     if (action == "set") {
         if (!v.is_object() || v.empty()) return "\"set\" needs an object of store entries";
         for (auto& [key, value] : v.items())
@@ -306,6 +313,11 @@ class Runner {
             if (!rub(v.get<std::string>(), s["over"].get<std::string>(), s["times"].get<int>(), away,
                      s.value("hold", 0.0f), error))
                 return "cannot rub: " + error;
+        } else if (a == "press") {
+            if (!engine::testing::hold(sim_, v.get<std::string>(), s["for"].get<float>(), &error))
+                return "cannot press: " + error;
+        } else if (a == "tilt") {
+            engine::testing::tilt(sim_, {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()});
         } else if (a == "back") {
             engine::testing::back(sim_);
         } else if (a == "pause") {

@@ -19,8 +19,9 @@ namespace app {
 //   "feed"     a cross-promotion feed file beside the playthrough: the files of its folder are served on
 //              127.0.0.1 for the run ("LOCAL" in its .xml files reads as the server's address) and the game
 //              fetches the feed from there;
-//   "steps"    each an object with one action: wait, frames, until_scene, until, tap, drag, rub, back, pause,
-//              resume, set, shot, expect (their keys are checked by `parse`). A rub
+//   "steps"    each an object with one action: wait, frames, until_scene, until, tap, drag, rub, press (a
+//              still finger held "for" seconds), tilt (the device's acceleration [x, y, z] from then on),
+//              back, pause, resume, set, shot, expect (their keys are checked by `parse`). A rub
 //              {"rub": tool, "over": target, "times": n, "away": [x, y], "hold": s} drags the tool onto the
 //              target and off it by `away` screen pixels (default [0, 140]) and back, arriving n times in
 //              all.

@@ -206,6 +206,11 @@ void Window::handle(const SDL_Event& e, engine::Engine& engine, engine::InputSys
         case SDL_KEYUP:
             if (e.key.repeat) break;
             if (auto k = key_of(e.key.keysym.sym)) input.set_key(*k, e.type == SDL_KEYDOWN);
+            // A desktop has no accelerometer: the arrow keys tilt the phone half way to either side.
+            if (e.key.keysym.sym == SDLK_LEFT || e.key.keysym.sym == SDLK_RIGHT) {
+                (e.key.keysym.sym == SDLK_LEFT ? tilt_left_ : tilt_right_) = e.type == SDL_KEYDOWN;
+                input.set_acceleration({(tilt_right_ ? 0.5f : 0.0f) - (tilt_left_ ? 0.5f : 0.0f), 0, -1});
+            }
             break;
         default:
             break;

@@ -10,6 +10,7 @@
 #include "levelgames/heartline/Challenges.h"
 #include "levelgames/heartline/CircleMovement.h"
 #include "levelgames/heartline/MenuController.h"
+#include "levelgames/injection/RegisterInjectionLevels.h"
 
 namespace game {
 
@@ -52,6 +53,7 @@ void register_levelgames() {
     levelgames::FingerDrag::register_type();
     register_heartline();
     levelgames::register_footcare();
+    levelgames::register_injection_levels();
 }
 
 }  // namespace game

@@ -4,6 +4,10 @@
 
 namespace levelgames {
 
+void log_event(const std::string& name) {
+    platform::Services::current().analytics().log_event(name);
+}
+
 void log_event(const std::string& name, const std::string& parameter, const std::string& value) {
     platform::Services::current().analytics().log_event(name, {{parameter, value}});
 }

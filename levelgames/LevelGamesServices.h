@@ -14,6 +14,7 @@ using GameplayAds::show_gated_interstitial;
 using GameplayAds::show_interstitial;
 using GameplayAds::show_rewarded;
 
+void log_event(const std::string& name);
 void log_event(const std::string& name, const std::string& parameter, const std::string& value);
 void vibrate();
 

@@ -126,6 +126,24 @@ bool drag_to_point(Sim& sim, std::string_view from, const Vector2& world_point, 
     return drag_between(sim, *pa, *pb, hold, duration);
 }
 
+bool hold(Sim& sim, std::string_view path, float seconds, std::string* error) {
+    GameObject* o = active_object(sim, path, error);
+    if (!o) return false;
+    auto p = screen_point_of(*o, error);
+    if (!p) return false;
+    auto& input = InputSystem::ensure(sim.engine());
+    input.script_pointer_down(*p);
+    flush(sim);
+    if (seconds > 0) sim.run(seconds);
+    input.script_pointer_up();
+    flush(sim);
+    return true;
+}
+
+void tilt(Sim& sim, const Vector3& acceleration) {
+    InputSystem::ensure(sim.engine()).set_acceleration(acceleration);
+}
+
 void back(Sim& sim) {
     InputSystem::ensure(sim.engine()).press_key(Key::Escape);
     sim.frames(2);

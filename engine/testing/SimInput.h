@@ -26,6 +26,10 @@ bool drag(Sim& sim, std::string_view from, std::string_view to, float hold = 0, 
 // The same to a world point (seen through the main camera).
 bool drag_to_point(Sim& sim, std::string_view from, const Vector2& world_point, float hold = 0,
                    float duration = 0.4f, std::string* error = nullptr);
+// Press on `path`, keep the finger still `seconds`, release.
+bool hold(Sim& sim, std::string_view path, float seconds, std::string* error = nullptr);
+// Holds the device at this acceleration (in units of gravity) from the next frame on, until the next tilt.
+void tilt(Sim& sim, const Vector3& acceleration);
 // The device's back key, pressed and released.
 void back(Sim& sim);
 

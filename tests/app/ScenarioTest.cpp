@@ -143,6 +143,9 @@ TEST(ScenarioParse, MalformedFilesNameTheLineAndTheReason) {
         {"{\"start\": \"A\", \"steps\": [\n{\"rub\": \"Brush\", \"over\": \"Tooth\", \"times\": 2, \"away\": "
          "9}]}",
          "\"away\" needs screen pixels"},
+        {"{\"start\": \"A\", \"steps\": [\n{\"press\": \"B\"}]}", "\"press\" needs \"for\": seconds"},
+        {"{\"start\": \"A\", \"steps\": [\n{\"press\": \"B\", \"for\": -1}]}", "\"press\" needs \"for\""},
+        {"{\"start\": \"A\", \"steps\": [\n{\"tilt\": [0.5, 0]}]}", "\"tilt\" needs an acceleration"},
         {"{\"start\": \"A\", \"steps\": [\n{\"shot\": \"../../etc/x\"}]}",
          "\"shot\" needs a plain file name"},
         {"{\"start\": \"A\", \"steps\": [\n{\"expect\": {\"scenes\": \"B\"}}]}",
