@@ -6,6 +6,7 @@
 #include "app/Launch.h"
 #include "app/Window.h"
 #include "engine/Prefs.h"
+#include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/testing/Sim.h"
 #include "game_areas.h"
@@ -93,6 +94,22 @@ TEST_F(WindowInput, EscapeIsTheBackKeyAndClosingEndsTheLoop) {
     quit.type = SDL_QUIT;
     push(quit);
     EXPECT_FALSE(frame());
+}
+
+TEST_F(WindowInput, TheArrowKeysTiltTheDeviceWhileHeld) {
+    auto tilt = [&] { return engine::Input::acceleration().x; };
+    key(SDL_KEYDOWN, SDLK_RIGHT);
+    frame();
+    EXPECT_FLOAT_EQ(tilt(), 0.5f);
+    key(SDL_KEYDOWN, SDLK_LEFT);
+    frame();
+    EXPECT_FLOAT_EQ(tilt(), 0.0f) << "both held: level";
+    key(SDL_KEYUP, SDLK_RIGHT);
+    frame();
+    EXPECT_FLOAT_EQ(tilt(), -0.5f);
+    key(SDL_KEYUP, SDLK_LEFT);
+    frame();
+    EXPECT_FLOAT_EQ(tilt(), 0.0f);
 }
 
 TEST_F(WindowInput, PresentsAFrame) {
