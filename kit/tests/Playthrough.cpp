@@ -46,6 +46,16 @@ std::vector<std::string> keys_written(const app::ScenarioResult& r, const std::s
     return keys;
 }
 
+std::vector<nlohmann::json> values_written(const app::ScenarioResult& r, const std::string& key) {
+    std::vector<nlohmann::json> values;
+    bool started = false;
+    for (auto& e : r.trace) {
+        started = started || e.kind == "scene";
+        if (started && e.kind == "key" && e.name == key) values.push_back(e.data);
+    }
+    return values;
+}
+
 bool wrote(const app::ScenarioResult& r, const std::string& key) {
     std::vector<std::string> keys = keys_written(r);
     return std::find(keys.begin(), keys.end(), key) != keys.end();

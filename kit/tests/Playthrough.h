@@ -24,6 +24,8 @@ std::vector<std::string> keys_written(const app::ScenarioResult& r);
 // Only those starting with `prefix` and ending with `suffix`.
 std::vector<std::string> keys_written(const app::ScenarioResult& r, const std::string& prefix,
                                       const std::string& suffix = "");
+// The values the game wrote to `key`, in order.
+std::vector<nlohmann::json> values_written(const app::ScenarioResult& r, const std::string& key);
 bool wrote(const app::ScenarioResult& r, const std::string& key);
 // Whether the game's last write to `key` was 1.
 bool wrote_one(const app::ScenarioResult& r, const std::string& key);

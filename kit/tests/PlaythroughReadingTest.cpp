@@ -29,6 +29,7 @@ TEST(PlaythroughReading, TheGamesOwnWritesLeaveOutThePlaythroughsStore) {
     EXPECT_EQ(kittest::keys_written(r), (std::vector<std::string>{"level_3_unlock", "Surgery2"}));
     EXPECT_EQ(kittest::keys_written(r, "level_", "_unlock"), std::vector<std::string>{"level_3_unlock"});
     EXPECT_FALSE(kittest::wrote(r, "level_2_unlock"));
+    EXPECT_EQ(kittest::values_written(r, "Surgery2"), std::vector<nlohmann::json>{0});
     // The game's last write counts, not the store's.
     EXPECT_FALSE(kittest::wrote_one(r, "Surgery2"));
     ASSERT_TRUE(kittest::last_key(r, "level_2_unlock"));

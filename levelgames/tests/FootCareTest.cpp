@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/Scenario.h"
-#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -19,6 +18,7 @@
 #include "frame/Gameplay_Selection.h"
 #include "game_registry.h"
 #include "kit/tests/GameTest.h"
+#include "kit/tests/Playthrough.h"
 #include "levelgames/GameManager_BodyParts.h"
 #include "levelgames/footcare/GameManager_Hyper.h"
 #include "levelgames/footcare/MoveMe.h"
@@ -30,60 +30,47 @@ namespace {
 
 using ToolName = Tool_Hyper::ToolName;
 
-struct Played {
-    app::ScenarioResult result;
-    std::vector<std::string> scenes;
-    std::vector<int> levelWrites, coinWrites;
-    int completed = 0;
-    std::vector<std::string> logs;
-};
+std::vector<int> ints_written(const app::ScenarioResult& r, const std::string& key) {
+    std::vector<int> values;
+    for (auto& v : kittest::values_written(r, key))
+        values.push_back(v.get<int>());
+    return values;
+}
 
-Played play(const std::string& file) {
-    game::register_all();
-    Played run;
-    run.result =
-        app::run_scenario_file(engine::Assets::default_root() + "/levelgames/playthroughs/" + file, {});
-    bool started = false;
-    for (auto& e : run.result.trace) {
-        started = started || e.kind == "scene";
-        if (e.kind == "scene") run.scenes.push_back(e.name);
-        if (started && e.kind == "key" && e.name == "CurrentLevelIndex_Hyper")
-            run.levelWrites.push_back(e.data.get<int>());
-        if (started && e.kind == "key" && e.name == "TotalCoins") run.coinWrites.push_back(e.data.get<int>());
-        if (e.kind == "analytics" && e.name == "LevelProgression_HyperCasualFoot")
-            for (auto& p : e.data["params"])
-                run.completed += p[0] == "Completed";
-        if (e.kind == "log") run.logs.push_back(e.name + ": " + e.data.dump());
-    }
-    return run;
+int completed(const app::ScenarioResult& r) {
+    int n = 0;
+    for (auto& [name, value] : kittest::event_params(r, "LevelProgression_HyperCasualFoot"))
+        n += name == "Completed";
+    return n;
 }
 
 // Every authored level from the hub's mode, one after another by Next, through drags on the real scene.
 TEST(FootCarePlaythrough, TheTenLevelsChainByNextEachPayingAndRaisingTheSavedLevel) {
-    Played run = play("FootCare.json");
-    ASSERT_TRUE(run.result.ok) << run.result.message;
-    EXPECT_EQ(run.levelWrites, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    EXPECT_EQ(run.coinWrites, (std::vector<int>{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}));
-    EXPECT_EQ(run.completed, 10);
-    EXPECT_EQ(std::count(run.scenes.begin(), run.scenes.end(), "Gameplay_Hyper"), 10);
-    EXPECT_EQ(run.scenes.back(), "ModeSelection");
-    for (auto& l : run.logs)
-        EXPECT_EQ(l.rfind("error", 0), std::string::npos) << l;
+    app::ScenarioResult r = kittest::play_through("levelgames", "FootCare.json");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(ints_written(r, "CurrentLevelIndex_Hyper"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(ints_written(r, "TotalCoins"),
+              (std::vector<int>{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}));
+    EXPECT_EQ(completed(r), 10);
+    std::vector<std::string> scenes = kittest::scenes(r);
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "Gameplay_Hyper"), 10);
+    EXPECT_EQ(kittest::last_scene(r), "ModeSelection");
+    kittest::expect_no_errors(r);
 }
 
 TEST(FootCarePlaythrough, TheNotificationPatientPaysDoubleKeepsTheSavedLevelAndNextGoesToTheHub) {
-    Played run = play("FootCareNotification.json");
-    ASSERT_TRUE(run.result.ok) << run.result.message;
-    EXPECT_TRUE(run.levelWrites.empty()) << "the saved level stays";
-    EXPECT_EQ(run.coinWrites, std::vector<int>{200});
-    EXPECT_EQ(run.scenes.back(), "ModeSelection");
+    app::ScenarioResult r = kittest::play_through("levelgames", "FootCareNotification.json");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_TRUE(ints_written(r, "CurrentLevelIndex_Hyper").empty()) << "the saved level stays";
+    EXPECT_EQ(ints_written(r, "TotalCoins"), std::vector<int>{200});
+    EXPECT_EQ(kittest::last_scene(r), "ModeSelection");
     bool picked = false;
-    for (auto& l : run.logs)
-        for (int k = 3; k <= 7; ++k)
-            picked |= l.find("random : " + std::to_string(k)) != std::string::npos;
+    for (auto& e : r.trace)
+        if (e.kind == "log")
+            for (int k = 3; k <= 7; ++k)
+                picked |= e.data.dump().find("random : " + std::to_string(k)) != std::string::npos;
     EXPECT_TRUE(picked) << "one of the authored levels 3 to 7";
-    for (auto& l : run.logs)
-        EXPECT_EQ(l.rfind("error", 0), std::string::npos) << l;
+    kittest::expect_no_errors(r);
 }
 
 class FootCare : public kittest::GameTest {
@@ -205,14 +192,26 @@ TEST_F(FootCare, TheNextToolComesASecondAfterTheStepOrLaterWhenTheFootTurns) {
     }
 }
 
-TEST_F(FootCare, ARestartFromPauseStartsTheLevelAgain) {
+TEST_F(FootCare, ARestartOrHomeFromPauseLeavesTheGameRunning) {
+    struct Case {
+        const char* button;
+        const char* scene;
+    };
+    for (Case c : {Case{"RestartButton", "Gameplay_Hyper"}, Case{"HomeButton", "ModeSelection"}}) {
+        open(0);
+        start();
+        ASSERT_TRUE(engine::testing::tap(sim, "Canvas/InGameUI/PauseButton"));
+        EXPECT_FLOAT_EQ(engine::Time::time_scale(), 0);
+        ASSERT_TRUE(engine::testing::tap(sim, std::string("Canvas/PausePanel/") + c.button));
+        ASSERT_TRUE(sim.until([&] { return sim.scene() == c.scene; }, 3)) << c.button;
+        sim.frames(3);
+        EXPECT_FLOAT_EQ(engine::Time::time_scale(), 1) << c.button;
+    }
     open(0);
     start();
     ASSERT_TRUE(engine::testing::tap(sim, "Canvas/InGameUI/PauseButton"));
-    EXPECT_FLOAT_EQ(engine::Time::time_scale(), 0);
     ASSERT_TRUE(engine::testing::tap(sim, "Canvas/PausePanel/RestartButton"));
     sim.frames(3);
-    EXPECT_FLOAT_EQ(engine::Time::time_scale(), 1);
     start();
     EXPECT_TRUE(shown("Tools/Scrubber")) << "the restarted level brings its first tool";
     EXPECT_TRUE(manager().toolCanWork);

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "app/Scenario.h"
-#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/testing/SimInput.h"
 #include "engine/ui/Image.h"
 #include "game_registry.h"
 #include "kit/tests/GameTest.h"
+#include "kit/tests/Playthrough.h"
 #include "levelgames/injection/Bars.h"
 #include "levelgames/injection/BloodAnalysis.h"
 #include "levelgames/injection/InjectionGame.h"
@@ -28,33 +28,31 @@ using Injection::GameManager;
 
 // The five levels from the hub's vaccination center, chained by Next, then Home, through real input.
 TEST(InjectionPlaythrough, FiveLevelsFromTheVaccinationCenterChainByNextAndHomeGoesBackToTheHub) {
-    game::register_all();
-    app::ScenarioResult result = app::run_scenario_file(
-        engine::Assets::default_root() + "/levelgames/playthroughs/Injection.json", {});
-    ASSERT_TRUE(result.ok) << result.message;
-    std::vector<int> next, played;
-    std::vector<std::string> scenes;
-    int started = 0, completed = 0;
-    for (auto& e : result.trace) {
-        if (e.kind == "key" && e.name == "Current_InjHyper_Level") next.push_back(e.data.get<int>());
-        if (e.kind == "key" && e.name == "Level_InjHyper") played.push_back(e.data.get<int>());
-        if (e.kind == "scene") scenes.push_back(e.name);
-        started += e.kind == "analytics" && e.name == "Injection_LevelStarted_First";
-        completed += e.kind == "analytics" && e.name == "Injection_LevelCompleted_First";
-        if (e.kind == "log") {
-            EXPECT_NE(e.name, "error") << e.data.dump();
-        }
-    }
+    app::ScenarioResult r = kittest::play_through("levelgames", "Injection.json");
+    ASSERT_TRUE(r.ok) << r.message;
+    kittest::expect_no_errors(r);
+    auto ints = [&](const std::string& key) {
+        std::vector<int> values;
+        for (auto& v : kittest::values_written(r, key))
+            values.push_back(v.get<int>());
+        return values;
+    };
+    auto count = [&](const std::string& event) {
+        return std::count_if(r.trace.begin(), r.trace.end(),
+                             [&](auto& e) { return e.kind == "analytics" && e.name == event; });
+    };
+    std::vector<int> next = ints("Current_InjHyper_Level");
     ASSERT_EQ(next.size(), 5u);
     EXPECT_EQ(std::vector<int>(next.begin(), next.begin() + 4), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_GE(next[4], 1) << "past the last level: a random one of 1 to 4";
     EXPECT_LE(next[4], 4);
-    EXPECT_EQ(played, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}))
+    EXPECT_EQ(ints("Level_InjHyper"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}))
         << "raised at each start and each end";
-    EXPECT_EQ(started, 5);
-    EXPECT_EQ(completed, 5);
+    EXPECT_EQ(count("Injection_LevelStarted_First"), 5);
+    EXPECT_EQ(count("Injection_LevelCompleted_First"), 5);
+    std::vector<std::string> scenes = kittest::scenes(r);
     EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "Injection"), 5);
-    EXPECT_EQ(scenes.back(), "ModeSelection");
+    EXPECT_EQ(kittest::last_scene(r), "ModeSelection");
 }
 
 class InjectionLevels : public kittest::GameTest {
