@@ -60,4 +60,28 @@ void BM_FootCareFrameMidScrub(benchmark::State& state) {
 
 BENCHMARK(BM_FootCareFrameMidScrub)->Unit(benchmark::kMicrosecond);
 
+// An injection-level frame with the check-up report open: the stethoscope is laid on the chest by a drag and
+// the report's card, its ticked line and its OK stand over the patient. Budget: 50 us a frame.
+void BM_InjectionFrameReportOpen(benchmark::State& state) {
+    game::register_all();
+    engine::testing::Sim sim{game::sim_options()};
+    platform::install(sim.engine(), {});
+    sim.prefs().set_int("Current_InjHyper_Level", 0);
+    auto found = [&](const char* path) { return sim.find(path) != nullptr; };
+    if (!sim.load("Injection") ||
+        (sim.frames(2), !engine::testing::tap(sim, "Canvas/StartPanel/TapToStart")) ||
+        !sim.until([&] { return found("Tools/Stethoscope/Stethoscope/Mechanism"); }, 8) ||
+        !engine::testing::drag(sim, "Tools/Stethoscope/Stethoscope", "Targets/Chest") ||
+        !sim.until([&] { return found("Canvas/Report/OkButton"); }, 12)) {
+        state.SkipWithError("the injection level does not reach its report");
+        return;
+    }
+    sim.run(0.5);
+    for (auto _ : state)
+        sim.frames(1);
+    if (!found("Canvas/Report/OkButton")) state.SkipWithError("the report closed while measured");
+}
+
+BENCHMARK(BM_InjectionFrameReportOpen)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Scenario.h"
-#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -13,6 +15,7 @@
 #include "engine/testing/SimInput.h"
 #include "game_areas.h"
 #include "game_registry.h"
+#include "kit/tests/Playthrough.h"
 #include "levelgames/Perlin.h"
 #include "levelgames/SceneFader.h"
 #include "levelgames/heartline/CameraEffects.h"
@@ -23,38 +26,31 @@
 
 namespace {
 
-std::vector<std::string> heart_line_events(const std::vector<engine::TraceEntry>& trace,
-                                           const std::string& param) {
+std::vector<std::string> heart_line_events(const app::ScenarioResult& r, const std::string& param) {
     std::vector<std::string> values;
-    for (auto& e : trace)
-        if (e.kind == "analytics" && e.name == "LevelProgression_HeartLine")
-            for (auto& p : e.data["params"])
-                if (p[0] == param) values.push_back(p[1].get<std::string>());
+    for (auto& [name, value] : kittest::event_params(r, "LevelProgression_HeartLine"))
+        if (name == param) values.push_back(value.get<std::string>());
     return values;
 }
 
 // The hub's mini-games to a won level 1, a crashed level 2, a replay and home, all through taps on the real
 // scenes.
 TEST(HeartLinePlaythrough, WinsLevelOneCrashesLevelTwoAndGoesHome) {
-    game::register_all();
-    app::ScenarioResult r = app::run_scenario_file(
-        engine::Assets::default_root() + "/levelgames/playthroughs/HeartLine.json", {});
+    app::ScenarioResult r = kittest::play_through("levelgames", "HeartLine.json");
     ASSERT_TRUE(r.ok) << r.message;
-    std::vector<std::string> scenes;
-    int required = -1;
-    for (auto& e : r.trace) {
-        if (e.kind == "scene") scenes.push_back(e.name);
-        if (e.kind == "key" && e.name == "_score_Required") required = e.data.get<int>();
-        EXPECT_FALSE(e.kind == "log" && e.name == "error") << e.data.dump();
-    }
+    kittest::expect_no_errors(r);
+    std::vector<std::string> scenes = kittest::scenes(r, "HeartLineLogo");
     ASSERT_GE(scenes.size(), 4u);
     EXPECT_EQ(scenes.back(), "ModeSelection");
     EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "Game"), 3) << "the first visit, Next and Retry";
-    EXPECT_GE(required, 6);
-    EXPECT_LE(required, 8);
-    EXPECT_EQ(heart_line_events(r.trace, "Started"), (std::vector<std::string>{"1", "2"}));
-    EXPECT_EQ(heart_line_events(r.trace, "Completed"), std::vector<std::string>{"1"});
-    EXPECT_EQ(heart_line_events(r.trace, "Failed"), std::vector<std::string>{"2"});
+    std::vector<nlohmann::json> required = kittest::values_written(r, "_score_Required");
+    ASSERT_EQ(required.size(), 1u) << "only the win sets the next required score";
+    EXPECT_GE(required[0], 6);
+    EXPECT_LE(required[0], 8);
+    EXPECT_EQ(kittest::values_written(r, "Level_No"), std::vector<nlohmann::json>{2}) << "the crash keeps it";
+    EXPECT_EQ(heart_line_events(r, "Started"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(heart_line_events(r, "Completed"), std::vector<std::string>{"1"});
+    EXPECT_EQ(heart_line_events(r, "Failed"), std::vector<std::string>{"2"});
 }
 
 class HeartLine : public ::testing::Test {
@@ -161,6 +157,43 @@ TEST_F(HeartLine, TheChainKeepsAPieceEndingAheadAndDropsPassedOnes) {
     }
 }
 
+// A player who taps whenever the heart sinks below the next gap's middle passes obstacle after obstacle:
+// every gap, and every step between a high and a low one, is one a jump clears.
+TEST_F(HeartLine, TapsTimedToTheGapsPassObstacleAfterObstacle) {
+    sim.prefs().set_int("_score_Required", 1000);
+    load(1, true);
+    start();
+    engine::GameObject& heart = *sim.find("Player");
+    // The next pair of walls still ahead of the heart: their x and the middle of their gap.
+    auto next_gap = [&]() -> std::optional<std::pair<float, float>> {
+        std::optional<std::pair<float, float>> gap;
+        for (engine::Transform* piece : sim.find("Generator")->transform().children()) {
+            engine::Transform* top = piece->find("Top");
+            engine::Transform* bottom = piece->find("Bottom");
+            if (!top || !bottom || top->position().x < heart.transform().position().x - 0.9f) continue;
+            if (!gap || top->position().x < gap->first)
+                gap = std::pair{top->position().x, (top->position().y + bottom->position().y) / 2};
+        }
+        return gap;
+    };
+    int passed = 0;
+    float lastX = 1e9f;
+    const float t0 = sim.time();
+    while (sim.time() - t0 < 14 && !player->isOver) {
+        std::optional<std::pair<float, float>> gap = next_gap();
+        float y = heart.transform().position().y;
+        float vy = heart.get_component<engine::Rigidbody2D>()->velocity().y;
+        if (gap && gap->first > lastX) ++passed;
+        if (gap) lastX = gap->first;
+        if (vy <= 0 && y < (gap ? gap->second : 0) - 0.4f)
+            ASSERT_TRUE(engine::testing::tap(sim, "Canvas/TapArea"));
+        else
+            sim.frames(1);
+    }
+    EXPECT_FALSE(player->isOver) << "crashed at score " << player->score();
+    EXPECT_GE(passed, 6);
+}
+
 TEST_F(HeartLine, SoundStartsOnTogglesAndHomeGivesTheAppItsSoundBack) {
     load();
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1);
@@ -199,6 +232,90 @@ TEST(HeartLineEffects, TheCameraLagsAndSnapsOnLongFrames) {
         EXPECT_NEAR(cam.transform().position().x, expected, 1e-4) << "frame " << frame;
         EXPECT_FLOAT_EQ(cam.transform().position().z, -10);
     }
+}
+
+TEST_F(HeartLine, TheCloudsDriftAndWrapOnlyDuringARun) {
+    load(1, true);
+    auto x = [&] { return sim.find("Clouds")->transform().position().x; };
+    float rest = x();
+    sim.run(1);
+    EXPECT_FLOAT_EQ(x(), rest) << "still before the run";
+    start();
+    float lo = 1e9f, hi = -1e9f;
+    for (int i = 0; i < 60 * 20; ++i) {
+        sim.frames(1);
+        player->isOver = false;  // the walls are not watched here
+        lo = std::min(lo, x());
+        hi = std::max(hi, x());
+    }
+    EXPECT_LT(hi, 2 + 0.1f) << "never past the end mark";
+    EXPECT_NEAR(lo, -2, 0.1f) << "back at the start mark";
+    player->GameOver();
+    float over = x();
+    sim.run(1);
+    EXPECT_FLOAT_EQ(x(), over) << "still after the run";
+}
+
+TEST(HeartLineEffects, TheClampKeepsTheWholeSpriteInTheFirstView) {
+    game::register_all();
+    engine::testing::Sim s;
+    ASSERT_TRUE(s.load_json(R"({"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+         "components": [{"type": "Camera", "orthographic_size": 5}]},
+        {"name": "Heart", "components": [{"type": "SpriteRenderer", "sprite": "Heart", "size": [1, 2]},
+                                         {"type": "Boundaries", "Rendera": {"ref": "Heart"}}]}]})"));
+    s.frames(1);
+    engine::GameObject& heart = *s.find("Heart");
+    float halfWidth = 5 * 1280.0f / 720.0f;
+    for (auto [to, expected] :
+         {std::pair{engine::Vector3{100, 100, 3}, engine::Vector3{halfWidth - 0.5f, 4, 3}},
+          {engine::Vector3{-100, -100, 3}, engine::Vector3{-halfWidth + 0.5f, -4, 3}},
+          {engine::Vector3{1, -2, 3}, engine::Vector3{1, -2, 3}}}) {
+        heart.transform().set_position(to);
+        s.find("Main Camera")
+            ->transform()
+            .set_position({50, 50, -10});  // a later camera move changes nothing
+        s.frames(1);
+        EXPECT_NEAR(heart.transform().position().x, expected.x, 1e-3);
+        EXPECT_NEAR(heart.transform().position().y, expected.y, 1e-3);
+        EXPECT_FLOAT_EQ(heart.transform().position().z, 3);
+    }
+}
+
+TEST(HeartLineEffects, AShakeWaitsShakesWithinItsRadiiAndStaysWhereItEnds) {
+    game::register_all();
+    engine::testing::Sim s;
+    auto& cam = s.engine().create_object("Cam");
+    cam.transform().set_position({1, 2, -10});
+    auto& shaker = cam.add_component<CameraShaker>();
+    shaker.bigRadius = 0.3f;
+    shaker.smallRadius = 0.1f;
+    shaker.waitTime = 0.5f;
+    shaker.ShakeTime = 1;
+    s.frames(1);
+    shaker.ShakeCam();
+    s.run(0.4);
+    EXPECT_FALSE(shaker.shaking());
+    EXPECT_EQ(cam.transform().position(), (engine::Vector3{1, 2, -10})) << "the wait comes first";
+    s.run(0.2);
+    ASSERT_TRUE(shaker.shaking());
+    shaker.ShakeCam();  // ignored while shaking
+    bool moved = false;
+    engine::Vector3 p;
+    for (int i = 0; i < 40; ++i) {
+        s.frames(1);
+        p = cam.transform().position();
+        EXPECT_LE(std::abs(p.x - 1), 0.4f + 1e-4f);
+        EXPECT_LE(std::abs(p.y - 2), 0.4f + 1e-4f);
+        EXPECT_FLOAT_EQ(p.z, -10);
+        moved |= p.x != 1 || p.y != 2;
+    }
+    EXPECT_TRUE(moved);
+    s.run(0.4);
+    EXPECT_FALSE(shaker.shaking()) << "one shake: the second call started nothing";
+    engine::Vector3 end = cam.transform().position();
+    s.run(0.5);
+    EXPECT_EQ(cam.transform().position(), end);
 }
 
 TEST(HeartLineEffects, TheBackgroundStepIsTheDampedSpringFromRest) {
