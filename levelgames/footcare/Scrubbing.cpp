@@ -106,8 +106,9 @@ void ErasableLayer::UpdateTexture() {
     float len2 = dir.x * dir.x + dir.y * dir.y;
     float r2 = static_cast<float>(erSize) * static_cast<float>(erSize);
     bool changed = false;
-    for (int i = x0; i < x1; ++i) {
-        for (int j = y0; j < y1; ++j) {
+    // Row by row: the pixels lie in rows, and a frame's erasing ends the same in any order.
+    for (int j = y0; j < y1; ++j) {
+        for (int i = x0; i < x1; ++i) {
             engine::Vector2 c = p;
             if (Drawing) {
                 // A still tip while drawing divides by zero and erases nothing, as a zero-length stroke
@@ -198,8 +199,8 @@ void DrawLines::on_release() {
 }
 
 void DrawLines::checkForCompeletion() {
-    NailScrubbingMachine* m = machine();
-    if (totalPixelCount - MargineThatCanLeft <= ColoredPixle && m && !IsDone) {
+    if (IsDone || totalPixelCount - MargineThatCanLeft > ColoredPixle) return;
+    if (NailScrubbingMachine* m = machine()) {
         m->CheckMyCount();
         ThisNailCompleted();
     }
