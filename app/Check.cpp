@@ -15,17 +15,18 @@ namespace {
 // Scene names a playthrough relies on that no scene file has.
 std::vector<std::string> unknown_scenes(const Scenario& sc, const engine::Assets& assets) {
     std::vector<std::string> out;
-    auto need = [&](const std::string& name, int line, const char* what) {
+    auto need = [&](const std::string& name, const std::string& file, int line, const char* what) {
         if (!assets.canonical_scene_name(name))
-            out.push_back(sc.label + ": line " + std::to_string(line) + ": " + what + " \"" + name +
+            out.push_back(file + ": line " + std::to_string(line) + ": " + what + " \"" + name +
                           "\" has no scene file");
     };
-    need(sc.start, 1, "start scene");
-    for (auto& step : sc.steps) {
+    need(sc.start, sc.label, 1, "start scene");
+    for (size_t i = 0; i < sc.steps.size(); ++i) {
+        const auto& step = sc.steps[i];
         if (step.action == "until_scene")
-            need(step.data["until_scene"].get<std::string>(), step.line, "scene");
+            need(step.data["until_scene"].get<std::string>(), sc.file_of(i), step.line, "scene");
         if (step.action == "expect" && step.data["expect"].contains("scene"))
-            need(step.data["expect"]["scene"].get<std::string>(), step.line, "expected scene");
+            need(step.data["expect"]["scene"].get<std::string>(), sc.file_of(i), step.line, "expected scene");
     }
     return out;
 }

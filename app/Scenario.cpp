@@ -523,14 +523,27 @@ std::optional<Scenario> Scenario::parse(const std::string& text, const std::stri
     };
     if (!doc.is_object()) return fail(1, "a scenario is an object with \"start\" and \"steps\"");
     for (auto& [key, value] : doc.items())
-        if (key != "start" && key != "settings" && key != "keys" && key != "feed" && key != "steps")
+        if (key != "start" && key != "settings" && key != "keys" && key != "feed" && key != "steps" &&
+            key != "after")
             return fail(key_line(text, key),
-                        "unknown key \"" + key + "\" (start, settings, keys, feed, steps)");
+                        "unknown key \"" + key + "\" (start, after, settings, keys, feed, steps)");
     Scenario sc;
     sc.label = label;
-    if (!doc.contains("start") || !doc["start"].is_string() || doc["start"].get<std::string>().empty())
-        return fail(key_line(text, "start"), "\"start\" must name the first scene");
-    sc.start = doc["start"].get<std::string>();
+    if (doc.contains("after")) {
+        if (!doc["after"].is_string() || !is_relative_file(doc["after"].get<std::string>()))
+            return fail(key_line(text, "after"),
+                        "\"after\" must name a playthrough beside this one (\"Level1.json\")");
+        if (doc.contains("start") || doc.contains("feed"))
+            return fail(
+                key_line(text, "after"),
+                "a playthrough played \"after\" another starts where that one starts: no \"start\" or "
+                "\"feed\" of its own");
+        sc.after = doc["after"].get<std::string>();
+    } else {
+        if (!doc.contains("start") || !doc["start"].is_string() || doc["start"].get<std::string>().empty())
+            return fail(key_line(text, "start"), "\"start\" must name the first scene");
+        sc.start = doc["start"].get<std::string>();
+    }
     if (doc.contains("settings")) {
         if (!doc["settings"].is_object())
             return fail(key_line(text, "settings"), "\"settings\" must be an object");
@@ -569,14 +582,16 @@ std::optional<Scenario> Scenario::parse(const std::string& text, const std::stri
     return sc;
 }
 
-std::optional<Scenario> Scenario::load(const std::string& path, std::string& error) {
+namespace {
+
+std::optional<Scenario> load_file(const std::string& path, std::string& error, int depth) {
     std::string why;
     auto text = engine::read_text_file(path, &why);
     if (!text) {
         error = path + ": cannot be read: " + why;
         return std::nullopt;
     }
-    auto scenario = parse(*text, path, error);
+    auto scenario = Scenario::parse(*text, path, error);
     if (!scenario) return std::nullopt;
     scenario->folder = fs::path(path).parent_path().string();
     std::error_code ec;
@@ -585,7 +600,36 @@ std::optional<Scenario> Scenario::load(const std::string& path, std::string& err
                 scenario->feed + "\" is not there";
         return std::nullopt;
     }
-    return scenario;
+    if (scenario->after.empty()) return scenario;
+    // A chain of earlier playthroughs ends somewhere; one that comes back to itself never would.
+    if (depth >= 8) {
+        error = path + ": line " + std::to_string(key_line(*text, "after")) +
+                ": \"after\" leads through more than 8 playthroughs (a loop?)";
+        return std::nullopt;
+    }
+    auto earlier = load_file((fs::path(scenario->folder) / scenario->after).string(), error, depth + 1);
+    if (!earlier) return std::nullopt;
+    Scenario sc = std::move(*earlier);
+    sc.step_files.resize(sc.steps.size());
+    for (size_t i = 0; i < sc.steps.size(); ++i)
+        sc.step_files[i] = sc.file_of(i);
+    sc.label = scenario->label;
+    if (scenario->settings.is_object()) {
+        if (!sc.settings.is_object()) sc.settings = json::object();
+        sc.settings.merge_patch(scenario->settings);
+    }
+    for (auto& [key, value] : scenario->keys.items())
+        sc.keys[key] = value;
+    for (auto& step : scenario->steps)
+        sc.steps.push_back(step);
+    sc.after.clear();
+    return sc;
+}
+
+}  // namespace
+
+std::optional<Scenario> Scenario::load(const std::string& path, std::string& error) {
+    return load_file(path, error, 0);
 }
 
 ScenarioResult run_scenario(const Scenario& scenario, const ScenarioOptions& options) {
@@ -620,6 +664,8 @@ ScenarioResult run_scenario(const Scenario& scenario, const ScenarioOptions& opt
         result.frames = sim.engine().time().frame_count;
         return result;
     };
+    if (!scenario.after.empty())
+        return finish(scenario.label + ": \"after\" needs the playthrough loaded from its file");
     if (!scenario.feed.empty() && !server)
         return finish(scenario.label + ": the feed cannot be served: " + serveError);
     if (!sim.load(scenario.start)) {
@@ -632,7 +678,7 @@ ScenarioResult run_scenario(const Scenario& scenario, const ScenarioOptions& opt
         const auto& step = scenario.steps[i];
         std::string problem = runner.run(step);
         if (!problem.empty())
-            return finish(scenario.label + ": line " + std::to_string(step.line) + ": step " +
+            return finish(scenario.file_of(i) + ": line " + std::to_string(step.line) + ": step " +
                           std::to_string(i + 1) + " (" + step.action + "): " + problem);
     }
     return finish("");

@@ -19,6 +19,9 @@ namespace app {
 //   "feed"     a cross-promotion feed file beside the playthrough: the files of its folder are served on
 //              127.0.0.1 for the run ("LOCAL" in its .xml files reads as the server's address) and the game
 //              fetches the feed from there;
+//   "after"    instead of "start": a playthrough beside this one that is played first (its start, settings,
+//              keys and feed; this file's keys and settings are merged over them), this file's steps going on
+//              where its steps end;
 //   "steps"    each an object with one action: wait, frames, until_scene, until, tap, drag, rub, press (a
 //              still finger held "for" seconds), tilt (the device's acceleration [x, y, z] from then on),
 //              back, pause, resume, set, shot, expect (their keys are checked by `parse`). A rub
@@ -35,7 +38,13 @@ struct Scenario {
     std::string label;   // the file, in messages
     std::string folder;  // the file's folder: "feed" is found there
     std::string start;
-    std::string feed;         // a file name relative to `folder`, or empty
+    std::string feed;   // a file name relative to `folder`, or empty
+    std::string after;  // a playthrough beside this one, played first; resolved by `load`
+    // For each step that comes from an earlier playthrough ("after"), by index, the file it comes from.
+    std::vector<std::string> step_files;
+    const std::string& file_of(size_t step) const {
+        return step < step_files.size() && !step_files[step].empty() ? step_files[step] : label;
+    }
     nlohmann::json settings;  // an object, or null for none
     nlohmann::json keys = nlohmann::json::object();
     std::vector<Step> steps;

@@ -7,8 +7,10 @@
 #include "injection/ClassicTool.h"
 #include "injection/GamePlayManagers.h"
 #include "injection/InjectionEyeBlinkCanvas.h"
+#include "injection/LabTools.h"
 #include "injection/LevelEnd.h"
 #include "injection/MedicineTools.h"
+#include "injection/Microscope.h"
 #include "injection/SceneSwitching.h"
 #include "injection/SelectionScene.h"
 #include "injection/SmallComponents.h"
@@ -75,6 +77,18 @@ void register_injection() {
     CottonRubTool::register_type();
     SyrengeTool::register_type();
     bloodBottleTool::register_type();
+    InjectionTool::register_type();
+    GameManagerScript::register_type();
+    bloodSampleGlassTool::register_type();
+    Joystick::register_type();
+    joyStickController::register_type();
+    ControllerScript::register_type();
+    CellsMove::register_type();
+    maskCollideWithGerms::register_type();
+    GermTool::register_type();
+    AnticepticTool::register_type();
+    LaserTool::register_type();
+    DropperTool::register_type();
     engine::RunStatics::add("Injection_Module.StaticVariables",
                             [] { Injection_Module::StaticVariables::resetToLaunchValues(); });
 }

@@ -1,84 +1,88 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/Scenario.h"
-#include "engine/Assets.h"
-#include "game_registry.h"
+#include "kit/tests/Playthrough.h"
 
 namespace {
 
 struct Patient {
     const char* file;
     const char* name;
-    int number;
-    const char* unlock;     // the key the level end writes; empty for none
-    const char* nextScene;  // where the selection's automatic start leads after Done
+    std::vector<int> levels;  // the levels the run plays, in order (a run "after" another plays both)
+    std::vector<std::string> unlocks;
+    std::vector<std::string> labs;  // the vein and lab scenes the run passes, in order
+    const char* lastScene;          // where the run ends: the next patient's card, or the selection
 };
 
-app::ScenarioResult play(const std::string& file) {
-    game::register_all();
-    return app::run_scenario_file(engine::Assets::default_root() + "/injection/playthroughs/" + file, {});
-}
-
-// Keys the game writes during the run (the playthrough's own keys are traced before the first scene).
-std::vector<std::string> written(const app::ScenarioResult& r, const std::string& prefix) {
-    std::vector<std::string> keys;
-    bool started = false;
-    for (auto& e : r.trace) {
-        started = started || e.kind == "scene";
-        if (started && e.kind == "key" && e.name.starts_with(prefix)) keys.push_back(e.name);
-    }
-    return keys;
-}
-
-std::vector<std::string> events(const app::ScenarioResult& r, const std::string& name,
-                                const std::string& parameter) {
-    std::vector<std::string> values;
-    for (auto& e : r.trace)
-        if (e.kind == "analytics" && e.name == name)
-            for (auto& p : e.data["params"])
-                if (p[0] == parameter) values.push_back(p[1].get<std::string>());
-    return values;
-}
-
-std::vector<std::string> scenes(const app::ScenarioResult& r) {
-    std::vector<std::string> names;
-    for (auto& e : r.trace)
-        if (e.kind == "scene") names.push_back(e.name);
-    return names;
+std::vector<std::string> values(const app::ScenarioResult& r, const std::string& event,
+                                const std::string& name) {
+    std::vector<std::string> found;
+    for (auto& [param, value] : kittest::event_params(r, event))
+        if (param == name) found.push_back(value.get<std::string>());
+    return found;
 }
 
 class InjectionPlaythrough : public ::testing::TestWithParam<Patient> {};
 
-// Each patient is played through real drags, taps and waits on the real scene files, from the hub or the
-// selection through its whole chain to the popup's Done.
+// Each patient is played through real drags, taps and waits on the real scene files, from the hub's road into
+// the selection (or the Done of the patient before) through its whole chain to the popup's Done; the arm and
+// the wrist variants take turns level by level.
 TEST_P(InjectionPlaythrough, PlaysItsChainToTheEnd) {
     const Patient& p = GetParam();
-    app::ScenarioResult r = play(p.file);
+    app::ScenarioResult r = kittest::play_through("injection", p.file);
     ASSERT_TRUE(r.ok) << r.message;
-    std::string level = "Level" + std::to_string(p.number);
-    EXPECT_EQ(events(r, "LevelProgression_InjectionHospital", "Completed"), std::vector<std::string>{level});
-    EXPECT_EQ(events(r, "LevelProgression_InjectionHospital", "Started").front(), level);
-    EXPECT_EQ(events(r, "LevelProgression", "Started").front(), "LevelsCharacter" + std::to_string(p.number));
-    std::vector<std::string> unlocks;
-    if (*p.unlock) unlocks.push_back(p.unlock);
-    EXPECT_EQ(written(r, "Injectionlevel_"), unlocks);
-    EXPECT_EQ(written(r, "TotalCoins").size(), 1u) << "one payment of 100";
-    std::vector<std::string> s = scenes(r);
-    ASSERT_GE(s.size(), 2u);
-    EXPECT_EQ(s[s.size() - 2], "SelectionScene_Injection");
-    EXPECT_EQ(s.back(), p.nextScene);
-    for (auto& e : r.trace)
-        EXPECT_FALSE(e.kind == "log" && e.name == "error") << e.data.dump();
+    std::vector<std::string> levels, characters;
+    for (int n : p.levels) {
+        levels.push_back("Level" + std::to_string(n));
+        characters.push_back("LevelsCharacter" + std::to_string(n));
+    }
+    EXPECT_EQ(values(r, "LevelProgression_InjectionHospital", "Completed"), levels);
+    std::vector<std::string> started = values(r, "LevelProgression_InjectionHospital", "Started");
+    ASSERT_GE(started.size(), levels.size());
+    EXPECT_EQ(std::vector<std::string>(started.begin(), started.begin() + levels.size()), levels);
+    std::vector<std::string> chars = values(r, "LevelProgression", "Started");
+    ASSERT_GE(chars.size(), characters.size());
+    EXPECT_EQ(std::vector<std::string>(chars.begin(), chars.begin() + characters.size()), characters);
+    EXPECT_EQ(kittest::keys_written(r, "Injectionlevel_"), p.unlocks);
+    EXPECT_EQ(kittest::keys_written(r, "TotalCoins").size(), p.levels.size()) << "one payment of 100 a level";
+    std::vector<std::string> labs;
+    for (auto& s : kittest::scenes(r))
+        if (s == "GamePlay2_Injection" || s == "WristGamePlay2" || s == "GamePlay3_Injection" ||
+            s == "BloodTest3_Injection")
+            labs.push_back(s);
+    EXPECT_EQ(labs, p.labs);
+    EXPECT_EQ(kittest::last_scene(r), p.lastScene);
+    kittest::expect_no_errors(r);
 }
 
-INSTANTIATE_TEST_SUITE_P(Patients, InjectionPlaythrough,
-                         ::testing::Values(Patient{"Patient1.json", "Patient1", 1, "Injectionlevel_2_unlock",
-                                                   "CharacterDetail_Injection"}),
-                         [](const ::testing::TestParamInfo<Patient>& info) {
-                             return std::string(info.param.name);
-                         });
+const std::vector<std::string> kArm = {"GamePlay2_Injection", "GamePlay3_Injection"};
+const std::vector<std::string> kArmThenWrist = {"GamePlay2_Injection", "GamePlay3_Injection",
+                                                "WristGamePlay2", "BloodTest3_Injection"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Patients, InjectionPlaythrough,
+    ::testing::Values(
+        Patient{
+            "Patient1.json", "Patient1", {1}, {"Injectionlevel_2_unlock"}, {}, "CharacterDetail_Injection"},
+        Patient{
+            "Patient2.json", "Patient2", {2}, {"Injectionlevel_3_unlock"}, kArm, "CharacterDetail_Injection"},
+        Patient{"Patient3.json",
+                "Patient3AfterPatient2",
+                {2, 3},
+                {"Injectionlevel_3_unlock", "Injectionlevel_4_unlock"},
+                kArmThenWrist,
+                "CharacterDetail_Injection"},
+        Patient{
+            "Patient4.json", "Patient4", {4}, {"Injectionlevel_5_unlock"}, kArm, "CharacterDetail_Injection"},
+        Patient{"Patient5.json",
+                "Patient5AfterPatient4",
+                {4, 5},
+                {"Injectionlevel_5_unlock", "Injectionlevel_6_unlock"},
+                kArmThenWrist,
+                "SelectionScene_Injection"}),
+    [](const ::testing::TestParamInfo<Patient>& info) { return std::string(info.param.name); });
 
 }  // namespace

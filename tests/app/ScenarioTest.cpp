@@ -196,6 +196,40 @@ TEST(ScenarioParse, StepsKeepTheirLines) {
     EXPECT_EQ(sc->steps[2].action, "drag");
 }
 
+// A playthrough "after" another starts where that one starts and goes on where its steps end; a failing step
+// names the file it comes from.
+TEST_F(ScenarioTest, APlaythroughAfterAnotherGoesOnWhereItEnds) {
+    fs::path dir = fs::temp_directory_path() / ("hospital-after-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "First.json") << drag_text();
+    std::ofstream(dir / "Second.json")
+        << "{\"after\": \"First.json\", \"keys\": {\"extra\": 2},\n"
+           " \"steps\": [{\"expect\": {\"keys\": {\"cotton_done\": 1, \"extra\": 2}}}]}";
+    std::ofstream(dir / "Third.json")
+        << "{\"after\": \"Second.json\",\n \"steps\": [{\"expect\": {\"keys\": {\"cotton_done\": 3}}}]}";
+    std::ofstream(dir / "LoopA.json") << "{\"after\": \"LoopB.json\", \"steps\": []}";
+    std::ofstream(dir / "LoopB.json") << "{\"after\": \"LoopA.json\", \"steps\": []}";
+    std::string error;
+    auto first = app::Scenario::load((dir / "First.json").string(), error);
+    auto second = app::Scenario::load((dir / "Second.json").string(), error);
+    ASSERT_TRUE(first && second) << error;
+    EXPECT_EQ(second->start, first->start);
+    ASSERT_EQ(second->steps.size(), first->steps.size() + 1);
+    EXPECT_NE(second->file_of(0).find("First.json"), std::string::npos);
+    EXPECT_NE(second->file_of(second->steps.size() - 1).find("Second.json"), std::string::npos);
+    auto r = app::run_scenario(*second, options);
+    EXPECT_TRUE(r.ok) << r.message;
+    r = app::run_scenario_file((dir / "Third.json").string(), options);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("Third.json: line 2: step"), std::string::npos) << r.message;
+    EXPECT_FALSE(app::Scenario::load((dir / "LoopA.json").string(), error));
+    EXPECT_NE(error.find("more than 8 playthroughs"), std::string::npos) << error;
+    EXPECT_FALSE(
+        app::Scenario::parse("{\"after\": \"A.json\", \"start\": \"S\", \"steps\": []}", "x.json", error));
+    EXPECT_FALSE(app::Scenario::parse("{\"after\": \"../A.json\", \"steps\": []}", "x.json", error));
+    fs::remove_all(dir);
+}
+
 TEST_F(ScenarioTest, AutoplayPrintsATableAndCountsFailures) {
     fs::path dir = fs::temp_directory_path() / ("hospital-autoplay-" + std::to_string(::getpid()));
     fs::create_directories(dir / "playthroughs");
