@@ -9,15 +9,10 @@ class Fade_Dentist : public kit::SceneFade {
   public:
     inline static engine::Ref<Fade_Dentist> _instance;
 
-    void Awake() override;
-    void OnDestroy() override;
+    Fade_Dentist() { clearOnFailedLoad = true; }
 
     static void register_type();
 
   protected:
     void on_start() override { _instance = this; }
-
-  private:
-    void clearAfterFailedLoad();
-    int failedLoadListener_ = 0;
 };

@@ -1,8 +1,32 @@
 #include "kit/SceneFade.h"
 
+#include "engine/Engine.h"
 #include "engine/Reflection.h"
 
 namespace kit {
+
+void SceneFade::Awake() {
+    if (!clearOnFailedLoad) return;
+    engine::Ref<SceneFade> self(this);
+    failedLoadListener_ = game_object().engine().add_scene_load_failed_listener([self](const std::string&) {
+        if (self)
+            self->game_object().engine().guarded(self.get(), "a failed load",
+                                                 [&] { self->clearAfterFailedLoad(); });
+    });
+}
+
+void SceneFade::OnDestroy() {
+    if (failedLoadListener_) game_object().engine().remove_scene_load_failed_listener(failedLoadListener_);
+}
+
+void SceneFade::clearAfterFailedLoad() {
+    stop_all_sequences();
+    cancel_invoke("ScreenLoad");
+    if (!imgOfFade) imgOfFade = get_component<engine::Image>();
+    if (!imgOfFade) return;
+    set_alpha_now(0);
+    imgOfFade->set_enabled(false);
+}
 
 void SceneFade::Start() {
     begin();

@@ -23,7 +23,9 @@ class SceneFade : public engine::Behaviour {
     bool delayFadeInStart = false;
     float delayAmount = 1;
 
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     // Scene start: opaque at once, clear over 2 s, off 2 s later.
     void ScreenLoad();
@@ -45,6 +47,10 @@ class SceneFade : public engine::Behaviour {
 
     // Whether FadeOut switches the picture off once clear.
     bool offAfterFadeOut = true;
+    // Whether a scene load that fails clears and switches off the picture at once, so that no darkened
+    // picture is left over the running scene. Read in Awake: a variant that sets it and overrides Awake
+    // calls SceneFade::Awake.
+    bool clearOnFailedLoad = false;
 
     // Variation points, in the order the steps call them; none does anything here.
     // The picture is taken, before the scene-start clear is scheduled.
@@ -58,6 +64,10 @@ class SceneFade : public engine::Behaviour {
     // creation calls it from Awake instead.
     void begin();
     void set_alpha_now(float alpha);
+
+  private:
+    void clearAfterFailedLoad();
+    int failedLoadListener_ = 0;
 };
 
 }  // namespace kit

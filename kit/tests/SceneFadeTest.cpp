@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "kit/SceneFade.h"
@@ -15,9 +16,14 @@ using Json = nlohmann::json;
 class NotingFade : public kit::SceneFade {
   public:
     bool keepOnAfterFadeOut = false;
+    bool clearsOnFailedLoad = false;
     std::vector<std::string> calls;
 
-    void Awake() override { offAfterFadeOut = !keepOnAfterFadeOut; }
+    void Awake() override {
+        offAfterFadeOut = !keepOnAfterFadeOut;
+        clearOnFailedLoad = clearsOnFailedLoad;
+        SceneFade::Awake();
+    }
 
   protected:
     void on_start() override { note("start"); }
@@ -38,7 +44,8 @@ class SceneFades : public kittest::KitTest {
         engine::Registry::instance()
             .add<NotingFade>("KitTest.NotingFade")
             .base<kit::SceneFade>()
-            .field("keepOnAfterFadeOut", &NotingFade::keepOnAfterFadeOut);
+            .field("keepOnAfterFadeOut", &NotingFade::keepOnAfterFadeOut)
+            .field("clearsOnFailedLoad", &NotingFade::clearsOnFailedLoad);
     }
 
     void load(Json fade = Json::object()) {
@@ -119,6 +126,22 @@ TEST_F(SceneFades, FadeOutClearsInASecondAndSwitchesOffOnlyWhereTheVariantSaysSo
         sim.run(0.15);
         EXPECT_EQ(picture().fade_alpha(), 0);
         EXPECT_EQ(picture().enabled(), keepOn);
+    }
+}
+
+TEST_F(SceneFades, AFailedLoadGivesTheScreenBackOnlyWhereTheVariantSaysSo) {
+    for (bool clears : {false, true}) {
+        SCOPED_TRACE(clears ? "clears on a failed load" : "stays dark");
+        load({{"clearsOnFailedLoad", clears}});
+        run_to(2.5);
+        fade().FadeIn();
+        sim.run(0.5);
+        engine::load_scene("NoSuchScene");
+        sim.frames(2);
+        EXPECT_EQ(picture().enabled(), !clears);
+        if (clears) {
+            EXPECT_EQ(picture().fade_alpha(), 0);
+        }
     }
 }
 
