@@ -8,7 +8,6 @@
 #include "engine/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprites.h"
-#include "engine/tween/TweenPosition.h"
 #include "engine/tween/iTween.h"
 #include "eye/Constants_Eye.h"
 #include "eye/SoundController_Eye.h"
@@ -401,42 +400,10 @@ void ChartPicture::register_type() {
 
 // ---- the hopping letters
 
-void LettersAnimation_Eye::Start() {
-    audio_ = get_component<engine::AudioSource>();
-    invoke_repeating("playAnimationStart", 1, 2.2f);
-}
-
-void LettersAnimation_Eye::playAnimationStart() {
-    start_sequence("playAnimation");
-}
-
-engine::Sequence LettersAnimation_Eye::playAnimation() {
-    co_await engine::Wait{0.1f};
-    if (audio_) audio_->play();
-    for (size_t i = 0; i < letters.size(); ++i) {
-        engine::Ref<engine::GameObject> letter = letters[i];
-        for (int step = 0; step < 2 && letter; ++step) {
-            bool up = step == 0;
-            engine::Vector3 p = letter->transform().local_position();
-            engine::Ref<engine::TweenPosition> hop(&letter->add_component<engine::TweenPosition>());
-            hop->set_enabled(false);
-            hop->from = p;
-            hop->to = {p.x, up ? p.y + 12 : 0, p.z};
-            hop->duration = 0.05f;
-            hop->set_enabled(true);
-            co_await engine::Wait{0.05f};
-            if (hop) engine::destroy(hop.get());
-            if (up) co_await engine::Wait{0.01f};
-        }
-    }
-}
-
 void LettersAnimation_Eye::register_type() {
     engine::Registry::instance()
         .add<LettersAnimation_Eye>("LettersAnimation_Eye")
-        .field("letters", &LettersAnimation_Eye::letters)
-        .method("playAnimationStart", &LettersAnimation_Eye::playAnimationStart)
-        .sequence("playAnimation", &LettersAnimation_Eye::playAnimation);
+        .base<kit::HoppingLetters>();
 }
 
 }  // namespace eye

@@ -8,10 +8,10 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "eye/EyeLevelManager.h"
+#include "kit/HoppingLetters.h"
 
 namespace eye {
 
@@ -166,18 +166,9 @@ class ChartPicture : public engine::Behaviour {
 };
 
 // A row of letters that hop one after another every 2.2 s, with a sound.
-class LettersAnimation_Eye : public engine::Behaviour {
+class LettersAnimation_Eye : public kit::HoppingLetters {
   public:
-    std::vector<engine::Ref<engine::GameObject>> letters;
-
-    void Start() override;
-    void playAnimationStart();
-    engine::Sequence playAnimation();
-
     static void register_type();
-
-  private:
-    engine::Ref<engine::AudioSource> audio_;
 };
 
 }  // namespace eye

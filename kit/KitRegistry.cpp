@@ -20,6 +20,7 @@
 #include "kit/FillLoading.h"
 #include "kit/FollowMe.h"
 #include "kit/HeartBeat_Animationn.h"
+#include "kit/HoppingLetters.h"
 #include "kit/ItemSpawner.h"
 #include "kit/LearpTowards.h"
 #include "kit/LevelCompletePopup.h"
@@ -250,6 +251,7 @@ void register_kit() {
     kit::DragTool::register_type();
     GeneralHospital_Module::CamFocus2D::register_type();
     kit::SceneFade::register_type();
+    kit::HoppingLetters::register_type();
     kit::LevelCompletePopup::register_type();
     register_tween_players();
     register_eye_blinks();

@@ -9,7 +9,6 @@
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
-#include "engine/tween/TweenPosition.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/tween/iTween.h"
 #include "foot/SoundController_Foot.h"
@@ -187,48 +186,10 @@ void MainMenuCharacterAnim::register_type() {
 
 // ---- title letters
 
-void LettersAnimation::Start() {
-    src = get_component<engine::AudioSource>();
-    invoke_repeating("playAnimationStart", 1, 2.2f);
-}
-
-void LettersAnimation::playAnimationStart() {
-    start_sequence("playAnimation");
-}
-
-engine::Sequence LettersAnimation::playAnimation() {
-    co_await engine::Wait{0.1f};
-    if (src) src->play();
-    for (engine::Ref<engine::GameObject> letter : letters) {
-        if (!letter) continue;
-        engine::Vector3 at = letter->transform().local_position();
-        engine::Ref<engine::TweenPosition> up = &letter->add_component<engine::TweenPosition>();
-        up->from = at;
-        up->to = {at.x, at.y + 12, at.z};
-        up->duration = 0.05f;
-        up->reset_to_beginning();
-        up->play_forward();
-        co_await engine::Wait{0.05f};
-        game_object().engine().destroy(up.get());
-        co_await engine::Wait{0.01f};
-        at = letter->transform().local_position();
-        engine::Ref<engine::TweenPosition> down = &letter->add_component<engine::TweenPosition>();
-        down->from = at;
-        down->to = {at.x, 0, at.z};
-        down->duration = 0.05f;
-        down->reset_to_beginning();
-        down->play_forward();
-        co_await engine::Wait{0.05f};
-        game_object().engine().destroy(down.get());
-    }
-}
-
 void LettersAnimation::register_type() {
     engine::Registry::instance()
         .add<LettersAnimation>("FootSurgery_Module.LettersAnimation")
-        .field("letters", &LettersAnimation::letters)
-        .method("playAnimationStart", &LettersAnimation::playAnimationStart)
-        .sequence("playAnimation", &LettersAnimation::playAnimation);
+        .base<kit::HoppingLetters>();
 }
 
 // ---- time log

@@ -6,8 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
+#include "kit/HoppingLetters.h"
 
 namespace FootSurgery_Module {
 
@@ -63,18 +63,9 @@ class MainMenuCharacterAnim : public engine::Behaviour {
 };
 
 // The title's letters hop one after another every 2.2 s, with their bounce sound.
-class LettersAnimation : public engine::Behaviour {
+class LettersAnimation : public kit::HoppingLetters {
   public:
-    std::vector<engine::Ref<engine::GameObject>> letters;
-
-    void Start() override;
-    void playAnimationStart();
-    engine::Sequence playAnimation();
-
     static void register_type();
-
-  private:
-    engine::Ref<engine::AudioSource> src;
 };
 
 // A time log for testing: a line every 3 s until the secondary button is pressed.
