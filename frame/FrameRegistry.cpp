@@ -16,6 +16,7 @@
 #include "frame/ModeSelection.h"
 #include "frame/Pause.h"
 #include "frame/PauseBtn.h"
+#include "frame/PausePopup.h"
 #include "frame/PlayButtonMovingIn.h"
 #include "frame/PlayButtonScaling.h"
 #include "frame/QuitBtn.h"
@@ -44,6 +45,7 @@ void register_frame() {
     EventOffer::register_type();
     Exit_HeartInjection::register_type();
     BackButton::register_type();
+    frame::PausePopup::register_type();
     Pause::register_type();
     PauseBtn::register_type();
     QuitBtn::register_type();

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
 #include "engine/Sequence.h"
+#include "frame/PausePopup.h"
 
 namespace Mother_Module {
 
 // The module's pause popup: freezes the game once its panel has scaled in; Resume and Home unfreeze it.
-class Pause : public engine::Behaviour {
+class Pause : public frame::PausePopup {
   public:
-    engine::Ref<engine::GameObject> pausePopupParent;
-    engine::Ref<engine::GameObject> popup;
     // Build index of the scene Home loads.
     int selectionSceneIndex = 0;
 
@@ -21,15 +17,10 @@ class Pause : public engine::Behaviour {
     void PauseClicked();
     void ResumeClick();
     void Home();
-    engine::Sequence PausePopupEnableDelay();
-    engine::Sequence PausePopUpCloseDelay();
+    engine::Sequence PausePopupEnableDelay() { return scaleInAndFreeze(); }
+    engine::Sequence PausePopUpCloseDelay() { return hideLater(); }
 
     static void register_type();
-
-  private:
-    // A Resume that comes while the panel still scales in cancels the freeze it would end with.
-    engine::SequenceHandle opening_;
-    engine::SequenceHandle closing_;
 };
 
 }  // namespace Mother_Module
