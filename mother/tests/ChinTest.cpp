@@ -8,7 +8,7 @@
 #include "mother/chin/ChinIncision.h"
 #include "mother/chin/ChinPreOp.h"
 #include "mother/frame/toolRegulatorBrainPanel.h"
-#include "mother/tests/MotherTestSupport.h"
+#include "mother/tests/LevelSceneTest.h"
 
 namespace {
 
@@ -20,25 +20,10 @@ const std::string kPanel = "Canvas/SurgeryPanel/PanelTray/";
 
 // The chin surgery's real scene, with its surgery panel switched on as the thermometer's fade does and one
 // panel tool laid out for the child.
-class ChinScene : public mothertest::MotherTest {
+class ChinScene : public mothertest::LevelScene {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(sim.load("Scene1"));
-        sim.run(2.5);
-    }
-    void open_panel_with(const std::string& tool) {
-        any("Canvas/SurgeryPanel").set_active(true);
-        sim.run(1.5);
-        any(kPanel + "Scissor").set_active(false);
-        any(kPanel + tool).set_active(true);
-        sim.frames(1);
-    }
-    toolRegulatorBrainPanel& panel() { return component<toolRegulatorBrainPanel>("Canvas/SurgeryPanel"); }
-    void drop(const std::string& tool, const std::string& on) {
-        press_and_move(tool, on);
-        sim.frames(2);
-        release();
-    }
+    ChinScene() : LevelScene("Scene1", "Scissor") {}
+
     // By the tray to straight above the spot and down, so that the way crosses no other stitch spot.
     void drop_from_above(const std::string& tool, const std::string& on) {
         press_and_move(tool, "Canvas/Tray");

@@ -5,7 +5,7 @@
 #include "mother/knee/KneeBoneTools.h"
 #include "mother/knee/KneePreOp.h"
 #include "mother/knee/KneeSpriteSurgery.h"
-#include "mother/tests/MotherTestSupport.h"
+#include "mother/tests/LevelSceneTest.h"
 
 namespace {
 
@@ -18,17 +18,10 @@ const std::string kTools = "KneeSurgerySprite/ToolAnchor/ToolHolder/";
 const std::string kTwo = "KneeSurgerySprite/";
 
 // The knee's real scene.
-class KneeScene : public mothertest::MotherTest {
+class KneeScene : public mothertest::LevelScene {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(sim.load("Scene4"));
-        sim.run(2.5);
-    }
-    void drop(const std::string& tool, const std::string& on) {
-        press_and_move(tool, on);
-        sim.frames(2);
-        release();
-    }
+    KneeScene() : LevelScene("Scene4") {}
+
     // The tray as the cotton's step leaves it for the tweezer: the tweezer offered and pickable.
     void offer_tweezer() {
         auto& tray = component<Mother_Module::ToolRegulator>("Canvas/Managers/Regulator");

@@ -5,7 +5,7 @@
 #include "mother/nose/NoseClosing.h"
 #include "mother/nose/NoseIncision.h"
 #include "mother/nose/NosePlate.h"
-#include "mother/tests/MotherTestSupport.h"
+#include "mother/tests/LevelSceneTest.h"
 
 namespace {
 
@@ -21,25 +21,10 @@ const std::string kClosing = "Canvas/NoseClosing/";
 
 // The nose surgery's real scene, with its surgery panel switched on as the injection's fade does and one
 // panel tool laid out for the child.
-class NoseScene : public mothertest::MotherTest {
+class NoseScene : public mothertest::LevelScene {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(sim.load("Scene2"));
-        sim.run(2.5);
-    }
-    void open_panel_with(const std::string& tool) {
-        any("Canvas/SurgeryPanel").set_active(true);
-        sim.run(1.5);
-        any(kPanel + "Scissor").set_active(false);
-        any(kPanel + tool).set_active(true);
-        sim.frames(1);
-    }
-    toolRegulatorBrainPanel& panel() { return component<toolRegulatorBrainPanel>("Canvas/SurgeryPanel"); }
-    void drop(const std::string& tool, const std::string& on) {
-        press_and_move(tool, on);
-        sim.frames(2);
-        release();
-    }
+    NoseScene() : LevelScene("Scene2", "Scissor") {}
+
     float wound_width() {
         return any(kPatient + "NoseWound").get_component<engine::RectTransform>()->size_delta().x;
     }

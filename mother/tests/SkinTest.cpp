@@ -6,7 +6,7 @@
 #include "mother/frame/toolRegulatorBrainPanel.h"
 #include "mother/skin/SkinBandage.h"
 #include "mother/skin/SkinOpening.h"
-#include "mother/tests/MotherTestSupport.h"
+#include "mother/tests/LevelSceneTest.h"
 
 namespace {
 
@@ -15,24 +15,10 @@ using Mother_Module::tweezerDragSkinSurgery;
 const std::string kPanel = "Canvas/SurgeryPanel/PanelTray/";
 
 // The skin surgery's real scene.
-class SkinScene : public mothertest::MotherTest {
+class SkinScene : public mothertest::LevelScene {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(sim.load("Scene3"));
-        sim.run(2.5);
-    }
-    void open_panel_with(const std::string& tool) {
-        any("Canvas/SurgeryPanel").set_active(true);
-        sim.run(1.5);
-        any(kPanel + "Marker").set_active(false);
-        any(kPanel + tool).set_active(true);
-        sim.frames(1);
-    }
-    void drop(const std::string& tool, const std::string& on) {
-        press_and_move(tool, on);
-        sim.frames(2);
-        release();
-    }
+    SkinScene() : LevelScene("Scene3", "Marker") {}
+
     bool warned_about_tray() {
         for (auto& e : sim.trace().find("log", "warning"))
             if (e.data.dump().find("tray tool") != std::string::npos) return true;
