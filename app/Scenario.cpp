@@ -17,10 +17,13 @@
 #include "app/JsonPositions.h"
 #include "app/Launch.h"
 #include "app/Shots.h"
+#include "app/Window.h"
 #include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/System.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/testing/Sim.h"
 #include "engine/testing/SimInput.h"
 #include "game_areas.h"
@@ -265,6 +268,20 @@ bool json_contains(const json& have, const json& want) {
         if (!have.contains(k) || !json_contains(have[k], v)) return false;
     return true;
 }
+
+// Each frame, once drawn, goes to the window.
+class ShowInWindow : public engine::System {
+  public:
+    explicit ShowInWindow(Window& window) : window_(window) {}
+    void on_render(engine::Engine& engine) override {
+        window_.pump();
+        window_.present(renderer_.render_screen(engine));
+    }
+
+  private:
+    Window& window_;
+    engine::render::SceneRenderer renderer_;
+};
 
 class Runner {
   public:
@@ -634,11 +651,15 @@ std::optional<Scenario> Scenario::load(const std::string& path, std::string& err
 
 ScenarioResult run_scenario(const Scenario& scenario, const ScenarioOptions& options) {
     ScenarioResult result;
+    Window* window = options.window;
     engine::testing::Sim::Options so = game::sim_options(options.assets_root);
     so.seed = options.seed;
     so.frame_time = options.frame_time;
     so.prefs_path = options.data_dir.empty() ? ":memory:" : store_path(options.data_dir);
     engine::testing::Sim sim(so);
+    // The playthrough's own input drives the game; the window only shows it, so that a run plays the same
+    // with and without one.
+    if (window) sim.engine().add_system(std::make_unique<ShowInWindow>(*window));
     for (auto& dir : options.scene_dirs)
         add_scene_files(sim.assets(), dir);
     std::string settings_path =

@@ -11,6 +11,8 @@
 
 namespace app {
 
+class Window;
+
 // A scripted run: a start scene, device settings, store entries set before the start, and steps played
 // through real input. The file is JSON (comments allowed):
 //   "start"    the first scene;
@@ -70,6 +72,9 @@ struct ScenarioOptions {
     std::string final_shot;
     uint32_t seed = 1;
     double frame_time = 1.0 / 60.0;
+    // Shows the run in this window as it plays, every frame drawn and presented as `play` does (not paced:
+    // the run goes as fast as the window can show it). Runs one after another share the one window.
+    Window* window = nullptr;
 };
 
 struct ScenarioResult {

@@ -148,6 +148,16 @@ bool Window::poll(engine::Engine& engine) {
     return open_;
 }
 
+bool Window::pump() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) open_ = false;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_viewport();
+        if (e.type == SDL_WINDOWEVENT) redraw_ = true;
+    }
+    return open_;
+}
+
 void Window::handle(const SDL_Event& e, engine::Engine& engine, engine::InputSystem& input) {
     switch (e.type) {
         case SDL_QUIT:

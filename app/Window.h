@@ -32,6 +32,9 @@ class Window {
 
     // Hands the window's events to the engine (input, focus and pause); false once the window was closed.
     bool poll(engine::Engine& engine);
+    // Keeps the window drawn and answering without handing anything to the game (a scripted run shows
+    // itself here); false once the window was closed.
+    bool pump();
     // Shows a frame of the game's screen, scaled to fit the window with bars around it. A frame like the last
     // one shown is not drawn again unless the window asked for it (resized, uncovered).
     void present(const engine::render::Image& frame);

@@ -8,6 +8,7 @@
 #include "app/Launch.h"
 #include "app/Play.h"
 #include "app/Scenario.h"
+#include "app/Window.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "game_registry.h"
@@ -22,6 +23,8 @@ struct Shared {
     std::vector<std::string> scene_dirs;
     uint32_t seed = 1;
     double speed = 1;
+    bool window = false;
+    std::unique_ptr<app::Window> shown;  // the one window of --window
 };
 
 app::ScenarioOptions scenario_options(const Shared& s) {
@@ -33,6 +36,7 @@ app::ScenarioOptions scenario_options(const Shared& s) {
     o.shots_dir = s.shots;
     o.seed = s.seed;
     o.frame_time = s.speed / 60.0;
+    o.window = s.shown.get();
     return o;
 }
 
@@ -117,11 +121,13 @@ int main(int argc, char** argv) {
     autoplay->add_option("LEVEL", level, "Level name (\"Level1\" or \"heart/Level1\")");
     autoplay->add_flag("--all", all, "Every level (the default without LEVEL)");
     autoplay->add_option("--dir", dir, "Folder of playthroughs to use instead of the game's");
+    autoplay->add_flag("--window", s.window, "Show each level in a window as it plays");
 
     auto* scenario =
         cli.add_subcommand("scenario", "Run a scenario headless; prints the trace as JSON lines");
     std::string file;
     scenario->add_option("FILE", file, "Scenario file")->required();
+    scenario->add_flag("--window", s.window, "Show the run in a window as it plays");
 
     auto* check = cli.add_subcommand("check", "Validate every scene file and playthrough");
     // A word that is no verb is kept aside, so that the error can name it.
@@ -140,6 +146,14 @@ int main(int argc, char** argv) {
 
     engine::Log::set_echo(false);
     game::register_all();
+    if (s.window && (scenario->parsed() || autoplay->parsed())) {
+        std::string why;
+        s.shown = app::Window::open("Hospital", why);
+        if (!s.shown) {
+            std::cerr << "no display for --window (" << why << ")\n";
+            return 1;
+        }
+    }
     if (check->parsed()) return app::check_all(s.assets_root, s.scene_dirs, std::cout) == 0 ? 0 : 1;
     if (scenario->parsed()) return run_scenario(s, file);
     if (autoplay->parsed()) return run_autoplay(s, level, all, dir);

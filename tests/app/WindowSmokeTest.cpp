@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/render/Image.h"
+#include "tests/CaseName.h"
 #include "tests/app/FixtureTypes.h"
 
 namespace {
@@ -65,5 +66,39 @@ TEST(WindowSmoke, PlayOpensAWindowDrawsAndQuitsUnderXvfb) {
     fs::remove_all(dir);
     fs::remove(dir.string() + ".log");
 }
+
+// A level of every area played to its end in a real window under a virtual display: each frame drawn by
+// the game's renderer and presented, the level's own playthrough as the finger. Under the sanitizers a
+// frame costs too much for whole levels; the smoke test above covers the window there.
+class WindowPlaythrough : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(WindowPlaythrough, PlaysToItsEndInAWindow) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "too slow under the sanitizers";
+#endif
+    std::string xvfb = on_path("xvfb-run");
+    if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed";
+    fs::path hospital = fs::read_symlink("/proc/self/exe").parent_path() / "hospital";
+    if (!fs::exists(hospital)) GTEST_SKIP() << "the hospital program is not built next to the tests";
+    std::string log =
+        (fs::temp_directory_path() / ("hospital-window-level-" + std::to_string(::getpid()) + ".log"))
+            .string();
+    std::string command = shell_quoted(xvfb) + " -a -s '-screen 0 1280x720x24' " +
+                          shell_quoted(hospital.string()) + " autoplay " + shell_quoted(GetParam()) +
+                          " --window > " + shell_quoted(log) + " 2>&1";
+    int status = std::system(command.c_str());
+    std::ifstream in(log);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    fs::remove(log);
+    EXPECT_EQ(status, 0) << text;
+    EXPECT_NE(text.find("1 passed, 0 failed"), std::string::npos) << text;
+}
+
+// The shortest level of each area, so that the window costs CI little.
+INSTANTIATE_TEST_SUITE_P(OneLevelOfEachArea, WindowPlaythrough,
+                         ::testing::Values(std::string("heart/Level5"), "foot/Level4", "legclinic/Level11",
+                                           "dentist/Level6", "eye/Level8", "general/Head",
+                                           "mother/BrainCheckup", "levelgames/HeartLine"),
+                         [](const auto& info) { return case_name::clean(info.param); });
 
 }  // namespace
