@@ -9,28 +9,6 @@
 
 namespace Injection_Module {
 
-void Fade::Awake() {
-    engine::Ref<Fade> self(this);
-    failedLoadListener_ = game_object().engine().add_scene_load_failed_listener([self](const std::string&) {
-        if (self)
-            self->game_object().engine().guarded(self.get(), "a failed load",
-                                                 [&] { self->clearAfterFailedLoad(); });
-    });
-}
-
-void Fade::OnDestroy() {
-    if (failedLoadListener_) game_object().engine().remove_scene_load_failed_listener(failedLoadListener_);
-}
-
-void Fade::clearAfterFailedLoad() {
-    stop_all_sequences();
-    cancel_invoke("ScreenLoad");
-    if (!imgOfFade) imgOfFade = get_component<engine::Image>();
-    if (!imgOfFade) return;
-    set_alpha_now(0);
-    imgOfFade->set_enabled(false);
-}
-
 void Fade::register_type() {
     engine::Registry::instance().add<Fade>("Injection_Module.Fade").base<kit::SceneFade>();
     engine::RunStatics::add("Injection_Module.Fade", [] { _instance.reset(); });

@@ -18,18 +18,13 @@ class Fade : public kit::SceneFade {
     // The fade of the last scene that started.
     inline static engine::Ref<Fade> _instance;
 
-    void Awake() override;
-    void OnDestroy() override;
+    // A load that fails leaves the child in this scene: the black picture must not stay over it.
+    Fade() { clearOnFailedLoad = true; }
 
     static void register_type();
 
   protected:
     void on_start() override { _instance = this; }
-
-  private:
-    // A load that fails leaves the child in this scene: the black picture must not stay over it.
-    void clearAfterFailedLoad();
-    int failedLoadListener_ = 0;
 };
 
 // Hands over to the next scene of the chain: darkens the fade, waits a second and loads. The scenes that
