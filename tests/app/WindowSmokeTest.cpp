@@ -86,9 +86,16 @@ TEST_P(WindowPlaythrough, PlaysToItsEndInAWindow) {
     std::string command = shell_quoted(xvfb) + " -a -s '-screen 0 1280x720x24' " +
                           shell_quoted(hospital.string()) + " autoplay " + shell_quoted(GetParam()) +
                           " --window > " + shell_quoted(log) + " 2>&1";
-    int status = std::system(command.c_str());
-    std::ifstream in(log);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
+    // Tests that start virtual displays side by side can pick the same free display number; the one
+    // that loses finds it taken and only has to try again.
+    int status = 0;
+    std::string text;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        status = std::system(command.c_str());
+        std::ifstream in(log);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+        if (text.find("Xvfb failed to start") == std::string::npos) break;
+    }
     fs::remove(log);
     EXPECT_EQ(status, 0) << text;
     EXPECT_NE(text.find("1 passed, 0 failed"), std::string::npos) << text;
