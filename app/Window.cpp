@@ -150,29 +150,37 @@ bool Window::poll(engine::Engine& engine) {
 
 bool Window::pump() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) open_ = false;
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_viewport();
-        if (e.type == SDL_WINDOWEVENT) redraw_ = true;
-    }
+    while (SDL_PollEvent(&e))
+        track(e);
     return open_;
+}
+
+void Window::track(const SDL_Event& e) {
+    if (e.type == SDL_QUIT) open_ = false;
+    if (e.type != SDL_WINDOWEVENT) return;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            update_viewport();
+            redraw_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+            redraw_ = true;
+            break;
+        default:
+            break;
+    }
 }
 
 void Window::handle(const SDL_Event& e, engine::Engine& engine, engine::InputSystem& input) {
     switch (e.type) {
         case SDL_QUIT:
-            open_ = false;
+            track(e);
             break;
         case SDL_WINDOWEVENT:
+            track(e);
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    update_viewport();
-                    redraw_ = true;
-                    break;
-                case SDL_WINDOWEVENT_EXPOSED:
-                case SDL_WINDOWEVENT_SHOWN:
-                    redraw_ = true;
-                    break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_FOCUS_LOST: {
                     bool focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
@@ -184,7 +192,6 @@ void Window::handle(const SDL_Event& e, engine::Engine& engine, engine::InputSys
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                     if (minimized_) engine.send_application_pause(minimized_ = false);
-                    redraw_ = true;
                     break;
                 default:
                     break;

@@ -42,6 +42,8 @@ class Window {
   private:
     Window(SDL_Window* window, SDL_Renderer* renderer);
     void handle(const SDL_Event& e, engine::Engine& engine, engine::InputSystem& input);
+    // What the window itself takes from an event, for the game or not: closing, its size, a redraw.
+    void track(const SDL_Event& e);
     void point(engine::InputSystem& input, const engine::Vector2& p);
     void press(engine::InputSystem& input, bool down);
     // A window point (pixels, y down) as a screen point of the game (y up).
