@@ -4,6 +4,7 @@
 #include "engine/RunStatics.h"
 #include "injection/CharacterAnimation.h"
 #include "injection/CheckupTools.h"
+#include "injection/CollisionCheck.h"
 #include "injection/ClassicTool.h"
 #include "injection/GamePlayManagers.h"
 #include "injection/InjectionEyeBlinkCanvas.h"
@@ -15,6 +16,7 @@
 #include "injection/SelectionScene.h"
 #include "injection/SmallComponents.h"
 #include "injection/StaticVariables.h"
+#include "injection/TouchTools.h"
 #include "injection/VeinDragTools.h"
 #include "injection/VeinTools.h"
 #include "injection/speakAnimScript.h"
@@ -54,6 +56,8 @@ void register_injection() {
     SettingsButton::register_type();
     SoundEffectPlay::register_type();
     HintObjectReference::register_type();
+    TouchTools::register_type();
+    CollisionCheck::register_type();
     Injection_Module::SP_Slowdown::register_type();
     slowDownAnim::register_type();
     GamePlay1Manager::register_type();

@@ -54,6 +54,7 @@ void SwitchNextScene::switchtoFinalScene() {
 }
 
 void SwitchNextScene::switchtoGP1Scene_BloodDraw() {
+    StaticVariables::startBloodDraw();
     fadeAndLoad(Next::BloodDraw1);
 }
 

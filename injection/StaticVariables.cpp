@@ -13,6 +13,13 @@ void StaticVariables::resetAllVariables() {
     CharacterSelect = 1;
 }
 
+void StaticVariables::startBloodDraw() {
+    int patient = CharacterSelect;
+    resetAllVariables();
+    CharacterSelect = patient;
+    beltShrinkEnable = false;
+}
+
 void StaticVariables::resetToLaunchValues() {
     resetAllVariables();
     beltShrinkEnable = false;

@@ -27,6 +27,9 @@ class StaticVariables {
     // The blood-draw flow's home buttons: clears the step flags; the belt's shrink flag and the scene variant
     // stay.
     static void resetAllVariables();
+    // A blood-draw patient starts: every arm and syringe flag clear, the belt's shrink flag too, so a level
+    // left midway cannot hand its belt release to this one. The patient stays.
+    static void startBloodDraw();
     // Every field back to its value at app start.
     static void resetToLaunchValues();
 };

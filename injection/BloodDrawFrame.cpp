@@ -1,0 +1,204 @@
+#include "injection/BloodDrawFrame.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Sprites.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/tween/TweenRotation.h"
+#include "engine/tween/TweenScale.h"
+#include "engine/tween/iTween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "injection/SmallComponents.h"
+#include "kit/InjectionMyUtils.h"
+
+namespace Injection_Module::blood_draw {
+
+engine::GameObject* named(std::string_view name) {
+    return engine::find(name);
+}
+
+void show_image(engine::GameObject* o, bool on) {
+    if (!o) return;
+    if (auto* image = o->get_component<engine::Image>()) image->set_enabled(on);
+}
+
+void show_image(std::string_view name, bool on) {
+    show_image(named(name), on);
+}
+
+void set_image_alpha(engine::GameObject* o, float alpha) {
+    if (!o) return;
+    if (auto* image = o->get_component<engine::Image>()) {
+        engine::Color c = image->color();
+        c.a = alpha;
+        image->set_color(c);
+    }
+}
+
+void stop_tweens(engine::GameObject& o) {
+    engine::iTween::stop(o);
+    for (auto* t : o.get_components<engine::Tweener>())
+        t->set_enabled(false);
+}
+
+void pulse_forever(engine::GameObject& o, float time, engine::EaseType ease) {
+    engine::iTween::scale_to(o, {{"scale", engine::Vector3{1.2f, 1.2f, 1.2f}},
+                                 {"time", time},
+                                 {"easetype", ease},
+                                 {"looptype", engine::LoopType::PingPong}});
+}
+
+void aim_hint(const engine::Vector2& a, const engine::Vector2& b, bool hide, float duration) {
+    engine::GameObject* hint = named("HandHint");
+    if (!hint) return;
+    if (hide) show_image(hint, false);
+    if (auto* tween = hint->get_component<engine::TweenPosition>()) {
+        tween->from = {a.x, a.y, 0};
+        tween->to = {b.x, b.y, 0};
+        if (duration > 0) tween->duration = duration;
+    }
+}
+
+void show_hint(bool on) {
+    show_image("HandHint", on);
+}
+
+void set_box_collider(engine::GameObject* o, bool on) {
+    if (!o) return;
+    if (auto* box = o->get_component<engine::BoxCollider2D>()) box->set_enabled(on);
+}
+
+void remove_box_collider(engine::GameObject* o) {
+    if (!o) return;
+    if (auto* box = o->get_component<engine::BoxCollider2D>()) {
+        // Off at once: the removal itself waits for the frame's end, and the step must not run twice.
+        box->set_enabled(false);
+        engine::destroy(box);
+    }
+}
+
+void glide(engine::GameObject& o, const engine::Vector3& to, float time, engine::EaseType ease, float delay) {
+    engine::iTween::move_to(
+        o, {{"position", to}, {"time", time}, {"delay", delay}, {"easetype", ease}, {"islocal", true}});
+}
+
+engine::Sequence pulse_once(engine::Ref<engine::GameObject> obj, bool* guard) {
+    co_await engine::Wait{0.02f};
+    if (!obj) co_return;
+    if (guard) {
+        if (!*guard) co_return;
+        *guard = false;
+    }
+    engine::Ref<engine::TweenScale> pulse(&obj->add_component<engine::TweenScale>());
+    pulse->set_enabled(false);
+    pulse->from = {1, 1, 0};
+    pulse->to = {1.2f, 1.2f, 0};
+    pulse->duration = 0.1f;
+    pulse->set_enabled(true);
+    co_await engine::Wait{0.1f};
+    if (pulse) pulse->play_reverse();
+    co_await engine::Wait{0.1f};
+    if (pulse) engine::destroy(pulse.get());
+    if (guard) *guard = true;
+}
+
+engine::Sequence release_next(engine::Ref<engine::GameObject> obj, engine::EaseType ease) {
+    co_await engine::Wait{0};
+    if (!obj) co_return;
+    pulse_forever(*obj, 0.2f, ease);
+    co_await engine::Wait{0.5f};
+    if (!obj) co_return;
+    obj->set_tag("Untagged");
+    if (auto* image = obj->get_component<engine::Image>()) image->set_color({1, 1, 1, 1});
+}
+
+namespace {
+
+constexpr const char* kMusic = "Music";
+
+void set_music_picture(bool on) {
+    if (auto* image = engine::find("SoundButton") ? engine::find("SoundButton")->get_component<engine::Image>()
+                                                  : nullptr)
+        image->sprite = engine::Sprites::load(on ? "UI/sound_on" : "UI/sound_off");
+}
+
+void set_interactable(std::string_view name, bool on) {
+    if (engine::GameObject* o = engine::find(name))
+        if (auto* button = o->get_component<engine::Button>()) button->interactable = on;
+}
+
+void slide(engine::GameObject* button, const engine::Vector3& to, float delay, engine::Behaviour* ends) {
+    if (!button) return;
+    auto& tween = button->add_component<engine::TweenPosition>();
+    tween.set_enabled(false);
+    tween.from = button->transform().local_position();
+    tween.to = to;
+    tween.duration = 0.2f;
+    tween.delay = delay;
+    if (ends) {
+        engine::Ref<engine::Behaviour> owner(ends);
+        tween.on_finished.add_listener([owner] {
+            if (owner) owner->call("settigAnimFinish");
+        });
+    }
+    tween.set_enabled(true);
+}
+
+void remove_slides(std::string_view name) {
+    if (engine::GameObject* o = engine::find(name))
+        for (auto* t : o->get_components<engine::TweenPosition>())
+            engine::destroy(t);
+}
+
+}  // namespace
+
+void CornerMenu::show_music_state() {
+    int music = MyUtils::GetInt(kMusic);
+    if (music == 0) set_music_picture(true);
+    if (music == 1) set_music_picture(false);
+}
+
+void CornerMenu::musicButton(SoundEffectPlay* effects) {
+    if (effects) effects->audioClipSound(0, 0);
+    engine::log_info("Music");
+    engine::AudioSource* music = nullptr;
+    if (engine::GameObject* o = engine::find("BackgroundMusic")) music = o->get_component<engine::AudioSource>();
+    if (MyUtils::GetInt(kMusic) != 0) {
+        if (music) music->play();
+        set_music_picture(true);
+        MyUtils::SetInt(kMusic, 0);
+    } else {
+        if (music) music->pause();
+        set_music_picture(false);
+        MyUtils::SetInt(kMusic, 1);
+    }
+}
+
+void CornerMenu::settingBtnClick(SoundEffectPlay* effects, engine::Behaviour& owner) {
+    if (effects) effects->audioClipSound(0, 0);
+    set_interactable("SettingButton", false);
+    engine::GameObject* home = engine::find("HomeButton");
+    engine::GameObject* sound = engine::find("SoundButton");
+    if (settingClick) {
+        settingClick = false;
+        slide(home, {0, -125, 0}, 0, nullptr);
+        slide(sound, {0, -250, 0}, 0.4f, &owner);
+    } else {
+        settingClick = true;
+        engine::GameObject* setting = engine::find("SettingButton");
+        engine::Vector3 back = setting ? setting->transform().local_position() : engine::Vector3{};
+        slide(home, back, 0.4f, &owner);
+        slide(sound, back, 0.2f, nullptr);
+    }
+}
+
+void CornerMenu::settigAnimFinish() {
+    set_interactable("SettingButton", true);
+    remove_slides("HomeButton");
+    remove_slides("SoundButton");
+}
+
+}  // namespace Injection_Module::blood_draw
