@@ -120,8 +120,9 @@ namespace {
 constexpr const char* kMusic = "Music";
 
 void set_music_picture(bool on) {
-    if (auto* image = engine::find("SoundButton") ? engine::find("SoundButton")->get_component<engine::Image>()
-                                                  : nullptr)
+    if (auto* image = engine::find("SoundButton")
+                          ? engine::find("SoundButton")->get_component<engine::Image>()
+                          : nullptr)
         image->sprite = engine::Sprites::load(on ? "UI/sound_on" : "UI/sound_off");
 }
 
@@ -165,7 +166,8 @@ void CornerMenu::musicButton(SoundEffectPlay* effects) {
     if (effects) effects->audioClipSound(0, 0);
     engine::log_info("Music");
     engine::AudioSource* music = nullptr;
-    if (engine::GameObject* o = engine::find("BackgroundMusic")) music = o->get_component<engine::AudioSource>();
+    if (engine::GameObject* o = engine::find("BackgroundMusic"))
+        music = o->get_component<engine::AudioSource>();
     if (MyUtils::GetInt(kMusic) != 0) {
         if (music) music->play();
         set_music_picture(true);

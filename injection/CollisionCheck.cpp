@@ -79,7 +79,8 @@ engine::GameObject* hintObjectOf(engine::GameObject& target) {
 }
 
 void moveY(engine::GameObject& o, float y, float time, float delay) {
-    engine::iTween::move_to(o, {{"y", y}, {"time", time}, {"delay", delay}, {"easetype", kLinear}, {"islocal", true}});
+    engine::iTween::move_to(
+        o, {{"y", y}, {"time", time}, {"delay", delay}, {"easetype", kLinear}, {"islocal", true}});
 }
 
 // How each finished tool goes back to its tray, and what its return releases.
@@ -102,7 +103,8 @@ constexpr Return kReturns[] = {
 }  // namespace
 
 void CollisionCheck::Start() {
-    if (engine::GameObject* effects = named("SoundEffects")) MSState = effects->get_component<SoundEffectPlay>();
+    if (engine::GameObject* effects = named("SoundEffects"))
+        MSState = effects->get_component<SoundEffectPlay>();
 }
 
 void CollisionCheck::play(int effect, float delay) {
@@ -166,7 +168,8 @@ void CollisionCheck::oxygenMask(engine::GameObject& copy) {
     place(copy, {-13, 115});
     if (engine::GameObject* oxygen = named("OxygenParticles"))
         for (int i = 0; i < 2 && i < oxygen->transform().child_count(); ++i)
-            if (auto* p = oxygen->transform().get_child(i)->game_object().get_component<engine::ParticleSystem>())
+            if (auto* p =
+                    oxygen->transform().get_child(i)->game_object().get_component<engine::ParticleSystem>())
                 p->play();
     startOn("MoveBack", &copy);
     aim_hint({52, -432}, {212, -182});
@@ -315,7 +318,8 @@ engine::Sequence CollisionCheck::MoveBack(engine::GameObject* obj) {
     if (name == "movingSthethCable") {
         co_await engine::Wait{1.5f};
         smile(false);
-        if (engine::GameObject* controller = named("ControllerObject")) controller->send_message("CallGamePlay2");
+        if (engine::GameObject* controller = named("ControllerObject"))
+            controller->send_message("CallGamePlay2");
         co_return;
     }
     co_await engine::Wait{0.2f};
@@ -465,8 +469,8 @@ engine::Sequence CollisionCheck::bottleMoveToBag(engine::GameObject* obj) {
     co_await engine::Wait{1.5f};
     if (!bottle) co_return;
     game_object().transform().set_parent(&bottle->transform(), true);
-    engine::iTween::move_to(*bottle,
-                            {{"x", 20.0f}, {"time", 0.5f}, {"delay", 0.1f}, {"easetype", kLinear}, {"islocal", true}});
+    engine::iTween::move_to(
+        *bottle, {{"x", 20.0f}, {"time", 0.5f}, {"delay", 0.1f}, {"easetype", kLinear}, {"islocal", true}});
     co_await engine::Wait{0.5f};
     StaticVariables::SyrengeMoveOut = true;
     show_hint(true);
@@ -558,7 +562,8 @@ void CollisionCheck::glassIntoMachine() {
 
 engine::Sequence CollisionCheck::CallBloodTestingScene() {
     co_await engine::Wait{1};
-    if (engine::GameObject* controller = named("ControllerObject")) controller->send_message("BloodParticleScene");
+    if (engine::GameObject* controller = named("ControllerObject"))
+        controller->send_message("BloodParticleScene");
 }
 
 void CollisionCheck::register_type() {

@@ -113,7 +113,8 @@ void TouchTools::Start() {
     exit = engine::find_object_of_type<Exit_HeartInjection>();
     if (FadeObj)
         if (auto* fade = FadeObj->get_component<engine::AnimationEvents>()) fade->trigger();
-    if (engine::GameObject* effects = named("SoundEffects")) MSState = effects->get_component<SoundEffectPlay>();
+    if (engine::GameObject* effects = named("SoundEffects"))
+        MSState = effects->get_component<SoundEffectPlay>();
     if (Tool1) blood_draw::pulse_forever(*Tool1, 0.4f, engine::EaseType::Linear);
     menu.show_music_state();
     if (engine::GameObject* character = named("Character")) setSprite(character, handFrame(1));
@@ -369,10 +370,9 @@ void TouchTools::SyrengeMoveOut(engine::GameObject*) {
     tapHerePulse();
     StaticVariables::VeinHide = true;
     if (engine::GameObject* syringe = named("movingSyrenge")) {
-        engine::iTween::move_to(*syringe, {{"y", -100.0f},
-                                           {"time", 0.5f},
-                                           {"easetype", engine::EaseType::Linear},
-                                           {"islocal", true}});
+        engine::iTween::move_to(
+            *syringe,
+            {{"y", -100.0f}, {"time", 0.5f}, {"easetype", engine::EaseType::Linear}, {"islocal", true}});
         engine::iTween::move_to(*syringe, {{"x", -500.0f},
                                            {"time", 0.5f},
                                            {"delay", 0.5f},
@@ -430,7 +430,8 @@ engine::Sequence TouchTools::FillDone(bool scene4) {
     constexpr auto linear = engine::EaseType::Linear;
     if (!scene4 && filled) {
         engine::iTween::move_to(
-            *syringe, {{"y", 560.0f}, {"time", 0.5f}, {"delay", 0.5f}, {"easetype", linear}, {"islocal", true}});
+            *syringe,
+            {{"y", 560.0f}, {"time", 0.5f}, {"delay", 0.5f}, {"easetype", linear}, {"islocal", true}});
         aim_hint({-210, 663}, {-225, 38}, false);
         syringe->transform().set_sibling_index(3);
         syringe->set_tag("Untagged");

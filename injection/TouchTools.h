@@ -13,11 +13,11 @@ namespace Injection_Module {
 
 class SoundEffectPlay;
 
-// The one drag driver of a blood-draw scene, on "ControllerObject": every draggable element of the scene sends
-// it its begin-drag, drag and end-drag with its own rectangle. A tray icon hides and its moving copy follows
-// the finger; a drop that no target took glides the copy home and brings the icon back with a pulse. It also
-// runs the scene's frame (fade, first tool, banner, corner menu, home, the switch to the next scene) and the
-// arm and syringe gestures.
+// The one drag driver of a blood-draw scene, on "ControllerObject": every draggable element of the scene
+// sends it its begin-drag, drag and end-drag with its own rectangle. A tray icon hides and its moving copy
+// follows the finger; a drop that no target took glides the copy home and brings the icon back with a pulse.
+// It also runs the scene's frame (fade, first tool, banner, corner menu, home, the switch to the next scene)
+// and the arm and syringe gestures.
 class TouchTools : public engine::Behaviour {
   public:
     engine::Ref<engine::GameObject> BloodParticleTesting;
