@@ -58,7 +58,7 @@ TEST_F(BloodDrawFinal, TypesTheThanksThenOpensTheLevelEnd) {
     sim.run(0.2);  // 15.3 s
     EXPECT_TRUE(congrates());
     EXPECT_EQ(object("Canvas/Stage/Popup").transform().local_scale().x, 0) << "the bubble shrank away";
-    EXPECT_TRUE(component<engine::ParticleSystem>("Canvas/Stage/Sparkles").is_playing());
+    EXPECT_TRUE(component<engine::ParticleSystem>("Canvas/Sparkles").is_playing());
     EXPECT_EQ(plays("Congratulations"), 1);
     // The loop was called off with the typing: the last run ends on the sixth frame and none follows.
     sim.run(6);
