@@ -6,6 +6,7 @@
 #include "injection/CheckupTools.h"
 #include "injection/ClassicTool.h"
 #include "injection/CollisionCheck.h"
+#include "injection/FinalScreenBloodDraw.h"
 #include "injection/GamePlayManagers.h"
 #include "injection/InjectionEyeBlinkCanvas.h"
 #include "injection/LabTools.h"
@@ -52,6 +53,7 @@ void register_injection() {
     DetailSceneManager::register_type();
     FinishPopUp_Injection::register_type();
     FinalScreen::register_type();
+    FinalScreen_BloodDraw::register_type();
     Injection_Module::ProgressBar::register_type();
     SettingsButton::register_type();
     SoundEffectPlay::register_type();
