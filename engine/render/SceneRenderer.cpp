@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -160,6 +161,21 @@ void SceneRenderer::render(Engine& engine, Image& target) {
     draw_ui(p, engine);
 }
 
+namespace {
+
+void draw_particles(Painter& p, const WorldView& view, const ParticleSystem& ps) {
+    if (ps.particles().empty()) return;
+    Color material = ps.shared_material()->color;
+    float ppu = view.units(ps.transform().position());
+    for (auto& particle : ps.particles()) {
+        float d = std::max(2.0f, particle.size * ppu);
+        Quad q{view.px(ps.world_position(particle)), {d, d}};
+        if (visible(q, p.target())) p.fill_ellipse(q, particle.color * material);
+    }
+}
+
+}  // namespace
+
 void SceneRenderer::draw_world(Painter& p, Engine& engine, Camera& camera) {
     WorldView view{camera, scale_, static_cast<float>(Screen::height())};
     for (Renderer* r : Renderer::draw_order(engine)) {
@@ -225,29 +241,44 @@ void SceneRenderer::draw_world(Painter& p, Engine& engine, Camera& camera) {
             }
             stroke_varying(p, pts, colors, widths);
         } else if (auto* ps = dynamic_cast<ParticleSystem*>(r)) {
-            if (ps->particles().empty()) continue;
-            float ppu = view.units(ps->transform().position());
-            for (auto& particle : ps->particles()) {
-                float d = std::max(2.0f, particle.size * ppu);
-                Quad q{view.px(ps->world_position(particle)), {d, d}};
-                if (visible(q, p.target())) p.fill_ellipse(q, particle.color * material);
-            }
+            // One inside a canvas draws among the canvas's elements.
+            if (!ps->get_component_in_parent<Canvas>()) draw_particles(p, view, *ps);
         }
     }
 }
 
 void SceneRenderer::draw_ui(Painter& p, Engine& engine) {
     float screen_height = static_cast<float>(Screen::height());
-    for (auto& item : UiElements::collect(engine)) {
+    std::vector<UiElements::Particles> particles;
+    auto items = UiElements::collect(engine, &particles);
+    Camera* camera = Camera::main();
+    size_t next_particles = 0;
+    auto particles_after = [&](int index) {
+        for (; next_particles < particles.size() && particles[next_particles].after <= index;
+             ++next_particles)
+            if (camera)
+                draw_particles(p, WorldView{*camera, scale_, screen_height},
+                               *particles[next_particles].system);
+    };
+    particles_after(-1);
+    for (size_t i = 0; i < items.size(); ++i) {
+        draw_item(p, items[i], screen_height);
+        particles_after(static_cast<int>(i));
+    }
+    particles_after(static_cast<int>(items.size()));
+}
+
+void SceneRenderer::draw_item(Painter& p, const UiElements::Item& item, float screen_height) {
+    {
         std::array<Vector2, 4> px;
         for (int i = 0; i < 4; ++i)
             px[i] = {item.screen[i].x * scale_.x, (screen_height - item.screen[i].y) * scale_.y};
         Quad q = quad_from_corners(px);
-        if (!visible(q, p.target())) continue;
+        if (!visible(q, p.target())) return;
         Graphic* g = item.graphic;
         Color tint = g->color();
         tint.a *= g->fade_alpha() * item.group_alpha;
-        if (!(tint.a > 0)) continue;
+        if (!(tint.a > 0)) return;
         if (auto* image = dynamic_cast<engine::Image*>(g)) {
             bool filled = image->type == ImageType::Filled;
             FillMethod method = filled ? to_painter(image->fill_method) : FillMethod::None;
@@ -276,13 +307,13 @@ void SceneRenderer::draw_ui(Painter& p, Engine& engine) {
                 p.fill_quad(q, tint);
             }
         } else if (auto* text = dynamic_cast<Text*>(g)) {
-            if (text->text.empty()) continue;
+            if (text->text.empty()) return;
             auto* rt = g->rect_transform();
             float rect_width = rt ? rt->rect().width : 0;
             // Canvas units to pixels, from the drawn width of the rectangle.
             float k = rect_width > 0 ? q.size.x / rect_width : 1.0f;
             float size = static_cast<float>(text->font_size) * k;
-            if (!(size >= 1)) continue;
+            if (!(size >= 1)) return;
             int column = static_cast<int>(text->alignment) % 3;
             int row = static_cast<int>(text->alignment) / 3;
             TextAlign align = column == 0   ? TextAlign::Left

@@ -7,6 +7,7 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/Painter.h"
+#include "engine/ui/UiElements.h"
 
 namespace engine {
 class Camera;
@@ -18,8 +19,9 @@ namespace engine::render {
 
 // Draws an engine's frame with the painter: the world through the main camera (renderers in sorting order:
 // sprites, meshes, lines, trails, particles as sparks), then the canvases back to front with their images,
-// raw images and texts in sibling order. The window and the offscreen shots both draw through here, so they
-// show the same picture.
+// raw images and texts in sibling order (a particle system inside a canvas draws there, in its place among
+// them, so an effect shows over the pictures it plays on). The window and the offscreen shots both draw
+// through here, so they show the same picture.
 class SceneRenderer {
   public:
     // The target stands for the whole screen; a target of another size than the screen is scaled to it.
@@ -39,6 +41,7 @@ class SceneRenderer {
     const Image& texture_image(const std::shared_ptr<Texture2D>& texture, const Rect& rect);
     void draw_world(Painter& p, Engine& engine, Camera& camera);
     void draw_ui(Painter& p, Engine& engine);
+    void draw_item(Painter& p, const UiElements::Item& item, float screen_height);
 
     std::map<std::pair<const Texture2D*, std::array<int, 4>>, Cached> textures_;
     Image screen_;

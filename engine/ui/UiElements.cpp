@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -34,6 +35,8 @@ struct Walk {
     // Only the pointer asks: corners are left for the pointer test, which works them out for raycast targets
     // alone, the costly part of a frame with a finger down.
     bool targets_only = false;
+    // Particle systems met, each with the index in `out` of the element before it (-1: none).
+    std::vector<std::pair<ParticleSystem*, int>>* particles = nullptr;
 };
 
 CanvasGroup::Effect group_effect(const std::vector<const GameObject*>& grouped) {
@@ -127,15 +130,19 @@ void visit(GameObject& o, const Rect* parent_rect, int sort_order, Walk& w) {
             w.out.push_back(k);
         }
     }
+    if (w.particles)
+        if (auto* ps = o.get_component<ParticleSystem>(); ps && ps->enabled())
+            w.particles->push_back({ps, static_cast<int>(w.out.size()) - 1});
     for (Transform* child : o.transform().children())
         visit(child->game_object(), rt ? &here : &kNoRect, sort_order, w);
     if (grouped) w.grouped.pop_back();
 }
 
-std::vector<Keyed> collect_keyed(Engine& engine, bool targets_only) {
+std::vector<Keyed> collect_keyed(Engine& engine, bool targets_only,
+                                 std::vector<std::pair<ParticleSystem*, int>>* particles = nullptr) {
     std::vector<Keyed> keyed;
     for (Canvas* c : Canvas::root_canvases(engine)) {
-        Walk w{*c, c->is_overlay() ? nullptr : c->event_camera(), {}, keyed, targets_only};
+        Walk w{*c, c->is_overlay() ? nullptr : c->event_camera(), {}, keyed, targets_only, particles};
         for (const Transform* t = c->transform().parent(); t; t = t->parent())
             if (holds_group(t->game_object())) w.grouped.insert(w.grouped.begin(), &t->game_object());
         visit(c->game_object(), nullptr, c->sort_order, w);
@@ -172,12 +179,22 @@ RaycastResult result_of(const UiElements::Item& it, const Vector2& screen) {
 }
 }  // namespace
 
-std::vector<UiElements::Item> UiElements::collect(Engine& engine) {
-    auto keyed = collect_keyed(engine, false);
+std::vector<UiElements::Item> UiElements::collect(Engine& engine, std::vector<Particles>* particles) {
+    std::vector<std::pair<ParticleSystem*, int>> met;
+    auto keyed = collect_keyed(engine, false, particles ? &met : nullptr);
     std::vector<UiElements::Item> out;
     out.reserve(keyed.size());
     for (auto& k : keyed)
         out.push_back(k.item);
+    if (particles) {
+        // The walk's indexes, to where the sort by canvas put each element.
+        std::vector<int> sorted(keyed.size());
+        for (size_t i = 0; i < keyed.size(); ++i)
+            sorted[static_cast<size_t>(keyed[i].index)] = static_cast<int>(i);
+        particles->clear();
+        for (auto& [system, before] : met)
+            particles->push_back({system, before < 0 ? -1 : sorted[static_cast<size_t>(before)]});
+    }
     return out;
 }
 

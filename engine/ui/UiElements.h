@@ -14,6 +14,7 @@ class Canvas;
 class Engine;
 class GameObject;
 class Graphic;
+class ParticleSystem;
 
 // The drawn UI of an engine in draw order, and the pointer test against it. Elements draw canvas by canvas
 // (see Canvas::root_canvases), a nested canvas with its own sorting by its sort order, and inside a canvas in
@@ -31,8 +32,17 @@ class UiElements {
         int depth = 0;  // position in draw order
     };
 
-    // Enabled graphics on active objects of enabled canvases, back to front.
-    static std::vector<Item> collect(Engine& engine);
+    // A particle system inside a canvas: it draws among the canvas's elements, after the element at `after`
+    // in the collected order (-1: before them all), so an effect in a canvas shows over the pictures before
+    // it.
+    struct Particles {
+        ParticleSystem* system = nullptr;
+        int after = -1;
+    };
+
+    // Enabled graphics on active objects of enabled canvases, back to front; with `particles`, also the
+    // enabled particle systems met on the way.
+    static std::vector<Item> collect(Engine& engine, std::vector<Particles>* particles = nullptr);
     // Raycast targets under a screen point, front to back.
     static std::vector<RaycastResult> raycast(Engine& engine, const Vector2& screen);
     // The first of them, found without testing the ones behind it.
