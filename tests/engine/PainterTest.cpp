@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Placeholder.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/testing/Sim.h"
 #include "engine/ui/UiTypes.h"
@@ -838,6 +839,36 @@ TEST(PlaceholderSceneTest, AnObjectWithItsOwnTextGetsNoName) {
     };
     EXPECT_GT(unlike(340), 20) << "the plain one shows its name";
     EXPECT_EQ(unlike(940), 0) << "the worded one shows none";
+}
+
+// A particle system inside a canvas draws in its place among the canvas's elements: over the full-screen
+// picture before it, under the picture after it (world renderers draw before every canvas).
+TEST(PlaceholderSceneTest, ParticlesInACanvasDrawInTheirPlaceAmongItsElements) {
+    engine::register_ui_types();
+    engine::register_render_types();
+    engine::testing::Sim sim;
+    ASSERT_TRUE(sim.load_json(R"({"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+         "components": [{"type": "Camera", "orthographic_size": 5}]},
+        {"name": "Canvas", "rect_transform": {},
+         "components": [{"type": "Canvas", "render_mode": 1, "world_camera": {"ref": "Main Camera"},
+                         "plane_distance": 10, "ui_scale_mode": 1, "reference_resolution": [1280, 720]}],
+         "children": [
+           {"name": "Back", "rect_transform": {"size": [1280, 720]},
+            "components": [{"type": "Image", "color": [1, 1, 1, 1]}]},
+           {"name": "Shown", "rect_transform": {"anchored_position": [-300, 0], "size": [10, 10]},
+            "components": [{"type": "ParticleSystem", "burst_count": 30, "emission_rate": 0, "start_speed": 0,
+                            "start_size": 1, "start_color": [1, 0, 0, 1]}]},
+           {"name": "Covered", "rect_transform": {"anchored_position": [300, 0], "size": [10, 10]},
+            "components": [{"type": "ParticleSystem", "burst_count": 30, "emission_rate": 0, "start_speed": 0,
+                            "start_size": 1, "start_color": [1, 0, 0, 1]}]},
+           {"name": "Cover", "rect_transform": {"anchored_position": [300, 0], "size": [400, 400]},
+            "components": [{"type": "Image", "color": [0, 0, 1, 1]}]}]}]})"));
+    sim.frames(1);
+    SceneRenderer renderer;
+    Image shot = renderer.capture(sim.engine());
+    EXPECT_TRUE(near(shot.get(340, 360), Rgba8{255, 0, 0, 255}, 8)) << "over the picture before it";
+    EXPECT_TRUE(near(shot.get(940, 360), Rgba8{0, 0, 255, 255}, 8)) << "under the picture after it";
 }
 
 }  // namespace
