@@ -159,7 +159,12 @@ void remove_slides(std::string_view name) {
 void CornerMenu::show_music_state() {
     int music = MyUtils::GetInt(kMusic);
     if (music == 0) set_music_picture(true);
-    if (music == 1) set_music_picture(false);
+    if (music == 1) {
+        set_music_picture(false);
+        // Music switched off in one scene stays off in the next, as its button says.
+        if (engine::GameObject* o = engine::find("BackgroundMusic"))
+            if (auto* source = o->get_component<engine::AudioSource>()) source->pause();
+    }
 }
 
 void CornerMenu::musicButton(SoundEffectPlay* effects) {

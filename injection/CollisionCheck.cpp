@@ -18,6 +18,7 @@
 #include "injection/Rub.h"
 #include "injection/SmallComponents.h"
 #include "injection/StaticVariables.h"
+#include "injection/TouchTools.h"
 
 namespace Injection_Module {
 
@@ -482,6 +483,10 @@ void CollisionCheck::dock(engine::GameObject& needle, bool scene4) {
     engine::Transform* body = needle.transform().parent();
     if (!body) return;
     engine::Ref<engine::GameObject> syringe(&body->game_object());
+    // A syringe gliding home from a missed drop can cross the bottle: docked, it goes home no more.
+    engine::iTween::stop(*syringe);
+    if (engine::GameObject* controller = named("ControllerObject"))
+        if (auto* driver = controller->get_component<TouchTools>()) driver->stop_sequence("DisableImage");
     play(8);
     if (scene4)
         setTag("InjectionTray", "NotMove");

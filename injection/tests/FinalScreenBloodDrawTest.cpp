@@ -93,6 +93,7 @@ struct MusicCase {
     const char* name;
     int stored;  // -1: never stored
     const char* before;
+    bool playsBefore;
     const char* after;
     bool playsAfter;
     int storedAfter;
@@ -100,12 +101,14 @@ struct MusicCase {
 
 class BloodDrawMusic : public BloodDrawFinal, public ::testing::WithParamInterface<MusicCase> {};
 
-// The music button shows the stored choice and one press turns it round, the scene's music with it.
+// The music button shows the stored choice, the scene's music keeps to it from the start (music left off in
+// one scene stays off in the next), and one press turns both round.
 TEST_P(BloodDrawMusic, OnePressTurnsTheStoredChoiceRound) {
     const MusicCase& c = GetParam();
     if (c.stored >= 0) sim.prefs().set_int("Music", c.stored);
     open(kScene, 0.5f);
     EXPECT_EQ(picture(kMenu + "SoundButton"), c.before);
+    EXPECT_EQ(component<engine::AudioSource>("BackgroundMusic").is_playing(), c.playsBefore);
     openMenu();
     tap(kMenu + "SoundButton");
     EXPECT_EQ(picture(kMenu + "SoundButton"), c.after);
@@ -115,8 +118,8 @@ TEST_P(BloodDrawMusic, OnePressTurnsTheStoredChoiceRound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, BloodDrawMusic,
-    ::testing::Values(MusicCase{"NeverChosenTurnsOff", -1, "UI/sound_on", "UI/sound_off", false, 1},
-                      MusicCase{"OffTurnsOn", 1, "UI/sound_off", "UI/sound_on", true, 0}),
+    ::testing::Values(MusicCase{"NeverChosenTurnsOff", -1, "UI/sound_on", true, "UI/sound_off", false, 1},
+                      MusicCase{"OffTurnsOn", 1, "UI/sound_off", false, "UI/sound_on", true, 0}),
     [](const ::testing::TestParamInfo<MusicCase>& info) { return std::string(info.param.name); });
 
 // The fan does not take a second press while it moves, and folds back under the settings button.

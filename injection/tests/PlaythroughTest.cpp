@@ -13,8 +13,9 @@ struct Patient {
     const char* name;
     std::vector<int> levels;  // the levels the run plays, in order (a run "after" another plays both)
     std::vector<std::string> unlocks;
-    std::vector<std::string> labs;  // the vein and lab scenes the run passes, in order
-    const char* lastScene;          // where the run ends: the next patient's card, or the selection
+    std::vector<std::string>
+        labs;               // the vein and lab scenes and the blood-draw scenes the run passes, in order
+    const char* lastScene;  // where the run ends: the next patient's card, or the selection
 };
 
 std::vector<std::string> values(const app::ScenarioResult& r, const std::string& event,
@@ -51,7 +52,7 @@ TEST_P(InjectionPlaythrough, PlaysItsChainToTheEnd) {
     std::vector<std::string> labs;
     for (auto& s : kittest::scenes(r))
         if (s == "GamePlay2_Injection" || s == "WristGamePlay2" || s == "GamePlay3_Injection" ||
-            s == "BloodTest3_Injection")
+            s == "BloodTest3_Injection" || s.find("_BD_") != std::string::npos)
             labs.push_back(s);
     EXPECT_EQ(labs, p.labs);
     EXPECT_EQ(kittest::last_scene(r), p.lastScene);
@@ -61,6 +62,15 @@ TEST_P(InjectionPlaythrough, PlaysItsChainToTheEnd) {
 const std::vector<std::string> kArm = {"GamePlay2_Injection", "GamePlay3_Injection"};
 const std::vector<std::string> kArmThenWrist = {"GamePlay2_Injection", "GamePlay3_Injection",
                                                 "WristGamePlay2", "BloodTest3_Injection"};
+
+const std::vector<std::string> kBloodDraw = {"GamePlay1_BD_Injection", "GamePlay2_BD_Injection",
+                                             "GamePlay3_BD_Injection", "GamePlay4_BD_Injection",
+                                             "FinalScreen_BD_Injection"};
+
+std::vector<std::string> join(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Patients, InjectionPlaythrough,
@@ -82,7 +92,27 @@ INSTANTIATE_TEST_SUITE_P(
                 {4, 5},
                 {"Injectionlevel_5_unlock", "Injectionlevel_6_unlock"},
                 kArmThenWrist,
-                "SelectionScene_Injection"}),
+                "SelectionScene_Injection"},
+        // The blood-draw patients: Done of the one before starts each, and the next one's chain begins.
+        Patient{"Patient6.json",
+                "Patient6AfterPatient5",
+                {4, 5, 6},
+                {"Injectionlevel_5_unlock", "Injectionlevel_6_unlock", "Injectionlevel_7_unlock"},
+                join(join(kArmThenWrist, kBloodDraw), {"GamePlay1_BD_Injection"}),
+                "GamePlay1_BD_Injection"},
+        Patient{"Patient7.json",
+                "Patient7",
+                {7},
+                {"Injectionlevel_8_unlock"},
+                join(kBloodDraw, {"GamePlay1_BD_Injection"}),
+                "GamePlay1_BD_Injection"},
+        // After the last patient the selection starts one by the run's random numbers: a classic one here.
+        Patient{"Patient8.json",
+                "Patient8AfterPatient7",
+                {7, 8},
+                {"Injectionlevel_8_unlock"},
+                join(kBloodDraw, kBloodDraw),
+                "CharacterDetail_Injection"}),
     [](const ::testing::TestParamInfo<Patient>& info) { return std::string(info.param.name); });
 
 }  // namespace
