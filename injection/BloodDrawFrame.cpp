@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Reflection.h"
+#include "engine/anim/AnimationEvents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprites.h"
@@ -209,3 +211,41 @@ void CornerMenu::settigAnimFinish() {
 }
 
 }  // namespace Injection_Module::blood_draw
+
+namespace Injection_Module {
+
+void BloodDrawScreen::start_frame() {
+    if (FadeObj)
+        if (auto* fade = FadeObj->get_component<engine::AnimationEvents>()) fade->trigger();
+    if (engine::GameObject* effects = blood_draw::named("SoundEffects"))
+        MSState = effects->get_component<SoundEffectPlay>();
+    menu.show_music_state();
+}
+
+void BloodDrawScreen::buttonSound() {
+    if (MSState) MSState->audioClipSound(0, 0);
+}
+
+void BloodDrawScreen::musicButton(engine::GameObject*) {
+    menu.musicButton(MSState.get());
+}
+
+void BloodDrawScreen::settingBtnClick() {
+    menu.settingBtnClick(MSState.get(), *this);
+}
+
+void BloodDrawScreen::settigAnimFinish() {
+    menu.settigAnimFinish();
+}
+
+void BloodDrawScreen::register_type() {
+    using B = BloodDrawScreen;
+    engine::Registry::instance()
+        .add<B>("Injection_Module.BloodDrawScreen")
+        .field("FadeObj", &B::FadeObj)
+        .method("musicButton", &B::musicButton)
+        .method("settingBtnClick", &B::settingBtnClick)
+        .method("settigAnimFinish", &B::settigAnimFinish);
+}
+
+}  // namespace Injection_Module

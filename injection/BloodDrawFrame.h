@@ -62,4 +62,29 @@ class CornerMenu {
 };
 
 }  // namespace blood_draw
+
+// A blood-draw screen (each treatment scene's driver, the final screen): its effect player, its fade and its
+// corner menu.
+class BloodDrawScreen : public engine::Behaviour {
+  public:
+    // The full-screen fade: opened (cleared) when the scene starts, closed before the next scene.
+    engine::Ref<engine::GameObject> FadeObj;
+
+    void musicButton(engine::GameObject* image);
+    void settingBtnClick();
+    void settigAnimFinish();
+    bool menuClosed() const { return menu.closed(); }
+
+    static void register_type();
+
+  protected:
+    BloodDrawScreen() = default;
+    // The effect player of "SoundEffects", the fade-in, the music button's picture.
+    void start_frame();
+    void buttonSound();
+
+    engine::Ref<SoundEffectPlay> MSState;
+    blood_draw::CornerMenu menu;
+};
+
 }  // namespace Injection_Module

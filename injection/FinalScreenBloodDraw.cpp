@@ -39,14 +39,10 @@ const std::string& FinalScreen_BloodDraw::sentence() {
 }
 
 void FinalScreen_BloodDraw::Start() {
-    if (engine::GameObject* effects = named("SoundEffects"))
-        MSState = effects->get_component<SoundEffectPlay>();
-    if (FadeObj)
-        if (auto* fade = FadeObj->get_component<engine::AnimationEvents>()) fade->trigger();
+    start_frame();
     anim = named("anim");
     popupText = named("PopupText");
     showFrame(named("Character"), 1);
-    menu.show_music_state();
     start_sequence("TextStart");
     invoke_repeating("AnimRepeat", 0.1f, 2.5f);
 }
@@ -109,22 +105,6 @@ engine::Sequence FinalScreen_BloodDraw::TextComplete() {
     if (CongratesScreen) CongratesScreen->set_active(true);
 }
 
-void FinalScreen_BloodDraw::buttonSound() {
-    if (MSState) MSState->audioClipSound(0, 0);
-}
-
-void FinalScreen_BloodDraw::musicButton(engine::GameObject*) {
-    menu.musicButton(MSState.get());
-}
-
-void FinalScreen_BloodDraw::settingBtnClick() {
-    menu.settingBtnClick(MSState.get(), *this);
-}
-
-void FinalScreen_BloodDraw::settigAnimFinish() {
-    menu.settigAnimFinish();
-}
-
 void FinalScreen_BloodDraw::HomeButton() {
     if (exit) exit->StopIEnum();
     buttonSound();
@@ -144,17 +124,14 @@ void FinalScreen_BloodDraw::register_type() {
     using F = FinalScreen_BloodDraw;
     engine::Registry::instance()
         .add<F>("Injection_Module.FinalScreen_BloodDraw")
+        .base<BloodDrawScreen>()
         .field("CongratesScreen", &F::CongratesScreen)
-        .field("FadeObj", &F::FadeObj)
         .field("wordsPerSecond", &F::wordsPerSecond)
         .field("exit", &F::exit)
         .sequence("TextStart", &F::TextStart)
         .method("AnimRepeat", &F::AnimRepeat)
         .sequence("AnimationStart", &F::AnimationStart)
         .sequence("TextComplete", &F::TextComplete)
-        .method("musicButton", &F::musicButton)
-        .method("settingBtnClick", &F::settingBtnClick)
-        .method("settigAnimFinish", &F::settigAnimFinish)
         .method("HomeButton", &F::HomeButton)
         .method("SetWordsPerSecond", &F::SetWordsPerSecond);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
+#include "injection/BloodDrawFrame.h"
 #include "injection/CharacterAnimation.h"
 #include "injection/CheckupTools.h"
 #include "injection/ClassicTool.h"
@@ -53,6 +54,7 @@ void register_injection() {
     DetailSceneManager::register_type();
     FinishPopUp_Injection::register_type();
     FinalScreen::register_type();
+    BloodDrawScreen::register_type();
     FinalScreen_BloodDraw::register_type();
     Injection_Module::ProgressBar::register_type();
     SettingsButton::register_type();

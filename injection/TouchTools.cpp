@@ -111,18 +111,10 @@ void playOnce(std::string_view name) {
 
 void TouchTools::Start() {
     exit = engine::find_object_of_type<Exit_HeartInjection>();
-    if (FadeObj)
-        if (auto* fade = FadeObj->get_component<engine::AnimationEvents>()) fade->trigger();
-    if (engine::GameObject* effects = named("SoundEffects"))
-        MSState = effects->get_component<SoundEffectPlay>();
+    start_frame();
     if (Tool1) blood_draw::pulse_forever(*Tool1, 0.4f, engine::EaseType::Linear);
-    menu.show_music_state();
     if (engine::GameObject* character = named("Character")) setSprite(character, handFrame(1));
     show_banner();
-}
-
-void TouchTools::buttonSound() {
-    if (MSState) MSState->audioClipSound(0, 0);
 }
 
 void TouchTools::BeginDrag(engine::GameObject* image) {
@@ -266,18 +258,6 @@ void TouchTools::LoadScene() {
         default:
             break;
     }
-}
-
-void TouchTools::musicButton(engine::GameObject*) {
-    menu.musicButton(MSState.get());
-}
-
-void TouchTools::settingBtnClick() {
-    menu.settingBtnClick(MSState.get(), *this);
-}
-
-void TouchTools::settigAnimFinish() {
-    menu.settigAnimFinish();
 }
 
 void TouchTools::HomeButton() {
@@ -480,8 +460,8 @@ void TouchTools::register_type() {
     using T = TouchTools;
     engine::Registry::instance()
         .add<T>("Injection_Module.TouchTools")
+        .base<BloodDrawScreen>()
         .field("BloodParticleTesting", &T::BloodParticleTesting)
-        .field("FadeObj", &T::FadeObj)
         .field("Tool1", &T::Tool1)
         .field("movingInjectionGp1", &T::movingInjectionGp1)
         .method("BeginDrag", &T::BeginDrag)
@@ -496,9 +476,6 @@ void TouchTools::register_type() {
         .method("CallGamePlay5", &T::CallGamePlay5)
         .sequence("NextGamePlay", &T::NextGamePlay)
         .method("LoadScene", &T::LoadScene)
-        .method("musicButton", &T::musicButton)
-        .method("settingBtnClick", &T::settingBtnClick)
-        .method("settigAnimFinish", &T::settigAnimFinish)
         .method("HomeButton", &T::HomeButton)
         .method("beltStretchFunction", &T::beltStretchFunction)
         .method("beltShrinkFunction", &T::beltShrinkFunction)

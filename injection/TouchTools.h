@@ -18,10 +18,9 @@ class SoundEffectPlay;
 // follows the finger; a drop that no target took glides the copy home and brings the icon back with a pulse.
 // It also runs the scene's frame (fade, first tool, banner, corner menu, home, the switch to the next scene)
 // and the arm and syringe gestures.
-class TouchTools : public engine::Behaviour {
+class TouchTools : public BloodDrawScreen {
   public:
     engine::Ref<engine::GameObject> BloodParticleTesting;
-    engine::Ref<engine::GameObject> FadeObj;
     engine::Ref<engine::GameObject> Tool1;
     engine::Ref<engine::GameObject> movingInjectionGp1;
 
@@ -42,9 +41,6 @@ class TouchTools : public engine::Behaviour {
     engine::Sequence NextGamePlay();
     void LoadScene();
 
-    void musicButton(engine::GameObject* image);
-    void settingBtnClick();
-    void settigAnimFinish();
     void HomeButton();
 
     // The arm (scenes 2 and 4).
@@ -63,7 +59,6 @@ class TouchTools : public engine::Behaviour {
 
     int gamePlayNo() const { return GamePlayNo; }
     engine::GameObject* dragged() const { return imageToMove.get(); }
-    bool menuClosed() const { return menu.closed(); }
 
     static void register_type();
 
@@ -71,13 +66,10 @@ class TouchTools : public engine::Behaviour {
     void switchTo(int no, bool buttonSound);
     void plunger(engine::GameObject* image, bool scene4);
     engine::Sequence FillDone(bool scene4);
-    void buttonSound();
 
     engine::Ref<engine::GameObject> imageToMove;
-    engine::Ref<SoundEffectPlay> MSState;
     engine::Ref<Exit_HeartInjection> exit;
     engine::Vector2 lastTouchPosition;
-    blood_draw::CornerMenu menu;
     bool tweenDestroy = true;
     int GamePlayNo = 0;
 };
