@@ -101,11 +101,12 @@ TEST_P(WindowPlaythrough, PlaysToItsEndInAWindow) {
     EXPECT_NE(text.find("1 passed, 0 failed"), std::string::npos) << text;
 }
 
-// The shortest level of each area, so that the window costs CI little.
+// The shortest level of each area, so that the window costs CI little (the injection hospital's both flows).
 INSTANTIATE_TEST_SUITE_P(OneLevelOfEachArea, WindowPlaythrough,
                          ::testing::Values(std::string("heart/Level5"), "foot/Level4", "legclinic/Level11",
                                            "dentist/Level6", "eye/Level8", "general/Head",
-                                           "mother/BrainCheckup", "levelgames/HeartLine"),
+                                           "mother/BrainCheckup", "levelgames/HeartLine",
+                                           "injection/Patient1", "injection/Patient7"),
                          [](const auto& info) { return case_name::clean(info.param); });
 
 }  // namespace
