@@ -812,8 +812,9 @@ TEST_F(PlaceholderPictureTest, WithoutThePictureFontTheNameIsDrawn) {
 // Through the scene renderer: a button that shows its own word gets no name over it.
 TEST(PlaceholderSceneTest, AnObjectWithItsOwnTextGetsNoName) {
     if (!Font::shared().available()) GTEST_SKIP() << "no font on this machine";
-    engine::register_ui_types();
+    // The engine first: its own types are registered as it starts, the UI's over them.
     engine::testing::Sim sim;
+    engine::register_ui_types();
     // Two unmatched sprites, 200 x 100 at screen (340, 360) and (940, 360); the second has a text child
     // beside it, below the shapes.
     ASSERT_TRUE(sim.load_json(R"({"objects": [
@@ -844,9 +845,9 @@ TEST(PlaceholderSceneTest, AnObjectWithItsOwnTextGetsNoName) {
 // A particle system inside a canvas draws in its place among the canvas's elements: over the full-screen
 // picture before it, under the picture after it (world renderers draw before every canvas).
 TEST(PlaceholderSceneTest, ParticlesInACanvasDrawInTheirPlaceAmongItsElements) {
+    engine::testing::Sim sim;
     engine::register_ui_types();
     engine::register_render_types();
-    engine::testing::Sim sim;
     ASSERT_TRUE(sim.load_json(R"({"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
          "components": [{"type": "Camera", "orthographic_size": 5}]},
