@@ -4,7 +4,7 @@
 #include "kit/LevelUnlockKeys.h"
 #include "kit/MyUtils.h"
 #include "platform/Services.h"
-#include "services/Tavrisk.h"
+#include "services/GameplayAds.h"
 
 void Constants_Dentist::register_statics() {
     engine::RunStatics::add("Constants_Dentist", [] { GP_NO = 1; });
@@ -35,17 +35,7 @@ void log_level_event(const char* parameter) {
 }
 
 void show_top_banner() {
-    if (auto facade = Tavrisk::Instance())
-        facade->ShowBanner("Gameplay", platform::AdSize::banner(), platform::AdPosition::Top,
-                           platform::BannerAnchor::TopCenter, false, true);
-}
-
-void hide_banner() {
-    if (auto facade = Tavrisk::Instance()) facade->hideBanner();
-}
-
-void show_interstitial() {
-    if (auto facade = Tavrisk::Instance()) facade->ShowInterestitial("Gameplay");
+    GameplayAds::show_banner();
 }
 
 }  // namespace dentist

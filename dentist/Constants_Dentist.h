@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "services/GameplayAds.h"
+
 // The dentist level being played, 1 to 8; the selection screen writes it, both level scenes read it.
 class Constants_Dentist {
   public:
@@ -38,8 +40,7 @@ void log_level_event(const char* parameter);
 
 // The banner at the top, placement "Gameplay"; nothing without the facade.
 void show_top_banner();
-void hide_banner();
-// The placement "Gameplay" interstitial; nothing without the facade.
-void show_interstitial();
+using GameplayAds::hide_banner;
+using GameplayAds::show_interstitial;
 
 }  // namespace dentist

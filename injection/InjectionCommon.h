@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/InjectionSoundController.h"
+#include "services/GameplayAds.h"
 
 namespace Injection_Module {
 
@@ -15,10 +16,10 @@ void sound(void (SoundController::*play)(P...), A&&... args) {
     if (SoundController* b = bank()) (b->*play)(static_cast<A&&>(args)...);
 }
 
-// The banner at the top, as every scene of the hospital shows it; the calls are fire-and-forget.
-void show_banner();
-void hide_banner();
-void show_interstitial();
+// The banner at the top and the interstitial, as every hospital asks for them.
+using GameplayAds::hide_banner;
+using GameplayAds::show_banner;
+using GameplayAds::show_interstitial;
 // One analytics event with one parameter.
 void log_event(const std::string& name, const std::string& parameter, const std::string& value);
 

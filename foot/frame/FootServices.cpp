@@ -3,18 +3,16 @@
 #include "engine/Engine.h"
 #include "frame/Exit_HeartInjection.h"
 #include "platform/Services.h"
-#include "services/Tavrisk.h"
+#include "services/GameplayAds.h"
 
 namespace FootSurgery_Module {
 
 void show_banner() {
-    if (engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance())
-        tavrisk->ShowBanner("Gameplay", platform::AdSize::banner(), platform::AdPosition::Top,
-                            platform::BannerAnchor::TopCenter, false, true);
+    GameplayAds::show_banner();
 }
 
 void ask_interstitial() {
-    if (engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance()) tavrisk->ShowInterestitial("Gameplay");
+    GameplayAds::show_interstitial();
 }
 
 void log_event(const std::string& event, const std::string& parameter, const std::string& value) {

@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "services/GameplayAds.h"
+
 namespace Mother_Module {
 
-// The module's calls into the services facade, always with the placement "Gameplay". A run without the
-// facade (a fixture, a scene played on its own) skips them.
-void show_banner();
-void hide_banner();
-void show_interstitial();
-// The level-end interstitials' date gate.
-bool date_gate_open();
+// The module's ad calls and the level-end interstitials' date gate, as every hospital's.
+using GameplayAds::date_gate_open;
+using GameplayAds::hide_banner;
+using GameplayAds::show_banner;
+using GameplayAds::show_interstitial;
 // "LevelProgression" with one parameter, e.g. {"Started", "Level no 3"}.
 void log_progression(const std::string& parameter, const std::string& value);
 
