@@ -11,6 +11,7 @@
 #include "eye/SelectionScreen_Eye.h"
 #include "eye/SoundController_Eye.h"
 #include "frame/Exit_HeartInjection.h"
+#include "kit/MenuSlide.h"
 #include "services/GameplayAds.h"
 
 void SettingButtonsScript_Eye::Start() {
@@ -25,19 +26,14 @@ void SettingButtonsScript_Eye::Start() {
 
 void SettingButtonsScript_Eye::slide(engine::GameObject& button, const engine::Vector3& to, float delay,
                                      bool endsTheSlide) {
-    auto& tween = button.add_component<engine::TweenPosition>();
-    tween.set_enabled(false);
-    tween.from = button.transform().local_position();
-    tween.to = to;
-    tween.duration = 0.2f;
-    tween.delay = delay;
+    std::function<void()> finished;
     if (endsTheSlide) {
         engine::Ref<SettingButtonsScript_Eye> self(this);
-        tween.on_finished.add_listener([self] {
+        finished = [self] {
             if (self) self->settigAnimFinish();
-        });
+        };
     }
-    tween.set_enabled(true);
+    kit::slide_button(button, to, 0.2f, delay, std::move(finished));
 }
 
 void SettingButtonsScript_Eye::settingBtnClick() {
@@ -59,8 +55,7 @@ void SettingButtonsScript_Eye::settingBtnClick() {
 void SettingButtonsScript_Eye::settigAnimFinish() {
     if (auto* gear = settingBtn->get_component<engine::Button>()) gear->interactable = true;
     for (auto* button : {homeBtn.get(), musicBtn.get()})
-        for (auto* tween : button->get_components<engine::TweenPosition>())
-            engine::destroy(tween);
+        kit::end_slides(*button);
 }
 
 void SettingButtonsScript_Eye::HomeButtonClick(std::string /*scene*/) {

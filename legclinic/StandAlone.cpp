@@ -12,6 +12,7 @@
 #include "foot/SoundControllerScript.h"
 #include "foot/frame/FootServices.h"
 #include "frame/Exit_HeartInjection.h"
+#include "kit/MenuSlide.h"
 #include "kit/MyUtils.h"
 #include "legclinic/Fade.h"
 #include "legclinic/LevelFlow.h"
@@ -182,18 +183,11 @@ bool flip_music(engine::Image* img, const engine::Sprite& on, const engine::Spri
 }
 
 void fan_to(const engine::Ref<engine::GameObject>& o, const Vector3& to) {
-    if (!o) return;
-    auto& t = o->add_component<engine::TweenPosition>();
-    t.from = o->transform().local_position();
-    t.to = to;
-    t.duration = 0.2f;
-    t.play_forward();
+    if (o) kit::slide_button(*o, to, 0.2f);
 }
 
 void unfan(const engine::Ref<engine::GameObject>& o) {
-    if (!o) return;
-    for (auto* t : o->get_components<engine::TweenPosition>())
-        engine::destroy(t);
+    if (o) kit::end_slides(*o);
 }
 
 }  // namespace
