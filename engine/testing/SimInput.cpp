@@ -87,10 +87,18 @@ std::optional<Vector2> screen_point_of(const GameObject& object, std::string* er
     return on_screen(camera->world_to_screen_point(centre), what, error);
 }
 
-bool tap(Sim& sim, std::string_view path, std::string* error) {
+namespace {
+
+// Where the finger goes for the active object at `path`.
+std::optional<Vector2> point_of(Sim& sim, std::string_view path, std::string* error) {
     GameObject* o = active_object(sim, path, error);
-    if (!o) return false;
-    auto p = screen_point_of(*o, error);
+    return o ? screen_point_of(*o, error) : std::nullopt;
+}
+
+}  // namespace
+
+bool tap(Sim& sim, std::string_view path, std::string* error) {
+    auto p = point_of(sim, path, error);
     if (!p) return false;
     auto& input = InputSystem::ensure(sim.engine());
     input.script_pointer_down(*p);
@@ -101,20 +109,15 @@ bool tap(Sim& sim, std::string_view path, std::string* error) {
 
 bool drag(Sim& sim, std::string_view from, std::string_view to, float hold, float duration,
           std::string* error) {
-    GameObject* a = active_object(sim, from, error);
-    GameObject* b = a ? active_object(sim, to, error) : nullptr;
-    if (!a || !b) return false;
-    auto pa = screen_point_of(*a, error);
-    auto pb = pa ? screen_point_of(*b, error) : std::nullopt;
+    auto pa = point_of(sim, from, error);
+    auto pb = pa ? point_of(sim, to, error) : std::nullopt;
     if (!pa || !pb) return false;
     return drag_between(sim, *pa, *pb, hold, duration);
 }
 
 bool drag_to_point(Sim& sim, std::string_view from, const Vector2& world_point, float hold, float duration,
                    std::string* error) {
-    GameObject* a = active_object(sim, from, error);
-    if (!a) return false;
-    auto pa = screen_point_of(*a, error);
+    auto pa = point_of(sim, from, error);
     if (!pa) return false;
     Camera* camera = Camera::main();
     if (!camera) return fail(error, "the scene has no camera to find a world point through");
@@ -127,9 +130,7 @@ bool drag_to_point(Sim& sim, std::string_view from, const Vector2& world_point, 
 }
 
 bool hold(Sim& sim, std::string_view path, float seconds, std::string* error) {
-    GameObject* o = active_object(sim, path, error);
-    if (!o) return false;
-    auto p = screen_point_of(*o, error);
+    auto p = point_of(sim, path, error);
     if (!p) return false;
     auto& input = InputSystem::ensure(sim.engine());
     input.script_pointer_down(*p);

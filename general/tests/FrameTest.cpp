@@ -36,6 +36,17 @@ class GeneralFrame : public kittest::GameTest {
         for (auto& e : sim.log())
             ADD_FAILURE() << e.text;
     }
+    // The eye level just started: no pimple, collision or ear flag left over, and 3 s on its tray holds its
+    // first tool only (no swap runs from stale flags).
+    void expectAFreshEyeLevel() {
+        EXPECT_FALSE(HeadSurgeryGameManager::isCollide);
+        EXPECT_FALSE(HeadSurgeryGameManager::pimp1Comp || HeadSurgeryGameManager::pimp2Comp ||
+                     HeadSurgeryGameManager::pimp3Comp || HeadSurgeryGameManager::pimp4Comp);
+        EXPECT_EQ(HeadSurgeryGameManager::earPhoraCount, 0);
+        sim.run(3);
+        EXPECT_TRUE(active("Canvas/Stage/Tray/TissueEye"));
+        EXPECT_FALSE(active("Canvas/Stage/Tray/CottonEye"));
+    }
 };
 
 // The swap: the tray leaves after 1 s, the incoming tool comes on at 2 s, the outgoing tool goes at 2.5 s
@@ -94,16 +105,9 @@ TEST_F(GeneralFrame, EveryLevelStartsWithTheStepStaticsCleared) {
     HeadSurgeryGameManager::pimp3Comp = HeadSurgeryGameManager::pimp4Comp = true;
     HeadSurgeryGameManager::earPhoraCount = 2;
     ASSERT_TRUE(sim.load("GeneralEyeSurgery"));
-    EXPECT_FALSE(HeadSurgeryGameManager::isCollide);
     EXPECT_EQ(HeadSurgeryGameManager::dirtNo, 0);
     EXPECT_EQ(HeadSurgeryGameManager::nailNo, 0);
-    EXPECT_FALSE(HeadSurgeryGameManager::pimp1Comp || HeadSurgeryGameManager::pimp2Comp ||
-                 HeadSurgeryGameManager::pimp3Comp || HeadSurgeryGameManager::pimp4Comp);
-    EXPECT_EQ(HeadSurgeryGameManager::earPhoraCount, 0);
-    // And the eye level's tray holds its first tool only: no swap runs from stale flags.
-    sim.run(3);
-    EXPECT_TRUE(active("Canvas/Stage/Tray/TissueEye"));
-    EXPECT_FALSE(active("Canvas/Stage/Tray/CottonEye"));
+    expectAFreshEyeLevel();
 }
 
 // ---- the level-path popup
@@ -179,13 +183,7 @@ TEST_F(PathPopup, TheLevelTheHubOpensNextStartsWithFreshStatics) {
     EXPECT_TRUE(HeadSurgeryGameManager::isCollide);
     EXPECT_TRUE(HeadSurgeryGameManager::pimp4Comp);
     ASSERT_TRUE(sim.until([&] { return sim.scene() == "GeneralEyeSurgery"; }, 6)) << sim.scene();
-    EXPECT_FALSE(HeadSurgeryGameManager::isCollide);
-    EXPECT_FALSE(HeadSurgeryGameManager::pimp1Comp || HeadSurgeryGameManager::pimp2Comp ||
-                 HeadSurgeryGameManager::pimp3Comp || HeadSurgeryGameManager::pimp4Comp);
-    EXPECT_EQ(HeadSurgeryGameManager::earPhoraCount, 0);
-    sim.run(3);
-    EXPECT_TRUE(active("Canvas/Stage/Tray/TissueEye"));
-    EXPECT_FALSE(active("Canvas/Stage/Tray/CottonEye"));
+    expectAFreshEyeLevel();
 }
 
 // A bar fills "while below its target": a target past the bar's end is clamped to it, so the fill ends and
