@@ -14,13 +14,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "injection/SmallComponents.h"
+#include "injection/Tweens.h"
 #include "kit/InjectionMyUtils.h"
+#include "kit/MenuSlide.h"
 
 namespace Injection_Module::blood_draw {
-
-engine::GameObject* named(std::string_view name) {
-    return engine::find(name);
-}
 
 void show_image(engine::GameObject* o, bool on) {
     if (!o) return;
@@ -28,7 +26,7 @@ void show_image(engine::GameObject* o, bool on) {
 }
 
 void show_image(std::string_view name, bool on) {
-    show_image(named(name), on);
+    show_image(engine::find(name), on);
 }
 
 void set_image_alpha(engine::GameObject* o, float alpha) {
@@ -40,21 +38,19 @@ void set_image_alpha(engine::GameObject* o, float alpha) {
     }
 }
 
+void show_sprite(engine::GameObject* o, const std::string& path) {
+    if (!o) return;
+    if (auto* image = o->get_component<engine::Image>()) image->sprite = engine::Sprites::load(path);
+}
+
 void stop_tweens(engine::GameObject& o) {
     engine::iTween::stop(o);
     for (auto* t : o.get_components<engine::Tweener>())
         t->set_enabled(false);
 }
 
-void pulse_forever(engine::GameObject& o, float time, engine::EaseType ease) {
-    engine::iTween::scale_to(o, {{"scale", engine::Vector3{1.2f, 1.2f, 1.2f}},
-                                 {"time", time},
-                                 {"easetype", ease},
-                                 {"looptype", engine::LoopType::PingPong}});
-}
-
 void aim_hint(const engine::Vector2& a, const engine::Vector2& b, bool hide, float duration) {
-    engine::GameObject* hint = named("HandHint");
+    engine::GameObject* hint = engine::find("HandHint");
     if (!hint) return;
     if (hide) show_image(hint, false);
     if (auto* tween = hint->get_component<engine::TweenPosition>()) {
@@ -82,11 +78,6 @@ void remove_box_collider(engine::GameObject* o) {
     }
 }
 
-void glide(engine::GameObject& o, const engine::Vector3& to, float time, engine::EaseType ease, float delay) {
-    engine::iTween::move_to(
-        o, {{"position", to}, {"time", time}, {"delay", delay}, {"easetype", ease}, {"islocal", true}});
-}
-
 engine::Sequence pulse_once(engine::Ref<engine::GameObject> obj, bool* guard) {
     co_await engine::Wait{0.02f};
     if (!obj) co_return;
@@ -110,7 +101,7 @@ engine::Sequence pulse_once(engine::Ref<engine::GameObject> obj, bool* guard) {
 engine::Sequence release_next(engine::Ref<engine::GameObject> obj, engine::EaseType ease) {
     co_await engine::Wait{0};
     if (!obj) co_return;
-    pulse_forever(*obj, 0.2f, ease);
+    pulse_scale(*obj, unit(1.2f), 0.2f, ease);
     co_await engine::Wait{0.5f};
     if (!obj) co_return;
     obj->set_tag("Untagged");
@@ -122,10 +113,7 @@ namespace {
 constexpr const char* kMusic = "Music";
 
 void set_music_picture(bool on) {
-    if (auto* image = engine::find("SoundButton")
-                          ? engine::find("SoundButton")->get_component<engine::Image>()
-                          : nullptr)
-        image->sprite = engine::Sprites::load(on ? "UI/sound_on" : "UI/sound_off");
+    show_sprite(engine::find("SoundButton"), on ? "UI/sound_on" : "UI/sound_off");
 }
 
 void set_interactable(std::string_view name, bool on) {
@@ -135,25 +123,18 @@ void set_interactable(std::string_view name, bool on) {
 
 void slide(engine::GameObject* button, const engine::Vector3& to, float delay, engine::Behaviour* ends) {
     if (!button) return;
-    auto& tween = button->add_component<engine::TweenPosition>();
-    tween.set_enabled(false);
-    tween.from = button->transform().local_position();
-    tween.to = to;
-    tween.duration = 0.2f;
-    tween.delay = delay;
+    std::function<void()> finished;
     if (ends) {
         engine::Ref<engine::Behaviour> owner(ends);
-        tween.on_finished.add_listener([owner] {
+        finished = [owner] {
             if (owner) owner->call("settigAnimFinish");
-        });
+        };
     }
-    tween.set_enabled(true);
+    kit::slide_button(*button, to, 0.2f, delay, std::move(finished));
 }
 
 void remove_slides(std::string_view name) {
-    if (engine::GameObject* o = engine::find(name))
-        for (auto* t : o->get_components<engine::TweenPosition>())
-            engine::destroy(t);
+    if (engine::GameObject* o = engine::find(name)) kit::end_slides(*o);
 }
 
 }  // namespace
@@ -217,7 +198,7 @@ namespace Injection_Module {
 void BloodDrawScreen::start_frame() {
     if (FadeObj)
         if (auto* fade = FadeObj->get_component<engine::AnimationEvents>()) fade->trigger();
-    if (engine::GameObject* effects = blood_draw::named("SoundEffects"))
+    if (engine::GameObject* effects = engine::find("SoundEffects"))
         MSState = effects->get_component<SoundEffectPlay>();
     menu.show_music_state();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/Component.h"
@@ -17,16 +18,14 @@ class SoundEffectPlay;
 // hand-over to the next tool, and the music button and settings fan of their corner menu.
 namespace blood_draw {
 
-// The active object of that name, or null.
-engine::GameObject* named(std::string_view name);
 // Switches the image of an object (by name or itself) on or off; an object without one is skipped.
 void show_image(engine::GameObject* o, bool on);
 void show_image(std::string_view name, bool on);
 void set_image_alpha(engine::GameObject* o, float alpha);
+// The image of an object shows the sprite at that resource path; an object without one is skipped.
+void show_sprite(engine::GameObject* o, const std::string& path);
 // Every library tween and tween component of the object stops where it is.
 void stop_tweens(engine::GameObject& o);
-// The endless ping-pong scale to (1.2, 1.2, 1.2) that marks what to touch next.
-void pulse_forever(engine::GameObject& o, float time, engine::EaseType ease);
 // "HandHint": its image (when `hide`) off and its position tween from a to b (and its duration when given).
 void aim_hint(const engine::Vector2& a, const engine::Vector2& b, bool hide = true, float duration = 0);
 // The image of "HandHint" on or off.
@@ -34,9 +33,6 @@ void show_hint(bool on);
 // The box collider of an object on or off; removed with `remove`.
 void set_box_collider(engine::GameObject* o, bool on);
 void remove_box_collider(engine::GameObject* o);
-// A library tween to a local point (and turn), in the ease named.
-void glide(engine::GameObject& o, const engine::Vector3& to, float time, engine::EaseType ease,
-           float delay = 0);
 
 // The short pulse of a tray icon: a new scale tween 1 → 1.2 for 0.1 s, back again, then removed. With a guard
 // only one pulse runs at a time and those asked for meanwhile are dropped.

@@ -340,10 +340,7 @@ void SthethoTool::on_hit(engine::Collider2D&) {
 }
 
 void SthethoTool::pulseTool() {
-    engine::iTween::scale_to(game_object(), {{"scale", unit(0.75f)},
-                                             {"time", 0.3f},
-                                             {"easetype", engine::EaseType::Linear},
-                                             {"looptype", engine::LoopType::PingPong}});
+    pulse_scale(game_object(), unit(0.75f), 0.3f);
 }
 
 engine::Sequence SthethoTool::sthethoToolCall() {

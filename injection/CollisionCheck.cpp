@@ -19,11 +19,11 @@
 #include "injection/SmallComponents.h"
 #include "injection/StaticVariables.h"
 #include "injection/TouchTools.h"
+#include "injection/Tweens.h"
 
 namespace Injection_Module {
 
 using blood_draw::aim_hint;
-using blood_draw::named;
 using blood_draw::show_hint;
 using blood_draw::show_image;
 
@@ -39,11 +39,11 @@ void place(engine::GameObject& o, const engine::Vector2& at) {
 }
 
 void placeNamed(std::string_view name, const engine::Vector2& at) {
-    if (engine::GameObject* o = named(name)) place(*o, at);
+    if (engine::GameObject* o = engine::find(name)) place(*o, at);
 }
 
 void stars() {
-    if (engine::GameObject* s = named("StarParticles"))
+    if (engine::GameObject* s = engine::find("StarParticles"))
         if (auto* particles = s->get_component<engine::ParticleSystem>()) particles->play();
 }
 
@@ -52,12 +52,7 @@ void smile(bool on) {
 }
 
 void setTag(std::string_view name, const char* value) {
-    if (engine::GameObject* o = named(name)) o->set_tag(value);
-}
-
-void setSprite(engine::GameObject* o, const std::string& path) {
-    if (!o) return;
-    if (auto* image = o->get_component<engine::Image>()) image->sprite = engine::Sprites::load(path);
+    if (engine::GameObject* o = engine::find(name)) o->set_tag(value);
 }
 
 // A tween component started again from its beginning.
@@ -70,7 +65,7 @@ void replay(engine::Tweener* tween) {
 
 template <class T>
 T* tweenOf(std::string_view name) {
-    engine::GameObject* o = named(name);
+    engine::GameObject* o = engine::find(name);
     return o ? o->get_component<T>() : nullptr;
 }
 
@@ -104,7 +99,7 @@ constexpr Return kReturns[] = {
 }  // namespace
 
 void CollisionCheck::Start() {
-    if (engine::GameObject* effects = named("SoundEffects"))
+    if (engine::GameObject* effects = engine::find("SoundEffects"))
         MSState = effects->get_component<SoundEffectPlay>();
 }
 
@@ -167,7 +162,7 @@ void CollisionCheck::oxygenMask(engine::GameObject& copy) {
     // Switched off, not removed: the mask's target stays in the scene.
     blood_draw::set_box_collider(&game_object(), false);
     place(copy, {-13, 115});
-    if (engine::GameObject* oxygen = named("OxygenParticles"))
+    if (engine::GameObject* oxygen = engine::find("OxygenParticles"))
         for (int i = 0; i < 2 && i < oxygen->transform().child_count(); ++i)
             if (auto* p =
                     oxygen->transform().get_child(i)->game_object().get_component<engine::ParticleSystem>())
@@ -186,7 +181,7 @@ void CollisionCheck::bloodPressure(engine::GameObject& copy) {
 
 void CollisionCheck::bpTextAnimation() {
     BpValue += 2;
-    engine::GameObject* o = named("BPText");
+    engine::GameObject* o = engine::find("BPText");
     auto* text = o ? o->get_component<engine::Text>() : nullptr;
     if (text) {
         text->set_enabled(true);
@@ -195,7 +190,7 @@ void CollisionCheck::bpTextAnimation() {
     if (BpValue == 120) {
         cancel_invoke("bpTextAnimation");
         if (text) text->text = "120";
-        startOn("MoveBack", named("movingBpTool"));
+        startOn("MoveBack", engine::find("movingBpTool"));
     }
 }
 
@@ -243,7 +238,7 @@ engine::Sequence CollisionCheck::SthethAnimation(engine::GameObject* obj) {
     co_await engine::Wait{0.5f};
     invoke_repeating("SthehAnimRepeat", 0.5f, 0.1f);
     invoke_repeating("HeartAnim", 0.5f, 0.5f);
-    engine::Ref<engine::GameObject> monitor(named("SthethoscopeMachine"));
+    engine::Ref<engine::GameObject> monitor(engine::find("SthethoscopeMachine"));
     if (monitor)
         if (auto* slide = monitor->get_component<engine::TweenPosition>()) engine::destroy(slide);
     co_await engine::Wait{3.5f};
@@ -262,18 +257,20 @@ engine::Sequence CollisionCheck::SthethAnimation(engine::GameObject* obj) {
 }
 
 void CollisionCheck::SthehAnimRepeat() {
-    engine::GameObject* monitor = named("SthethoscopeMachine");
+    engine::GameObject* monitor = engine::find("SthethoscopeMachine");
     if (monitor && monitor->transform().child_count() > 0)
-        setSprite(&monitor->transform().get_child(0)->game_object(),
-                  sthethAnim1 ? "Gameplay_1/statho machine/health_1" : "Gameplay_1/statho machine/health_2");
+        blood_draw::show_sprite(
+            &monitor->transform().get_child(0)->game_object(),
+            sthethAnim1 ? "Gameplay_1/statho machine/health_1" : "Gameplay_1/statho machine/health_2");
     sthethAnim1 = !sthethAnim1;
 }
 
 void CollisionCheck::HeartAnim() {
-    engine::GameObject* monitor = named("SthethoscopeMachine");
+    engine::GameObject* monitor = engine::find("SthethoscopeMachine");
     if (monitor && monitor->transform().child_count() > 1)
-        setSprite(&monitor->transform().get_child(1)->game_object(),
-                  sthethAnim2 ? "Gameplay_1/statho machine/heart_1" : "Gameplay_1/statho machine/heart_2");
+        blood_draw::show_sprite(
+            &monitor->transform().get_child(1)->game_object(),
+            sthethAnim2 ? "Gameplay_1/statho machine/heart_1" : "Gameplay_1/statho machine/heart_2");
     sthethAnim2 = !sthethAnim2;
 }
 
@@ -303,13 +300,13 @@ engine::Sequence CollisionCheck::MoveBack(engine::GameObject* obj) {
         stars();
     }
     if (!copy) co_return;
-    blood_draw::glide(*copy, row->home, 0.25f, engine::EaseType::EaseOutExpo);
+    move_local(*copy, row->home, 0.25f, engine::EaseType::EaseOutExpo);
     co_await engine::Wait{0.25f};
     if (!copy) co_return;
     if (cotton) stars();
     // The copy goes, its tray icon comes back with a pulse.
     show_image(copy.get(), false);
-    engine::GameObject* tray = named(row->tray);
+    engine::GameObject* tray = engine::find(row->tray);
     show_image(tray, true);
     if (tray) startOn("ButtonViberation", tray);
     if (name == "movingBpTool" && copy->transform().child_count() > 0)
@@ -319,37 +316,37 @@ engine::Sequence CollisionCheck::MoveBack(engine::GameObject* obj) {
     if (name == "movingSthethCable") {
         co_await engine::Wait{1.5f};
         smile(false);
-        if (engine::GameObject* controller = named("ControllerObject"))
+        if (engine::GameObject* controller = engine::find("ControllerObject"))
             controller->send_message("CallGamePlay2");
         co_return;
     }
     co_await engine::Wait{0.2f};
     if (name == "movingCotton") {
-        startOn("NextToolAnimate", named("SyrengeTray"));
+        startOn("NextToolAnimate", engine::find("SyrengeTray"));
         show_hint(true);
     } else if (name == "movingCotton2") {
-        if (engine::GameObject* bottle = named("MedicineTray"))
+        if (engine::GameObject* bottle = engine::find("MedicineTray"))
             if (auto* image = bottle->get_component<engine::Image>()) image->set_color({1, 1, 1, 1});
-        startOn("NextToolAnimate", named("InjectionTray"));
+        startOn("NextToolAnimate", engine::find("InjectionTray"));
         show_hint(true);
     } else if (name == "movingOxygenMask") {
-        startOn("NextToolAnimate", named("TrayBloodPressure"));
+        startOn("NextToolAnimate", engine::find("TrayBloodPressure"));
         show_hint(true);
-        blood_draw::set_box_collider(named("BpCollider"), true);
+        blood_draw::set_box_collider(engine::find("BpCollider"), true);
         co_await engine::Wait{1};
         smile(false);
     } else if (name == "movingBpTool") {
-        startOn("NextToolAnimate", named("TrayThermometer"));
+        startOn("NextToolAnimate", engine::find("TrayThermometer"));
         show_hint(true);
         co_await engine::Wait{1};
         smile(false);
-        blood_draw::set_box_collider(named("TemperatueColl"), true);
+        blood_draw::set_box_collider(engine::find("TemperatueColl"), true);
     } else if (name == "movingThermometer") {
         show_hint(true);
-        startOn("NextToolAnimate", named("TraySthetoscope"));
+        startOn("NextToolAnimate", engine::find("TraySthetoscope"));
         co_await engine::Wait{1};
         smile(false);
-        blood_draw::set_box_collider(named("SthethColl"), true);
+        blood_draw::set_box_collider(engine::find("SthethColl"), true);
     }
 }
 
@@ -409,7 +406,7 @@ void CollisionCheck::syringeIn(engine::GameObject& copy) {
 engine::Sequence CollisionCheck::SyrengeAnimFinish() {
     co_await engine::Wait{1.8f};
     show_hint(true);
-    startOn("NextToolAnimate", named("BloodBottleTray"));
+    startOn("NextToolAnimate", engine::find("BloodBottleTray"));
 }
 
 void CollisionCheck::bottleOn(engine::GameObject& copy) {
@@ -424,13 +421,14 @@ void CollisionCheck::bottleOn(engine::GameObject& copy) {
 engine::Sequence CollisionCheck::BloodBottleAnimation(engine::GameObject* obj) {
     engine::Ref<engine::GameObject> bottle(obj);
     co_await engine::Wait{0.5f};
-    setSprite(named("movingSyrenge"), "Gameplay_2/syrenge2");
+    blood_draw::show_sprite(engine::find("movingSyrenge"), "Gameplay_2/syrenge2");
     co_await engine::Wait{0.5f};
     for (int frame = 2; frame <= 7; ++frame) {
-        setSprite(bottle.get(), "Gameplay_2/blood_bottle_sprite/blood_bottle_" + std::to_string(frame));
+        blood_draw::show_sprite(bottle.get(),
+                                "Gameplay_2/blood_bottle_sprite/blood_bottle_" + std::to_string(frame));
         co_await engine::Wait{0.3f};
     }
-    setSprite(bottle.get(), "Gameplay_2/blood_bottle_sprite/blood_bottle_8");
+    blood_draw::show_sprite(bottle.get(), "Gameplay_2/blood_bottle_sprite/blood_bottle_8");
     co_await engine::Wait{0.5f};
     if (auto* tray = tweenOf<engine::TweenPosition>("Tool1")) tray->play_reverse();
     co_await engine::Wait{0.5f};
@@ -438,7 +436,7 @@ engine::Sequence CollisionCheck::BloodBottleAnimation(engine::GameObject* obj) {
         bag->set_enabled(true);
         bag->play_forward();
     }
-    setSprite(named("movingSyrenge"), "Gameplay_2/syrenge");
+    blood_draw::show_sprite(engine::find("movingSyrenge"), "Gameplay_2/syrenge");
     co_await engine::Wait{0.5f};
     show_hint(true);
     if (bottle) bottle->set_tag("Untagged");
@@ -485,7 +483,7 @@ void CollisionCheck::dock(engine::GameObject& needle, bool scene4) {
     engine::Ref<engine::GameObject> syringe(&body->game_object());
     // A syringe gliding home from a missed drop can cross the bottle: docked, it goes home no more.
     engine::iTween::stop(*syringe);
-    if (engine::GameObject* controller = named("ControllerObject"))
+    if (engine::GameObject* controller = engine::find("ControllerObject"))
         if (auto* driver = controller->get_component<TouchTools>()) driver->stop_sequence("DisableImage");
     play(8);
     if (scene4)
@@ -554,7 +552,7 @@ void CollisionCheck::syringeAt(engine::GameObject& needle, const engine::Vector2
 
 void CollisionCheck::glassIntoMachine() {
     play(4);
-    if (engine::GameObject* glass = named("glass")) {
+    if (engine::GameObject* glass = engine::find("glass")) {
         glass->set_tag("NotMove");
         glass->set_active(false);
     }
@@ -567,7 +565,7 @@ void CollisionCheck::glassIntoMachine() {
 
 engine::Sequence CollisionCheck::CallBloodTestingScene() {
     co_await engine::Wait{1};
-    if (engine::GameObject* controller = named("ControllerObject"))
+    if (engine::GameObject* controller = engine::find("ControllerObject"))
         controller->send_message("BloodParticleScene");
 }
 

@@ -19,8 +19,6 @@
 
 namespace Injection_Module {
 
-using blood_draw::named;
-
 namespace {
 
 std::string frame(int n) {
@@ -40,16 +38,15 @@ const std::string& FinalScreen_BloodDraw::sentence() {
 
 void FinalScreen_BloodDraw::Start() {
     start_frame();
-    anim = named("anim");
-    popupText = named("PopupText");
-    showFrame(named("Character"), 1);
+    anim = engine::find("anim");
+    popupText = engine::find("PopupText");
+    showFrame(engine::find("Character"), 1);
     start_sequence("TextStart");
     invoke_repeating("AnimRepeat", 0.1f, 2.5f);
 }
 
 void FinalScreen_BloodDraw::showFrame(engine::GameObject* o, int n) const {
-    if (!o) return;
-    if (auto* image = o->get_component<engine::Image>()) image->sprite = engine::Sprites::load(frame(n));
+    blood_draw::show_sprite(o, frame(n));
 }
 
 engine::Sequence FinalScreen_BloodDraw::TextStart() {
@@ -96,10 +93,10 @@ engine::Sequence FinalScreen_BloodDraw::AnimationStart() {
 
 engine::Sequence FinalScreen_BloodDraw::TextComplete() {
     co_await engine::Wait{0.5f};
-    if (engine::GameObject* popup = named("Popup"))
+    if (engine::GameObject* popup = engine::find("Popup"))
         if (auto* tween = popup->get_component<engine::TweenScale>()) tween->play_reverse();
     co_await engine::Wait{2};
-    if (engine::GameObject* sparkles = named("Sparkles"))
+    if (engine::GameObject* sparkles = engine::find("Sparkles"))
         if (auto* particles = sparkles->get_component<engine::ParticleSystem>()) particles->play();
     if (MSState) MSState->audioClipSound(10, 0);
     if (CongratesScreen) CongratesScreen->set_active(true);

@@ -12,6 +12,7 @@
 #include "injection/InjectionCommon.h"
 #include "injection/SceneSwitching.h"
 #include "injection/StaticVariables.h"
+#include "injection/Tweens.h"
 #include "kit/InjectionMyUtils.h"
 
 namespace Injection_Module {
@@ -106,10 +107,7 @@ void SelectionScene::LeftArrow(engine::GameObject* arrow) {
 void SelectionScene::moveCarousel(engine::GameObject* arrow, int step) {
     sound(&SoundController::PlayButtonTapSound);
     if (arrow) {
-        engine::iTween::scale_to(*arrow, {{"scale", engine::Vector3{1.2f, 1.2f, 1.2f}},
-                                          {"time", 0.1f},
-                                          {"easetype", engine::EaseType::Linear},
-                                          {"looptype", engine::LoopType::PingPong}});
+        pulse_scale(*arrow, unit(1.2f), 0.1f);
         if (auto* b = arrow->get_component<engine::Button>()) b->interactable = false;
     }
     isClick = false;

@@ -26,7 +26,6 @@
 namespace Injection_Module {
 
 using blood_draw::aim_hint;
-using blood_draw::named;
 using blood_draw::show_hint;
 using blood_draw::show_image;
 
@@ -79,30 +78,25 @@ bool locked(const engine::GameObject& o) {
     return o.compare_tag("NotMove");
 }
 
-void setSprite(engine::GameObject* o, const std::string& path) {
-    if (!o) return;
-    if (auto* image = o->get_component<engine::Image>()) image->sprite = engine::Sprites::load(path);
-}
-
 std::string handFrame(int frame) {
     return "Gameplay_2/char_" + std::to_string(StaticVariables::CharacterSelect) + "_hand/" +
            std::to_string(frame);
 }
 
 void tapHerePulse() {
-    if (engine::GameObject* tap = named("TapHere")) {
+    if (engine::GameObject* tap = engine::find("TapHere")) {
         show_image(tap, true);
-        blood_draw::pulse_forever(*tap, 0.2f, engine::EaseType::Linear);
+        pulse_scale(*tap, unit(1.2f), 0.2f, engine::EaseType::Linear);
     }
 }
 
 void fadeImage(std::string_view name, float alpha) {
-    if (engine::GameObject* o = named(name))
+    if (engine::GameObject* o = engine::find(name))
         if (auto* image = o->get_component<engine::Image>()) image->cross_fade_alpha(alpha, 2, true);
 }
 
 void playOnce(std::string_view name) {
-    if (engine::GameObject* o = named(name))
+    if (engine::GameObject* o = engine::find(name))
         if (auto* source = o->get_component<engine::AudioSource>(); source && !source->is_playing())
             source->play();
 }
@@ -112,8 +106,9 @@ void playOnce(std::string_view name) {
 void TouchTools::Start() {
     exit = engine::find_object_of_type<Exit_HeartInjection>();
     start_frame();
-    if (Tool1) blood_draw::pulse_forever(*Tool1, 0.4f, engine::EaseType::Linear);
-    if (engine::GameObject* character = named("Character")) setSprite(character, handFrame(1));
+    if (Tool1) pulse_scale(*Tool1, unit(1.2f), 0.4f, engine::EaseType::Linear);
+    if (engine::GameObject* character = engine::find("Character"))
+        blood_draw::show_sprite(character, handFrame(1));
     show_banner();
 }
 
@@ -122,7 +117,7 @@ void TouchTools::BeginDrag(engine::GameObject* image) {
     std::string_view name = image->name();
     if (const TrayTool* t = trayOf(name)) {
         blood_draw::stop_tweens(*image);
-        imageToMove = named(t->copy);
+        imageToMove = engine::find(t->copy);
         show_image(image, false);
         show_image(imageToMove.get(), true);
     } else if (name == "movingInjection" || name == "glass" || name == "movingInjection2") {
@@ -161,10 +156,10 @@ void TouchTools::EndDrag(engine::GameObject* image) {
         else
             back = false;
         if (back) {
-            blood_draw::glide(*imageToMove, home, 0.25f, engine::EaseType::EaseOutExpo);
+            move_local(*imageToMove, home, 0.25f, engine::EaseType::EaseOutExpo);
             start_sequence("DisableImage", engine::ObjectRef(imageToMove.get()));
         } else if (name == "movingInjection2") {
-            blood_draw::glide(*imageToMove, kSyringe2Rest, 0.25f, engine::EaseType::EaseOutExpo);
+            move_local(*imageToMove, kSyringe2Rest, 0.25f, engine::EaseType::EaseOutExpo);
         }
     }
     imageToMove = {};
@@ -178,14 +173,14 @@ engine::Sequence TouchTools::DisableImage(engine::GameObject* obj) {
     std::string_view name = o->name();
     if (const TrayTool* t = copyOf(name)) {
         show_image(o.get(), false);
-        engine::GameObject* tray = named(t->tray);
+        engine::GameObject* tray = engine::find(t->tray);
         show_image(tray, true);
         if (tray) start_sequence("ButtonViberation", engine::ObjectRef(tray));
     } else if (name == "movingInjection" || name == "glass") {
         start_sequence("ButtonViberation", engine::ObjectRef(o.get()));
     } else if (name == "movingInjection2") {
         o->set_active(false);
-        engine::GameObject* tray = named("InjectionTray");
+        engine::GameObject* tray = engine::find("InjectionTray");
         show_image(tray, true);
         if (tray) start_sequence("ButtonViberation", engine::ObjectRef(tray));
     }
@@ -234,9 +229,9 @@ void TouchTools::CallGamePlay5() {
 
 engine::Sequence TouchTools::NextGamePlay() {
     co_await engine::Wait{1.5f};
-    if (named("SyrengeTray"))
+    if (engine::find("SyrengeTray"))
         CallGamePlay3();
-    else if (named("MedicineTray"))
+    else if (engine::find("MedicineTray"))
         CallGamePlay5();
 }
 
@@ -270,7 +265,7 @@ void TouchTools::HomeButton() {
 void TouchTools::beltStretchFunction(engine::GameObject*) {
     if (!StaticVariables::beltStretchEnable) return;
     StaticVariables::beltStretchEnable = false;
-    if (engine::GameObject* belt = named("movingBelt2")) {
+    if (engine::GameObject* belt = engine::find("movingBelt2")) {
         show_image(belt, true);
         if (auto* tween = belt->get_component<engine::TweenPosition>()) {
             tween->set_enabled(true);
@@ -286,13 +281,13 @@ void TouchTools::HandPressFunction(engine::GameObject*) {
     engine::log_info("Press");
     if (StaticVariables::handPress) {
         StaticVariables::handPress = false;
-        if (engine::GameObject* tap = named("TapHere")) {
+        if (engine::GameObject* tap = engine::find("TapHere")) {
             blood_draw::stop_tweens(*tap);
             show_image(tap, false);
         }
-        if (engine::GameObject* character = named("Character"))
+        if (engine::GameObject* character = engine::find("Character"))
             start_sequence("HandPressAnimation", engine::ObjectRef(character));
-        if (engine::GameObject* veins = named("Veins"))
+        if (engine::GameObject* veins = engine::find("Veins"))
             if (auto* image = veins->get_component<engine::Image>()) {
                 image->cross_fade_alpha(0, 0, true);
                 image->set_enabled(true);
@@ -305,7 +300,7 @@ void TouchTools::HandPressFunction(engine::GameObject*) {
         show_image("TapHere", false);
         fadeImage("Veins", 0);
         fadeImage("CottonMedicine", 0);
-        if (engine::GameObject* character = named("Character"))
+        if (engine::GameObject* character = engine::find("Character"))
             start_sequence("ReverseHandAnimation", engine::ObjectRef(character));
     }
 }
@@ -314,11 +309,11 @@ engine::Sequence TouchTools::HandPressAnimation(engine::GameObject* obj) {
     engine::Ref<engine::GameObject> hand(obj);
     for (int frame = 2; frame <= 5; ++frame) {
         co_await engine::Wait{frame == 2 ? 0.5f : 0.2f};
-        setSprite(hand.get(), handFrame(frame));
+        blood_draw::show_sprite(hand.get(), handFrame(frame));
     }
     show_hint(true);
     for (std::string_view name : {"CottonTray", "CottonTray2"})
-        if (engine::GameObject* cotton = named(name)) {
+        if (engine::GameObject* cotton = engine::find(name)) {
             cotton->set_tag("Untagged");
             start_sequence("NextToolAnimate", engine::ObjectRef(cotton));
             break;
@@ -329,7 +324,7 @@ engine::Sequence TouchTools::ReverseHandAnimation(engine::GameObject* obj) {
     engine::Ref<engine::GameObject> hand(obj);
     for (int frame = 4; frame >= 1; --frame) {
         co_await engine::Wait{frame == 4 ? 0.5f : 0.2f};
-        setSprite(hand.get(), handFrame(frame));
+        blood_draw::show_sprite(hand.get(), handFrame(frame));
     }
     show_hint(true);
     StaticVariables::beltShrinkEnable = true;
@@ -349,7 +344,7 @@ void TouchTools::SyrengeMoveOut(engine::GameObject*) {
     StaticVariables::SyrengeMoveOut = false;
     tapHerePulse();
     StaticVariables::VeinHide = true;
-    if (engine::GameObject* syringe = named("movingSyrenge")) {
+    if (engine::GameObject* syringe = engine::find("movingSyrenge")) {
         engine::iTween::move_to(
             *syringe,
             {{"y", -100.0f}, {"time", 0.5f}, {"easetype", engine::EaseType::Linear}, {"islocal", true}});
@@ -374,7 +369,7 @@ void TouchTools::plunger(engine::GameObject* image, bool scene4) {
     engine::Vector3 pointer = engine::Input::mouse_position();
     if (image) {
         engine::Transform& handle = image->transform();
-        engine::GameObject* fluid = named("injectionFluid");
+        engine::GameObject* fluid = engine::find("injectionFluid");
         const PlungerStroke& empty = scene4 ? kEmpty4 : kEmpty3;
         if (StaticVariables::injHandleBool && kFill.open(handle) &&
             kFill.counts(pointer.y, lastTouchPosition.y)) {
@@ -388,7 +383,7 @@ void TouchTools::plunger(engine::GameObject* image, bool scene4) {
             if (fluid) grow_y(fluid->transform(), -0.01f, 0);
             if (scene4) {
                 playOnce("InjectionSound");
-            } else if (engine::GameObject* blood = named("blood")) {
+            } else if (engine::GameObject* blood = engine::find("blood")) {
                 engine::Vector3 s = blood->transform().local_scale();
                 blood->transform().set_local_scale({s.x + 0.01f, s.y + 0.01f, s.z});
             }
@@ -415,28 +410,29 @@ engine::Sequence TouchTools::FillDone(bool scene4) {
         aim_hint({-210, 663}, {-225, 38}, false);
         syringe->transform().set_sibling_index(3);
         syringe->set_tag("Untagged");
-        blood_draw::set_box_collider(named("glass"), true);
+        blood_draw::set_box_collider(engine::find("glass"), true);
     } else if (!scene4) {
-        blood_draw::glide(*syringe, kSyringeRest, 0.5f, linear);
+        move_local(*syringe, kSyringeRest, 0.5f, linear);
         turn_local_z(*syringe, 90, 0.5f, linear);
         aim_hint({-180, 80}, {55, 265}, false);
-        if (engine::GameObject* glass = named("glass")) {
+        if (engine::GameObject* glass = engine::find("glass")) {
             glass->set_tag("Untagged");
-            blood_draw::pulse_forever(*glass, 0.4f, linear);
+            pulse_scale(*glass, unit(1.2f), 0.4f, linear);
         }
     } else if (filled) {
         syringe->transform().set_parent(syringe->transform().root(), true);
-        blood_draw::glide(*syringe, kSyringe2Parked, 0.5f, linear);
+        move_local(*syringe, kSyringe2Parked, 0.5f, linear);
         turn_local_z(*syringe, 0, 0.5f, linear);
-        if (engine::GameObject* hand = named("HandHint")) hand->transform().set_local_scale({-1, 1, 0});
+        if (engine::GameObject* hand = engine::find("HandHint"))
+            hand->transform().set_local_scale({-1, 1, 0});
         aim_hint({139, -279}, {-65, 117}, false);
         syringe->set_tag("Untagged");
-        blood_draw::set_box_collider(named("InjectionColl"), true);
+        blood_draw::set_box_collider(engine::find("InjectionColl"), true);
     } else {
-        blood_draw::glide(*syringe, kSyringe2Parked, 0.5f, linear);
+        move_local(*syringe, kSyringe2Parked, 0.5f, linear);
         tapHerePulse();
         StaticVariables::VeinHide = true;
-        if (engine::GameObject* hand = named("HandHint")) {
+        if (engine::GameObject* hand = engine::find("HandHint")) {
             hand->transform().set_local_scale({1, 1, 0});
             show_image(hand, false);
         }
@@ -452,7 +448,7 @@ void TouchTools::BloodParticleScene() {
 void TouchTools::BackButtonTestingScene() {
     buttonSound();
     if (BloodParticleTesting) BloodParticleTesting->set_active(false);
-    if (engine::GameObject* popup = named("Popup"))
+    if (engine::GameObject* popup = engine::find("Popup"))
         if (auto* tween = popup->get_component<engine::TweenScale>()) tween->set_enabled(true);
 }
 

@@ -32,6 +32,13 @@ inline void turn_local_z(engine::GameObject& o, float z, float time,
         o, {{"rotation", engine::Vector3{0, 0, z}}, {"time", time}, {"easetype", ease}, {"islocal", true}});
 }
 
+// The endless ping-pong scale that marks what to touch next.
+inline void pulse_scale(engine::GameObject& o, const engine::Vector3& to, float time,
+                        engine::EaseType ease = engine::EaseType::Linear) {
+    engine::iTween::scale_to(
+        o, {{"scale", to}, {"time", time}, {"easetype", ease}, {"looptype", engine::LoopType::PingPong}});
+}
+
 inline engine::Vector3 unit(float s) {
     return {s, s, s};
 }

@@ -46,10 +46,7 @@ const std::vector<engine::Sprite>* TapOnHandScript::frames() const {
 void TapOnHandScript::arm() {
     TapHere->set_active(true);
     engine::iTween::stop(*TapHere);
-    engine::iTween::scale_to(*TapHere, {{"scale", unit(1.4f)},
-                                        {"time", 0.2f},
-                                        {"easetype", engine::EaseType::Linear},
-                                        {"looptype", engine::LoopType::PingPong}});
+    pulse_scale(*TapHere, unit(1.4f), 0.2f);
     handPressEnable = true;
 }
 
