@@ -53,6 +53,9 @@ class ExitPopup : public engine::Behaviour {
     }
 
     void ExitClicked() {
+        // A No just before may still have its hide pending: it would hide this popup and leave play frozen.
+        cancel_invoke("ExitPopupCloseDelay");
+        stop_sequence("wait5sec");
         engine::Ref<DateChecker> gate = DateChecker::Instance();
         if (gate && gate->isAhead)
             if (engine::Ref<Tavrisk> ads = Tavrisk::Instance()) ads->ShowInterestitial("Gameplay");

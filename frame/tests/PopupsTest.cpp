@@ -90,6 +90,38 @@ TEST_F(Popups, NoWhileAPauseIsOpenClosesTheExitPopupAfterHalfARealSecondAndPlayS
     EXPECT_EQ(engine::Time::time_scale(), 1.0f);
 }
 
+// Back, No, and back again while No's hide is still pending: the reopened popup stays, and its own No gives
+// back a live hub whose buttons lead on.
+class BackNoBack : public Popups, public ::testing::WithParamInterface<double> {};
+
+TEST_P(BackNoBack, TheReopenedPopupStaysAndItsNoGivesTheScreenBack) {
+    bootToMenu();
+    enterQuietHub();
+    sim.run(3.5);
+    engine::testing::back(sim);
+    sim.frames(2);
+    ASSERT_TRUE(active(exitPopup));
+    ASSERT_TRUE(engine::testing::tap(sim, exitPopup + "/Popup/No"));
+    sim.run(GetParam());
+    engine::testing::back(sim);
+    sim.frames(2);
+    sim.run(0.5);
+    EXPECT_TRUE(active(exitPopup)) << "the first No's hide closed the reopened popup";
+    EXPECT_EQ(engine::Time::time_scale(), 0.0f);
+
+    ASSERT_TRUE(engine::testing::tap(sim, exitPopup + "/Popup/No"));
+    sim.run(0.5);
+    EXPECT_FALSE(active(exitPopup));
+    EXPECT_EQ(engine::Time::time_scale(), 1.0f);
+    ASSERT_TRUE(engine::testing::tap(sim, "Canvas/Modes/Mode1Button"));
+    EXPECT_TRUE(sim.until([&] { return sim.scene() != "ModeSelection"; }, 5)) << "the hub leads on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Hub, BackNoBack, ::testing::Values(0.1, 0.18, 0.19, 0.2, 0.25, 0.3),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return "After" + std::to_string(static_cast<int>(info.param * 100 + 0.5)) + "cs";
+                         });
+
 TEST_F(Popups, ResumeRightAfterPauseStillEndsTheFreeze) {
     bootToMenu();
     enterQuietHub();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -286,3 +287,39 @@ TEST_F(ScenarioTest, AutoplayGivesEachPlaythroughItsOwnFreshStoreAndShowsProgres
 }
 
 }  // namespace
+
+// Going to the background and back writes the reminder's index (as every pause and resume does) but is no
+// notification's opening: an injection patient played with a trip to the background at any moment takes the
+// same road, scene for scene and patient for patient, as without it.
+TEST_F(ScenarioTest, ATripToTheBackgroundIsNoNotificationAndChangesNoRoad) {
+    const std::string shipped = engine::Assets::default_root() + "/injection/playthroughs/Patient1.json";
+    std::string error;
+    auto plain = app::Scenario::load(shipped, error);
+    ASSERT_TRUE(plain) << error;
+    auto road = [](const app::ScenarioResult& r) {
+        std::vector<std::string> out;
+        for (auto& e : r.trace)
+            if (e.kind == "scene" || (e.kind == "key" && (e.name == "Current_Inj_Level" ||
+                                                          e.name.rfind("Injectionlevel_", 0) == 0 ||
+                                                          e.name == "NotificationClicked")))
+                out.push_back(e.kind + " " + e.name + " " + e.data.dump());
+        return out;
+    };
+    auto expected = app::run_scenario(*plain, options);
+    ASSERT_TRUE(expected.ok) << expected.message;
+    const size_t n = plain->steps.size();
+    for (size_t at : {size_t{8}, n / 4, n / 2, n - 6, n - 2}) {
+        SCOPED_TRACE("background before step " + std::to_string(at));
+        app::Scenario sc = *plain;
+        std::vector<app::Scenario::Step> trip;
+        for (const char* a : {"pause", "resume"})
+            trip.push_back({a, {{a, true}}, 0});
+        sc.steps.insert(sc.steps.begin() + static_cast<long>(at), trip.begin(), trip.end());
+        auto r = app::run_scenario(sc, options);
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(road(r), road(expected));
+        EXPECT_TRUE(std::any_of(r.trace.begin(), r.trace.end(), [](auto& e) {
+            return e.kind == "key" && e.name == "_fromNotification";
+        })) << "each pause reschedules the reminder";
+    }
+}
