@@ -18,14 +18,20 @@
 #include "app/Launch.h"
 #include "app/Shots.h"
 #include "app/Window.h"
+#include "engine/Colorable.h"
 #include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/System.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Sim.h"
 #include "engine/testing/SimInput.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game_areas.h"
 #include "platform/Services.h"
 #include "platform/testing/TestHttpServer.h"
@@ -44,7 +50,8 @@ const std::map<std::string, std::set<std::string>, std::less<>>& step_shapes() {
     static const std::map<std::string, std::set<std::string>, std::less<>> shapes = {
         {"wait", {}},
         {"frames", {}},
-        {"until_scene", {"timeout"}},
+        {"until_scene", {"timeout", "reload"}},
+        {"watch", {}},
         {"until", {"timeout"}},
         {"tap", {}},
         {"drag", {"to", "to_point", "hold", "duration"}},
@@ -87,6 +94,43 @@ bool non_negative(const json& v) {
     return v.is_number() && v.get<double>() >= 0;
 }
 
+bool is_vector(const json& v, size_t min_size) {
+    return v.is_array() && v.size() >= min_size && v.size() <= 3 &&
+           std::all_of(v.begin(), v.end(), [](auto& x) { return x.is_number(); });
+}
+
+// What an object may be expected to hold, each with the shape of its value.
+std::string check_object_expectation(const json& props) {
+    if (!props.is_object() || props.empty()) return "needs an object such as {\"position\": [0, 1]}";
+    for (auto& [k, v] : props.items()) {
+        bool ok = true;
+        if (k == "position" || k == "scale")
+            ok = is_vector(v, 2);
+        else if (k == "rotation")
+            ok = v.is_number() || is_vector(v, 3);
+        else if (k == "alpha" || k == "fill" || k == "slider")
+            ok = v.is_number();
+        else if (k == "tolerance")
+            ok = v.is_number() && v.get<double>() >= 0;
+        else if (k == "parent" || k == "tag" || k == "text")
+            ok = v.is_string();
+        else if (k == "collider")
+            ok = v.is_boolean();
+        else
+            return "does not know \"" + k +
+                   "\" (position, rotation, scale, parent, tag, collider, alpha, fill, slider, text, "
+                   "tolerance)";
+        if (!ok)
+            return "\"" + k + "\" needs " +
+                   (k == "position" || k == "scale"              ? "[x, y] or [x, y, z]"
+                    : k == "rotation"                            ? "degrees about z, or [x, y, z] in degrees"
+                    : k == "collider"                            ? "true or false"
+                    : k == "parent" || k == "tag" || k == "text" ? "a text"
+                                                                 : "a number");
+    }
+    return "";
+}
+
 // The problem with one step, or "".
 std::string check_step(const json& step) {
     if (!step.is_object()) return "a step must be an object such as {\"wait\": 1}";
@@ -116,6 +160,7 @@ std::string check_step(const json& step) {
          action == "rub" || action == "press") &&
         !(v.is_string() && !v.get<std::string>().empty()))
         return "\"" + action + "\" needs " + (action == "until_scene" ? "a scene name" : "an object path");
+    if (step.contains("reload") && !step["reload"].is_boolean()) return "\"reload\" takes true or false";
     if (step.contains("timeout") && !(step["timeout"].is_number() && step["timeout"].get<double>() > 0))
         return "\"timeout\" needs seconds (a number above 0)";
     if ((action == "back" || action == "pause" || action == "resume") && v != json(true))
@@ -160,6 +205,10 @@ std::string check_step(const json& step) {
                 return "store entry \"" + key +
                        "\" must be a number or a text (whole numbers within 32 bits)";
     }
+    if (action == "watch" && !(v.is_array() && !v.empty() && std::all_of(v.begin(), v.end(), [](auto& p) {
+                                   return p.is_string() && !p.empty();
+                               })))
+        return "\"watch\" needs a list of object paths";
     if (action == "shot" && !(v.is_string() && is_safe_file_name(v.get<std::string>())))
         return "\"shot\" needs a plain file name (letters, digits, '_', '-', '.')";
     if (action == "expect") {
@@ -185,8 +234,16 @@ std::string check_step(const json& step) {
                 if (!value.is_array() ||
                     !std::all_of(value.begin(), value.end(), [](auto& p) { return p.is_string(); }))
                     return "expected \"" + key + "\" must be a list of object paths";
+            } else if (key == "objects") {
+                if (!value.is_object() || value.empty())
+                    return "expected \"objects\" must be an object of object paths, each with what it holds";
+                for (auto& [path, props] : value.items()) {
+                    std::string problem = check_object_expectation(props);
+                    if (!problem.empty()) return "expected object \"" + path + "\": " + problem;
+                }
             } else {
-                return "\"expect\" does not know \"" + key + "\" (scene, keys, trace, active, inactive)";
+                return "\"expect\" does not know \"" + key +
+                       "\" (scene, keys, trace, active, inactive, objects)";
             }
         }
     }
@@ -269,6 +326,60 @@ bool json_contains(const json& have, const json& want) {
     return true;
 }
 
+std::string path_of(const engine::GameObject* o) {
+    std::string path;
+    for (; o; o = o->transform().parent() ? &o->transform().parent()->game_object() : nullptr)
+        path = path.empty() ? o->name() : o->name() + "/" + path;
+    return path;
+}
+
+// At the end of each frame, traces each watched object that was switched on or off, moved to another parent,
+// or went away: {"kind": "object", "name": path, "data": {"active": …} or {"parent": …} or {"gone": true}}.
+class Watcher : public engine::System {
+  public:
+    void watch(engine::Engine& engine, const std::string& path) {
+        Watch w;
+        w.path = path;
+        watches_.push_back(std::move(w));
+        observe(engine, watches_.back());
+    }
+    void on_render(engine::Engine& engine) override {
+        for (auto& w : watches_)
+            observe(engine, w);
+    }
+
+  private:
+    struct Watch {
+        std::string path;
+        engine::Ref<engine::GameObject> object;
+        bool seen = false;
+        bool active = false;
+        std::string parent;
+    };
+    static void observe(engine::Engine& engine, Watch& w) {
+        auto& trace = engine::Trace::current();
+        if (!w.object) {
+            bool had = w.seen;
+            w.object = find_any(engine, w.path);
+            if (!w.object) {
+                if (had) trace.record("object", w.path, {{"gone", true}});
+                w.seen = false;
+                return;
+            }
+        }
+        engine::GameObject& o = *w.object;
+        bool active = o.active_in_hierarchy();
+        std::string parent =
+            path_of(o.transform().parent() ? &o.transform().parent()->game_object() : nullptr);
+        if (!w.seen || active != w.active) trace.record("object", w.path, {{"active", active}});
+        if (w.seen && parent != w.parent) trace.record("object", w.path, {{"parent", parent}});
+        w.seen = true;
+        w.active = active;
+        w.parent = parent;
+    }
+    std::vector<Watch> watches_;
+};
+
 // Each frame, once drawn, goes to the window.
 class ShowInWindow : public engine::System {
   public:
@@ -303,7 +414,16 @@ class Runner {
         } else if (a == "until_scene") {
             std::string want = lower(v.get<std::string>());
             double timeout = s.value("timeout", 10.0);
-            if (!until([&] { return lower(sim_.scene()) == want; }, timeout))
+            // "reload": the scene named may be the one running; wait for its next load.
+            bool reload = s.value("reload", false);
+            size_t seen = sim_.trace().entries().size();
+            auto loaded = [&] {
+                const auto& entries = sim_.trace().entries();
+                for (; seen < entries.size(); ++seen)
+                    if (entries[seen].kind == "scene") reload = false;
+                return !reload && lower(sim_.scene()) == want;
+            };
+            if (!until(loaded, timeout))
                 return "scene \"" + v.get<std::string>() + "\" not reached within " + json(timeout).dump() +
                        " s; the scene is \"" + sim_.scene() + "\"";
         } else if (a == "until") {
@@ -312,6 +432,10 @@ class Runner {
             if (!until([&] { return sim_.find(path) != nullptr; }, timeout))
                 return "\"" + path + "\" not active within " + json(timeout).dump() + " s (" +
                        presence(path) + ")";
+        } else if (a == "watch") {
+            if (!watcher_) watcher_ = &sim_.engine().add_system(std::make_unique<Watcher>());
+            for (auto& p : v)
+                watcher_->watch(sim_.engine(), p.get<std::string>());
         } else if (a == "tap") {
             if (!engine::testing::tap(sim_, v.get<std::string>(), &error)) return "cannot tap: " + error;
         } else if (a == "drag") {
@@ -461,6 +585,9 @@ class Runner {
                     failures.push_back("\"" + path + "\" inactive or missing, but it is active");
             }
         }
+        if (want.contains("objects"))
+            for (auto& [path, props] : want["objects"].items())
+                expect_object(path, props, failures);
         if (failures.empty()) return "";
         std::string out = "expected ";
         for (size_t i = 0; i < failures.size(); ++i)
@@ -468,9 +595,98 @@ class Runner {
         return out;
     }
 
+    static std::string shown(const std::vector<float>& v) {
+        json out = json::array();
+        for (float x : v)
+            out.push_back(std::round(x * 1e4) / 1e4);
+        return out.dump();
+    }
+
+    // Each property of the object against its expectation, numbers within the tolerance (default 0.01).
+    void expect_object(const std::string& path, const json& props, std::vector<std::string>& failures) {
+        engine::GameObject* o = find_any(sim_.engine(), path);
+        if (!o) {
+            failures.push_back("\"" + path + "\" to exist, but there is no such object");
+            return;
+        }
+        const double tol = props.value("tolerance", 0.01);
+        auto differ = [&](const std::string& what, const std::vector<float>& have, const json& want) {
+            std::vector<float> w = want.is_array() ? want.get<std::vector<float>>() : std::vector<float>{};
+            bool same = true;
+            for (size_t i = 0; i < w.size(); ++i)
+                same = same && std::abs(have[i] - w[i]) <= tol;
+            if (!same)
+                failures.push_back("\"" + path + "\" " + what + " " + want.dump() + ", but it is " +
+                                   shown(std::vector<float>(have.begin(), have.begin() + w.size())));
+        };
+        auto differ_number = [&](const std::string& what, std::optional<float> have, const json& want) {
+            if (!have)
+                failures.push_back("\"" + path + "\" " + what + " " + want.dump() + ", but it has none");
+            else if (std::abs(*have - want.get<double>()) > tol)
+                failures.push_back("\"" + path + "\" " + what + " " + want.dump() + ", but it is " +
+                                   shown({*have}));
+        };
+        auto differ_text = [&](const std::string& what, const std::optional<std::string>& have,
+                               const std::string& want) {
+            if (!have)
+                failures.push_back("\"" + path + "\" " + what + " " + json(want).dump() +
+                                   ", but it has none");
+            else if (*have != want)
+                failures.push_back("\"" + path + "\" " + what + " " + json(want).dump() + ", but it is " +
+                                   json(*have).dump(-1, ' ', false, json::error_handler_t::replace));
+        };
+        engine::Transform& t = o->transform();
+        for (auto& [k, v] : props.items()) {
+            if (k == "position") {
+                auto p = t.local_position();
+                differ("at local position", {p.x, p.y, p.z}, v);
+            } else if (k == "scale") {
+                auto sc = t.local_scale();
+                differ("at local scale", {sc.x, sc.y, sc.z}, v);
+            } else if (k == "rotation") {
+                auto e = t.local_euler_angles();
+                if (v.is_number())
+                    differ("turned", {e.z}, json::array({v}));
+                else
+                    differ("turned", {e.x, e.y, e.z}, v);
+            } else if (k == "parent") {
+                differ_text("under", path_of(t.parent() ? &t.parent()->game_object() : nullptr),
+                            v.get<std::string>());
+            } else if (k == "tag") {
+                differ_text("tagged", o->tag(), v.get<std::string>());
+            } else if (k == "collider") {
+                auto* c = o->get_component<engine::Collider2D>();
+                if (!c)
+                    failures.push_back("\"" + path + "\" with a collider, but it has none");
+                else if (c->enabled() != v.get<bool>())
+                    failures.push_back("\"" + path + "\" with its collider " +
+                                       (v.get<bool>() ? "on" : "off") + ", but it is " +
+                                       (c->enabled() ? "on" : "off"));
+            } else if (k == "alpha") {
+                std::optional<float> a;
+                if (auto* g = o->get_component<engine::Graphic>())
+                    a = g->color().a;
+                else if (auto* r = o->get_component<engine::SpriteRenderer>())
+                    a = r->color().a;
+                differ_number("with alpha", a, v);
+            } else if (k == "fill") {
+                auto* img = o->get_component<engine::Image>();
+                differ_number("filled to", img ? std::optional<float>(img->fill_amount()) : std::nullopt, v);
+            } else if (k == "slider") {
+                auto* sl = o->get_component<engine::Slider>();
+                differ_number("with slider value", sl ? std::optional<float>(sl->value()) : std::nullopt, v);
+            } else if (k == "text") {
+                auto* tx = o->get_component<engine::Text>();
+                differ_text("showing", tx ? std::optional<std::string>(tx->text) : std::nullopt,
+                            v.get<std::string>());
+            }
+        }
+    }
+
     engine::testing::Sim& sim_;
     const ScenarioOptions& options_;
     bool networked_ = false;
+    Watcher* watcher_ = nullptr;
 };
 
 std::string content_type(const fs::path& file) {

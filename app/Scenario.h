@@ -26,10 +26,20 @@ class Window;
 //              where its steps end;
 //   "steps"    each an object with one action: wait, frames, until_scene, until, tap, drag, rub, press (a
 //              still finger held "for" seconds), tilt (the device's acceleration [x, y, z] from then on),
-//              back, pause, resume, set, shot, expect (their keys are checked by `parse`). A rub
+//              back, pause, resume, set, shot, watch, expect (their keys are checked by `parse`). A rub
 //              {"rub": tool, "over": target, "times": n, "away": [x, y], "hold": s} drags the tool onto the
 //              target and off it by `away` screen pixels (default [0, 140]) and back, arriving n times in
-//              all.
+//              all. {"until_scene": name, "reload": true} waits for the next load of that scene even while
+//              it is the one running (a level's Next that reloads it).
+//              {"watch": [paths]} traces, from then on at the end of each frame, each of those objects that
+//              is switched on or off, moved to another parent or gone: kind "object", name the path, data
+//              {"active": bool}, {"parent": path} or {"gone": true}, at that frame's time.
+//              {"expect": {...}} checks "scene", "keys" (store entries), "trace" (entries of a kind, name and
+//              data seen so far), "active" and "inactive" (object paths), and "objects": for each path what
+//              the object holds, active or not: "position", "scale" ([x, y] or [x, y, z], local),
+//              "rotation" (degrees about z, or [x, y, z]), "parent" (its path), "tag", "collider" (its first
+//              2D collider on or off), "alpha" (its image's or sprite's colour), "fill" (a filled image),
+//              "slider" (value), "text"; numbers within "tolerance" (default 0.01).
 struct Scenario {
     struct Step {
         std::string action;   // "wait", "frames", "tap", "drag", "expect", ...

@@ -161,6 +161,15 @@ TEST(ScenarioParse, MalformedFilesNameTheLineAndTheReason) {
         {"{\"start\": \"A\",\n\"feed\": \"/etc/passwd\", \"steps\": []}",
          "line 2: \"feed\" must name a file"},
         {"{\"start\": \"A\", \"feed\": 3, \"steps\": []}", "\"feed\" must name a file"},
+        {"{\"start\": \"A\", \"steps\": [\n{\"expect\": {\"objects\": {\"B\": {\"colour\": 1}}}}]}",
+         "expected object \"B\": does not know \"colour\""},
+        {"{\"start\": \"A\", \"steps\": [\n{\"expect\": {\"objects\": {\"B\": {\"position\": [1]}}}}]}",
+         "\"position\" needs [x, y] or [x, y, z]"},
+        {"{\"start\": \"A\", \"steps\": [\n{\"expect\": {\"objects\": {\"B\": {\"collider\": 1}}}}]}",
+         "\"collider\" needs true or false"},
+        {"{\"start\": \"A\", \"steps\": [\n{\"watch\": \"B\"}]}", "\"watch\" needs a list of object paths"},
+        {"{\"start\": \"A\", \"steps\": [\n{\"until_scene\": \"B\", \"reload\": 1}]}",
+         "\"reload\" takes true or false"},
     };
     for (auto& c : cases) {
         std::string error;
@@ -322,4 +331,70 @@ TEST_F(ScenarioTest, ATripToTheBackgroundIsNoNotificationAndChangesNoRoad) {
             return e.kind == "key" && e.name == "_fromNotification";
         })) << "each pause reschedules the reminder";
     }
+}
+
+// What an object holds, read from the fixture scene: each expectation passes on the scene's own values and,
+// when wrong, fails naming the object, what was expected and what it is.
+TEST_F(ScenarioTest, ObjectExpectationsHoldOnTheSceneAndNameWhatDiffers) {
+    auto run = [&](const std::string& start, const std::string& objects) {
+        return run_text("{\"start\": \"" + start +
+                        "\", \"steps\": [{\"frames\": 2}, {\"expect\": {\"objects\": " + objects + "}}]}");
+    };
+    auto r = run("AppDragFixture",
+                 R"({"Tray/Cotton": {"position": [-5, -2], "parent": "Tray", "collider": true, "alpha": 1,
+                     "tag": "Untagged"},
+                     "Patient": {"scale": [1, 1, 1], "rotation": 0}, "Patient/Bandage": {"parent": "Patient"}})");
+    EXPECT_TRUE(r.ok) << r.message;
+    r = run("AppRenderFixture",
+            R"({"Canvas/ProgressBar": {"fill": 0.25}, "Canvas/Title": {"text": "Clean the wound"}})");
+    EXPECT_TRUE(r.ok) << r.message;
+
+    struct Case {
+        const char* start;
+        const char* objects;
+        const char* error;
+    } cases[] = {
+        {"AppDragFixture", R"({"Tray/Cotton": {"position": [-5, -1]}})",
+         "\"Tray/Cotton\" at local position [-5,-1], but it is [-5.0,-2.0]"},
+        {"AppDragFixture", R"({"Tray/Cotton": {"position": [-5.2, -2], "tolerance": 0.1}})",
+         "at local position"},
+        {"AppDragFixture", R"({"Tray/Cotton": {"parent": "Patient"}})",
+         "under \"Patient\", but it is \"Tray\""},
+        {"AppDragFixture", R"({"Tray/Cotton": {"collider": false}})", "collider off, but it is on"},
+        {"AppDragFixture", R"({"Tray/Cotton": {"tag": "Tool"}})", "tagged \"Tool\""},
+        {"AppDragFixture", R"({"Patient": {"rotation": 90}})", "turned [90], but it is [0.0]"},
+        {"AppDragFixture", R"({"Patient": {"text": "Hi"}})", "showing \"Hi\", but it has none"},
+        {"AppDragFixture", R"({"Patient/Nose": {"tag": "Nose"}})", "\"Patient/Nose\" to exist"},
+        {"AppRenderFixture", R"({"Canvas/ProgressBar": {"fill": 0.5}})", "filled to 0.5, but it is [0.25]"},
+        {"AppRenderFixture", R"({"Canvas/ProgressBar": {"slider": 1}})", "slider value 1, but it has none"},
+    };
+    for (auto& c : cases) {
+        r = run(c.start, c.objects);
+        EXPECT_FALSE(r.ok) << c.objects;
+        EXPECT_NE(r.message.find(c.error), std::string::npos) << c.objects << "\n" << r.message;
+    }
+}
+
+// A watched object is traced when it is switched on or off or moves to another parent, at its frame's time; a
+// reload awaited while the scene runs and never comes fails.
+TEST_F(ScenarioTest, WatchedObjectsAreTracedAndAReloadIsAwaited) {
+    auto r = run_text(R"({"start": "AppDragFixture", "steps": [
+        {"watch": ["Patient/Bandage", "Canvas/BandageButton"]}, {"frames": 2},
+        {"tap": "Canvas/BandageButton"}, {"frames": 2},
+        {"expect": {"trace": [{"kind": "object", "name": "Patient/Bandage", "data": {"active": false}},
+                              {"kind": "object", "name": "Patient/Bandage", "data": {"active": true}}]}}]})");
+    ASSERT_TRUE(r.ok) << r.message;
+    std::vector<double> at;
+    for (auto& e : r.trace)
+        if (e.kind == "object") at.push_back(e.time);
+    ASSERT_EQ(at.size(), 3u) << "the bandage twice, the button once: it stays on";
+    EXPECT_LT(at[0], at[2]);
+
+    r = run_text(R"({"start": "AppDragFixture", "steps": [
+        {"until_scene": "AppDragFixture", "reload": true, "timeout": 0.5}]})");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("not reached within 0.5 s"), std::string::npos) << r.message;
+    r = run_text(
+        R"({"start": "AppDragFixture", "steps": [{"until_scene": "AppDragFixture", "timeout": 0.5}]})");
+    EXPECT_TRUE(r.ok) << "without \"reload\" the running scene is reached: " << r.message;
 }
