@@ -198,11 +198,35 @@ TEST_P(KilledLevelEnd, KeepsAllItsKeysOrNone) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, KilledLevelEnd,
-                         ::testing::Values(End{"FootCare",
-                                               "levelgames/playthroughs/FootCare.json",
-                                               {"CurrentLevelIndex_Hyper", "TotalCoins"},
-                                               1.5f}),
-                         case_name::ByName{});
+INSTANTIATE_TEST_SUITE_P(
+    Ends, KilledLevelEnd,
+    ::testing::Values(
+        End{"FootCare",
+            "levelgames/playthroughs/FootCare.json",
+            {"CurrentLevelIndex_Hyper", "TotalCoins"},
+            1.5f},
+        End{"FootSurgery", "foot/playthroughs/Level1.json", {"level_2_unlock_Foot", "Surgery2"}},
+        End{"LegClinic", "legclinic/playthroughs/Level5.json", {"Surgery6", "level_6_unlock_Foot"}},
+        End{"EyeCheckup", "eye/playthroughs/Level1.json", {"level_1_unlock_Eye", "level1"}},
+        End{"EyeVision", "eye/playthroughs/Level4.json", {"level_5_unlock_Eye", "level1"}, 1.5f},
+        End{"General", "general/playthroughs/Arm.json", {"Genrallevel_6_unlock", "level1"}, 3},
+        End{"MotherFromThePath", "mother/playthroughs/PathBrainSurgery.json", {"gameplay-1", "level1"}},
+        End{"HeartTransplantDone", "heart/playthroughs/Level4.json", {"level_5_unlock", "char_unlock_2"}},
+        End{"HeartLine", "levelgames/playthroughs/HeartLine.json", {"Level_No", "_score_Required"}},
+        End{"InjectionLevels",
+            "levelgames/playthroughs/Injection.json",
+            {"Current_InjHyper_Level", "Level_InjHyper"}},
+        End{"NotificationCoins",
+            "frame/playthroughs/RewardedCoins.json",
+            {"TotalCoins", "_fromNotification", "NotificationClicked"},
+            0,
+            nullptr,
+            {{"NotificationClicked", "yes"}, {"_fromNotification", 1}}},
+        End{"NotificationOpened",
+            "frame/playthroughs/RewardedCoins.json",
+            {"NotificationClicked", "_fromNotification"},
+            0,
+            {{"notifications", {{"launch_intent", {{"channel", "channel_id"}, {"text", "Doctor!"}}}}}}}),
+    case_name::ByName{});
 
 }  // namespace
