@@ -171,7 +171,7 @@ void GamePlay2Manager::GamePlayEnd() {
         NextScreenButton();
         return;
     }
-    UnlockLevel();
+    saveLevelEnd();
     ShowLevelCompletePopup();
 }
 

@@ -72,7 +72,7 @@ void GamePlay1Manager::EyeInfectedGamePlayEnd() {
 }
 
 engine::Sequence GamePlay1Manager::LoadGamePlay2E() {
-    UnlockLevel();
+    saveLevelEnd();
     co_await engine::Wait{0.1f};
     ShowLevelCompletePopup();
 }

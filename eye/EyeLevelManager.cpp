@@ -43,8 +43,17 @@ void EyeLevelManager::disarmBackKey() {
 
 void EyeLevelManager::endLevel() {
     disarmBackKey();
-    UnlockLevel();
+    saveLevelEnd();
     ShowLevelCompletePopup();
+}
+
+void EyeLevelManager::saveLevelEnd() {
+    engine::Prefs::current().write_together([&] {
+        UnlockLevel();
+        if (popupShown_ || pathMarked_) return;
+        markPathStep();
+        pathMarked_ = true;
+    });
 }
 
 void EyeLevelManager::UnlockLevel() {
@@ -60,8 +69,10 @@ void EyeLevelManager::markPathStep() {
 
 void EyeLevelManager::ShowLevelCompletePopup() {
     if (popupShown_) return;
-    markPathStep();
-    if (values_.popupUnlocks) UnlockLevel();
+    engine::Prefs::current().write_together([&] {
+        if (!pathMarked_) markPathStep();
+        if (values_.popupUnlocks) UnlockLevel();
+    });
     dedicaitonlevel = engine::Random::range(4, 8);
     if (values_.skill == LevelEnd::Skill::DrawnAndKept) _skillLevel = engine::Random::range(3, 8);
     popupShown_ = true;

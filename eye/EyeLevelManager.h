@@ -92,6 +92,9 @@ class EyeLevelManager : public engine::Behaviour {
     void findBankAndFade();
     // End of play: the back key is disarmed, the next level opened, the popup shown.
     void endLevel();
+    // The next level's unlock and the level-path mark as one write, ahead of the popup (which then writes
+    // no mark): a killed game keeps both or neither.
+    void saveLevelEnd();
     // The popup and the bars without the level-path mark.
     void openPopup(int skillTarget);
     // Writes "level" + (path step + 1) = 1.
@@ -105,6 +108,7 @@ class EyeLevelManager : public engine::Behaviour {
 
     const LevelEnd& values_;
     bool popupShown_ = false;
+    bool pathMarked_ = false;
     bool returning_ = false;
 };
 

@@ -93,7 +93,7 @@ void GamePlay3Manager::FinishGamePlay3() {
     if (finished_) return;
     finished_ = true;
     disarmBackKey();
-    UnlockLevel();
+    saveLevelEnd();
     invoke("ShowLevelCompletePopup", 1.5f);
 }
 

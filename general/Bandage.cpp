@@ -7,7 +7,6 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "general/MyConstants_Genral.h"
-#include "kit/MyUtils.h"
 
 namespace GeneralHospital_Module {
 
@@ -55,7 +54,7 @@ void BandageStep::OnTriggerEnter2D(engine::Collider2D& other) {
     else
         finish_level(other.game_object(), row_.popupWait);
     if (row_.trayLast) manager().TrayAnim(row_.trayHint);
-    MyUtils::SetBool(row_.unlocks, true);
+    save_level_end(row_.unlocks);
 }
 
 engine::Sequence BandageStep::ParticleActive(engine::Ref<engine::GameObject> cut) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
@@ -149,7 +148,7 @@ void EarIceCollision::ActiveParticle() {
     jump({0, 0, 0});
     manager().TrayAnim(9);
     finish_level(redness->game_object());
-    engine::Prefs::current().set_int("Surgery" + std::to_string(SelectionManager::patientNo + 1), 1);
+    save_level_end("Surgery" + std::to_string(SelectionManager::patientNo + 1));
 }
 
 void register_ear_level() {

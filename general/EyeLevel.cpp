@@ -6,7 +6,6 @@
 #include "engine/tween/iTween.h"
 #include "general/MyConstants_Genral.h"
 #include "general/TweezerTray.h"
-#include "kit/MyUtils.h"
 
 namespace GeneralHospital_Module {
 
@@ -124,7 +123,7 @@ engine::Sequence DropperCollision::DropAnim() {
     lock();
     move({0, 47, 0}, 1);
     manager().TrayAnim(14);
-    MyUtils::SetBool(MyConstants_Genral::LEVEL_3_UNLOCK, true);
+    save_level_end(MyConstants_Genral::LEVEL_3_UNLOCK);
     finish_level(*eye);
 }
 

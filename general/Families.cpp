@@ -4,7 +4,6 @@
 
 #include "engine/Reflection.h"
 #include "general/MyConstants_Genral.h"
-#include "kit/MyUtils.h"
 
 namespace GeneralHospital_Module {
 
@@ -126,7 +125,7 @@ void StitchStep::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void LipNeedleCollision::after_stitches(engine::GameObject& cut) {
     finish_level(cut);
-    MyUtils::SetBool(MyConstants_Genral::LEVEL_4_UNLOCK, true);
+    save_level_end(MyConstants_Genral::LEVEL_4_UNLOCK);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "frame/Exit_HeartInjection.h"
 #include "frame/Gameplay_Selection.h"
 #include "general/GeneralAds.h"
+#include "kit/MyUtils.h"
 #include "platform/Services.h"
 
 namespace GeneralHospital_Module {
@@ -24,6 +25,14 @@ void LastStep::ParticleEnable(engine::GameObject* target) {
 void LastStep::finish_level(engine::GameObject& target, float firstWait) {
     finish_burst(target);
     start_sequence(SurgeryComplete(firstWait));
+}
+
+void LastStep::save_level_end(const std::string& unlockKey) {
+    FinishPopup* popup = completePopup ? completePopup->get_component<FinishPopup>() : nullptr;
+    engine::Prefs::current().write_together([&] {
+        MyUtils::SetBool(unlockKey, true);
+        if (popup) popup->markPath();
+    });
 }
 
 engine::Sequence LastStep::SurgeryComplete(float firstWait) {
@@ -74,11 +83,17 @@ void FinishPopup::ShowLevelCompletePopup() {
     int step = Gameplay_Selection::_currentGamePlayNo;
     platform::Services::current().analytics().log_event("LevelProgression",
                                                         {{"LevelCompleted", std::to_string(step)}});
-    engine::Prefs::current().set_int("level" + std::to_string(step + 1), 1);
+    markPath();
     dedicaitonlevel = engine::Random::range(4, 8);
     _skillLevel = engine::Random::range(3, 8);
     if (_completePopUp) _completePopUp->set_active(true);
     AnimateSkillBar();
+}
+
+void FinishPopup::markPath() {
+    if (marked_) return;
+    marked_ = true;
+    engine::Prefs::current().set_int("level" + std::to_string(Gameplay_Selection::_currentGamePlayNo + 1), 1);
 }
 
 void FinishPopup::AnimateSkillBar() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -30,6 +32,9 @@ class LastStep : public Step {
 
   protected:
     void finish_level(engine::GameObject& target, float firstWait = 1.5f);
+    // The level's unlock key and the popup's level-path mark as one write, ahead of the popup (which then
+    // writes no mark): a killed game keeps both or neither.
+    void save_level_end(const std::string& unlockKey);
 };
 
 // The level-path popup: marks the next path level open, fills two bars and goes back to the hub, asking it to
@@ -51,6 +56,8 @@ class FinishPopup : public engine::Behaviour {
     void LoadMainmenu();
     engine::Sequence Load__SelectionScreen();
     void UnlockLevel();
+    // "level" + (path step + 1) = 1, written once a level.
+    void markPath();
 
     int dedication_target() const { return dedicaitonlevel; }
 
@@ -59,6 +66,7 @@ class FinishPopup : public engine::Behaviour {
   private:
     int dedicaitonlevel = 0;
     bool leaving_ = false;
+    bool marked_ = false;
 };
 
 }  // namespace GeneralHospital_Module

@@ -4,7 +4,6 @@
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "general/MyConstants_Genral.h"
-#include "kit/MyUtils.h"
 
 namespace GeneralHospital_Module {
 
@@ -150,7 +149,7 @@ void ShoulderSprayCollision::OnTriggerEnter2D(engine::Collider2D& other) {
 void ShoulderSprayCollision::after_puffs() {
     finish_level(*target_);
     manager().TrayAnim(3);
-    MyUtils::SetBool(MyConstants_Genral::LEVEL_5_UNLOCK, true);
+    save_level_end(MyConstants_Genral::LEVEL_5_UNLOCK);
 }
 
 void register_shoulder_level() {

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/MissingReference.h"
+#include "engine/Prefs.h"
 #include "engine/Reflection.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Image.h"
@@ -54,11 +55,14 @@ void HS_Tools::Start() {
     } catch (const engine::MissingReference&) {
     }
     _levelComplete->skillRule = heart::doctor_skill;
+    // The next level and the next character are one write: a killed game keeps both or neither.
     _levelComplete->onLeave = [](bool) {
-        if (Constans::GP_NO != 8)
-            if (const std::string* key = next_level_key(Constans::GP_NO); key && !MyUtils::GetBool(*key))
-                MyUtils::SetBool(*key, true);
-        unlock_character(Constans::CHAR_NO + 1);
+        engine::Prefs::current().write_together([] {
+            if (Constans::GP_NO != 8)
+                if (const std::string* key = next_level_key(Constans::GP_NO); key && !MyUtils::GetBool(*key))
+                    MyUtils::SetBool(*key, true);
+            unlock_character(Constans::CHAR_NO + 1);
+        });
     };
     _sc->PlayBgMusic();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
@@ -42,15 +43,20 @@ void ManagerLegsSwipe::LevelComplete(bool done) {
         return;
     }
     if (ChangeScene && done) {
-        MyUtils::SetInt("Surgery" + std::to_string(level), 1);
-        leg_sound(LegSound::GoodJob);
-        platform::Services::current().analytics().log_event("LevelProgression", {{"Completed", int64_t{5}}});
-        if (GO_DonePopUp) {
-            if (auto* popup = GO_DonePopUp->get_component<LastPopup>())
-                popup->LastPopUpScaleUp();
-            else
-                engine::log_error(GO_DonePopUp->name() + ": no LastPopup to open");
-        }
+        // The level's mark and the popup's unlock of the next level are one write: a killed game keeps
+        // both or neither.
+        engine::Prefs::current().write_together([&] {
+            MyUtils::SetInt("Surgery" + std::to_string(level), 1);
+            leg_sound(LegSound::GoodJob);
+            platform::Services::current().analytics().log_event("LevelProgression",
+                                                                {{"Completed", int64_t{5}}});
+            if (GO_DonePopUp) {
+                if (auto* popup = GO_DonePopUp->get_component<LastPopup>())
+                    popup->LastPopUpScaleUp();
+                else
+                    engine::log_error(GO_DonePopUp->name() + ": no LastPopup to open");
+            }
+        });
         return;
     }
     moving_ = true;

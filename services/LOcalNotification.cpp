@@ -98,8 +98,11 @@ void LOcalNotification::notificationOpened(const platform::NotificationIntent& i
         for (size_t i = 0; i < contents.size(); ++i)
             if (contents[i] == intent.text) from = static_cast<int>(i);
     engine::Prefs& prefs = engine::Prefs::current();
-    prefs.set_string(kClicked, "yes");
-    prefs.set_int(kFrom, from);
+    // One write: a killed game must not leave "clicked" with another notification's reward.
+    prefs.write_together([&] {
+        prefs.set_string(kClicked, "yes");
+        prefs.set_int(kFrom, from);
+    });
 }
 
 void LOcalNotification::register_type() {

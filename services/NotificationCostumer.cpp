@@ -7,20 +7,24 @@
 
 void NotificationCostumer::Start() {
     engine::Prefs& prefs = engine::Prefs::current();
-    if (prefs.get_string("NotificationClicked") == "yes") {
-        int from = prefs.get_int("_fromNotification", 3);
-        if (from == 0) {
-            _notificationCostumerButton->set_active(true);
-        } else if (from == 1) {
-            _100CoinsFroFree->set_active(true);
-            modeSelection->Give_VedioReward();
+    // The coins and the notification they were paid for are one write: a game killed in between would
+    // otherwise pay them again at the next start.
+    prefs.write_together([&] {
+        if (prefs.get_string("NotificationClicked") == "yes") {
+            int from = prefs.get_int("_fromNotification", 3);
+            if (from == 0) {
+                _notificationCostumerButton->set_active(true);
+            } else if (from == 1) {
+                _100CoinsFroFree->set_active(true);
+                modeSelection->Give_VedioReward();
+            }
+            prefs.set_int("_fromNotification", 3);
+        } else {
+            _notificationCostumerButton->set_active(false);
+            _100CoinsFroFree->set_active(false);
         }
-        prefs.set_int("_fromNotification", 3);
-    } else {
-        _notificationCostumerButton->set_active(false);
-        _100CoinsFroFree->set_active(false);
-    }
-    prefs.set_string("NotificationClicked", "no");
+        prefs.set_string("NotificationClicked", "no");
+    });
 }
 
 void NotificationCostumer::ShowRewardVedio() {

@@ -173,8 +173,11 @@ void FootTool::sparkleUnderGrandparent() {
 }
 
 void FootTool::endSurgery(LastPopup& popup, int doneKey) {
-    popup.LastPopUpScaleUp();
-    engine::Prefs::current().set_int(MyConstants_FootSurgery::surgery_key(doneKey), 1);
+    // The next level's key and the done key are one write: a killed game keeps both or neither.
+    engine::Prefs::current().write_together([&] {
+        popup.LastPopUpScaleUp();
+        engine::Prefs::current().set_int(MyConstants_FootSurgery::surgery_key(doneKey), 1);
+    });
 }
 
 void FootTool::tilt(bool down) {

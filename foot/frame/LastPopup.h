@@ -20,6 +20,8 @@ class LastPopup : public engine::Behaviour {
 
     void LastPopUpScaleUp();
     void OkClicked(bool yes);
+    // Opens the next level's key, once a level: a level end that saved it ahead of the popup is not
+    // written again when the popup opens.
     void CheckLevelLock();
     engine::Sequence PopUpScaleUp();
 
@@ -30,6 +32,7 @@ class LastPopup : public engine::Behaviour {
   private:
     void logProgress(const char* parameter);
     int currentLevel_ = 0;
+    bool unlocked_ = false;
 };
 
 }  // namespace FootSurgery_Module

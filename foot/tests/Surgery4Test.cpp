@@ -181,14 +181,13 @@ TEST_F(Surgery4, TheLaserAddsExposureUpOverTouchesAndTheLastVeinHandsOverOnce) {
     EXPECT_FALSE(active("Canvas/Overlay/ZoomBG"));
     EXPECT_EQ(component<engine::Image>(F + "FootLook").sprite.name(), "FootClosed");
 
-    // The spray: the done key first, the popup 1.2 s later.
+    // The spray: the done key and the next level's key in one write, the popup 1.2 s later.
     drag(T + "SpraySlot/Spray", F + "FootTarget", 0.1f);
     sim.run(3.8);
     EXPECT_EQ(engine::Prefs::current().get_int("Surgery5", 0), 1);
-    EXPECT_EQ(engine::Prefs::current().get_int("level_5_unlock_Foot", 0), 0) << "the popup is not asked yet";
+    EXPECT_EQ(engine::Prefs::current().get_int("level_5_unlock_Foot", 0), 1) << "written with the done key";
     EXPECT_TRUE(object(T + "SpraySlot/Spray").compare_tag("NotMove"));
     sim.run(1.3);
-    EXPECT_EQ(engine::Prefs::current().get_int("level_5_unlock_Foot", 0), 1);
     EXPECT_FALSE(active("Canvas/FinishPopup"));
     sim.run(1.3);
     EXPECT_TRUE(active("Canvas/FinishPopup"));

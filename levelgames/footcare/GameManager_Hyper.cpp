@@ -246,12 +246,19 @@ void GameManager_Hyper::OpenCanWork() {
 }
 
 void GameManager_Hyper::LevelCompleted() {
-    if (currentLevelIndex < static_cast<int>(levels.size()) && !GameManager_BodyParts::_fromnotification) {
-        ++currentLevelIndex;
-        engine::Prefs::current().set_int(kLevelKey, currentLevelIndex);
-    }
+    engine::Ref<UIController_Hyper> ui = UIController_Hyper::instance;
+    // The next level and its coins are one write, so a killed game keeps both or neither; the panel only
+    // counts the coins in when it opens.
+    engine::Prefs::current().write_together([&] {
+        if (currentLevelIndex < static_cast<int>(levels.size()) &&
+            !GameManager_BodyParts::_fromnotification) {
+            ++currentLevelIndex;
+            engine::Prefs::current().set_int(kLevelKey, currentLevelIndex);
+        }
+        if (ui) ui->PayLevelReward();
+    });
     levelgames::log_event(kEvent, "Completed", std::to_string(levelSinceStart));
-    if (engine::Ref<UIController_Hyper> ui = UIController_Hyper::instance) ui->invoke("LevelCompleted", 1.5f);
+    if (ui) ui->invoke("LevelCompleted", 1.5f);
 }
 
 void GameManager_Hyper::register_type() {

@@ -77,9 +77,21 @@ void UIController_Hyper::LevelCompleted() {
     set_active(After, true);
 }
 
-void UIController_Hyper::GiveRandomCoin() {
+void UIController_Hyper::pay() {
     engine::Prefs& prefs = engine::Prefs::current();
     prefs.set_int(MyConstants::TotalCoins, prefs.get_int(MyConstants::TotalCoins, 0) + reward());
+}
+
+void UIController_Hyper::PayLevelReward() {
+    pay();
+    levelRewardPaid_ = true;
+}
+
+void UIController_Hyper::GiveRandomCoin() {
+    if (levelRewardPaid_)
+        levelRewardPaid_ = false;
+    else
+        pay();
     start_sequence(TextCounter());
 }
 
@@ -100,8 +112,7 @@ void UIController_Hyper::ShowRewardVedio() {
 }
 
 void UIController_Hyper::Give_VedioReward() {
-    engine::Prefs& prefs = engine::Prefs::current();
-    prefs.set_int(MyConstants::TotalCoins, prefs.get_int(MyConstants::TotalCoins, 0) + reward());
+    pay();
     start_sequence(Vedio_Reward());
 }
 

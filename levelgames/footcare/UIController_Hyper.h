@@ -49,6 +49,9 @@ class UIController_Hyper : public engine::Behaviour {
     void Resume();
     void LevelCompleted();
     void GiveRandomCoin();
+    // Pays the level's coins ahead of the panel, in the level end's write; the panel's GiveRandomCoin then
+    // only counts them in.
+    void PayLevelReward();
     void AdsCalling();
     void ShowRewardVedio();
     void Give_VedioReward();
@@ -67,4 +70,7 @@ class UIController_Hyper : public engine::Behaviour {
     engine::Sequence count_up();
     void load(const std::string& scene);
     void reload();
+    void pay();
+
+    bool levelRewardPaid_ = false;
 };

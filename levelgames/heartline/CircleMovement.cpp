@@ -165,11 +165,14 @@ void CircleMovement::levelComplete() {
     set_active(_Win_Text, true);
     set_active(_levelComplete_Panal, true);
     engine::Prefs& prefs = engine::Prefs::current();
-    prefs.set_int(_level_No, _currentLevel + 1);
-    _increaseInRequiredScore = engine::Random::range(_minIncreaseValue, _maxIncreaseValue);
-    _score_Required =
-        prefs.get_int(_score_Required_Pref, _requiredFirstLevelScore) + _increaseInRequiredScore;
-    prefs.set_int(_score_Required_Pref, _score_Required);
+    // The next level and its score are one write: a killed game never opens a level with the old score.
+    prefs.write_together([&] {
+        prefs.set_int(_level_No, _currentLevel + 1);
+        _increaseInRequiredScore = engine::Random::range(_minIncreaseValue, _maxIncreaseValue);
+        _score_Required =
+            prefs.get_int(_score_Required_Pref, _requiredFirstLevelScore) + _increaseInRequiredScore;
+        prefs.set_int(_score_Required_Pref, _score_Required);
+    });
 }
 
 void CircleMovement::LevelLoss() {

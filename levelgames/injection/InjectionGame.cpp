@@ -339,8 +339,11 @@ engine::Sequence GameManager::level_end() {
     if (engine::Ref<SoundController> bank = SoundController::Instance) bank->PlayEffectsSound(bank->win);
     if (_LevelCompletePartical) _LevelCompletePartical->play();
     engine::Prefs& prefs = engine::Prefs::current();
-    prefs.set_int(kLevelKey, next_level(prefs.get_int(kLevelKey, 0), static_cast<int>(_levels.size())));
-    raise_played();
+    // The next level and the count of levels played are one write: a killed game keeps both or neither.
+    prefs.write_together([&] {
+        prefs.set_int(kLevelKey, next_level(prefs.get_int(kLevelKey, 0), static_cast<int>(_levels.size())));
+        raise_played();
+    });
     if (engine::Ref<UiController> ui = UiController::Instance) ui->LevelCompleted();
 }
 

@@ -71,18 +71,21 @@ engine::Sequence Fade_Mother::panelSwitch(engine::GameObject* screen, bool sendB
     unlockNextLevel();
 }
 
+// The module's unlock and the path's mark are one write: a killed game keeps both or neither.
 void Fade_Mother::unlockNextLevel() {
-    if (selectionManager::gameplayNumber <= 12) {
-        ++selectionManager::gameplayNumber;
-        std::string key = MyConstants::GAMEPLAY(selectionManager::gameplayNumber);
-        if (!MyUtils::GetBool(key)) MyUtils::SetBool(key, true);
-    }
-    // The hub's path opens its next button by its own mark; the module's level numbers do not reach it.
-    if (selectionManager::fromLevelPath) {
-        selectionManager::fromLevelPath = false;
-        engine::Prefs::current().set_int("level" + std::to_string(Gameplay_Selection::_currentGamePlayNo + 1),
-                                         1);
-    }
+    engine::Prefs::current().write_together([] {
+        if (selectionManager::gameplayNumber <= 12) {
+            ++selectionManager::gameplayNumber;
+            std::string key = MyConstants::GAMEPLAY(selectionManager::gameplayNumber);
+            if (!MyUtils::GetBool(key)) MyUtils::SetBool(key, true);
+        }
+        // The hub's path opens its next button by its own mark; the module's level numbers do not reach it.
+        if (selectionManager::fromLevelPath) {
+            selectionManager::fromLevelPath = false;
+            engine::Prefs::current().set_int(
+                "level" + std::to_string(Gameplay_Selection::_currentGamePlayNo + 1), 1);
+        }
+    });
 }
 
 void Fade_Mother::register_type() {

@@ -601,7 +601,11 @@ engine::Sequence G4SprayScript::SprayAnimation() {
 
 engine::Sequence G4SprayScript::FinishTool() {
     lock();
-    engine::Prefs::current().set_int(MyConstants_FootSurgery::surgery_key(5), 1);
+    // The done key and the next level's key are one write, ahead of the popup that shows them.
+    engine::Prefs::current().write_together([&] {
+        engine::Prefs::current().set_int(MyConstants_FootSurgery::surgery_key(5), 1);
+        levelCompletePopUp->CheckLevelLock();
+    });
     co_await engine::Wait{1};
     slideTo(ItemPos);
     co_await engine::Wait{0.2f};
