@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/Launch.h"
+#include "app/QuietStderr.h"
 #include "app/Shots.h"
 #include "app/Window.h"
 #include "engine/Application.h"
@@ -33,9 +34,14 @@ using Clock = std::chrono::steady_clock;
 // Sound for the run, or silence (the recorder) without a device; restores the recorder at the end.
 class SoundDevice {
   public:
-    SoundDevice() {
+    explicit SoundDevice(bool verbose) {
         std::string error;
-        if (auto backend = engine::SdlMixerAudioBackend::open(error))
+        std::unique_ptr<engine::SdlMixerAudioBackend> backend;
+        {
+            QuietStderr quiet(!verbose);
+            backend = engine::SdlMixerAudioBackend::open(error);
+        }
+        if (backend)
             engine::AudioBackend::set_current(std::move(backend));
         else
             std::cerr << "no sound device (" << error << "); playing without sound\n";
@@ -49,12 +55,18 @@ class SoundDevice {
 
 PlayOutcome play(const PlayOptions& o) {
     std::string error;
-    auto window = Window::open("Hospital", error);
+    std::unique_ptr<Window> window;
+    {
+        QuietStderr quiet(!o.verbose);
+        window = Window::open("Hospital", error);
+    }
     if (!window) {
         std::cerr << "no display (" << error << ")\n";
         return PlayOutcome::NoDisplay;
     }
+    // The simulated services narrate every step at info level; a player sees warnings and errors.
     engine::Log::set_echo(true);
+    engine::Log::set_echo_level(o.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
     engine::RunStatics::reset_all();
     engine::Random::seed(o.seed);
     std::error_code ec;
@@ -62,7 +74,7 @@ PlayOutcome play(const PlayOptions& o) {
     auto prefs = engine::Prefs::open(store_path(o.data_dir));
     engine::Prefs::set_current(prefs.get());
     engine::Application::set_persistent_data_path(o.data_dir);
-    SoundDevice sound;
+    SoundDevice sound(o.verbose);
 
     PlayOutcome outcome = PlayOutcome::Closed;
     {

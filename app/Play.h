@@ -16,6 +16,7 @@ struct PlayOptions {
     double speed = 1;       // game clock against the real one
     double seconds = 0;     // quit by itself after this long; 0: when the window closes
     std::string shots_dir;  // a last screenshot "play_end.png" goes here
+    bool verbose = false;   // every log line, and what SDL and the sound libraries say as they start
 };
 
 enum class PlayOutcome { Closed, NoDisplay, Failed };

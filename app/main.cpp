@@ -11,6 +11,7 @@
 #include "app/Window.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "game_areas.h"
 #include "game_registry.h"
 
 namespace {
@@ -24,6 +25,7 @@ struct Shared {
     uint32_t seed = 1;
     double speed = 1;
     bool window = false;
+    bool verbose = false;
     std::unique_ptr<app::Window> shown;  // the one window of --window
 };
 
@@ -77,13 +79,60 @@ int run_autoplay(const Shared& s, const std::string& level, bool all, const std:
     return app::autoplay(found, scenario_options(s), std::cout, progress) == 0 ? 0 : 1;
 }
 
+// A usage error: one line saying what is wrong and where help is, status 2, as other Linux programs do.
+int usage_error(const std::string& what) {
+    std::cerr << "hospital: " << what << " (see hospital --help)\n";
+    return 2;
+}
+
+// The scene a play starts on, or "" with the reason in plain words when the game has no such scene.
+std::string start_scene(const Shared& s, const std::string& asked, std::string& problem) {
+    auto assets = game::load_assets(s.assets_root);
+    for (auto& dir : s.scene_dirs)
+        app::add_scene_files(*assets, dir);
+    if (asked.empty()) {
+        auto first = assets->scene_at(0);
+        if (!first) problem = "no scene to start: " + s.assets_root + "/assets/build.json lists none";
+        return first.value_or("");
+    }
+    if (auto name = assets->canonical_scene_name(asked)) return *name;
+    problem = "the game has no scene \"" + asked + "\": a scene is a file in a hospital's scenes/ folder, " +
+              "and the scenes the game opens are listed in " + s.assets_root + "/assets/build.json";
+    return "";
+}
+
+// `play` where no window can open: the scene for the seconds asked, headless, then the scene it ended on.
+int play_headless(const Shared& s, const std::string& scene, double seconds) {
+    app::Scenario sc;
+    sc.label = "play";
+    sc.start = scene;
+    sc.steps.push_back({"wait", {{"wait", seconds}}, 0});
+    std::cerr << "playing \"" << scene << "\" headless for " << seconds << " s\n";
+    app::ScenarioOptions o = scenario_options(s);
+    o.data_dir = s.data_dir;
+    if (!s.shots.empty()) o.final_shot = "play_end";
+    auto result = app::run_scenario(sc, o);
+    if (!result.ok) {
+        std::cerr << result.message << "\n";
+        return 1;
+    }
+    std::string last = scene;
+    for (auto& e : result.trace)
+        if (e.kind == "scene") last = e.name;
+    std::cerr << "played " << result.game_time << " s of game time; the scene is \"" << last << "\"\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Hospital: a children's hospital game"};
     cli.require_subcommand(1);
     cli.fallthrough();
+    cli.set_version_flag("--version", std::string("hospital ") + HOSPITAL_VERSION);
     Shared s;
+    cli.add_flag("--verbose", s.verbose,
+                 "Every log line, the simulated services' included, and what SDL says as it starts");
     cli.add_option("--assets", s.assets_root, "Folder holding the game's scenes and assets");
     cli.add_option(
         "--data-dir", s.data_dir,
@@ -100,7 +149,8 @@ int main(int argc, char** argv) {
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 
-    auto* play = cli.add_subcommand("play", "Play in a window (headless autoplay when there is no display)");
+    auto* play = cli.add_subcommand(
+        "play", "Play in a window (no display: --scene/--seconds play headless, else every level's playthrough)");
     std::string scene;
     double seconds = 0;
     play->add_option("--scene", scene, "First scene (default the first of the build list)");
@@ -135,13 +185,19 @@ int main(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
         if (!cli.remaining().empty()) throw CLI::ExtrasError(cli.remaining());
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return cli.exit(e);
     } catch (const CLI::ParseError& e) {
         std::vector<std::string> extra = cli.remaining();
-        if (cli.get_subcommands().empty() && !extra.empty() && extra.front().rfind("-", 0) != 0) {
-            std::cerr << "unknown verb \"" << extra.front() << "\" (play, autoplay, scenario, check)\n";
-            return 106;
-        }
-        return cli.exit(e);
+        if (cli.get_subcommands().empty() && !extra.empty() && extra.front().rfind("-", 0) != 0)
+            return usage_error("unknown verb \"" + extra.front() + "\" (play, autoplay, scenario, check)");
+        std::string what = e.what();
+        if (what == "A subcommand is required") what = "say what to do: play, autoplay, scenario or check";
+        return usage_error(what);
     }
 
     engine::Log::set_echo(false);
@@ -158,6 +214,9 @@ int main(int argc, char** argv) {
     if (scenario->parsed()) return run_scenario(s, file);
     if (autoplay->parsed()) return run_autoplay(s, level, all, dir);
     if (play->parsed()) {
+        std::string problem;
+        std::string first = start_scene(s, scene, problem);
+        if (first.empty()) return usage_error(problem);
         app::PlayOptions o;
         o.assets_root = s.assets_root;
         o.data_dir = s.data_dir.empty() ? app::default_data_dir() : s.data_dir;
@@ -168,9 +227,12 @@ int main(int argc, char** argv) {
         o.speed = s.speed;
         o.seconds = seconds;
         o.shots_dir = s.shots;
+        o.verbose = s.verbose;
         warn_about_settings(o.settings_path);
         auto outcome = app::play(o);
         if (outcome != app::PlayOutcome::NoDisplay) return outcome == app::PlayOutcome::Closed ? 0 : 1;
+        // Asked for a scene or a time: play just that, as the window would have.
+        if (!scene.empty() || seconds > 0) return play_headless(s, first, seconds > 0 ? seconds : 60);
         std::cerr << "playing every level headless instead"
                   << (s.shots.empty() ? "" : "; screenshots go to " + s.shots) << "\n";
         return run_autoplay(s, "", true, "");

@@ -7,6 +7,7 @@ namespace engine {
 
 namespace {
 bool g_echo = false;
+LogLevel g_echo_level = LogLevel::Info;
 int g_next_id = 1;
 }  // namespace
 
@@ -17,7 +18,7 @@ std::vector<Log::Registered>& Log::sinks() {
 
 void Log::write(LogLevel level, std::string_view text) {
     LogEntry entry{level, std::string(text)};
-    if (g_echo) std::fprintf(stderr, "[%s] %s\n", to_string(level), entry.text.c_str());
+    if (g_echo && level >= g_echo_level) std::fprintf(stderr, "[%s] %s\n", to_string(level), entry.text.c_str());
     // Copy: a sink may add or remove sinks while we deliver.
     auto list = sinks();
     for (auto& r : list)
@@ -41,6 +42,9 @@ void Log::set_echo(bool on) {
 }
 bool Log::echo() {
     return g_echo;
+}
+void Log::set_echo_level(LogLevel lowest) {
+    g_echo_level = lowest;
 }
 
 const char* to_string(LogLevel level) {

@@ -26,6 +26,8 @@ class Log {
     // Echo to stderr (the app turns this on; tests keep it quiet unless asked).
     static void set_echo(bool on);
     static bool echo();
+    // The least level echoed (Info: every line).
+    static void set_echo_level(LogLevel lowest);
 
   private:
     struct Registered {

@@ -14,4 +14,10 @@ env -u HOSPITAL_ASSETS "$program" check | tee "$scratch/check.txt"
 grep -qx "assets: $scratch/moved/share/hospital" "$scratch/check.txt" ||
   { echo "the installed game does not read its own data" >&2; exit 1; }
 env -u HOSPITAL_ASSETS "$program" autoplay heart/Level1 --data-dir "$scratch/data"
+# The desktop's menu finds the game by its entry and icon.
+desktop=$scratch/moved/share/applications/hospital.desktop
+[ -f "$desktop" ] && [ -f "$scratch/moved/share/icons/hicolor/scalable/apps/hospital.svg" ] ||
+  { echo "the menu entry or the icon is not installed" >&2; exit 1; }
+grep -qx "Exec=hospital play" "$desktop" && grep -qx "Icon=hospital" "$desktop" ||
+  { echo "$desktop does not start the game with its icon" >&2; exit 1; }
 echo "installed game: check and one playthrough passed"

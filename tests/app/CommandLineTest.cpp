@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -85,9 +86,14 @@ TEST_F(CommandLine, BadArgumentsAndFilesFailNamingWhatIsWrong) {
         const char* what;
         std::string args;
         const char* says;
+        int status = 1;  // 2: a usage error, as other Linux programs give it
     };
     const Case cases[] = {
-        {"an unknown verb", "fly", "unknown verb \"fly\""},
+        {"an unknown verb", "fly", "hospital: unknown verb \"fly\"", 2},
+        {"no verb", "", "say what to do: play, autoplay, scenario or check (see hospital --help)", 2},
+        {"an unknown option", "check --colour", "hospital: The following argument was not expected: --colour", 2},
+        {"a scene the game does not have", "play --scene Nope --seconds 1",
+         "the game has no scene \"Nope\": a scene is a file in a hospital's scenes/ folder", 2},
         {"an assets folder that does not exist", "--assets /nonexistent check",
          "/nonexistent: no such assets folder"},
         {"a scene folder for check", "check --scenes " + shell_word(app_test::fixture_scenes() + "/broken"),
@@ -104,15 +110,40 @@ TEST_F(CommandLine, BadArgumentsAndFilesFailNamingWhatIsWrong) {
          "keys.json: line 2: store entry \"TotalCoins\" must be a number or a text"},
         {"a folder as the scenario", "scenario " + shell_word(dir_.string()),
          "cannot be read: it is a folder"},
-        {"negative seconds", "play --seconds -5", "must be 0 or more seconds"},
+        {"negative seconds", "play --seconds -5", "must be 0 or more seconds", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Ran run = hospital(c.args);
-        EXPECT_NE(run.status, 0) << run.output;
-        EXPECT_NE(run.status, 124) << "it stops by itself";
+        EXPECT_EQ(run.status, c.status) << run.output;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
     }
+}
+
+// What a Linux program answers: its version, and without a display the scene and time asked for, played
+// headless, quietly (the simulated services' narration only with --verbose).
+TEST_F(CommandLine, VersionAndAHeadlessPlayOfOneSceneForItsSeconds) {
+    struct NoDisplay {
+        std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+        NoDisplay() { ::unsetenv("DISPLAY"); }
+        ~NoDisplay() {
+            if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
+        }
+    } headless;
+    Ran run = hospital("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output.rfind("hospital ", 0), 0u) << run.output;
+
+    run = hospital("play --scene MainMenu --seconds 3");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("playing \"MainMenu\" headless for 3 s"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("played 3"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Dentist"), std::string::npos) << "one scene, not every level";
+    EXPECT_EQ(run.output.find("Tavrisk:"), std::string::npos) << run.output;
+
+    run = hospital("--verbose play --scene mainmenu --seconds 1");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("playing \"MainMenu\""), std::string::npos) << "names are found in any case";
 }
 
 TEST_F(CommandLine, AHeadlessRunReportsWhatItCouldNotOpenAndGoesOn) {
