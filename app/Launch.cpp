@@ -68,7 +68,7 @@ void add_scene_files(engine::Assets& assets, const std::string& dir) {
     for (auto& e : fs::directory_iterator(dir, ec)) {
         if (!e.is_regular_file() || e.path().extension() != ".json") continue;
         if (auto text = engine::read_text_file(e.path().string()))
-            assets.add_scene_text(e.path().stem().string(), std::move(*text));
+            assets.add_scene_text(e.path().stem().string(), std::move(*text), e.path().string());
     }
 }
 

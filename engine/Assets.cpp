@@ -101,12 +101,18 @@ Assets::Assets(std::string root, const std::vector<std::string>& folders) : root
 }
 
 std::optional<std::string> Assets::scene_path(std::string_view name) const {
+    if (scene_texts_.count(key(name))) {
+        auto file = scene_text_files_.find(key(name));
+        if (file == scene_text_files_.end()) return std::nullopt;
+        return file->second;
+    }
     auto it = scenes_.find(key(name));
     if (it == scenes_.end()) return std::nullopt;
     return it->second;
 }
 
 std::optional<std::string> Assets::prefab_path(std::string_view name) const {
+    if (prefab_texts_.count(key(name))) return std::nullopt;
     auto it = prefabs_.find(key(name));
     if (it == prefabs_.end()) return std::nullopt;
     return it->second;
@@ -133,7 +139,7 @@ std::optional<std::string> Assets::scene_at(int index) const {
 std::vector<std::string> Assets::scene_names() const {
     std::vector<std::string> out;
     for (auto& [k, path] : scenes_)
-        out.push_back(fs::path(path).stem().string());
+        if (!scene_texts_.count(k)) out.push_back(fs::path(path).stem().string());
     for (auto& [k, text] : scene_texts_)
         out.push_back(display_names_.count(k) ? display_names_.at(k) : k);
     return out;
@@ -146,9 +152,14 @@ std::vector<std::string> Assets::prefab_names() const {
     return out;
 }
 
-void Assets::add_scene_text(std::string name, std::string json) {
-    display_names_[key(name)] = name;
-    scene_texts_[key(name)] = std::move(json);
+void Assets::add_scene_text(std::string name, std::string json, std::string file) {
+    std::string k = key(name);
+    display_names_[k] = name;
+    scene_texts_[k] = std::move(json);
+    if (file.empty())
+        scene_text_files_.erase(k);
+    else
+        scene_text_files_[k] = std::move(file);
 }
 
 void Assets::add_prefab_text(std::string name, std::string json) {

@@ -17,7 +17,8 @@ class Assets {
     Assets(std::string root, const std::vector<std::string>& folders);
 
     const std::string& root() const { return root_; }
-    // File of a scene by name, letter case ignored.
+    // The file a scene is read from, by name, letter case ignored: a text added in memory replaces the
+    // indexed file, and has a file only when it was given one.
     std::optional<std::string> scene_path(std::string_view name) const;
     std::optional<std::string> prefab_path(std::string_view name) const;
     // Scene names in build order (the build list).
@@ -31,8 +32,9 @@ class Assets {
     // Problems found while indexing (a bad build list, a duplicate name).
     const std::vector<std::string>& problems() const { return problems_; }
 
-    // A scene or prefab known only in memory (fixtures).
-    void add_scene_text(std::string name, std::string json);
+    // A scene or prefab known only in memory (fixtures), or read from `file` outside the index; it replaces
+    // an indexed one of the same name.
+    void add_scene_text(std::string name, std::string json, std::string file = {});
     void add_prefab_text(std::string name, std::string json);
     std::optional<std::string> scene_text(std::string_view name) const;
     std::optional<std::string> prefab_text(std::string_view name) const;
@@ -48,6 +50,7 @@ class Assets {
     std::map<std::string, std::string> scenes_;   // lower-case name -> file
     std::map<std::string, std::string> prefabs_;  // lower-case name -> file
     std::map<std::string, std::string> scene_texts_;
+    std::map<std::string, std::string> scene_text_files_;
     std::map<std::string, std::string> prefab_texts_;
     std::map<std::string, std::string> display_names_;
     std::vector<std::string> build_;

@@ -1,5 +1,6 @@
 #include "engine/Reflection.h"
 
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <unordered_map>
@@ -114,6 +115,13 @@ Component* component_by_name(GameObject* target, const std::string& type_name) {
 
 Object* object_of(GameObject* target) {
     return target;
+}
+
+std::string number_text(double v) {
+    if (v == std::trunc(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
 }
 
 void bad_argument(Component& c, const std::string& method, const Arg& a) {

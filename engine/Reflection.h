@@ -169,6 +169,8 @@ std::optional<P> arg_as(const Arg& a) {
 }
 
 void bad_argument(Component& c, const std::string& method, const Arg& a);
+// A bound of a field's range as scene data writes it: 13, 2.5.
+std::string number_text(double v);
 
 // ---- builder
 
@@ -187,6 +189,7 @@ class Registry::Builder {
 
     template <class F>
     Builder& field(std::string name, F T::*member) {
+        last_kind_ = kind_of<F>();
         FieldInfo f = named(std::move(name));
         f.set = [member](Component& c, const Json& j, FieldContext& ctx) {
             FieldCodec<F>::read(j, static_cast<T&>(c).*member, ctx);
@@ -206,6 +209,7 @@ class Registry::Builder {
     // copied on its own (another field carries the same value).
     Builder& field(std::string name, void (*read)(T&, const Json&, FieldContext&),
                    void (*copy)(T&, const T&)) {
+        last_kind_ = Kind::Other;
         FieldInfo f = named(std::move(name));
         f.set = [read](Component& c, const Json& j, FieldContext& ctx) { read(static_cast<T&>(c), j, ctx); };
         if (copy)
@@ -215,6 +219,36 @@ class Registry::Builder {
         f.remap = [](Component&, const RemapFn&) {};
         info_.fields.push_back(std::move(f));
         return *this;
+    }
+
+    // The values the last field's number may take, both ends included; scene data beyond them is reported
+    // as a wrong type is, so a file cannot hand a level a number it cannot go on with.
+    template <class V>
+    Builder& range(V lo, V hi) {
+        static_assert(std::is_arithmetic_v<V> && !std::is_same_v<V, bool>);
+        bool whole = last_kind_ == Kind::WholeNumber;
+        if (!whole && !last_is(Kind::Number, "range")) return *this;
+        std::string problem = std::string(whole ? "expected a whole number" : "expected a number") +
+                              " within " + number_text(static_cast<double>(lo)) + " to " +
+                              number_text(static_cast<double>(hi));
+        return with_rule(
+            [lo = static_cast<double>(lo), hi = static_cast<double>(hi), problem](const Json& j) {
+                return j.is_number() && !(j.get<double>() >= lo && j.get<double>() <= hi) ? problem
+                                                                                          : std::string();
+            });
+    }
+    // The last field's text or list may not be empty: a tag to look for, a list the level steps through.
+    Builder& non_empty() {
+        if (last_kind_ == Kind::Text)
+            return with_rule([](const Json& j) {
+                return j.is_string() && j.get_ref<const std::string&>().empty()
+                           ? "expected a text that is not empty"
+                           : std::string();
+            });
+        if (!last_is(Kind::List, "non_empty")) return *this;
+        return with_rule([](const Json& j) {
+            return j.is_array() && j.empty() ? "expected a list that is not empty" : std::string();
+        });
     }
 
     template <class R>
@@ -257,6 +291,43 @@ class Registry::Builder {
     const ClassInfo& info() const { return info_; }
 
   private:
+    enum class Kind { WholeNumber, Number, Text, List, Other };
+    template <class F>
+    struct is_vector : std::false_type {};
+    template <class E>
+    struct is_vector<std::vector<E>> : std::true_type {};
+    template <class F>
+    static constexpr Kind kind_of() {
+        if constexpr (std::is_integral_v<F> && !std::is_same_v<F, bool>)
+            return Kind::WholeNumber;
+        else if constexpr (std::is_floating_point_v<F>)
+            return Kind::Number;
+        else if constexpr (std::is_same_v<F, std::string>)
+            return Kind::Text;
+        else if constexpr (is_vector<F>::value)
+            return Kind::List;
+        else
+            return Kind::Other;
+    }
+
+    bool last_is(Kind kind, const char* rule) {
+        if (!info_.fields.empty() && last_kind_ == kind) return true;
+        log_error(info_.name + ": " + rule + " does not suit " +
+                  (info_.fields.empty() ? std::string("a class without fields")
+                                        : "field " + info_.fields.back().name));
+        return false;
+    }
+    // A value breaking the rule is reported and not read.
+    Builder& with_rule(std::function<std::string(const Json&)> rule) {
+        FieldInfo& f = info_.fields.back();
+        f.set = [read = std::move(f.set), rule = std::move(rule)](Component& c, const Json& j,
+                                                                  FieldContext& ctx) {
+            if (std::string problem = rule(j); !problem.empty()) return ctx.error(problem);
+            read(c, j, ctx);
+        };
+        return *this;
+    }
+
     FieldInfo named(std::string name) {
         // Scene files spend these two keys on the component itself.
         if (name == "type" || name == "enabled")
@@ -267,6 +338,7 @@ class Registry::Builder {
     }
 
     ClassInfo& info_;
+    Kind last_kind_ = Kind::Other;
 };
 
 template <class T>

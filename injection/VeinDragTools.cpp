@@ -160,6 +160,7 @@ void RubTool::register_type() {
         .base<ClassicTool>()
         .field("medicine", &T::medicine)
         .field("gamplayNum", &T::gamplayNum)
+        .range(2, 4)
         .field("_switchNextScene", &T::_switchNextScene)
         .sequence("MoveBack", &T::RubMoveBack)
         .sequence("nextScene", &T::nextScene);

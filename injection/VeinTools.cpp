@@ -128,7 +128,9 @@ void TapOnHandScript::register_type() {
         .field("Tap7Times", &T::Tap7Times)
         .field("cottonTool", &T::cottonTool)
         .field("cottonHint", &T::cottonHint)
+        // The vein scene (2) or the medicine scene (4).
         .field("gamplayNum", &T::gamplayNum)
+        .range(2, 4)
         .method("TapOnHandEnable", &T::TapOnHandEnable)
         .method("TapOnHandEnableReverse", &T::TapOnHandEnableReverse)
         .method("TapHandFunction", &T::TapHandFunction)

@@ -36,7 +36,9 @@ void CamFocus2D::register_type() {
         .add<CamFocus2D>("GeneralHospital_Module.CamFocus2D")
         .field("cam", &CamFocus2D::cam)
         .field("camPosition", &CamFocus2D::camPosition)
+        // Beyond the reference camera's 5 the view shows what lies off the screen.
         .field("camOrthoSize", &CamFocus2D::camOrthoSize)
+        .range(1, 5)
         .field("speed", &CamFocus2D::speed)
         .method("ResetCam", &CamFocus2D::ResetCam);
 }

@@ -86,7 +86,10 @@ void LegTool::register_type() {
     engine::Registry::instance()
         .add<LegTool>("FootSurgery_Module.LegTool")
         .field("tagtoCheck", &LegTool::tagtoCheck)
+        .non_empty()
+        // A leg has room for a few targets of a kind (four in the shipped levels); 0 ends at the first.
         .field("numberOfDirtsToRemove", &LegTool::numberOfDirtsToRemove)
+        .range(0, 10)
         .field("GO_gameplayManager", &LegTool::GO_gameplayManager);
 }
 

@@ -93,7 +93,9 @@ engine::Sequence ManagerLegsSwipe::ChangeLeg(bool leftToRight, float t) {
 void ManagerLegsSwipe::register_type() {
     engine::Registry::instance()
         .add<ManagerLegsSwipe>("FootSurgery_Module.ManagerLegsSwipe")
+        // The next of the foot module's twelve levels, 13 after the last.
         .field("level", &ManagerLegsSwipe::level)
+        .range(2, 13)
         .field("leftLeg", &ManagerLegsSwipe::leftLeg)
         .field("rightLeg", &ManagerLegsSwipe::rightLeg)
         .field("leftLegTools", &ManagerLegsSwipe::leftLegTools)
@@ -158,7 +160,9 @@ void GamePlayManager::register_type() {
     engine::Registry::instance()
         .add<GamePlayManager>("FootSurgery_Module.GamePlayManager")
         .field("characters", &GamePlayManager::characters)
+        // One of the four patients, whose voice lines follow 0 and 1 female, 2 and 3 male.
         .field("ch_no", &GamePlayManager::ch_no)
+        .range(0, 3)
         .method("CharacterIsHappy", &GamePlayManager::CharacterIsHappy)
         .method("CharacterIsNormal", &GamePlayManager::CharacterIsNormal)
         .method("CharacterIsInPain", &GamePlayManager::CharacterIsInPain)

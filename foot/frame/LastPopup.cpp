@@ -51,6 +51,7 @@ void LastPopup::register_type() {
     engine::Registry::instance()
         .add<LastPopup>("FootSurgery_Module.LastPopup")
         .field("level", &LastPopup::level)
+        .range(1, 12)
         .field("FinishPop", &LastPopup::FinishPop)
         .method("LastPopUpScaleUp", &LastPopup::LastPopUpScaleUp)
         .method("OkClicked", &LastPopup::OkClicked)

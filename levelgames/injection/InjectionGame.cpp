@@ -118,6 +118,7 @@ void Tool::register_type() {
         .field("_Mechanism", &Tool::_Mechanism)
         .field("_CameraFocus", &Tool::_CameraFocus)
         .field("MyFocusSize", &Tool::MyFocusSize)
+        .range(1, 5)
         .field("_Hint", &Tool::_Hint)
         .field("Cliped", &Tool::Cliped)
         .field("ClipPostion", &Tool::ClipPostion)

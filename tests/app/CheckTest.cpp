@@ -4,10 +4,15 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "app/Check.h"
 #include "app/Launch.h"
+#include "engine/Assets.h"
+#include "engine/JsonText.h"
+#include "game_registry.h"
 #include "tests/app/FixtureTypes.h"
+#include "tests/engine/TempAssets.h"
 
 namespace {
 
@@ -52,6 +57,42 @@ TEST(Check, ReportsBrokenPlaythroughsAndScenesTheyNameThatDoNotExist) {
               std::string::npos)
         << text;
     std::filesystem::remove_all(dir);
+}
+
+int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// A folder given to check beside the game's scenes: a copy of a shipped scene that replaces it and a scene of
+// its own, each with a broken field. Each is reported once, under the file that was read.
+TEST(Check, NamesTheFileItReadOnceForAReplacingSceneAndForANewOne) {
+    game::register_all();
+    const std::string root = engine::Assets::default_root();
+    const std::string shipped = root + "/legclinic/scenes/1-GermsGameplay.json";
+    std::string why;
+    auto text = engine::read_text_file(shipped);
+    ASSERT_TRUE(text);
+    auto scene = engine::parse_json(*text, why);
+    ASSERT_TRUE(scene) << why;
+    for (auto& object : (*scene)["objects"])
+        if (object.value("name", "") == "EventSystem") object["tag"] = 5;
+    testing_support::TempAssets dir;
+    dir.write("1-GermsGameplay.json", scene->dump(1));
+    dir.write("Fx.json", R"({"objects": [{"name": "Nurse", "layer": "front"}]})");
+
+    std::ostringstream out;
+    int problems = app::check_all(root, {dir.root()}, out);
+    std::string report = out.str();
+    EXPECT_EQ(problems, 2) << report;
+    EXPECT_EQ(occurrences(report, dir.root() + "/1-GermsGameplay.json: EventSystem: tag: expected a text\n"),
+              1)
+        << report;
+    EXPECT_EQ(occurrences(report, dir.root() + "/Fx.json: Nurse: layer: expected a whole number\n"), 1)
+        << report;
+    EXPECT_EQ(occurrences(report, shipped), 0) << report;
 }
 
 }  // namespace

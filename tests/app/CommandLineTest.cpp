@@ -99,7 +99,7 @@ TEST_F(CommandLine, BadArgumentsAndFilesFailNamingWhatIsWrong) {
         {"a scene folder for check", "check --scenes " + shell_word(app_test::fixture_scenes() + "/broken"),
          "NoSuchComponent"},
         {"a scene file check once died on", "check --scenes " + shell_word((dir_ / "odd").string()),
-         "Odd: A/GameObject: prefab: expected a prefab name"},
+         "/odd/Odd.json: A/GameObject: prefab: expected a prefab name"},
         {"a scene folder that does not exist", "check --scenes /nonexistent",
          "/nonexistent: no such scene folder"},
         {"a build list with no scene", "--assets " + shell_word((dir_ / "empty").string()) + " check",

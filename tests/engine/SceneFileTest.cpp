@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/Assets.h"
 #include "engine/SceneLoader.h"
 #include "engine/testing/Sim.h"
 #include "tests/engine/Probe.h"
@@ -238,6 +241,86 @@ TEST_F(SceneFiles, EveryFailedLoadIsReportedToTheListenersStillRegistered) {
     EXPECT_EQ(heard.size(), 3u);
     EXPECT_EQ(sim.trace().find("scene_load_failed", "Nowhere").size(), 2u)
         << "tests and scenarios see it too";
+}
+
+// A type whose registration says what its scene values may be.
+struct Ruled : engine::Component {
+    int level = 1;
+    float size = 5;
+    std::string tag = "Spot";
+    std::vector<int> steps{1};
+    static void register_type() {
+        engine::Registry::instance()
+            .add<Ruled>("Test.Ruled")
+            .field("level", &Ruled::level)
+            .range(1, 6)
+            .field("size", &Ruled::size)
+            .range(0.5f, 5.0f)
+            .field("tag", &Ruled::tag)
+            .non_empty()
+            .field("steps", &Ruled::steps)
+            .non_empty();
+    }
+};
+
+TEST_F(SceneFiles, AFieldsRangeAndNonEmptyRuleAreReportedAsAWrongTypeIs) {
+    Ruled::register_type();
+    struct Case {
+        const char* field;
+        engine::Json value;
+        const char* problem;  // "" when the file loads
+    };
+    const Case cases[] = {
+        {"level", 1, ""},
+        {"level", 6, ""},
+        {"level", 0, "expected a whole number within 1 to 6"},
+        {"level", 999999, "expected a whole number within 1 to 6"},
+        {"level", -2147483648LL, "expected a whole number within 1 to 6"},
+        {"level", "3", "expected a whole number"},
+        {"size", 0.5, ""},
+        {"size", 5.01, "expected a number within 0.5 to 5"},
+        {"size", 999999, "expected a number within 0.5 to 5"},
+        {"tag", "", "expected a text that is not empty"},
+        {"tag", 3, "expected a text"},
+        {"steps", engine::Json::array(), "expected a list that is not empty"},
+        {"steps", engine::Json::array({0}), ""},
+    };
+    auto assets = std::make_shared<engine::Assets>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.value.dump());
+        engine::Json component = {{"type", "Test.Ruled"}, {c.field, c.value}};
+        engine::Json scene = {{"objects", {{{"name", "A"}, {"components", {component}}}}}};
+        auto errors = engine::SceneLoader::check_scene(scene.dump(), "Ruled.json", assets);
+        if (*c.problem)
+            EXPECT_EQ(errors, std::vector<std::string>{std::string("Ruled.json: A: Test.Ruled.") + c.field +
+                                                       ": " + c.problem});
+        else
+            EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+    // The loader stops as for any broken field: the running scene stays.
+    ASSERT_TRUE(sim.load_json(R"({"objects": [{"name": "Still"}]})"));
+    sim.assets().add_scene_text(
+        "Bad", R"({"objects": [{"name": "A", "components": [{"type": "Test.Ruled", "level": 7}]}]})");
+    sim.engine().load_scene("Bad");
+    sim.frames(1);
+    EXPECT_NE(sim.find("Still"), nullptr);
+    EXPECT_TRUE(sim.logged("Bad: A: Test.Ruled.level: expected a whole number within 1 to 6",
+                           engine::LogLevel::Error));
+}
+
+TEST_F(SceneFiles, ARuleThatDoesNotSuitItsFieldIsARegistrationFault) {
+    struct Misruled : engine::Component {
+        std::string tag;
+        int count = 0;
+    };
+    engine::Registry::instance()
+        .add<Misruled>("Test.Misruled")
+        .field("tag", &Misruled::tag)
+        .range(1, 2)
+        .field("count", &Misruled::count)
+        .non_empty();
+    EXPECT_TRUE(sim.logged("Test.Misruled: range does not suit field tag", engine::LogLevel::Error));
+    EXPECT_TRUE(sim.logged("Test.Misruled: non_empty does not suit field count", engine::LogLevel::Error));
 }
 
 }  // namespace

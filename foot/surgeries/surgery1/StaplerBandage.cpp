@@ -63,6 +63,7 @@ void StaplerScript::register_type() {
         .field("tray", &StaplerScript::tray)
         .field("cutClose", &StaplerScript::cutClose)
         .field("stitches", &StaplerScript::stitches)
+        .non_empty()
         .field("emptyColliders", &StaplerScript::emptyColliders)
         .field<ToolRef>("moveableStapler", &StaplerScript::handPicture)
         .field<ToolRef>("bandage", &StaplerScript::nextTool)

@@ -685,6 +685,7 @@ void G3StaplerScript::register_type() {
         .field("cut", &G3StaplerScript::cut)
         .field("count", &G3StaplerScript::count)
         .field("stitches", &G3StaplerScript::stitches)
+        .non_empty()
         .field("stitchSprite", &G3StaplerScript::stitchSprite)
         .field("levelCompletePopup", &G3StaplerScript::levelCompletePopup)
         .sequence("StaplerAnimation", &G3StaplerScript::StaplerAnimation)
