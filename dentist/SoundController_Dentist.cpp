@@ -4,33 +4,16 @@
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
 #include "engine/input/Input.h"
-#include "kit/KeepBank.h"
 #include "kit/MyConstants.h"
-#include "kit/MyUtils.h"
 
 namespace {
 
 bool effects_on() {
-    return MyUtils::GetBool(MyConstants::SFX_KEY_SOUND);
+    return kit::SoundSwitch{MyConstants::SFX_KEY_SOUND}.on();
 }
 
-void play(const engine::Ref<engine::AudioSource>& source) {
-    if (source) source->play();
-}
-
-void stop(const engine::Ref<engine::AudioSource>& source) {
-    if (source) source->stop();
-}
-
-void play_if(bool gate, const engine::Ref<engine::AudioSource>& source) {
-    if (gate) play(source);
-}
-
-void play_or_stop(bool on, const engine::Ref<engine::AudioSource>& source) {
-    if (on)
-        play(source);
-    else
-        stop(source);
+bool music_on() {
+    return kit::SoundSwitch{MyConstants::KEY_SOUND}.on();
 }
 
 }  // namespace
@@ -119,25 +102,25 @@ void SoundController_Dentist::PlayInjectionSound() {
 }
 
 void SoundController_Dentist::PlayBgMusic() {
-    if (MyUtils::GetBool(MyConstants::KEY_SOUND)) play(_bgMusic);
+    play_if(music_on(), _bgMusic);
 }
 
 void SoundController_Dentist::DisableBgMusic() {
     stop(_bgMusic);
-    MyUtils::SetBool(MyConstants::KEY_SOUND, false);
+    kit::SoundSwitch{MyConstants::KEY_SOUND}.set(false);
 }
 
 void SoundController_Dentist::EnableBgMusic() {
-    MyUtils::SetBool(MyConstants::KEY_SOUND, true);
+    kit::SoundSwitch{MyConstants::KEY_SOUND}.set(true);
     PlayBgMusic();
 }
 
 void SoundController_Dentist::DisableSFXsound() {
-    MyUtils::SetBool(MyConstants::SFX_KEY_SOUND, false);
+    kit::SoundSwitch{MyConstants::SFX_KEY_SOUND}.set(false);
 }
 
 void SoundController_Dentist::EnableSFXsound() {
-    MyUtils::SetBool(MyConstants::SFX_KEY_SOUND, true);
+    kit::SoundSwitch{MyConstants::SFX_KEY_SOUND}.set(true);
 }
 
 void SoundController_Dentist::register_type() {
@@ -208,5 +191,9 @@ void SoundController_Dentist::register_type() {
     DENTIST_M(DisableSFXsound)
     DENTIST_M(EnableSFXsound)
 #undef DENTIST_M
+    kit::SoundBank::add_variant({"SoundController_Dentist",
+                                 [] { return _instance.get(); },
+                                 {"MainScreen", "ModeSelection", "EyeSelection"},
+                                 {}});
     engine::RunStatics::add("SoundController_Dentist", [] { _instance.reset(); });
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
+#include "kit/SoundBank.h"
 
 // Every source of the bank, one per sound; the clips, volumes and loops are scene data.
 // clang-format off
@@ -20,7 +20,7 @@
 // The dentist hospital's sound bank. The first bank that wakes serves the whole run; a later copy goes, and
 // switches the kept one back on first if the hub had switched it off. Effects follow "SfxKeySound", the
 // music "keysound"; the ungated sounds play whatever the keys say. A source the scene left unset is skipped.
-class SoundController_Dentist : public engine::Behaviour {
+class SoundController_Dentist : public kit::SoundBank {
   public:
     inline static engine::Ref<SoundController_Dentist> _instance;
 

@@ -4,11 +4,14 @@
 #include "eye/CheckupTools.h"
 #include "eye/CleaningLevel.h"
 #include "eye/CleaningTools.h"
+#include "eye/Constants_Eye.h"
 #include "eye/DiagnosisLevel.h"
 #include "eye/EyeLevelManager.h"
 #include "eye/FaceAnimations.h"
 #include "eye/Fade_Eye.h"
 #include "eye/LensLevel.h"
+#include "eye/MyConstants_Eye.h"
+#include "eye/MyUtils_Eye.h"
 #include "eye/PatientPickers.h"
 #include "eye/SelectionScreen_Eye.h"
 #include "eye/SettingButtonsScript_Eye.h"
@@ -16,6 +19,7 @@
 #include "eye/StandaloneMenus.h"
 #include "eye/VisionLevel.h"
 #include "eye/WireJoining.h"
+#include "kit/HospitalEntry.h"
 
 namespace game {
 
@@ -36,6 +40,16 @@ void register_frame_of_the_hospital() {
     eye::MainMenu::register_type();
     eye::MainmenuManager::register_type();
     eye::LoadingScreen::register_type();
+    // The hub's path: the bank back on, the first patient, the level's number.
+    kit::add_hospital({.area = "eye",
+                       .openLevel =
+                           [](const kit::PathLevel& opened) {
+                               if (SoundController_Eye::instance)
+                                   SoundController_Eye::instance->game_object().set_active(true);
+                               MyUtils_Eye::SetInt(MyConstants_Eye::SELECTED_CHARACTER, 1);
+                               Constants_Eye::GP_NO = opened.level + 1;
+                           },
+                       .currentLevel = [] { return Constants_Eye::GP_NO; }});
 }
 
 void register_checkup() {

@@ -1,6 +1,5 @@
 #include "eye/SelectionScreen_Eye.h"
 
-#include "dentist/SoundController_Dentist.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -19,10 +18,10 @@
 void SelectionScreen_Eye::Start() {
     CheckLevelLock();
     _sc = engine::find_object_of_type<Injection_Module::SoundController>();
-    _scd = SoundController_Dentist::_instance;
     _Sce = SoundController_Eye::instance;
     if (_sc) _sc->game_object().set_active(false);
-    if (_scd) _scd->game_object().set_active(false);
+    // The other hospitals' banks that list this screen (the dentist's).
+    kit::SoundBank::switch_off_in("EyeSelection");
     if (_Sce) {
         _Sce->game_object().set_active(true);
         _Sce->STOP_GamePlayMusicSound();

@@ -7,7 +7,6 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
-class SoundController_Dentist;
 class SoundController_Eye;
 namespace Injection_Module {
 class SoundController;
@@ -24,7 +23,6 @@ class SelectionScreen_Eye : public engine::Behaviour {
     int level = 0;
     engine::Ref<engine::GameObject> loading;
     engine::Ref<Injection_Module::SoundController> _sc;
-    engine::Ref<SoundController_Dentist> _scd;
     engine::Ref<SoundController_Eye> _Sce;
 
     // The jump to a next level waits for the screen's next opening.

@@ -6,28 +6,13 @@
 #include "engine/input/Input.h"
 #include "eye/Constants_Eye.h"
 #include "eye/MyConstants_Eye.h"
-#include "eye/MyUtils_Eye.h"
-#include "kit/KeepBank.h"
-
-namespace {
-
-// A bank whose scene names no source for a sound stays quiet for it.
-void play_if(bool gate, const engine::Ref<engine::AudioSource>& source) {
-    if (gate && source) source->play();
-}
-
-void stop(const engine::Ref<engine::AudioSource>& source) {
-    if (source) source->stop();
-}
-
-}  // namespace
 
 bool SoundController_Eye::music_on() {
-    return MyUtils_Eye::GetBool(MyConstants_Eye::KEY_SOUND);
+    return kit::SoundSwitch{MyConstants_Eye::KEY_SOUND}.on();
 }
 
 bool SoundController_Eye::effects_on() {
-    return MyUtils_Eye::GetBool(MyConstants_Eye::SFX_KEY_SOUND);
+    return kit::SoundSwitch{MyConstants_Eye::SFX_KEY_SOUND}.on();
 }
 
 void SoundController_Eye::Awake() {
@@ -113,18 +98,18 @@ void SoundController_Eye::PLAY_OuchMaleSound() {
 }
 
 void SoundController_Eye::DisableSFXsound() {
-    MyUtils_Eye::SetBool(MyConstants_Eye::SFX_KEY_SOUND, false);
+    kit::SoundSwitch{MyConstants_Eye::SFX_KEY_SOUND}.set(false);
 }
 void SoundController_Eye::EnableSFXsound() {
-    MyUtils_Eye::SetBool(MyConstants_Eye::SFX_KEY_SOUND, true);
+    kit::SoundSwitch{MyConstants_Eye::SFX_KEY_SOUND}.set(true);
 }
 void SoundController_Eye::DisableBgMusic() {
     stop(_gameplayMusicSound);
     stop(_splashBackgroundMusicSound);
-    MyUtils_Eye::SetBool(MyConstants_Eye::KEY_SOUND, false);
+    kit::SoundSwitch{MyConstants_Eye::KEY_SOUND}.set(false);
 }
 void SoundController_Eye::EnableBgMusic() {
-    MyUtils_Eye::SetBool(MyConstants_Eye::KEY_SOUND, true);
+    kit::SoundSwitch{MyConstants_Eye::KEY_SOUND}.set(true);
     PLAY_GamePlayMusicSound();
 }
 
@@ -180,6 +165,10 @@ void SoundController_Eye::register_type() {
         .method("EnableSFXsound", &S::EnableSFXsound)
         .method("DisableBgMusic", &S::DisableBgMusic)
         .method("EnableBgMusic", &S::EnableBgMusic);
+    kit::SoundBank::add_variant({"SoundController_Eye",
+                                 [] { return instance.get(); },
+                                 {"MainScreen", "ModeSelection", "LevelPath"},
+                                 {}});
     engine::RunStatics::add("SoundController_Eye", [] { instance.reset(); });
     engine::RunStatics::add("Constants_Eye", [] { Constants_Eye::GP_NO = 1; });
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
+#include "kit/SoundBank.h"
 
 // The eye hospital's sound bank: the first bank created is kept for the run, later copies remove themselves.
 // Music plays only with "keysound" on, effects only with "SfxKeySound" on; stopping always stops.
-class SoundController_Eye : public engine::Behaviour {
+class SoundController_Eye : public kit::SoundBank {
   public:
     inline static engine::Ref<SoundController_Eye> instance;
 

@@ -3,7 +3,6 @@
 #include "engine/Reflection.h"
 #include "foot/FootSurgeryEyeBlinkCanvas.h"
 #include "foot/FootSurgeryPlayITween.h"
-#include "foot/SoundControllerScript.h"
 #include "foot/SoundController_Foot.h"
 #include "foot/frame/FootTool.h"
 #include "foot/frame/ItemsDrag.h"
@@ -34,7 +33,6 @@ void register_foot() {
         .add<FootSurgery_Module::EyeBlinkCanvas>("FootSurgery_Module.EyeBlinkCanvas")
         .base<kit::EyeBlinker>();
     FootSurgery_Module::SoundController_Foot::register_type();
-    FootSurgery_Module::SoundControllerScript::register_type();
 
     // The foot hospital's frame: selection screen, surgery scene parts, popup, tool bases.
     FootSurgery_Module::SelectionScript::register_type();

@@ -1,11 +1,9 @@
 #include "foot/SoundController_Foot.h"
 
 #include "engine/Log.h"
-#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
-#include "heart/SoundController.h"
 
 namespace FootSurgery_Module {
 
@@ -16,18 +14,17 @@ SoundController_Foot* SoundController_Foot::live() {
 void SoundController_Foot::Start() {
     audioSource = get_component<engine::AudioSource>();
     _soundController_FootBrenik = this;
-    if (engine::Prefs::current().get_int("Sound") == 1)
-        audioSourceForBgMusic->pause();
+    if (kit::SoundSwitch{"Sound", true}.on())
+        play(audioSourceForBgMusic);
     else
-        audioSourceForBgMusic->play();
+        pause(audioSourceForBgMusic);
     // The heart family's bank is silenced while the foot module runs; its own next copy switches it on.
-    if (SoundController::_sc) {
-        SoundController_heart = SoundController::_sc;
-        SoundController_heart->game_object().set_active(false);
-    }
+    auto off = kit::SoundBank::switch_off_in("FootModule");
+    if (!off.empty()) SoundController_heart = off.front();
 }
 
 void SoundController_Foot::one_shot(size_t index) {
+    if (!audioSource) return;
     if (index >= sounds.size()) {
         engine::log_warning(game_object().name() + ": no clip " + std::to_string(index) + " in sounds");
         return;
@@ -44,6 +41,7 @@ void SoundController_Foot::continuous(size_t index) {
 }
 
 void SoundController_Foot::continuous(const engine::AudioClip& clip) {
+    if (!audioSourceForContinousSounds) return;
     audioSourceForContinousSounds->set_clip(clip);
     audioSourceForContinousSounds->play();
 }
@@ -67,7 +65,7 @@ void SoundController_Foot::InjectionSuckSound() {
 }
 void SoundController_Foot::ShowerSound() {
     // Looping stays on until the next reaction sound: whatever continuous sound comes between loops too.
-    audioSourceForContinousSounds->set_loop(true);
+    if (audioSourceForContinousSounds) audioSourceForContinousSounds->set_loop(true);
     continuous(4);
 }
 void SoundController_Foot::RubbingSound() {
@@ -135,11 +133,12 @@ void SoundController_Foot::TapAndNailOutSound() {
 }
 
 void SoundController_Foot::FinishParticlesSound(std::string Emoation) {
-    audioSourceForContinousSounds->set_loop(false);
+    if (audioSourceForContinousSounds) audioSourceForContinousSounds->set_loop(false);
     random_from(Emoation == _sadString && Emoation != _happyString ? _sadSound : _happySound);
 }
 
 void SoundController_Foot::PauseSound() {
+    if (!audioSourceForContinousSounds) return;
     audioSourceForContinousSounds->pause();
     audioSourceForContinousSounds->set_clip({});
 }
@@ -181,6 +180,10 @@ void SoundController_Foot::register_type() {
         .method("TapAndNailOutSound", &SoundController_Foot::TapAndNailOutSound)
         .method("FinishParticlesSound", &SoundController_Foot::FinishParticlesSound)
         .method("PauseSound", &SoundController_Foot::PauseSound);
+    kit::SoundBank::add_variant({"FootSurgery_Module.SoundController_Foot",
+                                 [] { return _soundController_FootBrenik.get(); },
+                                 {"ModeSelection"},
+                                 {}});
     engine::RunStatics::add("FootSurgery_Module.SoundController_Foot",
                             [] { _soundController_FootBrenik.reset(); });
 }

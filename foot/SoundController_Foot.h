@@ -3,19 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-
-class SoundController;
+#include "kit/SoundBank.h"
 
 namespace FootSurgery_Module {
 
 // The foot hospital's sound bank. Every foot scene holds its own; the last one that started is the
 // registered one. Effects always play; the music follows the key "Sound", where 1 means off. One-shot effects
 // overlap on the bank's own source; the continuous source holds one sound at a time, the last caller's.
-class SoundController_Foot : public engine::Behaviour {
+class SoundController_Foot : public kit::SoundBank {
   public:
     inline static engine::Ref<SoundController_Foot> _soundController_FootBrenik;
 
@@ -27,8 +25,8 @@ class SoundController_Foot : public engine::Behaviour {
     std::vector<engine::AudioClip> _sadSound;
     std::string _happyString = "Happy";
     std::string _sadString = "Sad";
-    // The heart bank this bank silenced.
-    engine::Ref<SoundController> SoundController_heart;
+    // The bank this bank silenced (the heart family's: its module may not run under this one).
+    engine::Ref<kit::SoundBank> SoundController_heart;
 
     // The registered bank while it exists, else null: a caller without a bank skips its sound.
     static SoundController_Foot* live();

@@ -14,6 +14,7 @@
 #include "frame/MainMenuScript.h"
 #include "frame/MainScreen.h"
 #include "frame/ModeSelection.h"
+#include "frame/NotificationCostumer.h"
 #include "frame/Pause.h"
 #include "frame/PauseBtn.h"
 #include "frame/PausePopup.h"
@@ -33,6 +34,7 @@ void register_frame() {
     Injection_Module::SoundController::register_type();
     Injection_Module::MainMenuScript::register_type();
     ModeSelection::register_type();
+    NotificationCostumer::register_type();
     MainScreen::register_type();
     LogoAnimation::register_type();
     ButterFly::register_type();

@@ -13,16 +13,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "eye/Constants_Eye.h"
-#include "eye/MyConstants_Eye.h"
-#include "eye/MyUtils_Eye.h"
-#include "eye/SoundController_Eye.h"
 #include "frame/Exit_HeartInjection.h"
 #include "frame/VaccinationCenterAssigner.h"
-#include "general/SelectionManager.h"
-#include "general/SoundController.h"
-#include "mother/frame/SoundControlPanel.h"
-#include "mother/frame/selectionManager.h"
+#include "kit/HospitalEntry.h"
+#include "kit/SoundBank.h"
 #include "platform/Services.h"
 #include "services/DateChecker.h"
 #include "services/Tavrisk.h"
@@ -37,19 +31,15 @@ engine::Prefs& prefs() {
     return engine::Prefs::current();
 }
 
-// Once a general scene has run, its music object is the run's kept one: that is what the hub silences.
-engine::Ref<engine::GameObject> generalMusic(const engine::Ref<engine::GameObject>& hubOwn) {
-    return GeneralHospital_Module::DontDestroy::live_object(hubOwn.get());
-}
-
 }  // namespace
 
 void Gameplay_Selection::Start() {
     Tavrisk::Instance()->ShowBanner("Gameplay", platform::AdSize::banner(), platform::AdPosition::Top,
                                     platform::BannerAnchor::TopCenter, false, true);
-    motherBank()->set_active(false);
-    if (engine::GameObject* bank = eyeBank()) bank->set_active(false);
-    generalMusic(SoundController_Genral)->set_active(false);
+    kit::SoundBank::switch_off_in("LevelPath");
+    // The hub's own bank objects, where no hospital's bank was kept before them.
+    for (const auto& own : {SoundController_Mother, SoundController_Eye, SoundController_Genral})
+        if (own) own->set_active(false);
     if (next)
         openNextLevel(_currentGamePlayNo);
     else
@@ -59,19 +49,40 @@ void Gameplay_Selection::Start() {
 }
 
 void Gameplay_Selection::openNextLevel(int n) {
-    if (n <= 8) {
-        MotherLevelSelected(n);
-    } else if (n <= 13) {
-        engine::log_info("_currentGamePlayNo : " + std::to_string(n));
-        if (auto name = sceneAt(_levelNames, n - 8, "_levelNames")) PlayClick(*name);
-    } else if (n <= 22) {
-        EyeHospitalSelected(n - 14);
-    } else if (n <= 27) {
-        FootHyperSelected(n - 22);
-    } else {
-        FootHyperSelected(engine::Random::range(6, 10));
-        log_event("PlayedAll", "Level " + std::to_string(n));
+    for (const PathStep& step : path) {
+        if (n > step.to) continue;
+        if (step.logNumber) engine::log_info("_currentGamePlayNo : " + std::to_string(n));
+        bool drawn = step.randomTo > step.randomFrom;
+        open(step, drawn ? engine::Random::range(step.randomFrom, step.randomTo) : n - step.from, false);
+        if (!step.event.empty()) log_event(step.event, "Level " + std::to_string(n));
+        return;
     }
+    engine::log_error("Gameplay_Selection: the path has no step " + std::to_string(n));
+}
+
+const std::vector<std::string>* Gameplay_Selection::list(const std::string& name) const {
+    if (name == "_SceaneNames") return &_SceaneNames;
+    if (name == "_levelNames") return &_levelNames;
+    if (name == "level_Name") return &level_Name;
+    return nullptr;
+}
+
+void Gameplay_Selection::open(const PathStep& step, int level, bool picked) {
+    kit::PathLevel opened{level, step.scene, list(step.scenes), picked};
+    const kit::HospitalEntry* entry = kit::hospital(step.area);
+    if (!entry) {
+        engine::log_error("Gameplay_Selection: no hospital \"" + step.area + "\" is registered");
+        return;
+    }
+    if (opened.scenes) opened.scene = sceneAt(*opened.scenes, level, step.scenes.c_str()).value_or("");
+    if (entry->openLevel) entry->openLevel(opened);
+    if (!opened.scene.empty()) start_sequence("LoadingAndAd", opened.scene);
+}
+
+void Gameplay_Selection::pick(const char* method, int level) {
+    for (const PathStep& step : path)
+        if (step.pick == method) return open(step, level, true);
+    engine::log_error(std::string("Gameplay_Selection: no path step is picked by ") + method);
 }
 
 std::optional<std::string> Gameplay_Selection::sceneAt(const std::vector<std::string>& names, int index,
@@ -100,24 +111,12 @@ void Gameplay_Selection::SetCurrentGameplayNo(int /*no*/) {
     engine::log_info("_currentGamePlayNo : " + std::to_string(_currentGamePlayNo));
 }
 
-engine::Ref<engine::GameObject> Gameplay_Selection::motherBank() const {
-    // The hub's own bank goes when a kept one exists; the run's kept bank is the one to switch.
-    return Mother_Module::SoundControlPanel::bank_object(SoundController_Mother.get());
-}
-
 void Gameplay_Selection::MotherLevelSelected(int levelNo) {
-    engine::Ref<engine::GameObject> bank = motherBank();
-    bank->set_active(true);
-    engine::Ref<Mother_Module::SoundControlPanel>(bank->get_component<Mother_Module::SoundControlPanel>())
-        ->playBGM();
-    // The module's level end opens its next button and the path's next mark by this number.
-    Mother_Module::selectionManager::startFromPath(levelNo);
-    if (auto name = sceneAt(_SceaneNames, levelNo, "_SceaneNames")) start_sequence("LoadingAndAd", *name);
+    pick("MotherLevelSelected", levelNo);
 }
 
 void Gameplay_Selection::GenralHospitalLevelSelected(int levelNo) {
-    generalMusic(SoundController_Genral)->set_active(true);
-    if (auto name = sceneAt(_levelNames, levelNo, "_levelNames")) PlayClick(*name);
+    pick("GenralHospitalLevelSelected", levelNo);
 }
 
 void Gameplay_Selection::PlayClick(std::string surgeryName) {
@@ -126,28 +125,21 @@ void Gameplay_Selection::PlayClick(std::string surgeryName) {
 }
 
 void Gameplay_Selection::ProvideMeLevelNo(const std::string& name) {
-    for (size_t i = 0; i < _levelNames.size(); ++i)
-        if (_levelNames[i] == name) GeneralHospital_Module::SelectionManager::_Levelno = static_cast<int>(i);
-}
-
-engine::GameObject* Gameplay_Selection::eyeBank() const {
-    // The hub's own copy removes itself once a bank is kept, so the bank is the kept one whenever there is
-    // one.
-    if (engine::Ref<::SoundController_Eye> live = ::SoundController_Eye::instance)
-        return &live->game_object();
-    return SoundController_Eye.get();
+    // A level named by its scene in `_levelNames`: the hospital of that list's step learns it.
+    for (const PathStep& step : path) {
+        if (step.scenes != "_levelNames") continue;
+        const kit::HospitalEntry* entry = kit::hospital(step.area);
+        if (entry && entry->openLevel) entry->openLevel({0, name, &_levelNames, false});
+        return;
+    }
 }
 
 void Gameplay_Selection::EyeHospitalSelected(int levelNo) {
-    if (engine::GameObject* bank = eyeBank()) bank->set_active(true);
-    MyUtils_Eye::SetInt(MyConstants_Eye::SELECTED_CHARACTER, 1);
-    Constants_Eye::GP_NO = levelNo + 1;
-    if (auto name = sceneAt(level_Name, levelNo, "level_Name")) start_sequence("LoadingAndAd", *name);
+    pick("EyeHospitalSelected", levelNo);
 }
 
 void Gameplay_Selection::FootHyperSelected(int levelNo) {
-    prefs().set_int("CurrentLevelIndex_Hyper", levelNo);
-    start_sequence("LoadingAndAd", std::string("Gameplay_Hyper"));
+    pick("FootHyperSelected", levelNo);
 }
 
 void Gameplay_Selection::PlayInjection() {
@@ -252,6 +244,37 @@ void Gameplay_Selection::ShowMediaPicker() {
     });
 }
 
+void engine::FieldCodec<PathStep>::read(const Json& j, PathStep& out, FieldContext& ctx) {
+    if (!j.is_object()) return ctx.error("expected a path step (an object)");
+    for (auto& [key, value] : j.items()) {
+        if (key == "area") {
+            FieldCodec<std::string>::read(value, out.area, ctx);
+        } else if (key == "from") {
+            FieldCodec<int>::read(value, out.from, ctx);
+        } else if (key == "to") {
+            FieldCodec<int>::read(value, out.to, ctx);
+        } else if (key == "scenes") {
+            FieldCodec<std::string>::read(value, out.scenes, ctx);
+        } else if (key == "scene") {
+            FieldCodec<std::string>::read(value, out.scene, ctx);
+        } else if (key == "random") {
+            if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() ||
+                !value[1].is_number_integer() || value[1].get<int>() <= value[0].get<int>())
+                return ctx.error("random: expected [first, end] with end above first");
+            out.randomFrom = value[0].get<int>();
+            out.randomTo = value[1].get<int>();
+        } else if (key == "logNumber") {
+            FieldCodec<bool>::read(value, out.logNumber, ctx);
+        } else if (key == "event") {
+            FieldCodec<std::string>::read(value, out.event, ctx);
+        } else if (key == "pick") {
+            FieldCodec<std::string>::read(value, out.pick, ctx);
+        } else {
+            return ctx.error("a path step has no field \"" + key + "\"");
+        }
+    }
+}
+
 void Gameplay_Selection::register_type() {
     engine::Registry::instance()
         .add<Gameplay_Selection>("Gameplay_Selection")
@@ -263,6 +286,7 @@ void Gameplay_Selection::register_type() {
         .field("_SceaneNames", &Gameplay_Selection::_SceaneNames)
         .field("_levelNames", &Gameplay_Selection::_levelNames)
         .field("level_Name", &Gameplay_Selection::level_Name)
+        .field("path", &Gameplay_Selection::path)
         .field("SelectYourAvatar", &Gameplay_Selection::SelectYourAvatar)
         .field("Avatars", &Gameplay_Selection::Avatars)
         .field("_Vca", &Gameplay_Selection::_Vca)

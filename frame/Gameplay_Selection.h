@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,13 +8,46 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Reflection.h"
 #include "engine/Sequence.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 
 class VaccinationCenterAssigner;
 
+// One row of the hub's level path: the path numbers up to `to` (every number, without it) open level
+// (number - `from`) of the hospital `area`, or a level drawn from `random` (first, end). The level's scene is
+// `scene`, or that entry of the component's list named `scenes`. `pick` is the registered method that opens
+// the row's levels when the player taps them; `logNumber` logs the path number first; `event` reports the
+// path number to analytics once the level opens.
+struct PathStep {
+    std::string area;
+    int from = 0;
+    int to = std::numeric_limits<int>::max();
+    std::string scenes;
+    std::string scene;
+    int randomFrom = 0;
+    int randomTo = 0;
+    bool logNumber = false;
+    std::string event;
+    std::string pick;
+};
+
+namespace engine {
+
+// Scene data: {"area": "mother", "from": 0, "to": 8, "scenes": "_SceaneNames", "pick":
+// "MotherLevelSelected"}; the last row may give "random": [6, 10] in place of "to".
+template <>
+struct FieldCodec<PathStep> {
+    static void read(const Json& j, PathStep& out, FieldContext& ctx);
+    static void remap(PathStep&, const RemapFn&) {}
+};
+
+}  // namespace engine
+
 // The hub's numbered level path across the mother, general, eye and foot-care levels, with the avatar choice.
+// Which number opens which hospital's level is the table `path`; the hospital itself sets what its level
+// needs (kit::HospitalEntry).
 class Gameplay_Selection : public engine::Behaviour {
   public:
     // Index 0 = level 1. First child: the number label; second child: the avatar marker.
@@ -29,6 +63,7 @@ class Gameplay_Selection : public engine::Behaviour {
     std::vector<std::string> _SceaneNames;
     std::vector<std::string> _levelNames;
     std::vector<std::string> level_Name;
+    std::vector<PathStep> path;
     engine::Sprite Avatar_Sprite;
     engine::Ref<engine::GameObject> SelectYourAvatar;
     std::vector<engine::Sprite> Avatars;
@@ -61,9 +96,10 @@ class Gameplay_Selection : public engine::Behaviour {
     int lastUnlockedLevel = 0;
 
     void openNextLevel(int n);
-    engine::Ref<engine::GameObject> motherBank() const;
-    // The eye hospital's live sound bank, else the hub's own bank object.
-    engine::GameObject* eyeBank() const;
+    // The row's level `level`: its hospital's entry prepares it, then its scene loads.
+    void open(const PathStep& step, int level, bool picked);
+    void pick(const char* method, int level);
+    const std::vector<std::string>* list(const std::string& name) const;
     void putAvatarOnMarker();
     // The preset avatar stored under "Avatar"; the first one when the stored index lies outside the list.
     engine::Sprite presetAvatar() const;

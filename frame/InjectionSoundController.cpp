@@ -3,169 +3,156 @@
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "engine/input/Input.h"
-#include "kit/InjectionMyConstants.h"
-#include "kit/InjectionMyUtils.h"
+#include "kit/MyConstants.h"
 
 namespace Injection_Module {
 
 bool SoundController::soundOn() {
-    return MyUtils::GetBool(MyConstants::KEY_SOUND);
-}
-
-void SoundController::play(const engine::Ref<engine::AudioSource>& source) {
-    if (soundOn()) source->play();
-}
-
-void SoundController::playOrStop(const engine::Ref<engine::AudioSource>& source, bool play) {
-    if (!soundOn()) return;
-    if (play)
-        source->play();
-    else
-        source->stop();
+    return kit::SoundSwitch{::MyConstants::KEY_SOUND}.on();
 }
 
 void SoundController::PlayBgMusic() {
-    play(_bgMusic);
+    play_if(soundOn(), _bgMusic);
 }
 void SoundController::PlayButtonTapSound() {
-    play(_BtnButtonTap);
+    play_if(soundOn(), _BtnButtonTap);
 }
 void SoundController::PlayBacteriaAlert() {
-    play(_BacteriaAlert);
+    play_if(soundOn(), _BacteriaAlert);
 }
 void SoundController::NextButton() {
-    play(_NextBTN);
+    play_if(soundOn(), _NextBTN);
 }
 void SoundController::PlayHandTap() {
-    play(_handTap);
+    play_if(soundOn(), _handTap);
 }
 void SoundController::PlayPopUp() {
-    play(_PopUp);
+    play_if(soundOn(), _PopUp);
 }
 void SoundController::PlayBook() {
-    play(_Book);
+    play_if(soundOn(), _Book);
 }
 void SoundController::PlayInjDrop() {
-    play(_InjDrop);
+    play_if(soundOn(), _InjDrop);
 }
 void SoundController::PlayGlassPlate() {
-    play(_GlassPlate);
+    play_if(soundOn(), _GlassPlate);
 }
 void SoundController::PlayTestTubeAttached() {
-    play(_TesttubeAttached);
+    play_if(soundOn(), _TesttubeAttached);
 }
 void SoundController::beltPlaceSound() {
-    play(_beltPlace);
+    play_if(soundOn(), _beltPlace);
 }
 void SoundController::bloodBottleSound() {
-    play(_bloodBottle);
+    play_if(soundOn(), _bloodBottle);
 }
 void SoundController::PlayBeltFix() {
-    play(_BeltFix);
+    play_if(soundOn(), _BeltFix);
 }
 void SoundController::bloodPressureSound() {
-    play(_bloodPressure);
+    play_if(soundOn(), _bloodPressure);
 }
 void SoundController::checkTemperatureSound() {
-    play(_checkTemperature);
+    play_if(soundOn(), _checkTemperature);
 }
 void SoundController::PlayTakingTablet() {
-    play(_MedEating);
+    play_if(soundOn(), _MedEating);
 }
 void SoundController::PlayDropperSound() {
-    play(_DropperSound);
+    play_if(soundOn(), _DropperSound);
 }
 void SoundController::congratulationSound() {
-    play(_congratulation);
+    play_if(soundOn(), _congratulation);
 }
 void SoundController::cottunRubSound() {
-    play(_cottonRub);
+    play_if(soundOn(), _cottonRub);
 }
 void SoundController::PlayThermometerSlide() {
-    play(_ThermometerSlide);
+    play_if(soundOn(), _ThermometerSlide);
 }
 void SoundController::manPainSound() {
-    play(_manPain);
+    play_if(soundOn(), _manPain);
 }
 void SoundController::oxygenSound() {
-    play(_oxygenMask);
+    play_if(soundOn(), _oxygenMask);
 }
 void SoundController::killingGermSound() {
-    play(_killingGerm);
+    play_if(soundOn(), _killingGerm);
 }
 void SoundController::PlayTestTubeinBag() {
-    play(_TesttubeBag);
+    play_if(soundOn(), _TesttubeBag);
 }
 void SoundController::PlayAntiBacterial() {
-    play(_dropper);
+    play_if(soundOn(), _dropper);
 }
 void SoundController::AlarmSound() {
-    play(_alarmSound);
+    play_if(soundOn(), _alarmSound);
 }
 void SoundController::DoneEffectSound() {
-    play(_doneEffectSound);
+    play_if(soundOn(), _doneEffectSound);
 }
 void SoundController::PlayInjFill() {
-    play(_InjFill);
+    play_if(soundOn(), _InjFill);
 }
 void SoundController::PlayBPMeterPop() {
-    play(_BPMeterPop);
+    play_if(soundOn(), _BPMeterPop);
 }
 void SoundController::PlayTempAlert() {
-    play(_TempAlert);
+    play_if(soundOn(), _TempAlert);
 }
 
 void SoundController::ScopeMovement(bool play) {
     if (!soundOn()) return;
     if (play)
-        _ScopeMove->play();
+        kit::SoundBank::play(_ScopeMove);
     else
-        _ScopeMove->pause();
+        pause(_ScopeMove);
 }
 
 void SoundController::PlayBubbleSound(bool play) {
-    playOrStop(bubble, play);
+    switch_if(soundOn(), bubble, play);
 }
 void SoundController::heartBeatSound(bool play) {
-    playOrStop(_heartBeat, play);
+    switch_if(soundOn(), _heartBeat, play);
 }
 void SoundController::LaserSound(bool play) {
-    playOrStop(_laserSound, play);
+    switch_if(soundOn(), _laserSound, play);
 }
 void SoundController::BPMeterDown(bool play) {
-    playOrStop(_BPMeterDown, play);
+    switch_if(soundOn(), _BPMeterDown, play);
 }
 void SoundController::LoadingBarFilling(bool play) {
-    playOrStop(_LoadingBarFilling, play);
+    switch_if(soundOn(), _LoadingBarFilling, play);
 }
 void SoundController::TemperatureIncrease(bool play) {
-    playOrStop(_TempIncrease, play);
+    switch_if(soundOn(), _TempIncrease, play);
 }
 
 void SoundController::injectionBottleSound() {
-    if (soundOn() && !_injectionBottle->is_playing()) _injectionBottle->play();
+    if (soundOn() && _injectionBottle && !_injectionBottle->is_playing()) play(_injectionBottle);
 }
 
 void SoundController::StopBgMusic() {
-    _bgMusic->stop();
+    stop(_bgMusic);
 }
 
 void SoundController::DisableBgMusic() {
-    _bgMusic->stop();
-    MyUtils::SetBool(MyConstants::KEY_SOUND, false);
+    stop(_bgMusic);
+    kit::SoundSwitch{::MyConstants::KEY_SOUND}.set(false);
 }
 
 void SoundController::EnableBgMusic() {
-    MyUtils::SetBool(MyConstants::KEY_SOUND, true);
+    kit::SoundSwitch{::MyConstants::KEY_SOUND}.set(true);
     PlayBgMusic();
 }
 
 void SoundController::DisableSFXsound() {
-    MyUtils::SetBool(MyConstants::SFX_KEY_SOUND, false);
+    kit::SoundSwitch{::MyConstants::SFX_KEY_SOUND}.set(false);
 }
 
 void SoundController::EnableSFXsound() {
-    MyUtils::SetBool(MyConstants::SFX_KEY_SOUND, true);
+    kit::SoundSwitch{::MyConstants::SFX_KEY_SOUND}.set(true);
 }
 
 void SoundController::Awake() {

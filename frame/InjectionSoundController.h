@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
+#include "kit/SoundBank.h"
 
 namespace Injection_Module {
 
 // The app music object: the music of the main menu and the hub, and every sound of the injection hospital.
 // Every call is gated by the music key "keysound", effects and stops included.
-class SoundController : public engine::Behaviour {
+class SoundController : public kit::SoundBank {
   public:
     // The newest object; each new one takes over.
     inline static engine::Ref<SoundController> _instance;
@@ -106,8 +106,6 @@ class SoundController : public engine::Behaviour {
 
   private:
     static bool soundOn();
-    static void play(const engine::Ref<engine::AudioSource>& source);
-    static void playOrStop(const engine::Ref<engine::AudioSource>& source, bool play);
 };
 
 }  // namespace Injection_Module

@@ -2,15 +2,15 @@
 
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
-#include "kit/InjectionMyConstants.h"
-#include "kit/InjectionMyUtils.h"
+#include "kit/MyConstants.h"
+#include "kit/MyUtils.h"
 
 namespace Injection_Module {
 
 void SplashManager::Start() {
     start_sequence("loadScene");
-    MyUtils::SetBool(MyConstants::KEY_SOUND, true);
-    MyUtils::SetBool(MyConstants::SFX_KEY_SOUND, true);
+    ::MyUtils::SetBool(::MyConstants::KEY_SOUND, true);
+    ::MyUtils::SetBool(::MyConstants::SFX_KEY_SOUND, true);
 }
 
 engine::Sequence SplashManager::loadScene() {

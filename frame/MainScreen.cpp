@@ -1,31 +1,25 @@
 #include "frame/MainScreen.h"
 
-#include "dentist/SoundController_Dentist.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
-#include "eye/SoundController_Eye.h"
 #include "frame/Exit_HeartInjection.h"
 #include "frame/Fade.h"
 #include "frame/PlayButtonMovingIn.h"
 #include "frame/QuitBtn.h"
 #include "frame/TweenHop.h"
-#include "heart/SoundController.h"
 #include "platform/Services.h"
 #include "services/Tavrisk.h"
 
 void MainScreen::Start() {
-    _soundcontroller = SoundController::_sc;
-    _scd = engine::find_object_of_type<SoundController_Dentist>();
-    _sce = SoundController_Eye::instance;
+    _soundcontroller = kit::SoundBank::serving("MainScreen");
     if (_soundcontroller) _soundcontroller->game_object().set_active(true);
-    if (_scd) _scd->game_object().set_active(false);
-    if (_sce) _sce->game_object().set_active(false);
+    kit::SoundBank::switch_off_in("MainScreen");
     _playButtonMovingIn = playButton->get_component<PlayButtonMovingIn>();
     start_sequence("ButtonsAnimations");
-    if (_soundcontroller) _soundcontroller->PlayBgMusic();
+    if (_soundcontroller) _soundcontroller->call("PlayBgMusic");
     CallAd();
 }
 
@@ -52,7 +46,7 @@ engine::Sequence MainScreen::ButtonsMoveIn(engine::GameObject* button) {
 }
 
 void MainScreen::PlayClicked(engine::GameObject* button) {
-    if (_soundcontroller) _soundcontroller->PlayButtonTap();
+    if (_soundcontroller) _soundcontroller->call("PlayButtonTap");
     engine::Ref<engine::Button>(engine::Ref<engine::GameObject>(button)->get_component<engine::Button>())
         ->interactable = false;
     start_sequence("PlayClickedDelay");
@@ -85,7 +79,7 @@ engine::Sequence MainScreen::OpenLevel_En(std::string sceneName) {
 }
 
 void MainScreen::RateClicked(engine::GameObject* /*button*/) {
-    if (_soundcontroller) _soundcontroller->PlayButtonTapSound();
+    if (_soundcontroller) _soundcontroller->call("PlayButtonTapSound");
     start_sequence("RateClickedDelay");
 }
 
@@ -94,18 +88,18 @@ engine::Sequence MainScreen::RateClickedDelay() {
 }
 
 void MainScreen::MoreClicked(engine::GameObject* /*button*/) {
-    if (_soundcontroller) _soundcontroller->PlayButtonTapSound();
+    if (_soundcontroller) _soundcontroller->call("PlayButtonTapSound");
     start_sequence("MoreClickedDelay");
 }
 
 engine::Sequence MainScreen::MoreClickedDelay() {
     co_await engine::Wait{0.3f};
-    if (_soundcontroller) _soundcontroller->PlayButtonTapSound();
+    if (_soundcontroller) _soundcontroller->call("PlayButtonTapSound");
     platform::Services::current().open_url().open("");
 }
 
 void MainScreen::MusicClicked(engine::GameObject* /*button*/) {
-    if (_soundcontroller) _soundcontroller->StopBgMusic();
+    if (_soundcontroller) _soundcontroller->call("StopBgMusic");
 }
 
 void MainScreen::QuitClicked() {

@@ -6,11 +6,9 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "kit/Singleton.h"
+#include "kit/SoundBank.h"
 
 class PlayButtonMovingIn;
-class SoundController;
-class SoundController_Dentist;
-class SoundController_Eye;
 
 // The animated start screen: Play to the hub, buttons that hop into place, a quit popup. It plays the heart
 // hospital's sound bank.
@@ -22,9 +20,8 @@ class MainScreen : public Singleton<MainScreen> {
     engine::Ref<engine::GameObject> playButton;
     engine::Ref<engine::GameObject> QuitPopupGO;
     engine::Ref<engine::GameObject> loading_screen;
-    engine::Ref<SoundController> _soundcontroller;
-    engine::Ref<SoundController_Dentist> _scd;
-    engine::Ref<SoundController_Eye> _sce;
+    // The bank that serves this screen (the heart family's), run by its operations' names.
+    engine::Ref<kit::SoundBank> _soundcontroller;
     engine::Ref<PlayButtonMovingIn> _playButtonMovingIn;
 
     void PlayClicked(engine::GameObject* button);

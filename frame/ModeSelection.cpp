@@ -1,18 +1,15 @@
 #include "frame/ModeSelection.h"
 
-#include "dentist/SoundController_Dentist.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "eye/SoundController_Eye.h"
-#include "foot/SoundControllerScript.h"
-#include "foot/SoundController_Foot.h"
 #include "frame/Exit_HeartInjection.h"
+#include "kit/HospitalEntry.h"
 #include "kit/MyConstants.h"
-#include "levelgames/GameManager_BodyParts.h"
 #include "services/Tavrisk.h"
 #include "services/VideoUnavailablePresenter.h"
 
@@ -38,18 +35,11 @@ void ModeSelection::Start() {
     showBanner();
     CheckLocked();
     _sc = Injection_Module::SoundController::_instance;
-    _scd = engine::find_object_of_type<SoundController_Dentist>();
-    _sce = SoundController_Eye::instance;
-    _ScFoot = FootSurgery_Module::SoundController_Foot::_soundController_FootBrenik;
-    _SCscriptFoot = FootSurgery_Module::SoundControllerScript::SoundController_Foot;
     if (_sc) {
         _sc->game_object().set_active(true);
         _sc->PlayBgMusic();
     }
-    if (_scd) _scd->game_object().set_active(false);
-    if (_sce) _sce->game_object().set_active(false);
-    if (_ScFoot) _ScFoot->game_object().set_active(false);
-    if (_SCscriptFoot) _SCscriptFoot->game_object().set_active(false);
+    kit::SoundBank::switch_off_in("ModeSelection");
 }
 
 void ModeSelection::CheckLocked() {
@@ -59,10 +49,8 @@ void ModeSelection::CheckLocked() {
         int i = mode - 1;
         engine::Ref<engine::Image>(_mode.at(i)->get_component<engine::Image>())->set_enabled(true);
         _requirdCoinText.at(i)->set_active(true);
-        if (mode == 4) miniFootHyper->set_active(true);
-        if (mode == 5) Mini1->set_active(true);
-        if (mode == 6) Mini2->set_active(true);
-        if (mode == 7) Mini3->set_active(true);
+        for (const ModeRow& r : modes)
+            if (r.mode == mode && r.lockMark) r.lockMark->set_active(true);
     }
 }
 
@@ -87,6 +75,24 @@ bool ModeSelection::buy(int mode) {
     });
     CheckLocked();
     return true;
+}
+
+const ModeRow* ModeSelection::row(std::string_view sequence) const {
+    for (const ModeRow& r : modes)
+        if (r.sequence == sequence) return &r;
+    engine::log_error("ModeSelection: no mode opens by " + std::string(sequence));
+    return nullptr;
+}
+
+const ModeRow* ModeSelection::row(int mode) const {
+    for (const ModeRow& r : modes)
+        if (r.mode == mode) return &r;
+    engine::log_error("ModeSelection: no mode " + std::to_string(mode));
+    return nullptr;
+}
+
+void ModeSelection::OpenMode(int mode) {
+    if (buy(mode)) press(row(mode));
 }
 
 void ModeSelection::Mode_Heart() {
@@ -122,46 +128,39 @@ void ModeSelection::pressButton(const engine::Ref<engine::GameObject>& button) {
     btnGO->transform().set_local_scale(engine::Vector3::one());
 }
 
+void ModeSelection::press(const ModeRow* r) {
+    if (!r || r->sequence.empty()) return;
+    pressButton(r->button);
+    if (r->hideBanner)
+        if (engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance()) tavrisk->hideBanner();
+    start_sequence(r->sequence);
+    if (r->lockButton)
+        engine::Ref<engine::Button>(r->button->get_component<engine::Button>())->interactable = false;
+}
+
 void ModeSelection::Mode1ButtonMethod() {
-    pressButton(mode1Button);
-    start_sequence("PlayEMode1");
-    engine::Ref<engine::Button>(mode1Button->get_component<engine::Button>())->interactable = false;
+    press(row("PlayEMode1"));
 }
-
 void ModeSelection::Mode2ButtonMethod() {
-    pressButton(mode2Button);
-    if (engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance()) tavrisk->hideBanner();
-    start_sequence("PlayEMode2");
+    press(row("PlayEMode2"));
 }
-
 void ModeSelection::Mode3ButtonMethod() {
-    pressButton(mode3Button);
-    start_sequence("PlayEMode3");
+    press(row("PlayEMode3"));
 }
-
 void ModeSelection::Mode4ButtonMethod() {
-    pressButton(mode4Button);
-    start_sequence("PlayEMode4");
+    press(row("PlayEMode4"));
 }
-
 void ModeSelection::Mode5ButtonMethod() {
-    pressButton(mode5Button);
-    start_sequence("PlayEMode5");
+    press(row("PlayEMode5"));
 }
-
 void ModeSelection::ModeGenralButtonMethod() {
-    pressButton(modeGenralSurgeryButton);
-    start_sequence("PlayEMode_Genral");
+    press(row("PlayEMode_Genral"));
 }
-
 void ModeSelection::ModeFootSurgeryButtonMethod() {
-    pressButton(modeFootSurgeryButton);
-    start_sequence("PlayEMode_FootSurgery");
+    press(row("PlayEMode_FootSurgery"));
 }
-
 void ModeSelection::ModeInjectionButtonMethod() {
-    pressButton(modeInjectionSurgeryButton);
-    start_sequence("PlayEMode_Injection");
+    press(row("PlayEMode_Injection"));
 }
 
 void ModeSelection::MiniGame_ButtonMethod(std::string sceneName) {
@@ -169,8 +168,14 @@ void ModeSelection::MiniGame_ButtonMethod(std::string sceneName) {
 }
 
 void ModeSelection::VipCostumer() {
-    start_sequence("PlayEMode4");
-    GameManager_BodyParts::_fromnotification = true;
+    for (const ModeRow& r : modes) {
+        if (!r.vipCustomer) continue;
+        start_sequence(r.sequence);
+        if (const kit::HospitalEntry* entry = kit::hospital(r.area); entry && entry->forNotification)
+            entry->forNotification();
+        return;
+    }
+    engine::log_error("ModeSelection: no mode takes the special customer");
 }
 
 engine::Sequence ModeSelection::openScene(std::string sceneName) {
@@ -184,34 +189,47 @@ engine::Sequence ModeSelection::openScene(std::string sceneName) {
     engine::load_scene(sceneName);
 }
 
+engine::Sequence ModeSelection::openPanel() {
+    co_await engine::Wait{0.005f};
+    MiniGamesPanal->set_active(true);
+}
+
+engine::Sequence ModeSelection::nothing() {
+    co_return;
+}
+
+engine::Sequence ModeSelection::openRow(std::string_view sequence) {
+    const ModeRow* r = row(sequence);
+    if (!r) return nothing();
+    return r->panel ? openPanel() : openScene(r->scene);
+}
+
 engine::Sequence ModeSelection::PlayEMode1() {
-    return openScene("GPSelectionScreen");
+    return openRow("PlayEMode1");
 }
 engine::Sequence ModeSelection::PlayEMode2() {
-    return openScene("_SelectionScreen");
+    return openRow("PlayEMode2");
 }
 engine::Sequence ModeSelection::PlayEMode3() {
-    return openScene("SelectionScreen_Dentist");
+    return openRow("PlayEMode3");
 }
 engine::Sequence ModeSelection::PlayEMode4() {
-    return openScene("Gameplay_Hyper");
+    return openRow("PlayEMode4");
+}
+engine::Sequence ModeSelection::PlayEMode5() {
+    return openRow("PlayEMode5");
 }
 engine::Sequence ModeSelection::PlayEMode_Genral() {
-    return openScene("SelectionScene_GenralHospital");
+    return openRow("PlayEMode_Genral");
 }
 engine::Sequence ModeSelection::PlayEMode_FootSurgery() {
-    return openScene("SelectionScene_FootSurgery");
+    return openRow("PlayEMode_FootSurgery");
 }
 engine::Sequence ModeSelection::PlayEMode_Injection() {
-    return openScene("SelectionScreen_Mother");
+    return openRow("PlayEMode_Injection");
 }
 engine::Sequence ModeSelection::OpenMini(std::string sceneName) {
     return openScene(std::move(sceneName));
-}
-
-engine::Sequence ModeSelection::PlayEMode5() {
-    co_await engine::Wait{0.005f};
-    MiniGamesPanal->set_active(true);
 }
 
 void ModeSelection::ClosePanal() {
@@ -242,6 +260,40 @@ void ModeSelection::Give_VedioReward() {
     _donthaveCoins->set_active(false);
 }
 
+void engine::FieldCodec<ModeRow>::read(const Json& j, ModeRow& out, FieldContext& ctx) {
+    if (!j.is_object()) return ctx.error("expected a mode row (an object)");
+    for (auto& [key, value] : j.items()) {
+        if (key == "mode") {
+            FieldCodec<int>::read(value, out.mode, ctx);
+        } else if (key == "sequence") {
+            FieldCodec<std::string>::read(value, out.sequence, ctx);
+        } else if (key == "scene") {
+            FieldCodec<std::string>::read(value, out.scene, ctx);
+        } else if (key == "button") {
+            FieldCodec<Ref<GameObject>>::read(value, out.button, ctx);
+        } else if (key == "lockMark") {
+            FieldCodec<Ref<GameObject>>::read(value, out.lockMark, ctx);
+        } else if (key == "hideBanner") {
+            FieldCodec<bool>::read(value, out.hideBanner, ctx);
+        } else if (key == "lockButton") {
+            FieldCodec<bool>::read(value, out.lockButton, ctx);
+        } else if (key == "panel") {
+            FieldCodec<bool>::read(value, out.panel, ctx);
+        } else if (key == "area") {
+            FieldCodec<std::string>::read(value, out.area, ctx);
+        } else if (key == "vipCustomer") {
+            FieldCodec<bool>::read(value, out.vipCustomer, ctx);
+        } else {
+            return ctx.error("a mode row has no field \"" + key + "\"");
+        }
+    }
+}
+
+void engine::FieldCodec<ModeRow>::remap(ModeRow& row, const RemapFn& fn) {
+    FieldCodec<Ref<GameObject>>::remap(row.button, fn);
+    FieldCodec<Ref<GameObject>>::remap(row.lockMark, fn);
+}
+
 void ModeSelection::register_type() {
     engine::Registry::instance()
         .add<ModeSelection>("ModeSelection")
@@ -267,6 +319,7 @@ void ModeSelection::register_type() {
         .field("Mini2", &ModeSelection::Mini2)
         .field("Mini3", &ModeSelection::Mini3)
         .field("miniFootHyper", &ModeSelection::miniFootHyper)
+        .field("modes", &ModeSelection::modes)
         .method("Mode_Heart", &ModeSelection::Mode_Heart)
         .method("Mode_Eye", &ModeSelection::Mode_Eye)
         .method("Mode_Dentist", &ModeSelection::Mode_Dentist)
@@ -285,6 +338,7 @@ void ModeSelection::register_type() {
         .method("ModeFootSurgeryButtonMethod", &ModeSelection::ModeFootSurgeryButtonMethod)
         .method("ModeInjectionButtonMethod", &ModeSelection::ModeInjectionButtonMethod)
         .method("MiniGame_ButtonMethod", &ModeSelection::MiniGame_ButtonMethod)
+        .method("OpenMode", &ModeSelection::OpenMode)
         .method("VipCostumer", &ModeSelection::VipCostumer)
         .method("ClosePanal", &ModeSelection::ClosePanal)
         .method("GoToMM", &ModeSelection::GoToMM)

@@ -1,24 +1,49 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Reflection.h"
 #include "engine/Sequence.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "frame/InjectionSoundController.h"
 
-class SoundController_Dentist;
-class SoundController_Eye;
-namespace FootSurgery_Module {
-class SoundController_Foot;
-class SoundControllerScript;
-}  // namespace FootSurgery_Module
+// One row of the hub's modes: `mode` is the number its price and lock pictures go by (0: never locked);
+// `sequence` the registered sequence that opens it (its `scene`, or the mini-games panel with `panel`), after
+// its `button` is pressed; `hideBanner` hides the banner first, `lockButton` makes the button take no second
+// tap; `lockMark` is shown while the mode is locked. `area` names the hospital whose entry hears of a
+// notification's special customer, on the row that `vipCustomer` marks.
+struct ModeRow {
+    int mode = 0;
+    std::string sequence;
+    std::string scene;
+    engine::Ref<engine::GameObject> button;
+    engine::Ref<engine::GameObject> lockMark;
+    bool hideBanner = false;
+    bool lockButton = false;
+    bool panel = false;
+    std::string area;
+    bool vipCustomer = false;
+};
 
-// The hub: nine coin-locked modes, the coin counter and the rewarded-video coins.
+namespace engine {
+
+// Scene data: {"mode": 2, "sequence": "PlayEMode2", "scene": "_SelectionScreen", "button": {"ref": ...},
+// ...}.
+template <>
+struct FieldCodec<ModeRow> {
+    static void read(const Json& j, ModeRow& out, FieldContext& ctx);
+    static void remap(ModeRow& row, const RemapFn& fn);
+};
+
+}  // namespace engine
+
+// The hub: nine coin-locked modes (the table `modes`), the coin counter and the rewarded-video coins.
 class ModeSelection : public engine::Behaviour {
   public:
     engine::Ref<engine::GameObject> mode1Button;
@@ -45,11 +70,8 @@ class ModeSelection : public engine::Behaviour {
     engine::Ref<engine::GameObject> Mini2;
     engine::Ref<engine::GameObject> Mini3;
     engine::Ref<engine::GameObject> miniFootHyper;
+    std::vector<ModeRow> modes;
     engine::Ref<Injection_Module::SoundController> _sc;
-    engine::Ref<SoundController_Dentist> _scd;
-    engine::Ref<SoundController_Eye> _sce;
-    engine::Ref<FootSurgery_Module::SoundController_Foot> _ScFoot;
-    engine::Ref<FootSurgery_Module::SoundControllerScript> _SCscriptFoot;
 
     void Mode_Heart();
     void Mode_Eye();
@@ -70,6 +92,8 @@ class ModeSelection : public engine::Behaviour {
     void ModeFootSurgeryButtonMethod();
     void ModeInjectionButtonMethod();
     void MiniGame_ButtonMethod(std::string sceneName);
+    // A mode of the table by its number: bought if it must be, then opened.
+    void OpenMode(int mode);
     void VipCostumer();
 
     void ClosePanal();
@@ -98,6 +122,13 @@ class ModeSelection : public engine::Behaviour {
     // The purchase of mode n; true when the mode is open (bought now or before).
     bool buy(int mode);
     void pressButton(const engine::Ref<engine::GameObject>& button);
+    // The row that `sequence` opens, or of mode `mode`; null, with an error in the log, when there is none.
+    const ModeRow* row(std::string_view sequence) const;
+    const ModeRow* row(int mode) const;
+    void press(const ModeRow* row);
+    engine::Sequence openRow(std::string_view sequence);
+    engine::Sequence openPanel();
+    static engine::Sequence nothing();
     engine::Sequence openScene(std::string sceneName);
     static void showBanner();
 };

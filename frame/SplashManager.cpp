@@ -3,9 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
+#include "kit/HospitalEntry.h"
 #include "kit/MyConstants.h"
 #include "kit/MyUtils.h"
-#include "mother/frame/SplashManager.h"
 
 void SplashManager::Start() {
     if (!MyUtils::GetBool(MyConstants::KEY_IS_APP_LAUNCHED_FIRST_TIME)) {
@@ -14,8 +14,9 @@ void SplashManager::Start() {
         MyUtils::SetBool(MyConstants::KEY_IS_APP_LAUNCHED_FIRST_TIME, true);
     }
     MyUtils::SetBool(MyConstants::CHAR_1_UNLOCK, true);
-    // The mother module reads its switches and first level from keys of its own.
-    Mother_Module::SplashManager::writeFirstLaunchKeys();
+    // Hospitals that read switches and first levels from keys of their own (the mother module).
+    for (const kit::HospitalEntry& hospital : kit::hospitals())
+        if (hospital.atLaunch) hospital.atLaunch();
     start_sequence("ChangeScene");
 }
 

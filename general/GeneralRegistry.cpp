@@ -22,6 +22,7 @@
 #include "general/StartScreens.h"
 #include "general/Step.h"
 #include "general/ToolDrag.h"
+#include "kit/HospitalEntry.h"
 
 namespace game {
 
@@ -37,6 +38,16 @@ void register_general() {
     HeadSurgeryGameManager::register_type();
     SoundController::register_type();
     DontDestroy::register_type();
+    // The hub's path: a level picked there brings the music back; the level's number is its scene's last
+    // entry.
+    kit::add_hospital({.area = "general", .openLevel = [](const kit::PathLevel& opened) {
+                           if (opened.picked && DontDestroy::instance)
+                               DontDestroy::instance->game_object().set_active(true);
+                           if (!opened.scenes) return;
+                           for (size_t i = 0; i < opened.scenes->size(); ++i)
+                               if ((*opened.scenes)[i] == opened.scene)
+                                   SelectionManager::_Levelno = static_cast<int>(i);
+                       }});
     UIController::register_type();
     ToolDrag::register_type();
     ItemsDrag::register_type();

@@ -7,12 +7,10 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
-#include "eye/Constants_Eye.h"
-#include "eye/MyConstants_Eye.h"
-#include "eye/MyUtils_Eye.h"
 #include "frame/Exit_HeartInjection.h"
 #include "frame/Gameplay_Selection.h"
 #include "general/GeneralAds.h"
+#include "kit/HospitalEntry.h"
 #include "kit/MyUtils.h"
 #include "platform/Services.h"
 
@@ -146,8 +144,11 @@ engine::Sequence FinishPopup::Load__SelectionScreen() {
 }
 
 void FinishPopup::UnlockLevel() {
-    if (Constants_Eye::GP_NO == 2 && !MyUtils_Eye::GetBool(MyConstants_Eye::LEVEL_3_UNLOCK))
-        MyUtils_Eye::SetBool(MyConstants_Eye::LEVEL_3_UNLOCK, true);
+    // The eye hospital's level number and its third level's key, as the eye's own level end reads them.
+    const kit::HospitalEntry* eye = kit::hospital("eye");
+    if (!eye || !eye->currentLevel || eye->currentLevel() != 2) return;
+    const std::string key = "level_3_unlock_Eye";
+    if (!::MyUtils::GetBool(key)) ::MyUtils::SetBool(key, true);
 }
 
 void FinishPopup::register_type() {

@@ -7,7 +7,6 @@
 #include "frame/Exit_HeartInjection.h"
 #include "general/GeneralAds.h"
 #include "general/HeadSurgeryGameManager.h"
-#include "kit/KeepBank.h"
 
 namespace GeneralHospital_Module {
 
@@ -64,7 +63,7 @@ void DontDestroy::OnEnable() {
     if (!source) return;
     source->play_on_awake = false;
     source->play();
-    if (prefs().get_int("Music") == 1) source->pause();
+    if (!music().on()) source->pause();
 }
 
 engine::GameObject* DontDestroy::live_object(engine::GameObject* fallback) {
@@ -72,8 +71,15 @@ engine::GameObject* DontDestroy::live_object(engine::GameObject* fallback) {
     return fallback;
 }
 
+kit::SoundSwitch DontDestroy::music() {
+    return {"Music", true};
+}
+
 void DontDestroy::register_type() {
     engine::Registry::instance().add<DontDestroy>("GeneralHospital_Module.DontDestroy");
+    // The level path switches the kept music off; the general hospital's own entry switches it on.
+    kit::SoundBank::add_variant(
+        {"GeneralHospital_Module.DontDestroy", [] { return instance.get(); }, {"LevelPath"}, {}});
     engine::RunStatics::add("GeneralHospital_Module.DontDestroy", [] { instance = {}; });
 }
 

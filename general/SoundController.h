@@ -9,12 +9,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Image.h"
+#include "kit/SoundBank.h"
 
 namespace GeneralHospital_Module {
 
 // The general hospital's sound bank, one per scene and found by type. Its effects play whatever the sound
 // settings say; only the music (on the "DontDestroy" object) can be muted.
-class SoundController : public engine::Behaviour {
+class SoundController : public kit::SoundBank {
   public:
     enum Clip {
         Rubbing,
@@ -76,9 +77,12 @@ inline void sound(const engine::Ref<SoundController>& bank, void (SoundControlle
 
 // The general hospital's music: one object named "DontDestroy" kept for the run. Every general scene holds a
 // copy; the first is kept, and a later copy switches the kept one back on (the hub switches it off) and goes.
-class DontDestroy : public engine::Behaviour {
+class DontDestroy : public kit::SoundBank {
   public:
     inline static engine::Ref<DontDestroy> instance;
+
+    // "Music" 1 means muted.
+    static kit::SoundSwitch music();
 
     void Awake() override;
     void OnEnable() override;

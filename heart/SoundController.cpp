@@ -3,62 +3,45 @@
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
-#include "kit/KeepBank.h"
 #include "kit/MyConstants.h"
 #include "kit/MyUtils.h"
 
-namespace {
-
-void play_if(bool gate, const engine::Ref<engine::AudioSource>& source) {
-    if (gate) source->play();
-}
-
-void switch_if(bool gate, const engine::Ref<engine::AudioSource>& source, bool play) {
-    if (!gate) return;
-    if (play)
-        source->play();
-    else
-        source->stop();
-}
-
-}  // namespace
-
 bool SoundController::music_on() {
-    return MyUtils::GetBool(MyConstants::KEY_SOUND);
+    return kit::SoundSwitch{MyConstants::KEY_SOUND}.on();
 }
 bool SoundController::effects_on() {
-    return MyUtils::GetBool(MyConstants::SFX_KEY_SOUND);
+    return kit::SoundSwitch{MyConstants::SFX_KEY_SOUND}.on();
 }
 
 void SoundController::PlayBgMusic() {
-    _MainMenuBG->stop();
-    if (music_on()) _bgMusic->play();
+    stop(_MainMenuBG);
+    play_if(music_on(), _bgMusic);
 }
 
 void SoundController::StopBgMusic() {
-    _bgMusic->stop();
+    stop(_bgMusic);
 }
 
 void SoundController::PlayMainMenuMusic() {
-    _bgMusic->stop();
-    if (music_on() && !_MainMenuBG->is_playing()) _MainMenuBG->play();
+    stop(_bgMusic);
+    if (music_on() && _MainMenuBG && !_MainMenuBG->is_playing()) play(_MainMenuBG);
 }
 
 void SoundController::StopMainMenuMusic() {
-    _MainMenuBG->stop();
+    stop(_MainMenuBG);
 }
 
 void SoundController::DisableBgMusic() {
-    MyUtils::SetBool(MyConstants::KEY_SOUND, false);
-    _bgMusic->stop();
-    _MainMenuBG->stop();
+    kit::SoundSwitch{MyConstants::KEY_SOUND}.set(false);
+    stop(_bgMusic);
+    stop(_MainMenuBG);
 }
 
 void SoundController::EnableSFXsound() {
-    MyUtils::SetBool(MyConstants::SFX_KEY_SOUND, true);
+    kit::SoundSwitch{MyConstants::SFX_KEY_SOUND}.set(true);
 }
 void SoundController::DisableSFXsound() {
-    MyUtils::SetBool(MyConstants::SFX_KEY_SOUND, false);
+    kit::SoundSwitch{MyConstants::SFX_KEY_SOUND}.set(false);
 }
 
 void SoundController::PlayTempIncrease(bool play) {
@@ -114,7 +97,7 @@ void SoundController::PlayStethoscopeFix() {
 }
 
 void SoundController::ClickBP() {
-    bpClick->play();
+    play(bpClick);
 }
 
 void SoundController::PlaySettingButtonClickedSound() {
@@ -221,16 +204,16 @@ void SoundController::PlayTweezerPick() {
 }
 
 void SoundController::StopOxygenMaskSound() {
-    _oxygenMask->stop();
+    stop(_oxygenMask);
 }
 void SoundController::StopScissorCuttingSound() {
-    _scissorCutting->stop();
+    stop(_scissorCutting);
 }
 void SoundController::StopLaserSound() {
-    _laser->stop();
+    stop(_laser);
 }
 void SoundController::StopAmbulance() {
-    _ambulancemoving->stop();
+    stop(_ambulancemoving);
 }
 
 void SoundController::Awake() {
@@ -368,5 +351,8 @@ void SoundController::register_type() {
     b.method("StopScissorCuttingSound", &SoundController::StopScissorCuttingSound);
     b.method("StopLaserSound", &SoundController::StopLaserSound);
     b.method("StopAmbulance", &SoundController::StopAmbulance);
+    // The foot hospital and the leg clinic switch it off while they run; the main screen plays its music.
+    kit::SoundBank::add_variant(
+        {"SoundController", [] { return _sc.get(); }, {"FootModule"}, {"MainScreen"}});
     engine::RunStatics::add("SoundController", [] { _sc.reset(); });
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
+#include "kit/SoundBank.h"
 
 // The heart family's sound bank: one persistent object with the heart music and one source per sound. The
 // check-up and angioplasty sounds follow the music key "keysound", every other effect "SfxKeySound".
-class SoundController : public engine::Behaviour {
+class SoundController : public kit::SoundBank {
   public:
     // The one live bank: the first created in the run.
     inline static engine::Ref<SoundController> _sc;

@@ -13,9 +13,9 @@
 #include "engine/tween/iTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "injection/InjectionMyUtils.h"
 #include "injection/SmallComponents.h"
 #include "injection/Tweens.h"
-#include "kit/InjectionMyUtils.h"
 #include "kit/MenuSlide.h"
 
 namespace Injection_Module::blood_draw {

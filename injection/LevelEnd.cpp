@@ -8,8 +8,8 @@
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "injection/InjectionCommon.h"
+#include "injection/InjectionMyUtils.h"
 #include "injection/SelectionScene.h"
-#include "kit/InjectionMyUtils.h"
 
 namespace Injection_Module {
 

@@ -10,10 +10,10 @@
 #include "engine/ui/Button.h"
 #include "frame/Exit_HeartInjection.h"
 #include "injection/InjectionCommon.h"
+#include "injection/InjectionMyUtils.h"
 #include "injection/SceneSwitching.h"
 #include "injection/StaticVariables.h"
 #include "injection/Tweens.h"
-#include "kit/InjectionMyUtils.h"
 
 namespace Injection_Module {
 

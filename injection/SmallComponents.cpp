@@ -7,10 +7,10 @@
 #include "engine/tween/iTween.h"
 #include "engine/ui/Button.h"
 #include "injection/InjectionCommon.h"
+#include "injection/InjectionMyConstants.h"
+#include "injection/InjectionMyUtils.h"
 #include "injection/SelectionScene.h"
 #include "injection/Tweens.h"
-#include "kit/InjectionMyConstants.h"
-#include "kit/InjectionMyUtils.h"
 #include "platform/Services.h"
 
 namespace Injection_Module {
@@ -157,7 +157,9 @@ void SP_Slowdown::play_alarm() {
 }
 
 void SP_Slowdown::register_type() {
-    engine::Registry::instance().add<SP_Slowdown>("Injection_Module.SP_Slowdown").base<::SP_Slowdown>();
+    engine::Registry::instance()
+        .add<SP_Slowdown>("Injection_Module.SP_Slowdown")
+        .base<kit::SlowdownWarning>();
 }
 
 void slowDownAnim::Start() {

@@ -11,8 +11,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "heart/SP_Slowdown.h"
 #include "kit/ProgressBar.h"
+#include "kit/SlowdownWarning.h"
 
 namespace Injection_Module {
 
@@ -83,8 +83,8 @@ class HintObjectReference : public engine::Behaviour {
     static void register_type();
 };
 
-// The heart's slow-down warning, sounding the alarm of this hospital's bank.
-class SP_Slowdown : public ::SP_Slowdown {
+// The slow-down warning, sounding the alarm of this hospital's bank.
+class SP_Slowdown : public kit::SlowdownWarning {
   public:
     static void register_type();
 

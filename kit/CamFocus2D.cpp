@@ -4,7 +4,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
-namespace GeneralHospital_Module {
+namespace kit {
 
 void CamFocus2D::Start() {
     camTransform = &cam->transform();
@@ -43,4 +43,4 @@ void CamFocus2D::register_type() {
         .method("ResetCam", &CamFocus2D::ResetCam);
 }
 
-}  // namespace GeneralHospital_Module
+}  // namespace kit

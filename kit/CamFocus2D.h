@@ -4,11 +4,11 @@
 #include "engine/Math.h"
 #include "engine/render/Camera.h"
 
-namespace GeneralHospital_Module {
+namespace kit {
 
 // Eases the camera's position and zoom to a target, a `speed`-th of a second's share of the way each frame;
 // ResetCam returns it to its home values. The general hospital uses it as it is, the injection levels through
-// a variant of their own.
+// a variant of their own; scenes name it "GeneralHospital_Module.CamFocus2D".
 class CamFocus2D : public engine::Behaviour {
   public:
     engine::Ref<engine::Camera> cam;
@@ -29,4 +29,4 @@ class CamFocus2D : public engine::Behaviour {
     static void register_type();
 };
 
-}  // namespace GeneralHospital_Module
+}  // namespace kit

@@ -42,6 +42,7 @@
 #include "kit/SceneFade.h"
 #include "kit/ScrollMe.h"
 #include "kit/SelectRandomCharacter.h"
+#include "kit/SlowdownWarning.h"
 #include "kit/SpinnerController.h"
 #include "kit/TapHintScript.h"
 #include "kit/TapHintScriptRect.h"
@@ -249,8 +250,9 @@ void register_markers() {
 
 void register_kit() {
     kit::DragTool::register_type();
-    GeneralHospital_Module::CamFocus2D::register_type();
+    kit::CamFocus2D::register_type();
     kit::SceneFade::register_type();
+    kit::SlowdownWarning::register_type();
     kit::HoppingLetters::register_type();
     kit::LevelCompletePopup::register_type();
     register_tween_players();

@@ -7,9 +7,9 @@
 #include "engine/tween/TweenScale.h"
 #include "engine/tween/iTween.h"
 #include "engine/ui/Image.h"
-#include "foot/SoundControllerScript.h"
 #include "legclinic/Fade.h"
 #include "legclinic/LevelFlow.h"
+#include "legclinic/SoundControllerScript.h"
 #include "legclinic/Targets.h"
 
 namespace FootSurgery_Module {

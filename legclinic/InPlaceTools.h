@@ -4,8 +4,8 @@
 
 #include "engine/Sequence.h"
 #include "engine/render/ParticleSystem.h"
-#include "foot/SoundControllerScript.h"
 #include "legclinic/LegTool.h"
+#include "legclinic/SoundControllerScript.h"
 
 namespace FootSurgery_Module {
 

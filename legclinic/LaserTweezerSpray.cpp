@@ -4,8 +4,8 @@
 #include "engine/Reflection.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/Image.h"
-#include "foot/SoundControllerScript.h"
 #include "legclinic/LevelFlow.h"
+#include "legclinic/SoundControllerScript.h"
 #include "legclinic/Targets.h"
 
 namespace FootSurgery_Module {

@@ -10,6 +10,7 @@
 #include "legclinic/LevelFlow.h"
 #include "legclinic/MoveToolController.h"
 #include "legclinic/RubbingTools.h"
+#include "legclinic/SoundControllerScript.h"
 #include "legclinic/StandAlone.h"
 #include "legclinic/Targets.h"
 
@@ -17,6 +18,7 @@ namespace game {
 
 void register_legclinic() {
     using namespace FootSurgery_Module;
+    SoundControllerScript::register_type();
     // The drag controller family (on kit::DragTool, registered with the kit).
     MoveTool_Controller::register_type();
     MoveTool_Controller_2::register_type();

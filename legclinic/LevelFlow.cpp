@@ -10,10 +10,9 @@
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
 #include "engine/tween/iTween.h"
-#include "foot/SoundControllerScript.h"
-#include "foot/frame/LastPopup.h"
 #include "kit/MyUtils.h"
 #include "legclinic/MoveToolController.h"
+#include "legclinic/SoundControllerScript.h"
 #include "platform/Services.h"
 
 namespace FootSurgery_Module {
@@ -51,8 +50,9 @@ void ManagerLegsSwipe::LevelComplete(bool done) {
             platform::Services::current().analytics().log_event("LevelProgression",
                                                                 {{"Completed", int64_t{5}}});
             if (GO_DonePopUp) {
-                if (auto* popup = GO_DonePopUp->get_component<LastPopup>())
-                    popup->LastPopUpScaleUp();
+                // The foot hospital's popup, which the leg clinic's scenes carry.
+                if (engine::Component* popup = GO_DonePopUp->get_component("FootSurgery_Module.LastPopup"))
+                    popup->call("LastPopUpScaleUp");
                 else
                     engine::log_error(GO_DonePopUp->name() + ": no LastPopup to open");
             }

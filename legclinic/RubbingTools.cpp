@@ -2,8 +2,8 @@
 
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "foot/SoundControllerScript.h"
 #include "legclinic/LevelFlow.h"
+#include "legclinic/SoundControllerScript.h"
 #include "legclinic/Targets.h"
 
 namespace FootSurgery_Module {

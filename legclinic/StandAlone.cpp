@@ -8,20 +8,29 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/iTween.h"
-#include "foot/LegClinicKeys.h"
-#include "foot/SoundControllerScript.h"
-#include "foot/frame/FootServices.h"
 #include "frame/Exit_HeartInjection.h"
 #include "kit/MenuSlide.h"
 #include "kit/MyUtils.h"
 #include "legclinic/Fade.h"
+#include "legclinic/LegClinicKeys.h"
 #include "legclinic/LevelFlow.h"
 #include "legclinic/MoveToolController.h"
+#include "legclinic/SoundControllerScript.h"
 #include "platform/Services.h"
 
 namespace FootSurgery_Module {
 
 using engine::Vector3;
+
+namespace {
+
+// The back key waits for the next scene.
+void leave_to(const std::string& scene) {
+    Exit_HeartInjection::LoadStarts();
+    engine::load_scene(scene);
+}
+
+}  // namespace
 
 // ---- SelectionScreenManager
 

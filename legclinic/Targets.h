@@ -10,7 +10,7 @@
 #include "engine/Sequence.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
-#include "foot/SoundControllerScript.h"
+#include "legclinic/SoundControllerScript.h"
 
 namespace FootSurgery_Module {
 

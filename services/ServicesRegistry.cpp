@@ -23,7 +23,6 @@
 #include "services/MaxBanners.h"
 #include "services/MaxOpenAds.h"
 #include "services/NoInternetDialog.h"
-#include "services/NotificationCostumer.h"
 #include "services/OpenAdsManager.h"
 #include "services/RVManager.h"
 #include "services/RatePopuUp.h"
@@ -162,7 +161,6 @@ void register_services() {
     EmptyStarModel::register_type();
     LOcalNotification::register_type();
     DailyNotification::register_type();
-    NotificationCostumer::register_type();
     Tavrisk_AppsFlyer::register_type();
     CustomATT::register_type();
     ATTDialog::register_type();

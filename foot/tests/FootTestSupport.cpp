@@ -7,7 +7,7 @@
 namespace foottest {
 
 void FootTest::boot() {
-    HeartTest::boot();
+    GameTest::boot(true);
     sim.run(2.1);
 }
 

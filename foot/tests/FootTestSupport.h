@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "engine/testing/SimInput.h"
-#include "heart/tests/HeartTestSupport.h"
+#include "kit/tests/GameTest.h"
 
 namespace foottest {
 
-// The foot scenes as the game reaches them: the heart tests' boot (facade, date gate, video popup, fade, the
-// ad side started) and the foot module's own reading of the trace.
-class FootTest : public hearttest::HeartTest {
+// The foot scenes as the game reaches them: the game's boot with the app's fade (facade, date gate, video
+// popup, the ad side started) and the foot module's own reading of the trace.
+class FootTest : public kittest::GameTest {
   protected:
-    // The heart tests' boot, and the first scene's fade cleared (it lets no touch through before).
+    // The boot, and the first scene's fade cleared (it lets no touch through before).
     void boot();
     // boot(), then `scene`, with its first frame run.
     void bootInto(const std::string& scene);

@@ -11,7 +11,6 @@
 #include "foot/frame/SceneButtons.h"
 #include "foot/frame/SurgeryFrame.h"
 #include "foot/tests/FootTestSupport.h"
-#include "heart/SoundController.h"
 
 namespace {
 
@@ -82,7 +81,8 @@ class SurgeryFrame : public FootTest {
 TEST_F(SurgeryFrame, TheBankStartsTheMusicByItsKeyAndSilencesTheHeartBank) {
     boot();
     ASSERT_TRUE(sim.load_json(R"({"objects": [{"prefab": "HeartSoundController"}]})", "Heart"));
-    ASSERT_TRUE(SoundController::_sc);
+    // The heart family's bank, kept across the loads below.
+    engine::GameObject& heart = object("HeartSoundController");
     for (int sound : {1, 0}) {
         SCOPED_TRACE("Sound " + std::to_string(sound));
         engine::Prefs::current().set_int("Sound", sound);
@@ -90,8 +90,9 @@ TEST_F(SurgeryFrame, TheBankStartsTheMusicByItsKeyAndSilencesTheHeartBank) {
         sim.frames(1);
         ASSERT_TRUE(SoundController_Foot::live());
         EXPECT_EQ(bank().audioSourceForBgMusic->is_playing(), sound == 0);
-        EXPECT_FALSE(SoundController::_sc->game_object().active_self());
-        EXPECT_EQ(bank().SoundController_heart.get(), SoundController::_sc.get());
+        EXPECT_FALSE(heart.active_self());
+        ASSERT_TRUE(bank().SoundController_heart);
+        EXPECT_EQ(&bank().SoundController_heart->game_object(), &heart);
     }
 }
 

@@ -1,14 +1,15 @@
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "dentist/SoundController_Dentist.h"
-#include "eye/SoundController_Eye.h"
-#include "foot/SoundControllerScript.h"
-#include "foot/SoundController_Foot.h"
+#include "engine/Reflection.h"
+#include "frame/Gameplay_Selection.h"
 #include "frame/InjectionSoundController.h"
 #include "frame/MainMenuScript.h"
 #include "frame/tests/FrameTestSupport.h"
 #include "game_areas.h"
+#include "kit/HospitalEntry.h"
+#include "kit/SoundBank.h"
 
 namespace {
 
@@ -79,6 +80,63 @@ TEST_F(Hub, MainMenuOpenAdHonoursTheRemoteSwitchAndTheLaunchThreshold) {
         EXPECT_EQ(own.logged("Dorwick Max Show Open Ads!!"), c.requested);
         EXPECT_TRUE(Injection_Module::MainMenuScript::isOpenAdWatched);
     }
+}
+
+// A hospital of no real area, all in this file: its type, its bank's places and its entry, as its registry
+// would give them, and one row in the hub's path table.
+class WardBank : public kit::SoundBank {
+  public:
+    inline static engine::Ref<WardBank> kept;
+    void Awake() override { kit::keep_bank(kept, *this); }
+};
+
+std::vector<kit::PathLevel> wardOpened;
+
+void register_ward() {
+    engine::Registry::instance().add<WardBank>("HubTest.WardBank");
+    kit::SoundBank::add_variant(
+        {"HubTest.WardBank", [] { return WardBank::kept.get(); }, {"ModeSelection"}, {}});
+    kit::add_hospital(
+        {.area = "ward", .openLevel = [](const kit::PathLevel& level) { wardOpened.push_back(level); }});
+}
+
+// The hub's scene with the ward's row in its path table, before the last: path numbers 28 to 32 open its
+// levels.
+std::string hubWithWard() {
+    auto text = game::load_assets(engine::Assets::default_root())->scene_text("ModeSelection");
+    if (!text) return "";
+    nlohmann::json scene = nlohmann::json::parse(*text, nullptr, true, true);
+    const nlohmann::json row = {{"area", "ward"}, {"from", 28}, {"to", 32}, {"scene", "MainMenu"}};
+    for (auto& object : scene["objects"]) {
+        if (!object.contains("components")) continue;
+        for (auto& component : object["components"])
+            if (component.value("type", "") == "Gameplay_Selection")
+                component["path"].insert(component["path"].end() - 1, row);
+    }
+    return scene.dump();
+}
+
+TEST_F(Hub, AHospitalOfItsOwnIsSilencedByTheHubAndOpenedByThePathThroughItsEntry) {
+    register_ward();
+    wardOpened.clear();
+    bootToMenu();
+    ASSERT_TRUE(sim.load_json(
+        R"({"objects": [{"name": "WardBank", "components": [{"type": "HubTest.WardBank"}]}]})", "Ward"));
+    sim.frames(2);
+    ASSERT_TRUE(active("WardBank"));
+    std::string hub = hubWithWard();
+    ASSERT_FALSE(hub.empty());
+    Gameplay_Selection::next = true;
+    Gameplay_Selection::_currentGamePlayNo = 30;
+    ASSERT_TRUE(sim.load_json(hub, "ModeSelection")) << (sim.log().empty() ? "" : sim.log().back().text);
+    sim.frames(2);
+    EXPECT_FALSE(active("WardBank"));
+    ASSERT_EQ(wardOpened.size(), 1u);
+    EXPECT_EQ(wardOpened[0].level, 2);
+    EXPECT_EQ(wardOpened[0].scene, "MainMenu");
+    EXPECT_FALSE(wardOpened[0].picked);
+    EXPECT_TRUE(sim.until([&] { return sim.scene() == "MainMenu"; }, 3));
+    EXPECT_EQ(sim.errors(), 0);
 }
 
 }  // namespace

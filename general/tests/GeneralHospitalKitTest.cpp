@@ -43,7 +43,7 @@ TEST_F(GeneralHospitalKit, CamFocusEasesToItsTargetAndResetCamReturnsHome) {
                   {"speed", 5}};
     ASSERT_TRUE(sim.load_json(Json{{"objects", {camera(focus)}}}.dump()));
     sim.frames(1);
-    auto& f = component<GeneralHospital_Module::CamFocus2D>("Main Camera");
+    auto& f = component<kit::CamFocus2D>("Main Camera");
     // Already at home: one frame of easing, then done.
     f.ResetCam();
     EXPECT_TRUE(f.changingCam);

@@ -21,11 +21,6 @@ class HeartTest : public kittest::GameTest {
     // boot(), then the scene by name, with `level` and `character` chosen as the selections would.
     void bootInto(const std::string& scene, int level = 1, int character = 1);
 
-    // Presses the pointer on the object, moves it over `duration` to the world point, and leaves it pressed.
-    void press_and_move(const std::string& path, const engine::Vector2& world, float duration = 0.4f);
-    // Moves the pressed pointer to a world point over `duration`.
-    void move_to(const engine::Vector2& world, float duration = 0.2f);
-    void release();
     // The world point where a tool hangs over `target` when the finger is 150 px right of and below it.
     engine::Vector2 aim_at(const std::string& target);
 };

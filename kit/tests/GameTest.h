@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/testing/Sim.h"
 #include "game_areas.h"
 #include "platform/Settings.h"
@@ -32,6 +33,12 @@ class GameTest : public ::testing::Test {
     bool active(const std::string& path) { return sim.find(path) != nullptr; }
     // How often a clip has been started, by the sound trace.
     int plays(const std::string& clip);
+
+    // Presses the pointer on the object, moves it over `duration` to the world point, and leaves it pressed.
+    void press_and_move(const std::string& path, const engine::Vector2& world, float duration = 0.4f);
+    // Moves the pressed pointer to a world point over `duration`.
+    void move_to(const engine::Vector2& world, float duration = 0.2f);
+    void release();
 
     engine::testing::Sim sim{game::sim_options()};
     platform::Settings settings;

@@ -7,10 +7,10 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/testing/SimInput.h"
 #include "engine/tween/TweenScale.h"
-#include "foot/SoundControllerScript.h"
 #include "legclinic/Fade.h"
 #include "legclinic/LevelFlow.h"
 #include "legclinic/MoveToolController.h"
+#include "legclinic/SoundControllerScript.h"
 #include "legclinic/Targets.h"
 #include "legclinic/tests/LegTestSupport.h"
 

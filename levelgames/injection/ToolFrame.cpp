@@ -109,13 +109,11 @@ void LookAtObject::register_type() {
 }
 
 void CamFocus2D::SetCamValues(float x, float y, float /*z*/, float orthoSize) {
-    GeneralHospital_Module::CamFocus2D::SetCamValues({x, y, 0}, orthoSize);
+    kit::CamFocus2D::SetCamValues({x, y, 0}, orthoSize);
 }
 
 void CamFocus2D::register_type() {
-    engine::Registry::instance()
-        .add<CamFocus2D>("Injection.CamFocus2D")
-        .base<GeneralHospital_Module::CamFocus2D>();
+    engine::Registry::instance().add<CamFocus2D>("Injection.CamFocus2D").base<kit::CamFocus2D>();
 }
 
 void CameraShake::Awake() {

@@ -88,7 +88,7 @@ class LookAtObject : public engine::Behaviour {
 };
 
 // The injection levels' camera focus: the kit's ease at a tenth of a second, aimed by three coordinates.
-class CamFocus2D : public GeneralHospital_Module::CamFocus2D {
+class CamFocus2D : public kit::CamFocus2D {
   public:
     CamFocus2D() { speed = 10; }
     void SetCamValues(float x, float y, float z, float orthoSize);

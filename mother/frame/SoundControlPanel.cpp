@@ -5,9 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
-#include "kit/KeepBank.h"
 #include "mother/frame/MyConstants.h"
-#include "mother/frame/MyUtils.h"
 
 namespace Mother_Module {
 
@@ -33,36 +31,20 @@ void SoundControlPanel::Awake() {
     kit::keep_bank(kept, *this);
 }
 
-engine::AudioSource* SoundControlPanel::source_or_log(engine::Ref<engine::AudioSource>& source) {
-    if (!source) engine::log_error("SoundControlPanel: a sound source is not set on " + game_object().name());
-    return source.get();
+void SoundControlPanel::missing_source() const {
+    engine::log_error("SoundControlPanel: a sound source is not set on " + game_object().name());
 }
 
-void SoundControlPanel::switched(engine::Ref<engine::AudioSource>& source) {
-    if (MyUtils::GetBool(MyConstants::SOUND)) play(source);
-}
-
-void SoundControlPanel::play(engine::Ref<engine::AudioSource>& source) {
-    if (auto* s = source_or_log(source)) s->play();
-}
-
-void SoundControlPanel::stop(engine::Ref<engine::AudioSource>& source) {
-    if (auto* s = source_or_log(source)) s->stop();
-}
-
-void SoundControlPanel::play_or_stop(engine::Ref<engine::AudioSource>& source, bool on) {
-    if (on)
-        play(source);
-    else
-        stop(source);
+void SoundControlPanel::switched(const Source& source) const {
+    play_if(kit::SoundSwitch{MyConstants::SOUND}.on(), source);
 }
 
 void SoundControlPanel::playBGM() {
-    if (MyUtils::GetBool(MyConstants::MUSIC)) play(_BgMusic);
+    play_if(kit::SoundSwitch{MyConstants::MUSIC}.on(), _BgMusic);
 }
 
 void SoundControlPanel::stopBGM() {
-    if (auto* s = source_or_log(_BgMusic)) s->pause();
+    pause(_BgMusic);
 }
 
 void SoundControlPanel::register_type() {
@@ -188,6 +170,8 @@ void SoundControlPanel::register_type() {
         .method("playInjectionSection", &SoundControlPanel::playInjectionSection)
         .method("playBGM", &SoundControlPanel::playBGM)
         .method("stopBGM", &SoundControlPanel::stopBGM);
+    kit::SoundBank::add_variant(
+        {"Mother_Module.SoundControlPanel", [] { return kept.get(); }, {"LevelPath"}, {}});
     engine::RunStatics::add("Mother_Module.SoundControlPanel", [] { kept.reset(); });
 }
 

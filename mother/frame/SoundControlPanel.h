@@ -2,6 +2,7 @@
 
 #include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
+#include "kit/SoundBank.h"
 #include "mother/MotherSingleton.h"
 
 namespace Mother_Module {
@@ -10,7 +11,7 @@ namespace Mother_Module {
 // the effects switch ("soundtoggle"), the music obeys the music switch ("musictoggle"); the switch is read at
 // every call. One bank is kept for the run; a later copy (each mother scene and the hub carry one) switches a
 // kept bank that the hub switched off back on and goes.
-class SoundControlPanel : public Mother_Module::Singleton<SoundControlPanel> {
+class SoundControlPanel : public Mother_Module::Singleton<SoundControlPanel, kit::SoundBank> {
   public:
     // The sources, in the bank's order.
     engine::Ref<engine::AudioSource> _toolPickupSound;
@@ -137,17 +138,17 @@ class SoundControlPanel : public Mother_Module::Singleton<SoundControlPanel> {
     void PlayPlateInOutSound() { play(plateinOut); }
 
     // True plays, false stops.
-    void RemovingSteelRod(bool v) { play_or_stop(removeSteel, v); }
-    void PlayWoundOpener(bool v) { play_or_stop(woundOpener, v); }
-    void BoneRemoving(bool v) { play_or_stop(boneRemoving, v); }
-    void PlayThempratureSound(bool v) { play_or_stop(TempSOund, v); }
-    void playDrillCutting(bool v) { play_or_stop(DrillCutting, v); }
-    void BandageSound(bool v) { play_or_stop(Bandage, v); }
-    void DrillSound(bool v) { play_or_stop(drillSOund, v); }
-    void PlayCuttingSound(bool v) { play_or_stop(cuttingSound, v); }
-    void PourPiodine(bool v) { play_or_stop(piodine, v); }
-    void PlayMarker(bool v) { play_or_stop(marker, v); }
-    void playInjectionSection(bool v) { play_or_stop(injSec, v); }
+    void RemovingSteelRod(bool v) { play_or_stop(v, removeSteel); }
+    void PlayWoundOpener(bool v) { play_or_stop(v, woundOpener); }
+    void BoneRemoving(bool v) { play_or_stop(v, boneRemoving); }
+    void PlayThempratureSound(bool v) { play_or_stop(v, TempSOund); }
+    void playDrillCutting(bool v) { play_or_stop(v, DrillCutting); }
+    void BandageSound(bool v) { play_or_stop(v, Bandage); }
+    void DrillSound(bool v) { play_or_stop(v, drillSOund); }
+    void PlayCuttingSound(bool v) { play_or_stop(v, cuttingSound); }
+    void PourPiodine(bool v) { play_or_stop(v, piodine); }
+    void PlayMarker(bool v) { play_or_stop(v, marker); }
+    void playInjectionSection(bool v) { play_or_stop(v, injSec); }
 
     // The music, when the music switch is on; stopBGM pauses it.
     void playBGM();
@@ -157,13 +158,12 @@ class SoundControlPanel : public Mother_Module::Singleton<SoundControlPanel> {
 
     static void register_type();
 
-  private:
-    void switched(engine::Ref<engine::AudioSource>& source);
-    void play(engine::Ref<engine::AudioSource>& source);
-    void stop(engine::Ref<engine::AudioSource>& source);
-    void play_or_stop(engine::Ref<engine::AudioSource>& source, bool on);
+  protected:
     // A source the scene left unset is a logged fault, never a stopped step.
-    engine::AudioSource* source_or_log(engine::Ref<engine::AudioSource>& source);
+    void missing_source() const override;
+
+  private:
+    void switched(const Source& source) const;
 
     inline static engine::Ref<SoundControlPanel> kept;
 };

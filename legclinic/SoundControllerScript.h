@@ -4,12 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-
-class SoundController;
+#include "kit/SoundBank.h"
 
 namespace FootSurgery_Module {
 
@@ -51,7 +49,7 @@ enum class LegSound {
 // kept bank back on that the hub switched off). It keeps its own music and effects switches in the store and
 // sets both on whenever a scene holding a copy opens. Effects follow the effects switch; the buzzer, the soap
 // and the patients' voice lines play whatever it says.
-class SoundControllerScript : public engine::Behaviour {
+class SoundControllerScript : public kit::SoundBank {
   public:
     // The leg clinic's bank (not the foot hospital's class of the same name).
     inline static engine::Ref<SoundControllerScript> SoundController_Foot;
@@ -62,8 +60,8 @@ class SoundControllerScript : public engine::Behaviour {
         audio_Bubbles, audio_Cracker, audio_Ice, audio_FinishParticle, audio_XRay, audio_Screw,
         audio_BonePlate, audio_GoodJob, audio_ButtonTap;
     engine::Ref<engine::AudioSource> lvlCompVocal, germsVocal, lazerVocal, injectionVocal;
-    // The heart bank this bank silenced.
-    engine::Ref<SoundController> SoundController_heart;
+    // The bank this bank silenced (the heart family's).
+    engine::Ref<kit::SoundBank> SoundController_heart;
     engine::Ref<engine::AudioSource> audio_BoneTweezer;
     engine::Ref<engine::AudioSource> audioSourceForContinousSounds;
     std::vector<engine::AudioClip> _happySound;

@@ -1,4 +1,4 @@
-#include "foot/SoundControllerScript.h"
+#include "legclinic/SoundControllerScript.h"
 
 #include <array>
 #include <utility>
@@ -8,10 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
-#include "foot/LegClinicKeys.h"
-#include "heart/SoundController.h"
-#include "kit/KeepBank.h"
-#include "kit/MyUtils.h"
+#include "legclinic/LegClinicKeys.h"
 
 namespace FootSurgery_Module {
 
@@ -110,42 +107,39 @@ SoundControllerScript* SoundControllerScript::live() {
 }
 
 bool SoundControllerScript::SFX_Sound() const {
-    return Prefs::GetBool(Constants::KEY_SFX_SOUND);
+    return kit::SoundSwitch{Constants::KEY_SFX_SOUND}.on();
 }
 
 bool SoundControllerScript::BG_Sound() const {
-    return Prefs::GetBool(Constants::KEY_BGSOUND);
+    return kit::SoundSwitch{Constants::KEY_BGSOUND}.on();
 }
 
 void SoundControllerScript::Awake() {
     // Opening a scene that holds a bank turns both switches on again, also when this copy goes.
-    Prefs::SetBool(Constants::KEY_SFX_SOUND, true);
-    Prefs::SetBool(Constants::KEY_BGSOUND, true);
+    kit::SoundSwitch{Constants::KEY_SFX_SOUND}.set(true);
+    kit::SoundSwitch{Constants::KEY_BGSOUND}.set(true);
     kit::keep_bank(SoundController_Foot, *this);
 }
 
 void SoundControllerScript::OnEnable() {
     // Back from the hub, which switched the bank off: the music goes on where the switch says so.
-    if (started_ && BG_Sound() && audio_BG) audio_BG->play();
+    if (started_) play_if(BG_Sound(), audio_BG);
 }
 
 void SoundControllerScript::Start() {
     started_ = true;
-    if (SoundController::_sc) {
-        SoundController_heart = SoundController::_sc;
-        SoundController_heart->game_object().set_active(false);
-    }
+    auto off = kit::SoundBank::switch_off_in("FootModule");
+    if (!off.empty()) SoundController_heart = off.front();
     Play_Laser_Tool();
 }
 
 void SoundControllerScript::Play(LegSound sound) {
     const Row& r = row(sound);
-    if (r.gated && !SFX_Sound()) return;
-    if (engine::Ref<engine::AudioSource> source = this->*r.source) source->play();
+    play_if(!r.gated || SFX_Sound(), this->*r.source);
 }
 
 void SoundControllerScript::Stop(LegSound sound) {
-    if (engine::Ref<engine::AudioSource> source = this->*row(sound).source) source->stop();
+    stop(this->*row(sound).source);
 }
 
 template <size_t I>
@@ -159,28 +153,28 @@ void SoundControllerScript::stop_row() {
 }
 
 void SoundControllerScript::Play_Laser_Tool() {
-    if (BG_Sound() && audio_BG) audio_BG->play();
+    play_if(BG_Sound(), audio_BG);
 }
 
 void SoundControllerScript::Stop_BG() {
-    if (audio_BG) audio_BG->stop();
+    stop(audio_BG);
 }
 
 void SoundControllerScript::Enable_BG() {
-    Prefs::SetBool(Constants::KEY_BGSOUND, true);
+    kit::SoundSwitch{Constants::KEY_BGSOUND}.set(true);
 }
 
 void SoundControllerScript::Disable_BG() {
     Stop_BG();
-    Prefs::SetBool(Constants::KEY_BGSOUND, false);
+    kit::SoundSwitch{Constants::KEY_BGSOUND}.set(false);
 }
 
 void SoundControllerScript::Enable_SFXSound() {
-    MyUtils::SetBool(Constants::KEY_SFX_SOUND, true);
+    kit::SoundSwitch{Constants::KEY_SFX_SOUND}.set(true);
 }
 
 void SoundControllerScript::Disable_SFXSound() {
-    MyUtils::SetBool(Constants::KEY_SFX_SOUND, false);
+    kit::SoundSwitch{Constants::KEY_SFX_SOUND}.set(false);
 }
 
 void SoundControllerScript::Play_FinishParticle(std::string Emoation) {
@@ -220,6 +214,10 @@ void SoundControllerScript::register_type() {
         .method("Disable_SFXSound", &S::Disable_SFXSound)
         .method("Play_FinishParticle", &S::Play_FinishParticle)
         .method("FinishParticlesSound", &S::FinishParticlesSound);
+    kit::SoundBank::add_variant({"FootSurgery_Module.SoundControllerScript",
+                                 [] { return SoundController_Foot.get(); },
+                                 {"ModeSelection"},
+                                 {}});
     engine::RunStatics::add("FootSurgery_Module.SoundControllerScript", [] { SoundController_Foot.reset(); });
 }
 

@@ -1,4 +1,4 @@
-#include "services/NotificationCostumer.h"
+#include "frame/NotificationCostumer.h"
 
 #include "engine/Prefs.h"
 #include "engine/Reflection.h"
