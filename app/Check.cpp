@@ -31,6 +31,36 @@ std::vector<std::string> unknown_scenes(const Scenario& sc, const engine::Assets
     return out;
 }
 
+// Longer lines in scene and prefab files are objects to break up, one member a line (the compact form), or
+// subtrees to make prefabs of.
+constexpr size_t kMaxSceneLine = 400;
+
+// Every scene and prefab line over the limit, counted in characters.
+std::vector<std::string> long_lines(const engine::Assets& assets) {
+    std::vector<std::string> out;
+    auto scan = [&](const std::string& file, const std::string& text) {
+        int line = 1;
+        size_t length = 0;
+        for (size_t i = 0; i <= text.size(); ++i) {
+            if (i == text.size() || text[i] == '\n') {
+                if (length > kMaxSceneLine)
+                    out.push_back(file + ": line " + std::to_string(line) + ": " + std::to_string(length) +
+                                  " characters, over the " + std::to_string(kMaxSceneLine) +
+                                  " a line may have");
+                ++line;
+                length = 0;
+            } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+                ++length;  // the first byte of a character
+            }
+        }
+    };
+    for (auto& name : assets.scene_names())
+        if (auto text = assets.scene_text(name)) scan(assets.scene_path(name).value_or(name), *text);
+    for (auto& name : assets.prefab_names())
+        if (auto text = assets.prefab_text(name)) scan(assets.prefab_path(name).value_or(name), *text);
+    return out;
+}
+
 }  // namespace
 
 // `earlier`: problems found before the scenes were read.
@@ -63,6 +93,8 @@ static int check_with(const std::shared_ptr<engine::Assets>& assets,
             report(file + ": could not be checked (" + e.what() + ")");
         }
     }
+    for (auto& p : long_lines(*assets))
+        report(p);
     for (auto& path : playthroughs) {
         std::string error;
         auto sc = Scenario::load(path, error);

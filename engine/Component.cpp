@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
+#include "engine/internal/World.h"
 
 namespace engine {
 
@@ -66,7 +67,7 @@ bool Component::call(std::string_view name, const Arg& arg) {
 void Behaviour::set_enabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    game_object().engine().behaviour_enabled_changed(*this, on);
+    internal::World::behaviour_enabled_changed(game_object().engine(), *this, on);
 }
 
 bool Behaviour::is_active_and_enabled() const {

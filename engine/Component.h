@@ -159,6 +159,10 @@ class Behaviour : public Component {
     // Messages to this component's own object.
     void send_message(std::string_view method, const Arg& arg = {}, bool require_receiver = false);
 
+  protected:
+    // Once, just before Awake: a base class that sets itself up whatever its subclasses' Awake does.
+    virtual void before_awake() {}
+
   private:
     friend class GameObject;
     friend class Engine;

@@ -130,26 +130,54 @@ void Engine::dont_destroy_on_load(GameObject& object) {
     register_root(root);
 }
 
+// ---------------------------------------------------------------- lifecycle
+//
+// Every way a component comes to life (added to an active object, its object activated, a behaviour enabled)
+// runs the same steps: wake (Awake, once), then enable (OnEnable and a place in the Start queue). An object
+// destroyed inside an Awake is hidden (see destroy) and goes no further; `awaking_` names it meanwhile.
+
+void Engine::wake(Component& c) {
+    if (c.awoken_) return;
+    c.awoken_ = true;
+    auto* b = as_behaviour(&c);
+    if (!b) return;
+    GameObject* prev = awaking_;
+    awaking_ = &c.game_object();
+    guarded(b, "before Awake", [&] { b->before_awake(); });
+    guarded(b, "Awake", [&] { b->Awake(); });
+    awaking_ = prev;
+}
+
+void Engine::enable(Behaviour& b) {
+    if (!b.alive() || !b.enabled_ || b.enabled_seen_ || !b.game_object().active_in_hierarchy()) return;
+    b.enabled_seen_ = true;
+    guarded(&b, "OnEnable", [&] { b.OnEnable(); });
+    if (!b.started_ && !b.start_pending_) {
+        b.start_pending_ = true;
+        start_queue_.push_back(&b);
+    }
+}
+
+void Engine::disable(Behaviour& b) {
+    if (!b.enabled_seen_) return;
+    b.enabled_seen_ = false;
+    guarded(&b, "OnDisable", [&] { b.OnDisable(); });
+}
+
+void Engine::destroy_behaviour(Behaviour& b) {
+    stop_all_sequences(b);
+    cancel_invoke(b, std::nullopt);
+    disable(b);
+    if (b.awoken_) guarded(&b, "OnDestroy", [&] { b.OnDestroy(); });
+}
+
 void Engine::component_added(Component& c) {
     auto* b = as_behaviour(&c);
     if (b) enlist(b);
     GameObject& o = c.game_object();
     if (!o.active_in_hierarchy()) return;
-    c.awoken_ = true;
-    if (!b) return;
-    GameObject* prev = awaking_;
-    awaking_ = &o;
-    guarded(b, "Awake", [&] { b->Awake(); });
-    awaking_ = prev;
-    if (o.hidden_ || !b->alive()) return;
-    if (b->enabled_ && o.active_in_hierarchy() && !b->enabled_seen_) {
-        b->enabled_seen_ = true;
-        guarded(b, "OnEnable", [&] { b->OnEnable(); });
-        if (!b->started_ && !b->start_pending_) {
-            b->start_pending_ = true;
-            start_queue_.push_back(b);
-        }
-    }
+    wake(c);
+    if (b && !o.hidden_) enable(*b);
 }
 
 void Engine::activate_subtree(GameObject& root) {
@@ -168,20 +196,9 @@ void Engine::activate_subtree(GameObject& root) {
             if (o.hidden_ || !o.active_in_hierarchy()) break;
             Component* c = o.components_[i].get();
             if (!c->alive()) continue;
-            auto* b = as_behaviour(c);
-            if (!c->awoken_) {
-                c->awoken_ = true;
-                if (b) guarded(b, "Awake", [&] { b->Awake(); });
-            }
+            wake(*c);
             if (o.hidden_) break;
-            if (b && b->alive() && b->enabled_ && !b->enabled_seen_ && o.active_in_hierarchy()) {
-                b->enabled_seen_ = true;
-                guarded(b, "OnEnable", [&] { b->OnEnable(); });
-                if (!b->started_ && !b->start_pending_) {
-                    b->start_pending_ = true;
-                    start_queue_.push_back(b);
-                }
-            }
+            if (auto* b = as_behaviour(c)) enable(*b);
         }
         awaking_ = prev;
         if (o.hidden_ || !o.active_in_hierarchy()) return;
@@ -206,10 +223,7 @@ void Engine::deactivate_subtree(GameObject& root) {
             auto* b = as_behaviour(o.components_[i].get());
             if (!b || !b->alive()) continue;
             stop_all_sequences(*b);
-            if (b->enabled_seen_) {
-                b->enabled_seen_ = false;
-                guarded(b, "OnDisable", [&] { b->OnDisable(); });
-            }
+            disable(*b);
         }
         const auto& children = o.transform().children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
@@ -226,23 +240,9 @@ void Engine::deactivate_subtree(GameObject& root) {
 void Engine::behaviour_enabled_changed(Behaviour& b, bool on) {
     GameObject& o = b.game_object();
     if (!o.active_in_hierarchy()) return;
-    if (on) {
-        if (!b.awoken_) {
-            b.awoken_ = true;
-            guarded(&b, "Awake", [&] { b.Awake(); });
-        }
-        if (!b.enabled_seen_ && b.enabled_) {
-            b.enabled_seen_ = true;
-            guarded(&b, "OnEnable", [&] { b.OnEnable(); });
-            if (!b.started_ && !b.start_pending_) {
-                b.start_pending_ = true;
-                start_queue_.push_back(&b);
-            }
-        }
-    } else if (b.enabled_seen_) {
-        b.enabled_seen_ = false;
-        guarded(&b, "OnDisable", [&] { b.OnDisable(); });
-    }
+    if (!on) return disable(b);
+    wake(b);
+    if (!o.hidden_) enable(b);
 }
 
 void Engine::destroy(GameObject* object, float delay) {
@@ -287,13 +287,7 @@ void Engine::process_destroys() {
 void Engine::destroy_component_now(Component& c) {
     GameObject& o = c.game_object();
     if (auto* b = as_behaviour(&c)) {
-        stop_all_sequences(*b);
-        cancel_invoke(*b, std::nullopt);
-        if (b->enabled_seen_) {
-            b->enabled_seen_ = false;
-            guarded(b, "OnDisable", [&] { b->OnDisable(); });
-        }
-        if (b->awoken_) guarded(b, "OnDestroy", [&] { b->OnDestroy(); });
+        destroy_behaviour(*b);
         behaviours_dirty_ = true;
         for (auto* list : {&behaviours_, &updates_, &fixed_updates_, &late_updates_, &start_queue_})
             std::replace(list->begin(), list->end(), b, static_cast<Behaviour*>(nullptr));
@@ -322,11 +316,7 @@ void Engine::destroy_now(GameObject& root) {
             systems_[i].second->on_object_destroyed(*this, *g);
     for (GameObject* g : all) {
         for (auto& c : g->components_) {
-            auto* b = as_behaviour(c.get());
-            if (!b || !b->alive()) continue;
-            stop_all_sequences(*b);
-            cancel_invoke(*b, std::nullopt);
-            if (b->awoken_) guarded(b, "OnDestroy", [&] { b->OnDestroy(); });
+            if (auto* b = as_behaviour(c.get()); b && b->alive()) destroy_behaviour(*b);
         }
     }
     if (root.transform().parent())

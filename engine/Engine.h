@@ -20,6 +20,9 @@
 namespace engine {
 
 class Scheduler;
+namespace internal {
+struct World;
+}
 
 struct SceneLoadRequest {
     std::string name;
@@ -131,20 +134,6 @@ class Engine {
     void cancel_invoke(Behaviour& owner, std::optional<std::string_view> method);
     bool is_invoking(const Behaviour& owner, std::optional<std::string_view> method) const;
 
-    // ---- lifecycle (engine-internal, used by GameObject and the scene loader)
-    void activate_subtree(GameObject& root);
-    void deactivate_subtree(GameObject& root);
-    void component_added(Component& c);
-    void behaviour_enabled_changed(Behaviour& b, bool on);
-    void register_root(GameObject& object);
-    void unregister_root(GameObject& object);
-    GameObject& new_object(std::string name, bool rect_transform);
-    // With a transform of the given registered class (a copy takes its original's); plain when null.
-    GameObject& new_object(std::string name, const ClassInfo* transform_type);
-    // Objects built by the scene loader join the frame (adopt) or are thrown away unborn (discard).
-    void adopt(GameObject& root);
-    void discard(GameObject& root);
-    bool is_awaking(const GameObject& o) const { return awaking_ == &o; }
     // Runs fn, catching and logging a missing reference (and any other escape) against the component.
     template <class F>
     bool guarded(Component* c, const char* what, F&& fn) {
@@ -159,6 +148,28 @@ class Engine {
     void report_escape(Component* c, const char* what, const std::exception& e);
 
   private:
+    // The engine's own files reach these through internal::World (engine/internal/World.h).
+    friend struct internal::World;
+
+    GameObject& new_object(std::string name, bool rect_transform);
+    // With a transform of the given registered class (a copy takes its original's); plain when null.
+    GameObject& new_object(std::string name, const ClassInfo* transform_type);
+    void register_root(GameObject& object);
+    void unregister_root(GameObject& object);
+    // Objects built by the scene loader join the frame (adopt) or are thrown away unborn (discard).
+    void adopt(GameObject& root);
+    void discard(GameObject& root);
+    void activate_subtree(GameObject& root);
+    void deactivate_subtree(GameObject& root);
+    void component_added(Component& c);
+    void behaviour_enabled_changed(Behaviour& b, bool on);
+
+    // The lifecycle transitions, one function each, whichever way an object or component gets there.
+    void wake(Component& c);
+    void enable(Behaviour& b);
+    void disable(Behaviour& b);
+    void destroy_behaviour(Behaviour& b);
+
     struct PendingDestroy {
         Ref<Object> target;
         double due;

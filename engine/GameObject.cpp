@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
+#include "engine/internal/World.h"
 
 namespace engine {
 
@@ -37,9 +38,9 @@ void GameObject::set_active(bool on) {
     hierarchy_changed();
     bool now = active_in_hierarchy();
     if (!was && now)
-        engine_->activate_subtree(*this);
+        internal::World::activate_subtree(*engine_, *this);
     else if (was && !now)
-        engine_->deactivate_subtree(*this);
+        internal::World::deactivate_subtree(*engine_, *this);
 }
 
 void GameObject::attach(std::unique_ptr<Component> c, const ClassInfo* info) {
@@ -47,7 +48,7 @@ void GameObject::attach(std::unique_ptr<Component> c, const ClassInfo* info) {
     c->class_info_ = info ? info : Registry::instance().find(std::type_index(typeid(*c)));
     Component& ref = *c;
     components_.push_back(std::move(c));
-    engine_->component_added(ref);
+    internal::World::component_added(*engine_, ref);
 }
 
 Component* GameObject::add_component(std::string_view type_name) {

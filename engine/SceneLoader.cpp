@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/JsonText.h"
 #include "engine/Log.h"
+#include "engine/internal/World.h"
 
 namespace engine {
 
@@ -169,12 +170,12 @@ SceneLoader::Result SceneLoader::build_scene_text(const std::string& text, const
     resolve_all();
     if (!errors_.empty()) {
         for (GameObject* o : roots_)
-            engine_.discard(*o);
+            internal::World::discard(engine_, *o);
         r.errors = errors_;
         return r;
     }
     for (GameObject* o : roots_)
-        engine_.adopt(*o);
+        internal::World::adopt(engine_, *o);
     r.ok = true;
     r.roots = roots_;
     return r;
@@ -190,10 +191,10 @@ GameObject* SceneLoader::build_prefab(std::string_view name, Transform* parent) 
         for (auto& e : errors_)
             log_error(e);
         if (!o) log_error("Prefab \"" + std::string(name) + "\" could not be instantiated");
-        if (o) engine_.discard(*o);
+        if (o) internal::World::discard(engine_, *o);
         return nullptr;
     }
-    engine_.adopt(*o);
+    internal::World::adopt(engine_, *o);
     return o;
 }
 
@@ -214,8 +215,8 @@ GameObject* SceneLoader::build_object(const Json& spec, Transform* parent, const
     if (rect_key && !rect_key->is_boolean()) error(path, "rect: expected true or false");
     bool rect =
         (rect_key && rect_key->is_boolean() && rect_key->get<bool>()) || spec.contains("rect_transform");
-    GameObject& o =
-        engine_.new_object(name && name->is_string() ? name->get<std::string>() : "GameObject", rect);
+    GameObject& o = internal::World::new_object(
+        engine_, name && name->is_string() ? name->get<std::string>() : "GameObject", rect);
     if (parent) parent->attach_child_raw(&o.transform());
     apply_common(o, spec, path, scope, false, depth);
     return &o;

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "engine/internal/World.h"
 
 namespace engine {
 
@@ -176,12 +177,12 @@ void Transform::set_parent(Transform* parent, bool world_position_stays) {
     Vector3 wp = position();
     Quaternion wr = rotation();
     Vector3 ws = lossy_scale();
-    if (!parent_) go.engine().unregister_root(go);
+    if (!parent_) internal::World::unregister_root(go.engine(), go);
     detach_raw();
     if (parent)
         parent->attach_child_raw(this);
     else
-        go.engine().register_root(go);
+        internal::World::register_root(go.engine(), go);
     if (world_position_stays) {
         set_position(wp);
         set_rotation(wr);
@@ -190,9 +191,9 @@ void Transform::set_parent(Transform* parent, bool world_position_stays) {
     }
     bool now_active = go.active_in_hierarchy();
     if (!was_active && now_active)
-        go.engine().activate_subtree(go);
+        internal::World::activate_subtree(go.engine(), go);
     else if (was_active && !now_active)
-        go.engine().deactivate_subtree(go);
+        internal::World::deactivate_subtree(go.engine(), go);
 }
 
 void Transform::register_type() {

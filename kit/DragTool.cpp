@@ -1,11 +1,30 @@
 #include "kit/DragTool.h"
 
+#include <utility>
+
 #include "engine/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/iTween.h"
+#include "engine/ui/EventTrigger.h"
 
 namespace kit {
+
+void DragTool::before_awake() {
+    // A trigger the scene binds nothing on is the tool's own. A copy brings its original's entries along.
+    auto* trigger = get_component<engine::EventTrigger>();
+    if (!trigger || !trigger->triggers.empty()) return;
+    using Type = engine::EventTrigger::Type;
+    static constexpr std::pair<Type, const char*> kOwn[] = {
+        {Type::BeginDrag, "BeginDrag"}, {Type::Drag, "Drag"}, {Type::EndDrag, "EndDrag"}};
+    for (auto [type, method] : kOwn) {
+        engine::EventTrigger::Entry own;
+        own.event_id = type;
+        own.callback.bindings.push_back(
+            {engine::Ref<engine::GameObject>(&game_object()), type_name(), method, {}});
+        trigger->triggers.push_back(std::move(own));
+    }
+}
 
 void DragTool::BeginDrag() {
     if (may_pick_up()) pick_up();

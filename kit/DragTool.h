@@ -18,9 +18,10 @@ namespace kit {
 // and fills in the hooks (hints, sounds, what a contact with the target does, the hand-over).
 //
 // The pointer reaches it in either of the game's two ways:
-// - a UI tool: the scene binds the begin-drag, drag and end-drag events of its image to BeginDrag, Drag and
-//   EndDrag (a family registers them under its own names too); it follows the world point under the pointer
-//   `followDepth` in front of the camera;
+// - a UI tool: the event trigger on its own object sends begin-drag, drag and end-drag to BeginDrag, Drag and
+//   EndDrag; the tool binds the three itself when the scene binds nothing on that trigger (a scene that binds
+//   anything there binds all it needs: a family's own names, another object, a tap); it follows the world
+//   point under the pointer `followDepth` in front of the camera;
 // - a world tool (`mouseEvents`): the mouse down, drag and up of its own collider do the same, and it follows
 //   at its own depth.
 class DragTool : public engine::Behaviour {
@@ -83,6 +84,8 @@ class DragTool : public engine::Behaviour {
 
   protected:
     DragTool() = default;
+
+    void before_awake() override;
 
     // The gates of the three pointer steps.
     virtual bool may_pick_up() const { return !locked(); }

@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/SimInput.h"
 #include "engine/tween/TweenScale.h"
+#include "engine/ui/EventTrigger.h"
 #include "kit/DragTool.h"
 #include "kit/tests/KitTestSupport.h"
 
@@ -24,6 +26,8 @@ class Sponge : public kit::DragTool {
     }
 
   protected:
+    // A family's own Awake need not call the base's: the tool binds its drags before it.
+    void Awake() override {}
     void play_pick_up_sound() override { ++pickUpSounds; }
     void show_hint() override { ++hintsShown; }
     void play_drop_sound() override { ++dropSounds; }
@@ -36,8 +40,8 @@ class Sponge : public kit::DragTool {
     }
 };
 
-// A UI tool in a tray slot, bound to its drag events, with a target on the canvas; a world tool at depth 2
-// driven by its collider's mouse events, with a target in the world. Both hand over to "Next".
+// A UI tool in a tray slot, whose trigger the scene leaves to it, with a target on the canvas; a world tool
+// at depth 2 driven by its collider's mouse events, with a target in the world. Both hand over to "Next".
 constexpr const char* kScene = R"({"objects": [
   {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
    "components": [{"type": "Camera", "orthographic_size": 5}]},
@@ -51,10 +55,7 @@ constexpr const char* kScene = R"({"objects": [
       {"name": "Sponge", "rect_transform": {"size": [100, 100]},
        "components": [
         {"type": "Image", "sprite": "Sponge"},
-        {"type": "EventTrigger", "triggers": [
-          {"event_id": "BeginDrag", "callback": [{"target": {"ref": "Canvas/Tray/Sponge"}, "method": "BeginDrag"}]},
-          {"event_id": "Drag", "callback": [{"target": {"ref": "Canvas/Tray/Sponge"}, "method": "Drag"}]},
-          {"event_id": "EndDrag", "callback": [{"target": {"ref": "Canvas/Tray/Sponge"}, "method": "EndDrag"}]}]},
+        {"type": "EventTrigger"},
         {"type": "BoxCollider2D", "size": [100, 100], "is_trigger": true},
         {"type": "Rigidbody2D", "body_type": "Kinematic"},
         {"type": "TweenScale", "from": [1, 1, 1], "to": [1.1, 1.1, 1], "duration": 0.5, "style": "pingPong"},
@@ -238,6 +239,53 @@ TEST_F(InstantReturn, AToolWithoutAReturnTimeIsHomeAtOnce) {
     EXPECT_NEAR(p.y, 0, 1e-4);
     EXPECT_TRUE(sponge.trayPicture->enabled());
     EXPECT_FALSE(sponge.handPicture->active_self());
+}
+
+// Who answers the UI tool's image: the tool, unless the scene binds something on its trigger.
+class OwnDragEvents : public kittest::KitTest {
+  protected:
+    void load(const std::string& trigger) {
+        Sponge::register_type();
+        std::string scene = kScene;
+        const std::string own = R"({"type": "EventTrigger"})";
+        scene.replace(scene.find(own), own.size(), trigger);
+        ASSERT_TRUE(sim.load_json(scene)) << (sim.log().empty() ? "" : sim.log().back().text);
+        sim.frames(2);
+    }
+    bool dragAway(const char* path) { return engine::testing::drag_to_point(sim, path, {0, -3}); }
+    std::vector<engine::EventTrigger::Entry>& entries(const char* path) {
+        return component<engine::EventTrigger>(path).triggers;
+    }
+};
+
+TEST_F(OwnDragEvents, ATriggerTheSceneBindsStaysTheScenes) {
+    // A tap tool: its trigger hears a press, and a drag over it is nobody's.
+    load(R"({"type": "EventTrigger", "triggers": [
+          {"event_id": "PointerDown", "callback": [{"target": {"ref": "Next"}, "method": "Hit"}]}]})");
+    Sponge& sponge = component<Sponge>("Canvas/Tray/Sponge");
+    Vector3 before = sponge.transform().position();
+    ASSERT_TRUE(dragAway("Canvas/Tray/Sponge"));
+    EXPECT_EQ(component<kittest::Counter>("Next").hits, 1);
+    EXPECT_EQ(sponge.pickUpSounds + sponge.dropSounds, 0);
+    EXPECT_EQ(sponge.transform().position(), before);
+    EXPECT_EQ(entries("Canvas/Tray/Sponge").size(), 1u);
+}
+
+TEST_F(OwnDragEvents, ACopyAnswersItsOwnDragsOnce) {
+    load(R"({"type": "EventTrigger"})");
+    Sponge& original = component<Sponge>("Canvas/Tray/Sponge");
+    engine::GameObject* copy =
+        sim.engine().instantiate(original.game_object(), original.transform().parent());
+    ASSERT_TRUE(copy);
+    copy->set_name("Copy");
+    sim.frames(1);
+    ASSERT_EQ(entries("Canvas/Tray/Copy").size(), 3u) << "the original's three, not three more";
+    for (auto& e : entries("Canvas/Tray/Copy"))
+        EXPECT_EQ(e.callback.bindings.at(0).target.get(), copy);
+    ASSERT_TRUE(dragAway("Canvas/Tray/Copy"));
+    EXPECT_EQ(copy->get_component<Sponge>()->pickUpSounds, 1);
+    EXPECT_EQ(copy->get_component<Sponge>()->dropSounds, 1);
+    EXPECT_EQ(original.pickUpSounds, 0);
 }
 
 }  // namespace

@@ -95,4 +95,24 @@ TEST(Check, NamesTheFileItReadOnceForAReplacingSceneAndForANewOne) {
     EXPECT_EQ(occurrences(report, shipped), 0) << report;
 }
 
+TEST(Check, ReportsSceneAndPrefabLinesOverTheLimitByFileAndLine) {
+    // An object on one line of `width` characters, its name made of `letter`; the comma after the first makes
+    // its line 400 long.
+    auto line = [](size_t width, const std::string& letter) {
+        std::string name;
+        for (size_t i = 0; i < width - std::string(R"({"name": ""})").size(); ++i)
+            name += letter;
+        return R"({"name": ")" + name + R"("})";
+    };
+    auto assets = std::make_shared<engine::Assets>();
+    assets->add_scene_text("Wide", "{\"objects\": [\n" + line(399, "a") + ",\n" + line(401, "b") + "\n]}");
+    // Characters count, not bytes: 400 of them, nearly 800 bytes.
+    assets->add_prefab_text("Accented", "{\"objects\": [\n" + line(400, "\xC3\xA9") + "\n]}");
+    std::ostringstream out;
+    int problems = app::check(assets, {}, out);
+    std::string text = out.str();
+    EXPECT_EQ(problems, 1) << text;
+    EXPECT_NE(text.find("Wide: line 3: 401 characters"), std::string::npos) << text;
+}
+
 }  // namespace

@@ -59,6 +59,38 @@ TEST_F(Lifecycle, ObjectDestroyedInItsOwnAwakeNeverEnablesOrStarts) {
     EXPECT_TRUE(sim.engine().scene_roots().empty());
 }
 
+// A base class that sets itself up before its subclass's Awake, whichever way the component comes to life.
+class SetUpFirst : public Probe {
+  protected:
+    void before_awake() override { probe::note(label + ".set up"); }
+};
+
+TEST_F(Lifecycle, ABaseSetsItselfUpOnceJustBeforeAwakeOnEveryPath) {
+    engine::Registry::instance().add<SetUpFirst>("Test.SetUpFirst").base<Probe>();
+    const std::vector<std::string> woken{"s.set up", "s.Awake", "s.OnEnable"};
+    struct Path {
+        const char* name;
+        bool active;  // in the scene file
+    };
+    for (Path path : {Path{"loaded active", true}, Path{"activated later", false}}) {
+        SCOPED_TRACE(path.name);
+        events().clear();
+        Sim fresh;
+        ASSERT_TRUE(fresh.load_json(std::string(R"({"objects": [{"name": "S", "active": )") +
+                                    (path.active ? "true" : "false") +
+                                    R"(, "components": [{"type": "Test.SetUpFirst", "label": "s"}]}]})"));
+        GameObject* s = fresh.engine().scene_roots()[0];
+        s->set_active(true);
+        EXPECT_EQ(events(), woken);
+        s->set_active(false);
+        s->set_active(true);
+        EXPECT_EQ(events().size(), woken.size() + 2) << "off and on again: OnDisable, OnEnable, no set-up";
+    }
+    events().clear();
+    sim.engine().create_object("Made").add_component<SetUpFirst>();
+    EXPECT_EQ(events(), (std::vector<std::string>{"p.set up", "p.Awake", "p.OnEnable"})) << "added from code";
+}
+
 TEST_F(Lifecycle, CreatedFromCodeAwakesInsideAddComponentAndDestroyWaitsForFrameEnd) {
     GameObject& o = sim.engine().create_object("Made");
     auto& p = o.add_component<Probe>();
