@@ -60,9 +60,6 @@ bool same_shapes(const std::vector<Shape>& a, const std::vector<Shape>& b) {
 bool same_bits(float a, float b) {
     return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
 }
-bool same_bits(const Vector2& a, const Vector2& b) {
-    return same_bits(a.x, b.x) && same_bits(a.y, b.y);
-}
 bool same_bits(const Vector3& a, const Vector3& b) {
     return same_bits(a.x, b.x) && same_bits(a.y, b.y) && same_bits(a.z, b.z);
 }
@@ -73,19 +70,6 @@ bool same_bits(const Affine2D& a, const Affine2D& b) {
     return same_bits(a.a, b.a) && same_bits(a.b, b.b) && same_bits(a.c, b.c) && same_bits(a.d, b.d) &&
            same_bits(a.tx, b.tx) && same_bits(a.ty, b.ty);
 }
-bool same_bits(const std::vector<Shape>& a, const std::vector<Shape>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const Shape &x = a[i], &y = b[i];
-        if (x.circle != y.circle || x.count != y.count || !same_bits(x.center, y.center) ||
-            !same_bits(x.radius, y.radius))
-            return false;
-        for (int k = 0; k < x.count; ++k)
-            if (!same_bits(x.points[k], y.points[k])) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool PoseKey::matches(const Transform& t, const Transform* top) const {
@@ -153,6 +137,7 @@ void PhysicsSystem::Impl::drop_fixtures(ColliderEntry& e) {
     for (b2Fixture* f : e.fixtures)
         f->GetBody()->DestroyFixture(f);
     e.fixtures.clear();
+    e.pieces.clear();
     e.has_fixtures = false;
     if (e.attached) e.attached->mass_dirty = true;
 }
@@ -213,7 +198,8 @@ bool PhysicsSystem::Impl::still_placed(const ColliderEntry& e) const {
     const Collider2D& c = *e.collider;
     if (!e.has_fixtures || e.placed_bodies != body_generation || e.built_trigger != c.is_trigger_)
         return false;
-    if (!same_bits(c.local_shapes(), e.placed_shapes)) return false;
+    c.local_shapes();  // brings the version up to the shape
+    if (c.shape_version() != e.placed_version) return false;
     if (!e.attached) return e.pose.matches(c.transform(), nullptr);
     return same_bits(e.attached->to_body, e.placed_to_body) &&
            e.pose.matches(c.transform(), &e.attached->rb->transform());
@@ -305,7 +291,8 @@ void PhysicsSystem::Impl::place_collider(ColliderEntry& e) {
 void PhysicsSystem::Impl::record_placement(ColliderEntry& e, const BodyEntry* att) {
     const Collider2D& c = *e.collider;
     e.placed_bodies = body_generation;
-    e.placed_shapes = c.local_shapes();
+    c.local_shapes();
+    e.placed_version = c.shape_version();
     if (att) {
         e.placed_to_body = att->to_body;
         e.pose.record(c.transform(), &att->rb->transform());
