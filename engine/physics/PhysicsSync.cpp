@@ -15,10 +15,13 @@ namespace {
 using Shape = Collider2D::Shape;
 
 constexpr float kFriction = 0.4f;
-// How far a body may move in one step for its swept box to survive the tight fit of SetTransform: the swept
-// box reaches one extension plus b2_aabbMultiplier (4) moves ahead, and SetTransform keeps a box that lies
-// within five extensions of the tight one.
-constexpr float kSweepLimit = 0.9f * b2_aabbExtension;
+// SetTransform keeps a broad-phase box that lies within five extensions of the piece (one it adds, four of
+// slack) and refits any other. A moving piece's box is therefore set one extension behind it and four ahead
+// (Box2D stretches a box b2_aabbMultiplier (4) times the displacement it is given), so that it lasts for as
+// many steps as the slack allows.
+constexpr float kAhead = 3.0f * b2_aabbExtension / b2_aabbMultiplier;
+// Moves longer than the slack are left to SetTransform.
+constexpr float kLongestMove = 4.0f * b2_aabbExtension;
 
 // Box2D asserts on slivers and welded points, so such pieces are left out (a collider scaled to zero on an
 // axis touches nothing).
@@ -389,12 +392,16 @@ void PhysicsSystem::Impl::push_dynamics(float dt) {
 }
 
 void PhysicsSystem::Impl::move_body(b2Body& b, const b2Vec2& p, float angle) {
-    // While the world is not stepped, a moving body's broad-phase boxes are swept and stretched ahead the way
-    // the step does it, so that a body gliding along keeps its boxes for several steps (a plain SetTransform
-    // fits them tight, and every other step would then re-insert and re-pair them). Beyond this stretch the
-    // SetTransform below would shrink them again, so faster moves are left to it.
-    if (pairs_tracked && b.IsEnabled()) {
-        b2Transform to(p, b2Rot(angle));
+    // While the world is not stepped, a moving body's broad-phase boxes are stretched ahead of it the way the
+    // step would, so that a body gliding along keeps its boxes for several steps (a plain SetTransform fits
+    // them tight, and every other step would then re-insert and re-pair them). The boxes only say which pairs
+    // are tested, never whether a pair touches, so a box shifted with its piece needs no exact refit.
+    b2Vec2 d = p - b.GetPosition();
+    float most = std::max(std::fabs(d.x), std::fabs(d.y));
+    if (pairs_tracked && b.IsEnabled() && most > 0 && most <= kLongestMove) {
+        const bool turned = !same_bits(angle, b.GetAngle());
+        const b2Vec2 ahead = (kAhead / most) * d;
+        const b2Transform to(p, turned ? b2Rot(angle) : b.GetTransform().q);
         b2BroadPhase& broad_phase = contact_manager().m_broadPhase;
         for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
             const b2Shape& shape = *f->GetShape();
@@ -402,12 +409,14 @@ void PhysicsSystem::Impl::move_body(b2Body& b, const b2Vec2& p, float angle) {
                 // The proxy behind a fixture's box (Box2D keeps the box as the proxy's first member); the box
                 // is where the piece was last placed.
                 auto& proxy = reinterpret_cast<const b2FixtureProxy&>(f->GetAABB(i));
-                b2AABB z, swept;
-                shape.ComputeAABB(&z, to, i);
-                b2Vec2 d = z.GetCenter() - proxy.aabb.GetCenter();
-                if (std::fabs(d.x) > kSweepLimit || std::fabs(d.y) > kSweepLimit) continue;
-                swept.Combine(proxy.aabb, z);
-                broad_phase.MoveProxy(proxy.proxyId, swept, d);
+                b2AABB z;
+                if (turned) {
+                    shape.ComputeAABB(&z, to, i);
+                } else {
+                    z.lowerBound = proxy.aabb.lowerBound + d;
+                    z.upperBound = proxy.aabb.upperBound + d;
+                }
+                broad_phase.MoveProxy(proxy.proxyId, z, ahead);
             }
         }
     }
