@@ -92,9 +92,9 @@ float separation(const b2PolygonShape& p, const b2PolygonShape& q, const b2Trans
     return most;
 }
 
-// A polygon that is an unturned rectangle in the world (most colliders are): its sides.
-bool upright_box(const b2PolygonShape& p, const b2Transform& x, b2Vec2& lo, b2Vec2& hi) {
-    if (p.m_count != 4 || x.q.s != 0 || x.q.c != 1) return false;
+// A polygon that is a rectangle along its body's axes: its sides about the body.
+bool body_box(const b2PolygonShape& p, b2Vec2& lo, b2Vec2& hi) {
+    if (p.m_count != 4) return false;
     for (int i = 0; i < 4; ++i)
         if (p.m_normals[i].x != 0 && p.m_normals[i].y != 0) return false;
     lo = hi = p.m_vertices[0];
@@ -102,8 +102,6 @@ bool upright_box(const b2PolygonShape& p, const b2Transform& x, b2Vec2& lo, b2Ve
         lo = b2Min(lo, p.m_vertices[i]);
         hi = b2Max(hi, p.m_vertices[i]);
     }
-    lo += x.p;
-    hi += x.p;
     return true;
 }
 
@@ -165,21 +163,32 @@ void Piece::set(const b2Shape& s, const b2Transform& x) {
         shape = &s;
         circle = s.GetType() == b2Shape::e_circle;
         polygon = s.GetType() == b2Shape::e_polygon;
+        box_shape = false;
         if (circle) {
             const auto& c = static_cast<const b2CircleShape&>(s);
             reach = largest(c.m_p) + c.m_radius;
         } else if (polygon) {
-            reach = extent(static_cast<const b2PolygonShape&>(s));
+            const auto& p = static_cast<const b2PolygonShape&>(s);
+            reach = extent(p);
+            box_shape = body_box(p, box_lo, box_hi);
         }
     }
     xf = x;
-    s.ComputeAABB(&box, x, 0);
     origin = largest(x.p);
-    upright = false;
-    if (circle)
-        center = b2Mul(x, static_cast<const b2CircleShape&>(s).m_p);
-    else if (polygon)
-        upright = upright_box(static_cast<const b2PolygonShape&>(s), x, lo, hi);
+    // An unturned rectangle (most colliders are): its sides in the world, and Box2D's own box of it.
+    // Unturned, Box2D places each corner at its vertex plus the position, and adding the position keeps the
+    // order of the corners, so the least and the most corner come out the same either way.
+    upright = box_shape && x.q.s == 0 && x.q.c == 1;
+    if (upright) {
+        lo = box_lo + x.p;
+        hi = box_hi + x.p;
+        const float r = s.m_radius;
+        box.lowerBound = lo - b2Vec2(r, r);
+        box.upperBound = hi + b2Vec2(r, r);
+        return;
+    }
+    s.ComputeAABB(&box, x, 0);
+    if (circle) center = b2Mul(x, static_cast<const b2CircleShape&>(s).m_p);
 }
 
 bool shapes_overlap(const Piece& a, const Piece& b) {

@@ -45,6 +45,8 @@ struct Piece {
     bool circle = false, polygon = false;
     bool upright = false;  // an unturned rectangle in the world, from lo to hi
     b2Vec2 center{}, lo{}, hi{};
+    bool box_shape = false;  // a rectangle along its body's axes, from box_lo to box_hi
+    b2Vec2 box_lo{}, box_hi{};
     float reach = 0;   // the shape's size about its body
     float origin = 0;  // the body's distance from the origin, along the larger axis
 
