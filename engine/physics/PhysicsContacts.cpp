@@ -123,17 +123,13 @@ b2ContactManager& PhysicsSystem::Impl::contact_manager() {
     return const_cast<b2ContactManager&>(world.GetContactManager());
 }
 
-namespace {
-
-uint64_t pair_key(int32_t p, int32_t q) {
-    auto lo = static_cast<uint32_t>(std::min(p, q)), hi = static_cast<uint32_t>(std::max(p, q));
-    return (static_cast<uint64_t>(lo) << 32) | hi;
-}
-
-}  // namespace
-
 void PhysicsSystem::Impl::link(ColliderEntry& a, int32_t pa, ColliderEntry& b, int32_t pb) {
-    if (!linked.insert(pair_key(pa, pb)).second) return;
+    // A pair is reported again when either proxy is touched; a collider has few links, so its own list tells.
+    const bool a_shorter = a.links.size() <= b.links.size();
+    const ColliderEntry& x = a_shorter ? a : b;
+    const int32_t xm = a_shorter ? pa : pb, xt = a_shorter ? pb : pa;
+    for (const Link& l : x.links)
+        if (l.mine == xm && l.theirs == xt) return;
     a.links.push_back({&b, b.order, pa, pb});
     b.links.push_back({&a, a.order, pb, pa});
 }
@@ -142,7 +138,6 @@ void PhysicsSystem::Impl::unlink(ColliderEntry& e, size_t i) {
     Link l = e.links[i];
     e.links[i] = e.links.back();
     e.links.pop_back();
-    linked.erase(pair_key(l.mine, l.theirs));
     auto& back = l.other->links;
     for (size_t j = 0; j < back.size(); ++j)
         if (back[j].other == &e && back[j].mine == l.theirs && back[j].theirs == l.mine) {
@@ -161,7 +156,6 @@ void PhysicsSystem::Impl::stop_tracking_pairs() {
     if (!pairs_tracked) return;
     for (auto& c : colliders)
         c->links.clear();
-    linked.clear();
     pairs_tracked = false;
 }
 
@@ -169,7 +163,6 @@ void PhysicsSystem::Impl::trigger_pairs_tracked(std::vector<Pair>& pairs) {
     b2ContactManager& manager = contact_manager();
     if (!pairs_tracked) {
         // Every proxy reports its overlaps afresh.
-        linked.clear();
         for (auto& c : colliders) {
             c->links.clear();
             for (b2Fixture* f : c->fixtures)

@@ -220,7 +220,6 @@ struct PhysicsSystem::Impl {
     // While nothing is dynamic the world is not stepped: the broad phase reports which proxies came to
     // overlap, and the links remember them until their fat boxes part.
     bool pairs_tracked = false;
-    std::unordered_set<uint64_t> linked;  // the proxy pairs of all links
     // Objects being torn down: deactivation leaves their active flag set, but they hear no more contacts.
     // Held here so that no other object's lifeline takes the address while it is listed.
     std::vector<std::shared_ptr<Lifeline>> dying;
