@@ -12,6 +12,7 @@ const std::vector<Collider2D::Shape>& BoxCollider2D::local_shapes() const {
     s.points = {offset_ + Vector2{-h.x, -h.y}, offset_ + Vector2{h.x, -h.y}, offset_ + Vector2{h.x, h.y},
                 offset_ + Vector2{-h.x, h.y}};
     shapes_.assign(1, s);
+    reshaped();
     return shapes_;
 }
 

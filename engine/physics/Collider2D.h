@@ -47,12 +47,16 @@ class Collider2D : public Behaviour {
 
     // The convex pieces of the shape in local space (a cached list, valid until the shape changes).
     virtual const std::vector<Shape>& local_shapes() const = 0;
+    // Changes whenever local_shapes() builds a new list, so that the physics need not compare the pieces.
+    uint64_t shape_version() const { return shape_version_; }
 
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
   protected:
+    void reshaped() const { ++shape_version_; }
+
     Vector2 offset_{};
     bool is_trigger_ = false;
 
@@ -60,6 +64,7 @@ class Collider2D : public Behaviour {
     friend class PhysicsSystem;
     friend void register_physics_types();
     uint64_t creation_order_;
+    mutable uint64_t shape_version_ = 0;
     PhysicsSystem* system_ = nullptr;
 };
 

@@ -32,22 +32,6 @@ namespace engine {
 
 using namespace physics_world;
 
-namespace {
-
-b2AABB tight_box(b2Fixture* f) {
-    b2AABB box;
-    f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
-    return box;
-}
-
-bool fixtures_overlap(b2Fixture* fa, const b2AABB& box_a, b2Fixture* fb, const b2AABB& box_b) {
-    if (!b2TestOverlap(box_a, box_b)) return false;
-    return shapes_overlap(*fa->GetShape(), fa->GetBody()->GetTransform(), *fb->GetShape(),
-                          fb->GetBody()->GetTransform());
-}
-
-}  // namespace
-
 auto PhysicsSystem::Impl::side_of(const ColliderEntry& e) const -> Side {
     Side s;
     s.collider = Ref<Collider2D>(e.collider);
@@ -74,22 +58,22 @@ bool PhysicsSystem::Impl::moves(const ColliderEntry& e) {
            e.attached->rb->body_type_ != RigidbodyType2D::Static;
 }
 
-const std::vector<b2AABB>& PhysicsSystem::Impl::tight_boxes(ColliderEntry& e) const {
-    if (e.boxes_search != contact_search) {
-        e.boxes_search = contact_search;
-        e.boxes.clear();
-        for (b2Fixture* f : e.fixtures)
-            e.boxes.push_back(tight_box(f));
+void PhysicsSystem::Impl::refresh_pieces() {
+    for (auto& cp : colliders) {
+        ColliderEntry& e = *cp;
+        if (e.pieces.size() != e.fixtures.size()) e.pieces.assign(e.fixtures.size(), Piece{});
+        for (size_t i = 0; i < e.fixtures.size(); ++i) {
+            Piece& p = e.pieces[i];
+            const b2Transform& xf = e.fixtures[i]->GetBody()->GetTransform();
+            if (!p.shape || !same_bits(p.xf, xf)) p.set(*e.fixtures[i]->GetShape(), xf);
+        }
     }
-    return e.boxes;
 }
 
 bool PhysicsSystem::Impl::touching(ColliderEntry& e, ColliderEntry& o) const {
-    const std::vector<b2AABB>& ea = tight_boxes(e);
-    const std::vector<b2AABB>& ob = tight_boxes(o);
-    for (size_t i = 0; i < e.fixtures.size(); ++i)
-        for (size_t k = 0; k < o.fixtures.size(); ++k)
-            if (fixtures_overlap(e.fixtures[i], ea[i], o.fixtures[k], ob[k])) return true;
+    for (const Piece& a : e.pieces)
+        for (const Piece& b : o.pieces)
+            if (b2TestOverlap(a.box, b.box) && shapes_overlap(a, b)) return true;
     return false;
 }
 
@@ -139,17 +123,13 @@ b2ContactManager& PhysicsSystem::Impl::contact_manager() {
     return const_cast<b2ContactManager&>(world.GetContactManager());
 }
 
-namespace {
-
-uint64_t pair_key(int32_t p, int32_t q) {
-    auto lo = static_cast<uint32_t>(std::min(p, q)), hi = static_cast<uint32_t>(std::max(p, q));
-    return (static_cast<uint64_t>(lo) << 32) | hi;
-}
-
-}  // namespace
-
 void PhysicsSystem::Impl::link(ColliderEntry& a, int32_t pa, ColliderEntry& b, int32_t pb) {
-    if (!linked.insert(pair_key(pa, pb)).second) return;
+    // A pair is reported again when either proxy is touched; a collider has few links, so its own list tells.
+    const bool a_shorter = a.links.size() <= b.links.size();
+    const ColliderEntry& x = a_shorter ? a : b;
+    const int32_t xm = a_shorter ? pa : pb, xt = a_shorter ? pb : pa;
+    for (const Link& l : x.links)
+        if (l.mine == xm && l.theirs == xt) return;
     a.links.push_back({&b, b.order, pa, pb});
     b.links.push_back({&a, a.order, pb, pa});
 }
@@ -158,7 +138,6 @@ void PhysicsSystem::Impl::unlink(ColliderEntry& e, size_t i) {
     Link l = e.links[i];
     e.links[i] = e.links.back();
     e.links.pop_back();
-    linked.erase(pair_key(l.mine, l.theirs));
     auto& back = l.other->links;
     for (size_t j = 0; j < back.size(); ++j)
         if (back[j].other == &e && back[j].mine == l.theirs && back[j].theirs == l.mine) {
@@ -177,7 +156,6 @@ void PhysicsSystem::Impl::stop_tracking_pairs() {
     if (!pairs_tracked) return;
     for (auto& c : colliders)
         c->links.clear();
-    linked.clear();
     pairs_tracked = false;
 }
 
@@ -185,7 +163,6 @@ void PhysicsSystem::Impl::trigger_pairs_tracked(std::vector<Pair>& pairs) {
     b2ContactManager& manager = contact_manager();
     if (!pairs_tracked) {
         // Every proxy reports its overlaps afresh.
-        linked.clear();
         for (auto& c : colliders) {
             c->links.clear();
             for (b2Fixture* f : c->fixtures)
@@ -240,14 +217,14 @@ void PhysicsSystem::Impl::trigger_pairs_tracked(std::vector<Pair>& pairs) {
 
 void PhysicsSystem::Impl::find_contacts(bool tracked, std::vector<Pair>& triggers,
                                         std::vector<Contact>& solid) {
-    ++contact_search;
+    refresh_pieces();
     if (tracked)
         trigger_pairs_tracked(triggers);
     else
         trigger_pairs_by_query(triggers);
     std::sort(triggers.begin(), triggers.end());
 
-    std::vector<Contact> pieces;
+    std::vector<Contact> found;
     for (b2Contact* k = world.GetContactList(); k; k = k->GetNext()) {
         if (!k->IsTouching() || !k->IsEnabled()) continue;
         ColliderEntry* a = entry_of(k->GetFixtureA());
@@ -263,11 +240,11 @@ void PhysicsSystem::Impl::find_contacts(bool tracked, std::vector<Pair>& trigger
         Contact c = make_contact(*a, *b, false);
         for (int i = 0; i < k->GetManifold()->pointCount; ++i)
             c.points.push_back({from_b2(wm.points[i]), from_b2(wm.normal) * flip, wm.separations[i]});
-        pieces.push_back(std::move(c));
+        found.push_back(std::move(c));
     }
-    std::stable_sort(pieces.begin(), pieces.end());
+    std::stable_sort(found.begin(), found.end());
     // One contact per collider pair, however many fixtures touch.
-    for (auto& c : pieces) {
+    for (auto& c : found) {
         if (!solid.empty() && solid.back().same_pair(c)) {
             auto& pts = solid.back().points;
             pts.insert(pts.end(), c.points.begin(), c.points.end());
@@ -286,59 +263,51 @@ void PhysicsSystem::Impl::call_receivers(Engine& engine, Phase phase, const Cont
     Collider2D* me = self.collider.get();
     Collider2D* you = other.collider.get();
     if (!me || !you) return;
-    std::optional<Collision2D> solid;
-    if (!k.trigger) {
-        Collision2D& collision = solid.emplace();
-        collision.collider = Ref<Collider2D>(you);
-        collision.other_collider = Ref<Collider2D>(me);
-        collision.rigidbody = other.rb;
-        collision.other_rigidbody = self.rb;
-        collision.relative_velocity = other.velocity - self.velocity;
-        if (phase != Phase::Exit)
-            for (const ContactPoint2D& p : k.points)
-                collision.contacts.push_back({p.point, self_is_b ? p.normal : -p.normal, p.separation});
-    }
-    static constexpr const char* kTriggerNames[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
-    static constexpr const char* kCollisionNames[] = {"OnCollisionEnter2D", "OnCollisionStay2D",
-                                                      "OnCollisionExit2D"};
-    const char* what = (k.trigger ? kTriggerNames : kCollisionNames)[static_cast<int>(phase)];
     Rigidbody2D* rb = self.rb.get();
     GameObject* targets[2] = {&me->game_object(), rb ? &rb->game_object() : nullptr};
     if (targets[1] == targets[0]) targets[1] = nullptr;
-    Behaviour* b = nullptr;
-    auto dispatch = [&] {
-        if (k.trigger) {
-            if (phase == Phase::Enter)
-                b->OnTriggerEnter2D(*you);
-            else if (phase == Phase::Stay)
-                b->OnTriggerStay2D(*you);
-            else
-                b->OnTriggerExit2D(*you);
-        } else {
-            if (phase == Phase::Enter)
-                b->OnCollisionEnter2D(*solid);
-            else if (phase == Phase::Stay)
-                b->OnCollisionStay2D(*solid);
-            else
-                b->OnCollisionExit2D(*solid);
-        }
-    };
-    // One captured reference keeps the std::function off the heap.
-    const std::function<void()> call = [&dispatch] { dispatch(); };
     const uint16_t heard = static_cast<uint16_t>(
         (k.trigger ? Behaviour::kTriggerEnter : Behaviour::kCollisionEnter) << static_cast<int>(phase));
-    for (GameObject* o : targets) {
-        if (!o || !o->alive() || !o->active_in_hierarchy() || is_dying(*o)) continue;
-        // Disabled behaviours hear about contacts too, so that a contact can switch them on.
-        size_t n = o->components().size();
-        for (size_t i = 0; i < n && i < o->components().size(); ++i) {
-            Component* c = o->components()[i].get();
-            if (!c->alive() || !c->is_behaviour() || !you->alive()) continue;
-            b = static_cast<Behaviour*>(c);
-            if (!(b->frame_callbacks() & heard)) continue;  // the type's callback does nothing
-            engine.guarded(b, what, call);
+    // Calls `fn` on every behaviour that hears the contact.
+    auto each_receiver = [&](const char* what, auto&& fn) {
+        for (GameObject* o : targets) {
+            if (!o || !o->alive() || !o->active_in_hierarchy() || is_dying(*o)) continue;
+            // Disabled behaviours hear about contacts too, so that a contact can switch them on.
+            size_t n = o->components().size();
+            for (size_t i = 0; i < n && i < o->components().size(); ++i) {
+                Component* c = o->components()[i].get();
+                if (!c->alive() || !c->is_behaviour()) continue;
+                auto* b = static_cast<Behaviour*>(c);
+                if (!(b->frame_callbacks() & heard)) continue;  // the type's callback does nothing
+                if (!you->alive()) continue;
+                engine.guarded(b, what, [&] { fn(*b); });
+            }
         }
+    };
+    if (k.trigger) {
+        if (phase == Phase::Enter)
+            each_receiver("OnTriggerEnter2D", [you](Behaviour& b) { b.OnTriggerEnter2D(*you); });
+        else if (phase == Phase::Stay)
+            each_receiver("OnTriggerStay2D", [you](Behaviour& b) { b.OnTriggerStay2D(*you); });
+        else
+            each_receiver("OnTriggerExit2D", [you](Behaviour& b) { b.OnTriggerExit2D(*you); });
+        return;
     }
+    Collision2D collision;
+    collision.collider = Ref<Collider2D>(you);
+    collision.other_collider = Ref<Collider2D>(me);
+    collision.rigidbody = other.rb;
+    collision.other_rigidbody = self.rb;
+    collision.relative_velocity = other.velocity - self.velocity;
+    if (phase != Phase::Exit)
+        for (const ContactPoint2D& p : k.points)
+            collision.contacts.push_back({p.point, self_is_b ? p.normal : -p.normal, p.separation});
+    if (phase == Phase::Enter)
+        each_receiver("OnCollisionEnter2D", [&](Behaviour& b) { b.OnCollisionEnter2D(collision); });
+    else if (phase == Phase::Stay)
+        each_receiver("OnCollisionStay2D", [&](Behaviour& b) { b.OnCollisionStay2D(collision); });
+    else
+        each_receiver("OnCollisionExit2D", [&](Behaviour& b) { b.OnCollisionExit2D(collision); });
 }
 
 void PhysicsSystem::Impl::deliver(Engine& engine, Phase phase, const Contact& k) const {
@@ -347,14 +316,19 @@ void PhysicsSystem::Impl::deliver(Engine& engine, Phase phase, const Contact& k)
 }
 
 void PhysicsSystem::Impl::report(Engine& engine, const std::vector<Pair>& triggers,
-                                 std::vector<Contact> solid) {
+                                 std::vector<Contact>& solid) {
     std::shared_ptr<std::vector<Contact>> was = std::move(contacts);
     if (!was) was = std::make_shared<std::vector<Contact>>();
     std::vector<Contact>& old = *was;
     // A trigger pair still touching keeps its contact and the references in it, unless a delivery in
     // progress still reads the old list.
     const bool reuse = was.use_count() == 1;
-    auto now_list = std::make_shared<std::vector<Contact>>();
+    // The list before last is taken for the new one, unless something still reads it.
+    std::shared_ptr<std::vector<Contact>> now_list = std::move(spare_contacts);
+    if (!now_list || now_list.use_count() > 1)
+        now_list = std::make_shared<std::vector<Contact>>();
+    else
+        now_list->clear();
     std::vector<Contact>& current = *now_list;
     current.reserve(triggers.size() + solid.size());
     size_t i = 0, s = 0;
@@ -375,7 +349,8 @@ void PhysicsSystem::Impl::report(Engine& engine, const std::vector<Pair>& trigge
         current.push_back(std::move(solid[s++]));
     contacts = now_list;
 
-    std::vector<std::pair<Phase, const Contact*>> events;
+    std::vector<std::pair<Phase, const Contact*>> events = std::move(spare_events);
+    events.clear();
     i = 0;
     size_t j = 0;
     while (i < old.size() || j < current.size()) {
@@ -396,6 +371,8 @@ void PhysicsSystem::Impl::report(Engine& engine, const std::vector<Pair>& trigge
     }
     for (auto& [phase, k] : events)
         deliver(engine, phase, *k);
+    spare_events = std::move(events);
+    if (was.use_count() == 1) spare_contacts = std::move(was);
 }
 
 void PhysicsSystem::Impl::refresh_side(Side& side, const ColliderEntry& e) const {

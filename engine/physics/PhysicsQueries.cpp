@@ -92,9 +92,9 @@ float separation(const b2PolygonShape& p, const b2PolygonShape& q, const b2Trans
     return most;
 }
 
-// A polygon that is an unturned rectangle in the world (most colliders are): its sides.
-bool upright_box(const b2PolygonShape& p, const b2Transform& x, b2Vec2& lo, b2Vec2& hi) {
-    if (p.m_count != 4 || x.q.s != 0 || x.q.c != 1) return false;
+// A polygon that is a rectangle along its body's axes: its sides about the body.
+bool body_box(const b2PolygonShape& p, b2Vec2& lo, b2Vec2& hi) {
+    if (p.m_count != 4) return false;
     for (int i = 0; i < 4; ++i)
         if (p.m_normals[i].x != 0 && p.m_normals[i].y != 0) return false;
     lo = hi = p.m_vertices[0];
@@ -102,8 +102,6 @@ bool upright_box(const b2PolygonShape& p, const b2Transform& x, b2Vec2& lo, b2Ve
         lo = b2Min(lo, p.m_vertices[i]);
         hi = b2Max(hi, p.m_vertices[i]);
     }
-    lo += x.p;
-    hi += x.p;
     return true;
 }
 
@@ -115,40 +113,39 @@ float box_distance(const b2Vec2& lo, const b2Vec2& hi, const b2Vec2& c) {
     return b2Distance(c, nearest);
 }
 
+const b2CircleShape& circle_of(const Piece& p) {
+    return static_cast<const b2CircleShape&>(*p.shape);
+}
+const b2PolygonShape& polygon_of(const Piece& p) {
+    return static_cast<const b2PolygonShape&>(*p.shape);
+}
+
 // 1 overlapping, 0 apart, -1 too near touching to tell.
-int clear_answer(const b2Shape& sa, const b2Transform& xa, const b2Shape& sb, const b2Transform& xb) {
-    const bool circle_a = sa.GetType() == b2Shape::e_circle, circle_b = sb.GetType() == b2Shape::e_circle;
-    if ((!circle_a && sa.GetType() != b2Shape::e_polygon) ||
-        (!circle_b && sb.GetType() != b2Shape::e_polygon))
-        return -1;
-    float scale = std::max(largest(xa.p), largest(xb.p));
+int clear_answer(const Piece& a, const Piece& b) {
+    if ((!a.circle && !a.polygon) || (!b.circle && !b.polygon)) return -1;
+    float scale = std::max(a.origin, b.origin);
     float gap;  // the distance between the pieces (a bound of it for two polygons apart), below zero inside
-    if (circle_a && circle_b) {
-        const auto& a = static_cast<const b2CircleShape&>(sa);
-        const auto& b = static_cast<const b2CircleShape&>(sb);
-        scale += std::max(largest(a.m_p) + a.m_radius, largest(b.m_p) + b.m_radius);
-        gap = b2Distance(b2Mul(xa, a.m_p), b2Mul(xb, b.m_p)) - a.m_radius - b.m_radius;
-    } else if (circle_a || circle_b) {
-        const auto& c = static_cast<const b2CircleShape&>(circle_a ? sa : sb);
-        const auto& p = static_cast<const b2PolygonShape&>(circle_a ? sb : sa);
-        const b2Transform& xc = circle_a ? xa : xb;
-        const b2Transform& xp = circle_a ? xb : xa;
-        scale += std::max(largest(c.m_p) + c.m_radius, extent(p));
-        b2Vec2 lo, hi;
-        if (upright_box(p, xp, lo, hi))
-            gap = box_distance(lo, hi, b2Mul(xc, c.m_p)) - c.m_radius;
+    if (a.circle && b.circle) {
+        scale += std::max(a.reach, b.reach);
+        gap = b2Distance(a.center, b.center) - circle_of(a).m_radius - circle_of(b).m_radius;
+    } else if (a.circle || b.circle) {
+        const Piece& c = a.circle ? a : b;
+        const Piece& p = a.circle ? b : a;
+        scale += std::max(c.reach, p.reach);
+        if (p.upright)
+            gap = box_distance(p.lo, p.hi, c.center) - circle_of(c).m_radius;
         else
-            gap = point_distance(p, b2MulT(xp, b2Mul(xc, c.m_p))) - c.m_radius;
+            gap = point_distance(polygon_of(p), b2MulT(p.xf, c.center)) - circle_of(c).m_radius;
     } else {
-        const auto& a = static_cast<const b2PolygonShape&>(sa);
-        const auto& b = static_cast<const b2PolygonShape&>(sb);
-        if (a.m_count < 3 || b.m_count < 3) return -1;
-        scale += std::max(extent(a), extent(b));
-        b2Vec2 alo, ahi, blo, bhi;
-        if (upright_box(a, xa, alo, ahi) && upright_box(b, xb, blo, bhi))
-            gap = std::max(std::max(blo.x - ahi.x, alo.x - bhi.x), std::max(blo.y - ahi.y, alo.y - bhi.y));
+        const b2PolygonShape& pa = polygon_of(a);
+        const b2PolygonShape& pb = polygon_of(b);
+        if (pa.m_count < 3 || pb.m_count < 3) return -1;
+        scale += std::max(a.reach, b.reach);
+        if (a.upright && b.upright)
+            gap = std::max(std::max(b.lo.x - a.hi.x, a.lo.x - b.hi.x),
+                           std::max(b.lo.y - a.hi.y, a.lo.y - b.hi.y));
         else
-            gap = std::max(separation(a, b, b2MulT(xa, xb)), separation(b, a, b2MulT(xb, xa)));
+            gap = std::max(separation(pa, pb, b2MulT(a.xf, b.xf)), separation(pb, pa, b2MulT(b.xf, a.xf)));
     }
     if (!std::isfinite(gap)) return -1;
     float unsure = unsure_within(scale);
@@ -161,21 +158,61 @@ int clear_answer(const b2Shape& sa, const b2Transform& xa, const b2Shape& sb, co
 
 namespace physics_world {
 
-bool shapes_overlap(const b2Shape& sa, const b2Transform& xa, const b2Shape& sb, const b2Transform& xb) {
-    if (int clear = clear_answer(sa, xa, sb, xb); clear >= 0) return clear == 1;
+void Piece::set(const b2Shape& s, const b2Transform& x) {
+    if (shape != &s) {
+        shape = &s;
+        circle = s.GetType() == b2Shape::e_circle;
+        polygon = s.GetType() == b2Shape::e_polygon;
+        box_shape = false;
+        if (circle) {
+            const auto& c = static_cast<const b2CircleShape&>(s);
+            reach = largest(c.m_p) + c.m_radius;
+        } else if (polygon) {
+            const auto& p = static_cast<const b2PolygonShape&>(s);
+            reach = extent(p);
+            box_shape = body_box(p, box_lo, box_hi);
+        }
+    }
+    xf = x;
+    origin = largest(x.p);
+    // An unturned rectangle (most colliders are): its sides in the world, and Box2D's own box of it.
+    // Unturned, Box2D places each corner at its vertex plus the position, and adding the position keeps the
+    // order of the corners, so the least and the most corner come out the same either way.
+    upright = box_shape && x.q.s == 0 && x.q.c == 1;
+    if (upright) {
+        lo = box_lo + x.p;
+        hi = box_hi + x.p;
+        const float r = s.m_radius;
+        box.lowerBound = lo - b2Vec2(r, r);
+        box.upperBound = hi + b2Vec2(r, r);
+        return;
+    }
+    s.ComputeAABB(&box, x, 0);
+    if (circle) center = b2Mul(x, static_cast<const b2CircleShape&>(s).m_p);
+}
+
+bool shapes_overlap(const Piece& a, const Piece& b) {
+    if (int clear = clear_answer(a, b); clear >= 0) return clear == 1;
     b2DistanceInput in;
-    in.proxyA.Set(&sa, 0);
-    in.proxyB.Set(&sb, 0);
-    if (sa.GetType() == b2Shape::e_polygon) in.proxyA.m_radius = 0;
-    if (sb.GetType() == b2Shape::e_polygon) in.proxyB.m_radius = 0;
-    in.transformA = xa;
-    in.transformB = xb;
+    in.proxyA.Set(a.shape, 0);
+    in.proxyB.Set(b.shape, 0);
+    if (a.polygon) in.proxyA.m_radius = 0;
+    if (b.polygon) in.proxyB.m_radius = 0;
+    in.transformA = a.xf;
+    in.transformB = b.xf;
     in.useRadii = true;
     b2SimplexCache cache;
     cache.count = 0;
     b2DistanceOutput out;
     b2Distance(&out, &cache, &in);
     return out.distance < 10.0f * b2_epsilon;
+}
+
+bool shapes_overlap(const b2Shape& sa, const b2Transform& xa, const b2Shape& sb, const b2Transform& xb) {
+    Piece a, b;
+    a.set(sa, xa);
+    b.set(sb, xb);
+    return shapes_overlap(a, b);
 }
 
 }  // namespace physics_world

@@ -15,10 +15,13 @@ namespace {
 using Shape = Collider2D::Shape;
 
 constexpr float kFriction = 0.4f;
-// How far a body may move in one step for its swept box to survive the tight fit of SetTransform: the swept
-// box reaches one extension plus b2_aabbMultiplier (4) moves ahead, and SetTransform keeps a box that lies
-// within five extensions of the tight one.
-constexpr float kSweepLimit = 0.9f * b2_aabbExtension;
+// SetTransform keeps a broad-phase box that lies within five extensions of the piece (one it adds, four of
+// slack) and refits any other. A moving piece's box is therefore set one extension behind it and four ahead
+// (Box2D stretches a box b2_aabbMultiplier (4) times the displacement it is given), so that it lasts for as
+// many steps as the slack allows.
+constexpr float kAhead = 3.0f * b2_aabbExtension / b2_aabbMultiplier;
+// Moves longer than the slack are left to SetTransform.
+constexpr float kLongestMove = 4.0f * b2_aabbExtension;
 
 // Box2D asserts on slivers and welded points, so such pieces are left out (a collider scaled to zero on an
 // axis touches nothing).
@@ -60,9 +63,6 @@ bool same_shapes(const std::vector<Shape>& a, const std::vector<Shape>& b) {
 bool same_bits(float a, float b) {
     return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
 }
-bool same_bits(const Vector2& a, const Vector2& b) {
-    return same_bits(a.x, b.x) && same_bits(a.y, b.y);
-}
 bool same_bits(const Vector3& a, const Vector3& b) {
     return same_bits(a.x, b.x) && same_bits(a.y, b.y) && same_bits(a.z, b.z);
 }
@@ -73,19 +73,6 @@ bool same_bits(const Affine2D& a, const Affine2D& b) {
     return same_bits(a.a, b.a) && same_bits(a.b, b.b) && same_bits(a.c, b.c) && same_bits(a.d, b.d) &&
            same_bits(a.tx, b.tx) && same_bits(a.ty, b.ty);
 }
-bool same_bits(const std::vector<Shape>& a, const std::vector<Shape>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const Shape &x = a[i], &y = b[i];
-        if (x.circle != y.circle || x.count != y.count || !same_bits(x.center, y.center) ||
-            !same_bits(x.radius, y.radius))
-            return false;
-        for (int k = 0; k < x.count; ++k)
-            if (!same_bits(x.points[k], y.points[k])) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool PoseKey::matches(const Transform& t, const Transform* top) const {
@@ -153,6 +140,7 @@ void PhysicsSystem::Impl::drop_fixtures(ColliderEntry& e) {
     for (b2Fixture* f : e.fixtures)
         f->GetBody()->DestroyFixture(f);
     e.fixtures.clear();
+    e.pieces.clear();
     e.has_fixtures = false;
     if (e.attached) e.attached->mass_dirty = true;
 }
@@ -213,7 +201,8 @@ bool PhysicsSystem::Impl::still_placed(const ColliderEntry& e) const {
     const Collider2D& c = *e.collider;
     if (!e.has_fixtures || e.placed_bodies != body_generation || e.built_trigger != c.is_trigger_)
         return false;
-    if (!same_bits(c.local_shapes(), e.placed_shapes)) return false;
+    c.local_shapes();  // brings the version up to the shape
+    if (c.shape_version() != e.placed_version) return false;
     if (!e.attached) return e.pose.matches(c.transform(), nullptr);
     return same_bits(e.attached->to_body, e.placed_to_body) &&
            e.pose.matches(c.transform(), &e.attached->rb->transform());
@@ -305,7 +294,8 @@ void PhysicsSystem::Impl::place_collider(ColliderEntry& e) {
 void PhysicsSystem::Impl::record_placement(ColliderEntry& e, const BodyEntry* att) {
     const Collider2D& c = *e.collider;
     e.placed_bodies = body_generation;
-    e.placed_shapes = c.local_shapes();
+    c.local_shapes();
+    e.placed_version = c.shape_version();
     if (att) {
         e.placed_to_body = att->to_body;
         e.pose.record(c.transform(), &att->rb->transform());
@@ -402,12 +392,16 @@ void PhysicsSystem::Impl::push_dynamics(float dt) {
 }
 
 void PhysicsSystem::Impl::move_body(b2Body& b, const b2Vec2& p, float angle) {
-    // While the world is not stepped, a moving body's broad-phase boxes are swept and stretched ahead the way
-    // the step does it, so that a body gliding along keeps its boxes for several steps (a plain SetTransform
-    // fits them tight, and every other step would then re-insert and re-pair them). Beyond this stretch the
-    // SetTransform below would shrink them again, so faster moves are left to it.
-    if (pairs_tracked && b.IsEnabled()) {
-        b2Transform to(p, b2Rot(angle));
+    // While the world is not stepped, a moving body's broad-phase boxes are stretched ahead of it the way the
+    // step would, so that a body gliding along keeps its boxes for several steps (a plain SetTransform fits
+    // them tight, and every other step would then re-insert and re-pair them). The boxes only say which pairs
+    // are tested, never whether a pair touches, so a box shifted with its piece needs no exact refit.
+    b2Vec2 d = p - b.GetPosition();
+    float most = std::max(std::fabs(d.x), std::fabs(d.y));
+    if (pairs_tracked && b.IsEnabled() && most > 0 && most <= kLongestMove) {
+        const bool turned = !same_bits(angle, b.GetAngle());
+        const b2Vec2 ahead = (kAhead / most) * d;
+        const b2Transform to(p, turned ? b2Rot(angle) : b.GetTransform().q);
         b2BroadPhase& broad_phase = contact_manager().m_broadPhase;
         for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
             const b2Shape& shape = *f->GetShape();
@@ -415,12 +409,14 @@ void PhysicsSystem::Impl::move_body(b2Body& b, const b2Vec2& p, float angle) {
                 // The proxy behind a fixture's box (Box2D keeps the box as the proxy's first member); the box
                 // is where the piece was last placed.
                 auto& proxy = reinterpret_cast<const b2FixtureProxy&>(f->GetAABB(i));
-                b2AABB z, swept;
-                shape.ComputeAABB(&z, to, i);
-                b2Vec2 d = z.GetCenter() - proxy.aabb.GetCenter();
-                if (std::fabs(d.x) > kSweepLimit || std::fabs(d.y) > kSweepLimit) continue;
-                swept.Combine(proxy.aabb, z);
-                broad_phase.MoveProxy(proxy.proxyId, swept, d);
+                b2AABB z;
+                if (turned) {
+                    shape.ComputeAABB(&z, to, i);
+                } else {
+                    z.lowerBound = proxy.aabb.lowerBound + d;
+                    z.upperBound = proxy.aabb.upperBound + d;
+                }
+                broad_phase.MoveProxy(proxy.proxyId, z, ahead);
             }
         }
     }

@@ -71,10 +71,14 @@ void PhysicsSystem::on_fixed_step(Engine& engine, float dt) {
         m.move_kinematic(dt);
     }
     m.pull_dynamics();
-    std::vector<Impl::Pair> triggers;
-    std::vector<Impl::Contact> solid;
+    std::vector<Impl::Pair> triggers = std::move(m.spare_triggers);
+    std::vector<Impl::Contact> solid = std::move(m.spare_solid);
+    triggers.clear();
+    solid.clear();
     m.find_contacts(!full, triggers, solid);
-    m.report(engine, triggers, std::move(solid));
+    m.report(engine, triggers, solid);
+    m.spare_triggers = std::move(triggers);
+    m.spare_solid = std::move(solid);
 }
 
 void PhysicsSystem::add_collider(Collider2D& c) {
@@ -133,6 +137,7 @@ void PhysicsSystem::remove_body(Rigidbody2D& rb) {
         for (Impl::ColliderEntry* c : e->colliders) {
             m.unlink_all(*c);
             c->fixtures.clear();  // destroyed with the body
+            c->pieces.clear();
             c->has_fixtures = false;
             c->attached = nullptr;
         }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,8 +36,30 @@ inline bool finite(const Vector2& v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
+// A shape placed by a transform, with what the overlap test reads of it worked out once: a fixture keeps its
+// piece while its body does not move.
+struct Piece {
+    const b2Shape* shape = nullptr;  // null: to be worked out
+    b2Transform xf;
+    b2AABB box;  // tight, with the polygon skin
+    bool circle = false, polygon = false;
+    bool upright = false;  // an unturned rectangle in the world, from lo to hi
+    b2Vec2 center{}, lo{}, hi{};
+    bool box_shape = false;  // a rectangle along its body's axes, from box_lo to box_hi
+    b2Vec2 box_lo{}, box_hi{};
+    float reach = 0;   // the shape's size about its body
+    float origin = 0;  // the body's distance from the origin, along the larger axis
+
+    void set(const b2Shape& s, const b2Transform& x);
+};
+
 // Exact overlap of two shapes: polygons without Box2D's skin, so that shapes a hair apart do not touch.
+bool shapes_overlap(const Piece& a, const Piece& b);
 bool shapes_overlap(const b2Shape& sa, const b2Transform& xa, const b2Shape& sb, const b2Transform& xb);
+
+inline bool same_bits(const b2Transform& a, const b2Transform& b) {
+    return std::memcmp(&a, &b, sizeof(b2Transform)) == 0;
+}
 
 template <class F>
 class QueryCallback : public b2QueryCallback {
@@ -113,9 +136,8 @@ struct PhysicsSystem::Impl {
         bool own_placed = false;
         uint64_t seen = 0;    // the last trigger search that listed this collider
         bool moving = false;  // moves(), as of this step's search
-        // The fixtures' boxes as of the contact search `boxes_search`.
-        std::vector<b2AABB> boxes;
-        uint64_t boxes_search = 0;
+        // The fixtures' pieces, cleared whenever the fixtures change.
+        std::vector<physics_world::Piece> pieces;
         Vector2 own_position{};
         float own_angle = 0;
         // Broad-phase proxy pairs of this collider's fixtures and another's whose fat boxes overlap (kept
@@ -125,7 +147,7 @@ struct PhysicsSystem::Impl {
         // local shapes and the set of bodies.
         PoseKey pose;
         Affine2D placed_to_body;
-        std::vector<Shape> placed_shapes;
+        uint64_t placed_version = 0;  // the collider's shape version
         uint64_t placed_bodies = 0;
         b2Body* body() const { return attached ? attached->body : own_body; }
     };
@@ -187,14 +209,17 @@ struct PhysicsSystem::Impl {
     size_t colliders_gone = 0, bodies_gone = 0;
     // The contacts of the last step, sorted; shared with a delivery in progress, copied before a change.
     std::shared_ptr<std::vector<Contact>> contacts;
+    // Lists kept for the next step, so that a step allocates nothing.
+    std::shared_ptr<std::vector<Contact>> spare_contacts;
+    std::vector<std::pair<Phase, const Contact*>> spare_events;
+    std::vector<Pair> spare_triggers;
+    std::vector<Contact> spare_solid;
     // Changes whenever a body comes or goes, so that attachments are looked up again.
     uint64_t body_generation = 1;
     uint64_t search = 0;
-    uint64_t contact_search = 0;  // counts the steps' contact searches
     // While nothing is dynamic the world is not stepped: the broad phase reports which proxies came to
     // overlap, and the links remember them until their fat boxes part.
     bool pairs_tracked = false;
-    std::unordered_set<uint64_t> linked;  // the proxy pairs of all links
     // Objects being torn down: deactivation leaves their active flag set, but they hear no more contacts.
     // Held here so that no other object's lifeline takes the address while it is listed.
     std::vector<std::shared_ptr<Lifeline>> dying;
@@ -242,7 +267,8 @@ struct PhysicsSystem::Impl {
     Side side_of(const ColliderEntry& e) const;
     Contact make_contact(const ColliderEntry& a, const ColliderEntry& b, bool trigger) const;
     static bool moves(const ColliderEntry& e);
-    const std::vector<b2AABB>& tight_boxes(ColliderEntry& e) const;
+    // Brings every collider's pieces up to its fixtures and bodies.
+    void refresh_pieces();
     // Whether any fixture of `e` overlaps one of `o`, tested from `e`'s side.
     bool touching(ColliderEntry& e, ColliderEntry& o) const;
     void trigger_pairs_by_query(std::vector<Pair>& pairs);
@@ -259,7 +285,7 @@ struct PhysicsSystem::Impl {
     void call_receivers(Engine& engine, Phase phase, const Contact& k, const Side& self, const Side& other,
                         bool self_is_b) const;
     void deliver(Engine& engine, Phase phase, const Contact& k) const;
-    void report(Engine& engine, const std::vector<Pair>& triggers, std::vector<Contact> solid);
+    void report(Engine& engine, const std::vector<Pair>& triggers, std::vector<Contact>& solid);
     void refresh_side(Side& side, const ColliderEntry& e) const;
     bool has_contacts() const { return contacts && !contacts->empty(); }
     std::vector<Contact> take_contacts_of(const Collider2D& c);

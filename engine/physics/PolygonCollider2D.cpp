@@ -88,6 +88,7 @@ const std::vector<Collider2D::Shape>& PolygonCollider2D::local_shapes() const {
     shaped_points_ = points_;
     shaped_offset_ = offset_;
     shapes_.clear();
+    reshaped();
     std::vector<Vector2> p;
     for (const Vector2& v : points_) {
         Vector2 q = v + offset_;

@@ -442,6 +442,70 @@ TEST_F(Physics, MovedRotatedAndScaledCollidersAreSeenAtTheNextStep) {
     }
 }
 
+// Each kind of collider reshaped in place, without its transform moving: the new shape counts at the next
+// step, and an unchanged shape keeps its contact.
+TEST_F(Physics, ReshapedCollidersAreSeenAtTheNextStep) {
+    ASSERT_TRUE(sim.load_json(R"({"objects": [
+        {"name": "Tool", "components": [{"type": "Rigidbody2D", "body_type": "Kinematic"},
+            {"type": "BoxCollider2D", "size": [0.5, 0.5], "is_trigger": true},
+            {"type": "Test.ContactLog", "label": "tool"}]},
+        {"name": "Box", "transform": {"position": [0, 3]}, "components": [{"type": "BoxCollider2D"}]},
+        {"name": "Ball", "transform": {"position": [0, -3]}, "components": [{"type": "CircleCollider2D"}]},
+        {"name": "Shard", "transform": {"position": [3, 0]}, "components": [{"type": "PolygonCollider2D"}]}]})"));
+    EXPECT_EQ(step(), Events{});
+    auto* box = object("Box").get_component<BoxCollider2D>();
+    auto* ball = object("Ball").get_component<engine::CircleCollider2D>();
+    auto* shard = object("Shard").get_component<engine::PolygonCollider2D>();
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        Events expected;
+    };
+    const std::vector<Change> changes = {
+        {"box grown down to the tool",
+         [&] {
+             box->set_size({1, 5.8f});
+         },
+         {"tool Enter Box"}},
+        {"box set to the same size",
+         [&] {
+             box->set_size({1, 5.8f});
+         },
+         {"tool Stay Box"}},
+        {"box shrunk",
+         [&] {
+             box->set_size({1, 1});
+         },
+         {"tool Exit Box"}},
+        {"ball's offset onto the tool",
+         [&] {
+             ball->set_offset({0, 3});
+         },
+         {"tool Enter Ball"}},
+        {"ball's offset back",
+         [&] {
+             ball->set_offset({0, 0});
+         },
+         {"tool Exit Ball"}},
+        {"ball grown to the tool", [&] { ball->set_radius(2.9f); }, {"tool Enter Ball"}},
+        {"ball shrunk", [&] { ball->set_radius(0.5f); }, {"tool Exit Ball"}},
+        {"shard's points reach the tool",
+         [&] {
+             shard->set_points({{-3, -0.1f}, {0.5f, -0.5f}, {0.5f, 0.5f}});
+         },
+         {"tool Enter Shard"}},
+        {"shard's points back",
+         [&] {
+             shard->set_points({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}});
+         },
+         {"tool Exit Shard"}},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        EXPECT_EQ(step(), c.expected) << c.what;
+    }
+}
+
 // A busy field played for 200 steps: targets of every shape (some carried by a sliding shelf, some triggers),
 // tools moved by velocity, by their transforms and by move_position, a few too fast or spinning too fast for
 // one step, and changes along the way. Returns every callback, step by step. `dynamic` adds a dynamic body
