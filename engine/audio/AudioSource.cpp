@@ -131,6 +131,7 @@ void AudioSource::play() {
         }
     main_ = Voice{next_id(), clip_, 1.0f, false, 0.0, now, false};
     audio_id();
+    quiet_told_ = false;
     AudioBackend::current().play(event(&*main_));
 }
 
@@ -145,7 +146,8 @@ void AudioSource::pause() {
     if (main_) hold(*main_);
     for (auto& v : shots_)
         hold(v);
-    if (any) AudioBackend::current().pause(event(nullptr));
+    if (any || !quiet_told_) AudioBackend::current().pause(event(nullptr));
+    quiet_told_ = true;
 }
 
 void AudioSource::un_pause() {
@@ -160,13 +162,16 @@ void AudioSource::un_pause() {
     if (main_) resume(*main_);
     for (auto& v : shots_)
         resume(v);
-    if (any) AudioBackend::current().resume(event(nullptr));
+    if (any) {
+        AudioBackend::current().resume(event(nullptr));
+        quiet_told_ = false;
+    }
 }
 
 void AudioSource::stop() {
     prune();
-    if (!main_ && shots_.empty()) return;
-    AudioBackend::current().stop(event(nullptr));
+    if (main_ || !shots_.empty() || !quiet_told_) AudioBackend::current().stop(event(nullptr));
+    quiet_told_ = true;
     main_.reset();
     shots_.clear();
 }
@@ -184,6 +189,7 @@ void AudioSource::play_one_shot(const AudioClip& clip, float volume_scale) {
     float scale = std::isfinite(volume_scale) ? std::max(0.0f, volume_scale) : 1.0f;
     shots_.push_back(Voice{next_id(), clip, scale, true, 0.0, clock(), false});
     audio_id();
+    quiet_told_ = false;
     AudioBackend::current().play(event(&shots_.back()));
 }
 
@@ -216,7 +222,9 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() {
-    stop();
+    // Switching off is no stop asked for: it is told only when something still sounds.
+    prune();
+    if (main_ || !shots_.empty()) stop();
 }
 
 void AudioSource::register_type() {

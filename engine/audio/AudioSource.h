@@ -83,6 +83,10 @@ class AudioSource : public Behaviour {
     float pitch_ = 1.0f;
 
     uint64_t id_ = 0;
+    // Nothing has played since the backend last heard this source stop or pause (or it never played). A stop
+    // or pause is told whenever something sounds, and once more when the clip has ended by itself, so that
+    // every stop a step asks for after a play shows; asking again, as a step may each frame, tells nothing.
+    bool quiet_told_ = true;
     std::optional<Voice> main_;
     std::vector<Voice> shots_;
 };

@@ -12,6 +12,8 @@ struct Level {
     const char* file;
     int footLevel;
     const char* scene;
+    // The tool sounds its tools stop once their step is over, in order (sources of the clinic's bank).
+    std::vector<std::string> stops = {};
 };
 
 std::string name_of(const testing::TestParamInfo<Level>& info) {
@@ -25,6 +27,29 @@ int completions_of_five(const app::ScenarioResult& r) {
         if (name == "Completed" && value.is_number_integer() && value.get<int>() == 5) ++n;
     return n;
 }
+
+// The stops of the sources that the X-ray, the screwdriver, the suction and injection, and the spray stop, in
+// order; each must follow a play of its own source.
+std::vector<std::string> tool_sound_stops(const app::ScenarioResult& r) {
+    const std::vector<std::string> stopped = {"XRay", "ScrewDriver", "Suck", "Spray"};
+    std::vector<std::string> out, playing;
+    for (auto& e : r.trace) {
+        std::string source = e.data.is_object() ? e.data.value("source", "") : "";
+        if (e.kind != "sound" || std::find(stopped.begin(), stopped.end(), source) == stopped.end()) continue;
+        std::string action = e.data.value("action", "");
+        if (action == "play") playing.push_back(source);
+        if (action != "stop") continue;
+        auto open = std::find(playing.begin(), playing.end(), source);
+        EXPECT_NE(open, playing.end()) << "a stop of " << source << " before its play";
+        if (open != playing.end()) playing.erase(open);
+        out.push_back(source);
+    }
+    EXPECT_TRUE(playing.empty()) << "played and never stopped: " << testing::PrintToString(playing);
+    return out;
+}
+
+// The bone levels' X-ray, then a screwdriver stop for each of the three screws.
+const std::vector<std::string> kXRayAndThreeScrews = {"XRay", "ScrewDriver", "ScrewDriver", "ScrewDriver"};
 
 class LegPlaythrough : public testing::TestWithParam<Level> {};
 
@@ -43,18 +68,20 @@ TEST_P(LegPlaythrough, PlaysFromTheSelectionToThePopupAndBack) {
     std::string unlock = "level_" + std::to_string(l.footLevel + 1) + "_unlock_Foot";
     EXPECT_EQ(kittest::wrote(r, unlock), l.footLevel < 12) << unlock;
     EXPECT_EQ(completions_of_five(r), 1);
+    EXPECT_EQ(tool_sound_stops(r), l.stops);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LegPlaythrough,
-                         testing::Values(Level{"Level5.json", 5, "1-GermsGameplay"},
-                                         Level{"Level6.json", 6, "2-FingerBreakGameplay"},
-                                         Level{"Level7.json", 7, "3-PhoraGameplay"},
-                                         Level{"Level8.json", 8, "4-KanchGameplay"},
-                                         Level{"Level9.json", 9, "5-ThumbBreakGameplay"},
-                                         Level{"Level10.json", 10, "6-PedicureGameplay"},
-                                         Level{"Level11.json", 11, "7-PinGameplay"},
-                                         Level{"Level12.json", 12, "8-BoneBreakGameplay"}),
-                         name_of);
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LegPlaythrough,
+    testing::Values(Level{"Level5.json", 5, "1-GermsGameplay", {"Spray"}},
+                    Level{"Level6.json", 6, "2-FingerBreakGameplay", kXRayAndThreeScrews},
+                    Level{"Level7.json", 7, "3-PhoraGameplay", {"Suck", "Suck"}},
+                    Level{"Level8.json", 8, "4-KanchGameplay"},
+                    Level{"Level9.json", 9, "5-ThumbBreakGameplay", kXRayAndThreeScrews},
+                    Level{"Level10.json", 10, "6-PedicureGameplay"},
+                    Level{"Level11.json", 11, "7-PinGameplay", {"Suck", "Suck"}},
+                    Level{"Level12.json", 12, "8-BoneBreakGameplay", kXRayAndThreeScrews}),
+    name_of);
 
 // The sounds the game started after the last load of `scene`.
 std::vector<std::string> sounds_after(const app::ScenarioResult& r, const std::string& scene) {

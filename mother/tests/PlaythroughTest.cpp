@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -16,6 +17,8 @@ struct Level {
     const char* scene;                  // the level's scene
     std::vector<std::string> keys;      // the unlock keys the game writes, in order
     std::vector<std::string> progress;  // the LevelProgression parameters it reports
+    std::vector<std::string>
+        stopped;  // the bank's sources its steps stop after playing them, first stop first
 };
 
 // The unlock keys the game itself writes.
@@ -46,6 +49,22 @@ int sounds_in(const app::ScenarioResult& r, const std::string& scene) {
     return n;
 }
 
+// The sources stopped after a play, by their first such stop: a step's stop shows also when its clip has
+// ended.
+std::vector<std::string> stopped_after_play(const app::ScenarioResult& r) {
+    std::vector<std::string> out, playing;
+    for (auto& e : r.trace) {
+        if (e.kind != "sound") continue;
+        std::string source = e.data.value("source", ""), action = e.data.value("action", "");
+        auto open = std::find(playing.begin(), playing.end(), source);
+        if (action == "play" && open == playing.end()) playing.push_back(source);
+        if (action != "stop" || open == playing.end()) continue;
+        playing.erase(open);
+        if (std::find(out.begin(), out.end(), source) == out.end()) out.push_back(source);
+    }
+    return out;
+}
+
 class MotherPlaythroughs : public ::testing::TestWithParam<Level> {};
 
 // Every mother level built so far plays on its real scene, through real drags, holds and taps, from the hub
@@ -62,22 +81,62 @@ TEST_P(MotherPlaythroughs, PlaysToItsEndAndBackToTheSelectionScreen) {
     EXPECT_EQ(progress(r), l.progress);
     // The hub switched the module's bank off; the level's own copy switched it back on.
     EXPECT_GT(sounds_in(r, l.scene), 5);
+    EXPECT_EQ(stopped_after_play(r), l.stopped);
     kittest::expect_no_errors(r);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, MotherPlaythroughs,
     ::testing::Values(
-        Level{"BrainSurgery.json", "Scene0", {"gameplay-1"}, {"Started Level no 0", "Completed Level no 0"}},
-        Level{"PathBrainSurgery.json", "Scene0", {"gameplay-1", "level1"}, {"Completed Level no 0"}},
-        Level{"BrainCheckup.json", "Scene6", {}, {"Started Level no 6"}},
-        Level{"ChinSurgery.json", "Scene1", {"gameplay-2"}, {"Started Level no 1", "Completed Level no 1"}},
-        Level{"ChinCheckup.json", "Scene7", {}, {"Started Level no 7"}},
-        Level{"NoseSurgery.json", "Scene2", {"gameplay-3"}, {"Started Level no 2", "Completed Level no 2"}},
-        Level{"KneeSurgery.json", "Scene4", {"gameplay-5"}, {"Started Level no 4", "Completed Level no 4"}},
-        Level{"FingerSurgery.json", "Scene5", {"gameplay-6"}, {"Started Level no 5", "Completed Level no 5"}},
-        Level{"SkinSurgery.json", "Scene3", {"gameplay-4"}, {"Started Level no 3", "Completed Level no 3"}},
-        Level{"SkinCheckup.json", "Scene8", {}, {"Started Level no 8"}}),
+        Level{"BrainSurgery.json",
+              "Scene0",
+              {"gameplay-1"},
+              {"Started Level no 0", "Completed Level no 0"},
+              {"_oxygenmaskSound", "_ecgSound", "injSec", "_scissorSound", "_laserSound", "marker",
+               "cuttingSound", "drillSOund", "piodine"}},
+        Level{"PathBrainSurgery.json",
+              "Scene0",
+              {"gameplay-1", "level1"},
+              {"Completed Level no 0"},
+              {"_oxygenmaskSound", "_ecgSound", "injSec", "_scissorSound", "_laserSound", "marker",
+               "cuttingSound", "drillSOund", "piodine"}},
+        Level{"BrainCheckup.json",
+              "Scene6",
+              {},
+              {"Started Level no 6"},
+              {"_oxygenmaskSound", "_ecgSound", "injSec"}},
+        Level{"ChinSurgery.json",
+              "Scene1",
+              {"gameplay-2"},
+              {"Started Level no 1", "Completed Level no 1"},
+              {"_ecgSound", "TempSOund", "_scissorSound", "cuttingSound", "marker", "DrillCutting",
+               "_laserSound", "drillSOund", "piodine", "Bandage"}},
+        Level{"ChinCheckup.json",
+              "Scene7",
+              {},
+              {"Started Level no 7"},
+              {"_ecgSound", "TempSOund", "_scissorSound"}},
+        Level{"NoseSurgery.json",
+              "Scene2",
+              {"gameplay-3"},
+              {"Started Level no 2", "Completed Level no 2"},
+              {"_ecgSound", "_scissorSound", "woundOpener", "drillSOund", "piodine"}},
+        Level{"KneeSurgery.json",
+              "Scene4",
+              {"gameplay-5"},
+              {"Started Level no 4", "Completed Level no 4"},
+              {"_ecgSound", "injSec", "removeSteel", "DrillCutting", "boneRemoving"}},
+        Level{"FingerSurgery.json",
+              "Scene5",
+              {"gameplay-6"},
+              {"Started Level no 5", "Completed Level no 5"},
+              {"_scissorSound", "cuttingSound", "_sparkCurrentSound", "_laserSound"}},
+        Level{"SkinSurgery.json",
+              "Scene3",
+              {"gameplay-4"},
+              {"Started Level no 3", "Completed Level no 3"},
+              {"marker", "cuttingSound", "piodine", "Bandage"}},
+        Level{"SkinCheckup.json", "Scene8", {}, {"Started Level no 8"}, {"marker", "cuttingSound"}}),
     [](const ::testing::TestParamInfo<Level>& info) {
         std::string name = info.param.file;
         return name.substr(0, name.find('.'));

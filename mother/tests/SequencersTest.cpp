@@ -1,7 +1,10 @@
 #include <string>
 
+#include "engine/input/InputSystem.h"
+#include "engine/testing/SimInput.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/TweenScale.h"
+#include "kit/DragTool.h"
 #include "mother/frame/ToolRegulator.h"
 #include "mother/frame/ToolRegulatorKneeSurgery.h"
 #include "mother/frame/inductController.h"
@@ -150,6 +153,39 @@ TEST_F(MotherTray, TheInductControllerShowsItsToolsOneAfterAnother) {
     sim.run(0.15);
     EXPECT_FALSE(component<engine::TweenPosition>("Canvas/Tray").enabled());
 }
+
+// Every surgery scene as shipped, opening fade and all: the first tray tool takes a press as soon as its
+// image is a raycast target, 1.45 s after the scene's start.
+class MotherSurgeryStart : public mothertest::MotherTest,
+                           public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MotherSurgeryStart, TheFirstTrayToolIsPickedUpAt1point45s) {
+    ASSERT_TRUE(sim.load(GetParam()));
+    sim.run(1.45);
+    sim.frames(1);
+    auto* tray = sim.engine().find_object_of_type<ToolRegulator>();
+    ASSERT_TRUE(tray && !tray->trayTools.empty() && tray->trayTools[0]);
+    engine::GameObject& tool = *tray->trayTools[0];
+    auto at = engine::testing::screen_point_of(tool);
+    ASSERT_TRUE(at);
+    auto& input = engine::InputSystem::ensure(sim.engine());
+    input.script_pointer_down(*at);
+    sim.frames(1);
+    for (int i = 1; i <= 4; ++i) {
+        input.script_pointer_move(
+            {at->x - 10.0f * static_cast<float>(i), at->y + 10.0f * static_cast<float>(i)});
+        sim.frames(1);
+    }
+    auto* drag = tool.get_component<kit::DragTool>();
+    ASSERT_TRUE(drag) << tool.name();
+    EXPECT_TRUE(drag->held()) << tool.name();
+    input.script_pointer_up();
+    sim.frames(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, MotherSurgeryStart,
+                         ::testing::Values("Scene0", "Scene1", "Scene2", "Scene3", "Scene4", "Scene5",
+                                           "Scene6", "Scene7", "Scene8"));
 
 // The surgery panel: three tools on a strip that slides in from below.
 std::string panel_scene(const std::string& fields) {

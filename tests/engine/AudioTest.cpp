@@ -163,6 +163,45 @@ TEST_F(Audio, DisabledSourcesStayQuietAndEnablingPlaysOnAwakeSources) {
     EXPECT_EQ(actions("hum"), (std::vector<std::string>{"play", "stop", "play", "stop", "play"}));
 }
 
+// A stop or pause after a play is heard also when the clip has ended by itself; asked again with nothing
+// played since (a step may do so each frame), or on a source that never played, it tells nothing new.
+// Switching a quiet source off is no stop asked for.
+TEST_F(Audio, AStopOrPauseIsHeardEvenOfAClipThatHasEnded) {
+    AudioSource& s = source(R"("clip": "drill")");
+    s.play();
+    sim.run(1);
+    ASSERT_FALSE(s.is_playing());
+    s.stop();
+    s.stop();
+    s.pause();
+    s.game_object().set_active(false);
+    s.game_object().set_active(true);
+    EXPECT_EQ(actions("drill"), (std::vector<std::string>{"play", "stop"}));
+    EXPECT_EQ(sim.trace().find("sound", "drill").back().data["source"], "Bank");
+
+    s.play_one_shot(AudioClip::load("drill"));
+    sim.run(1);
+    s.pause();
+    s.pause();
+    s.stop();
+    EXPECT_EQ(actions("drill"), (std::vector<std::string>{"play", "stop", "play", "pause"}));
+
+    // A held clip is still there to stop; a resumed one is heard pausing again.
+    s.play();
+    s.pause();
+    s.pause();
+    s.un_pause();
+    s.pause();
+    s.stop();
+    EXPECT_EQ(actions("drill"), (std::vector<std::string>{"play", "stop", "play", "pause", "play", "pause",
+                                                          "resume", "pause", "stop"}));
+
+    AudioSource& never = source(R"("clip": "hum")");
+    never.stop();
+    never.pause();
+    EXPECT_TRUE(actions("hum").empty());
+}
+
 std::string wav(int rate, int samples) {
     auto le = [](uint32_t v, int n) {
         std::string s;
