@@ -10,6 +10,7 @@
 
 #include "app/Check.h"
 #include "engine/Assets.h"
+#include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/audio/SoundTable.h"
 #include "engine/audio/Speech.h"
@@ -108,6 +109,43 @@ TEST(SoundSynth, LevellingKeepsSilenceAndLiftsAQuietRecording) {
         quiet[i] = static_cast<int16_t>(300 * std::sin(static_cast<float>(i) * 0.05f));
     synth::level(quiet.data(), quiet.size(), synth::kEffectRmsDb);
     EXPECT_NEAR(synth::rms_db(quiet.data(), quiet.size()), synth::kEffectRmsDb, 0.2f);
+}
+
+// The shipped table through the window's backend, mixed offline on SDL's silent "dummy" driver: a looping
+// heartbeat at the one loudness from its play to its stop, a source's next clip ending its last one.
+TEST(SoundMix, APlayedLoopSoundsAtTheLevelUntilItsStop) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    auto backend = engine::SdlMixerAudioBackend::open(error);
+    ::unsetenv("SDL_AUDIODRIVER");
+    if (!backend) GTEST_SKIP() << "no dummy sound driver: " << error;
+    auto at = [](double t, const char* action, uint64_t source, const char* clip, bool loop) {
+        engine::SdlMixerAudioBackend::TimedEvent te{t, action, {}};
+        te.event.source = source;
+        te.event.clip = engine::AudioClip::load(clip);
+        te.event.loop = loop;
+        return te;
+    };
+    auto mix = backend->render(
+        {at(0.5, "play", 1, "HeartHeartbeat", true), at(2.5, "stop", 1, "", false),
+         at(3.0, "play", 2, "HeartOxygenMask", true), at(3.5, "play", 2, "HeartClockTick", false)},
+        0, 4.5);
+    ASSERT_EQ(mix.size(), static_cast<size_t>(4.5 * kRate) * 2);
+    auto loudness = [&](double from, double to) {
+        auto a = static_cast<size_t>(from * kRate) * 2, b = static_cast<size_t>(to * kRate) * 2;
+        return synth::rms_db(mix.data() + a, b - a);
+    };
+    EXPECT_FALSE(std::isfinite(loudness(0, 0.5)));
+    EXPECT_NEAR(loudness(0.5, 0.5 + 2 * 60.0 / 66), synth::kEffectRmsDb, 1);
+    // The beat comes round again at the resting rate.
+    size_t beat = static_cast<size_t>(0.5 * kRate) * 2,
+           cycle = synth::make("heartbeat", "", kRate).size() * 2;
+    for (size_t i : {1000u, 2000u, 13000u})
+        EXPECT_EQ(mix[beat + i], mix[beat + cycle + i]) << i;
+    EXPECT_FALSE(std::isfinite(loudness(2.5, 3.0)));
+    EXPECT_GT(loudness(3.0, 3.5), synth::kEffectRmsDb - 3);
+    // The tick took the hiss's place on its source and is over long before the end.
+    EXPECT_FALSE(std::isfinite(loudness(4.0, 4.5)));
 }
 
 // A stand-in espeak-ng on PATH: it checks it was given the line by file, not as an argument, and writes the
