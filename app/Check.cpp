@@ -1,11 +1,14 @@
 #include "app/Check.h"
 
 #include <filesystem>
+#include <map>
 
 #include "app/Autoplay.h"
 #include "app/Launch.h"
 #include "app/Scenario.h"
 #include "engine/SceneLoader.h"
+#include "engine/audio/ClipNames.h"
+#include "engine/audio/SoundTable.h"
 #include "game_areas.h"
 
 namespace app {
@@ -61,6 +64,19 @@ std::vector<std::string> long_lines(const engine::Assets& assets) {
     return out;
 }
 
+// Clips the scenes play that no words of the sound table match (they would be bare tones), and the table's
+// own problems. `first_file`: each clip with the scene file that plays it first.
+std::vector<std::string> unknown_sounds(const std::map<std::string, std::string>& first_file,
+                                        const std::string& root) {
+    std::vector<std::string> out;
+    auto table = engine::SoundTable::of_root(root, out);
+    for (const auto& [clip, file] : first_file)
+        if (!table->find(clip))
+            out.push_back(file + ": sound \"" + clip + "\" matches no words of assets/sounds.json or " +
+                          "<area>/sounds.json");
+    return out;
+}
+
 }  // namespace
 
 // `earlier`: problems found before the scenes were read.
@@ -77,6 +93,9 @@ static int check_with(const std::shared_ptr<engine::Assets>& assets,
     for (auto& p : assets->problems())
         report(p);
     int scenes = 0;
+    std::map<std::string, std::string> clips;
+    std::vector<std::string> scene_clips;
+    engine::collect_clip_names(&scene_clips);
     for (auto& name : assets->scene_names()) {
         ++scenes;
         auto text = assets->scene_text(name);
@@ -92,9 +111,15 @@ static int check_with(const std::shared_ptr<engine::Assets>& assets,
         } catch (const std::exception& e) {
             report(file + ": could not be checked (" + e.what() + ")");
         }
+        for (auto& clip : scene_clips)
+            clips.emplace(clip, file);
+        scene_clips.clear();
     }
     for (auto& p : long_lines(*assets))
         report(p);
+    engine::collect_clip_names(nullptr);
+    for (auto& e : unknown_sounds(clips, assets->root()))
+        report(e);
     for (auto& path : playthroughs) {
         std::string error;
         auto sc = Scenario::load(path, error);

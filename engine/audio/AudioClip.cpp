@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/RunStatics.h"
+#include "engine/audio/ClipNames.h"
 #include "engine/render/AssetName.h"
 
 namespace engine {
@@ -79,6 +80,11 @@ std::map<std::string, AudioClip, std::less<>>& cache() {
     return c;
 }
 
+std::vector<std::string>*& collected() {
+    thread_local std::vector<std::string>* names = nullptr;
+    return names;
+}
+
 }  // namespace
 
 AudioClip AudioClip::generated(std::string name, float length, bool music) {
@@ -93,6 +99,7 @@ AudioClip AudioClip::generated(std::string name, float length, bool music) {
 
 AudioClip AudioClip::load(std::string_view name) {
     if (name.empty()) return {};
+    if (collected()) collected()->emplace_back(name);
     auto& c = cache();
     if (auto it = c.find(name); it != c.end()) return it->second;
     bool music = looks_like_music(name);
@@ -122,6 +129,10 @@ AudioClip AudioClip::load(std::string_view name) {
     }
     c.emplace(std::string(name), clip);
     return clip;
+}
+
+void collect_clip_names(std::vector<std::string>* names) {
+    collected() = names;
 }
 
 const std::string& AudioClip::name() const {

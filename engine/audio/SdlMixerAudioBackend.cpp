@@ -5,6 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <optional>
+
+#include "engine/audio/SoundSynth.h"
+#include "engine/audio/SoundTable.h"
+#include "engine/audio/Speech.h"
 
 namespace engine {
 
@@ -97,21 +103,108 @@ std::vector<int16_t> SdlMixerAudioBackend::generate(const AudioClip& clip, int r
     return out;
 }
 
+Mix_Chunk* SdlMixerAudioBackend::loaded(const std::string& file, float target_db) {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) {
+        SDL_Log("%s cannot be played (%s)", file.c_str(), Mix_GetError());
+        return nullptr;
+    }
+    // The device's format: 16-bit samples.
+    synth::level(reinterpret_cast<int16_t*>(chunk->abuf), chunk->alen / sizeof(int16_t), target_db);
+    return chunk;
+}
+
+Mix_Chunk* SdlMixerAudioBackend::chunk_from_table(const AudioClip& clip, Sound& s) {
+    auto table = SoundTable::current();
+    std::optional<SoundChoice> choice = table->find(clip.name());
+    if (!choice) return nullptr;
+    bool music = clip.is_music() || choice->effect == "melody";
+    float target = music ? synth::kMusicRmsDb : synth::kEffectRmsDb;
+    std::error_code ec;
+    if (std::string file = table->path_of(*choice);
+        !file.empty() && std::filesystem::is_regular_file(file, ec))
+        if (Mix_Chunk* chunk = loaded(file, target)) return chunk;
+    if (!choice->say.empty())
+        if (auto file = speech::spoken(choice->say, choice->voice, speech::cache_folder()))
+            if (Mix_Chunk* chunk = loaded(*file, target)) return chunk;
+    std::vector<float> mono = synth::make(choice->effect, choice->tune, rate_);
+    synth::level(mono, target);
+    s.samples.resize(mono.size() * 2);
+    for (size_t i = 0; i < mono.size(); ++i)
+        s.samples[i * 2] = s.samples[i * 2 + 1] = to_sample(mono[i]);
+    return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.samples.data()),
+                             static_cast<Uint32>(s.samples.size() * sizeof(int16_t)));
+}
+
 Mix_Chunk* SdlMixerAudioBackend::chunk_for(const AudioClip& clip) {
     std::string key =
-        clip.file().empty() ? clip.name() + (clip.is_music() ? "#music" : "#tone") : clip.file();
+        clip.file().empty() ? clip.name() + (clip.is_music() ? "#music" : "#sound") : clip.file();
     auto it = sounds_.find(key);
     if (it != sounds_.end()) return it->second.chunk;
     Sound& s = sounds_[key];
+    // A file of the game's own wins, then the sound table; a clip neither knows plays a tone.
     if (!clip.file().empty()) {
-        s.chunk = Mix_LoadWAV(clip.file().c_str());
+        s.chunk = loaded(clip.file(), clip.is_music() ? synth::kMusicRmsDb : synth::kEffectRmsDb);
         if (s.chunk) return s.chunk;
-        SDL_Log("%s cannot be played (%s); playing a tone instead", clip.file().c_str(), Mix_GetError());
     }
+    s.chunk = chunk_from_table(clip, s);
+    if (s.chunk) return s.chunk;
     s.samples = generate(clip, rate_);
     s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.samples.data()),
                                 static_cast<Uint32>(s.samples.size() * sizeof(int16_t)));
     return s.chunk;
+}
+
+std::vector<int16_t> SdlMixerAudioBackend::render(const std::vector<TimedEvent>& events, double from,
+                                                  double seconds) {
+    struct Playing {
+        const SoundEvent* event;
+        const int16_t* samples;
+        size_t length;  // in samples, both channels
+        size_t at = 0;
+    };
+    std::vector<Playing> playing;
+    std::vector<int32_t> mix(static_cast<size_t>(std::max(0.0, seconds) * rate_) * 2, 0);
+    double clock = from - 600;  // events from well before the window still sound in it
+    auto advance_to = [&](double t) {
+        auto start = static_cast<int64_t>(std::llround((clock - from) * rate_));
+        auto end = static_cast<int64_t>(std::llround((t - from) * rate_));
+        for (int64_t frame = start; frame < end; ++frame) {
+            bool inside = frame >= 0 && static_cast<size_t>(frame) * 2 < mix.size();
+            for (auto& p : playing) {
+                if (p.at >= p.length) continue;
+                float k = p.event->muted ? 0.0f : std::clamp(p.event->volume * listener_volume_, 0.0f, 1.0f);
+                if (inside) {
+                    mix[static_cast<size_t>(frame) * 2] += static_cast<int32_t>(p.samples[p.at] * k);
+                    mix[static_cast<size_t>(frame) * 2 + 1] += static_cast<int32_t>(p.samples[p.at + 1] * k);
+                }
+                p.at += 2;
+                if (p.at >= p.length && p.event->loop) p.at = 0;
+            }
+        }
+        std::erase_if(playing, [](const Playing& p) { return p.at >= p.length; });
+        clock = t;
+    };
+    for (const auto& te : events) {
+        if (te.t > from + seconds) break;
+        advance_to(std::max(clock, te.t));
+        const SoundEvent& e = te.event;
+        bool replaces = te.action == "stop" || (te.action == "play" && !e.one_shot);
+        if (replaces)
+            std::erase_if(playing, [&](const Playing& p) {
+                return p.event->source == e.source && (te.action == "stop" || !p.event->one_shot);
+            });
+        if (te.action != "play" || e.clip.empty()) continue;
+        Mix_Chunk* chunk = chunk_for(e.clip);
+        if (chunk && chunk->alen >= 4)
+            playing.push_back(
+                {&e, reinterpret_cast<const int16_t*>(chunk->abuf), chunk->alen / sizeof(int16_t)});
+    }
+    advance_to(from + seconds);
+    std::vector<int16_t> out(mix.size());
+    for (size_t i = 0; i < mix.size(); ++i)
+        out[i] = static_cast<int16_t>(std::clamp(mix[i], -32768, 32767));
+    return out;
 }
 
 bool SdlMixerAudioBackend::matches(const Voice& v, const SoundEvent& e) const {
