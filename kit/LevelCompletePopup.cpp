@@ -52,16 +52,20 @@ void LevelCompletePopup::Open(const std::vector<std::string>& unlockKeys) {
     start_sequence(TextCounter());
 }
 
-engine::Sequence LevelCompletePopup::TextCounter() {
+engine::Sequence LevelCompletePopup::countCoins(bool mayStop) {
     _coins_particals->set_active(true);
     for (int i = 0; i < 50; ++i) {
-        if (counterStopsAt <= 0 || temp_number < counterStopsAt) {
+        if (!mayStop || counterStopsAt <= 0 || temp_number < counterStopsAt) {
             temp_number += 2;
             _coinText->text = std::to_string(temp_number);
         }
         co_await engine::Wait{0.0001f};
     }
     _coins_particals->set_active(false);
+}
+
+engine::Sequence LevelCompletePopup::TextCounter() {
+    co_await countCoins(true);
     start_sequence(ShowSKillAnimation(_skillLevel));
 }
 
@@ -125,13 +129,7 @@ void LevelCompletePopup::Give_VedioReward() {
 }
 
 engine::Sequence LevelCompletePopup::Vedio_Reward() {
-    _coins_particals->set_active(true);
-    for (int i = 0; i < 50; ++i) {
-        temp_number += 2;
-        _coinText->text = std::to_string(temp_number);
-        co_await engine::Wait{0.0001f};
-    }
-    _coins_particals->set_active(false);
+    co_await countCoins(false);
     if (_rewardButton) _rewardButton->set_active(false);
 }
 
