@@ -8,11 +8,9 @@
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
 #include "engine/Time.h"
-#include "engine/tween/iTween.h"
-#include "engine/ui/Button.h"
 #include "frame/Exit_HeartInjection.h"
 #include "frame/InjectionSoundController.h"
-#include "kit/MyUtils.h"
+#include "kit/LevelSelect.h"
 
 void NewSelectionManager::Start() {
     if (auto* music = engine::find_object_of_type<Injection_Module::SoundController>())
@@ -24,35 +22,32 @@ void NewSelectionManager::Start() {
     CheckLevelLock();
 }
 
+namespace {
+
+// Eight levels on four pages of 800 units.
+const kit::PageStrip kPages{800, 4};
+
+}  // namespace
+
 void NewSelectionManager::CheckLevelLock() {
-    for (int i = 1; i < 8 && i < static_cast<int>(levels.size()); ++i) {
-        if (MyUtils::GetBool(*MyConstants_Dentist::unlock_key(i + 1))) continue;
-        engine::GameObject* button = levels[i].get();
-        if (!button) continue;
-        engine::Transform& t = button->transform();
-        if (t.child_count() > 1) t.get_child(1)->game_object().set_active(true);
-        if (auto* b = button->get_component<engine::Button>()) b->interactable = false;
-    }
+    kit::LevelButtons{{"level_", "_unlock_Dentist", true}}.show(kit::objects_of(levels));
 }
 
 void NewSelectionManager::page(float step) {
     if (characterSelected || !canSwipe) return;
     float x = playerParent->transform().local_position().x;
-    if (step < 0 ? !(x > -2400) : !(x < 0)) return;
+    if (!kPages.may_step(x, step)) return;
     canSwipe = false;
-    engine::Vector3 p = playerParent->transform().local_position();
-    engine::iTween::move_to(
-        *playerParent,
-        {{"position", engine::Vector3{x + step, p.y, p.z}}, {"time", swipeTime}, {"islocal", true}});
+    kit::glide_strip(*playerParent, x + step, swipeTime);
     start_sequence("MovingE");
 }
 
 void NewSelectionManager::Forward() {
-    page(-800);
+    page(-kPages.width);
 }
 
 void NewSelectionManager::Backward() {
-    page(800);
+    page(kPages.width);
 }
 
 void NewSelectionManager::SetGp(int gp) {

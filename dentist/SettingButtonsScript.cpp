@@ -6,11 +6,18 @@
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/tween/iTween.h"
-#include "engine/ui/Button.h"
 #include "frame/Exit_HeartInjection.h"
 #include "kit/MyConstants.h"
 #include "kit/MyUtils.h"
+#include "kit/SettingsFan.h"
+
+namespace {
+
+void store_music(bool on) {
+    MyUtils::SetBool(MyConstants::KEY_SOUND, on);
+}
+
+}  // namespace
 
 void SettingButtonsScript::Start() {
     if (!imgMusicBtn && musicBtn) imgMusicBtn = musicBtn->get_component<engine::Image>();
@@ -23,8 +30,7 @@ void SettingButtonsScript::showMusic(bool on) {
 }
 
 void SettingButtonsScript::setSettingsInteractable(bool on) {
-    if (!settingBtn) return;
-    if (auto* b = settingBtn->get_component<engine::Button>()) b->interactable = on;
+    kit::set_gear_usable(settingBtn.get(), on);
 }
 
 void SettingButtonsScript::settingBtnClick() {
@@ -33,29 +39,18 @@ void SettingButtonsScript::settingBtnClick() {
     settingClick = !settingClick;
 }
 
-void SettingButtonsScript::move(engine::GameObject& button, const engine::Vector3& to, float delay,
-                                bool last) {
-    engine::TweenArgs args{{"position", to}, {"time", 0.2f}, {"delay", delay}, {"islocal", true}};
-    if (last) {
-        engine::Ref<SettingButtonsScript> self(this);
-        args.set("oncomplete", engine::TweenValue([self] {
-                     if (self) self->settigAnimFinish();
-                 }));
-    }
-    engine::iTween::move_to(button, args);
+std::function<void()> SettingButtonsScript::arrived() {
+    engine::Ref<SettingButtonsScript> self(this);
+    return [self] {
+        if (self) self->settigAnimFinish();
+    };
 }
 
 void SettingButtonsScript::slide(bool opening) {
-    engine::Vector3 home = homeBtn->transform().local_position();
-    engine::Vector3 music = musicBtn->transform().local_position();
-    engine::Vector3 settings = settingBtn->transform().local_position();
-    if (opening) {
-        move(*homeBtn, {home.x, home.y - 107, home.z}, 0, false);
-        move(*musicBtn, {music.x, music.y - 212, music.z}, 0.2f, true);
-    } else {
-        move(*homeBtn, settings, 0.2f, false);
-        move(*musicBtn, settings, 0.4f, true);
-    }
+    kit::fan_buttons(
+        {{homeBtn.get(), {kit::fan_by(0, -107, true)}, {kit::fan_gear(), 0.2f, 0.2f}},
+         {musicBtn.get(), {kit::fan_by(0, -212, true), 0.2f, 0.2f}, {kit::fan_gear(), 0.2f, 0.4f}}},
+        kit::FanTween::Library, opening, settingBtn.get(), arrived());
 }
 
 void SettingButtonsScript::settigAnimFinish() {
@@ -68,9 +63,8 @@ void SettingButtonsScript::HomeButtonClick(std::string scene) {
 }
 
 void SettingButtonsScript::MusicBtnClick() {
-    bool on = MyUtils::GetBool(MyConstants::KEY_SOUND);
-    showMusic(!on);
-    MyUtils::SetBool(MyConstants::KEY_SOUND, !on);
+    showMusic(kit::MusicSwitch{nullptr, nullptr, nullptr, store_music}.flip(
+        MyUtils::GetBool(MyConstants::KEY_SOUND)));
 }
 
 void SettingButtonsScript::register_type() {
@@ -90,17 +84,12 @@ void SettingButtonsScript::register_type() {
 }
 
 void SettingButtonsScript2::slide(bool opening) {
-    engine::Vector3 home = homeBtn->transform().local_position();
-    engine::Vector3 music = musicBtn->transform().local_position();
-    engine::Vector3 settings = settingBtn->transform().local_position();
-    if (opening) {
-        move(*homeBtn, {home.x, home.y - 125, home.z}, 0, false);
-        move(*musicBtn, {music.x + 90, music.y - 92, music.z}, 0, true);
-        dentist::show_interstitial();
-    } else {
-        move(*homeBtn, {-6, settings.y, home.z}, 0, false);
-        move(*musicBtn, settings, 0, true);
-    }
+    using F = kit::FanPlace::From;
+    const kit::FanPlace homeBack{{-6, 0, 0}, F::Origin, F::Gear, F::Button};
+    kit::fan_buttons({{homeBtn.get(), {kit::fan_by(0, -125, true)}, {homeBack}},
+                      {musicBtn.get(), {kit::fan_by(90, -92, true)}, {kit::fan_gear()}}},
+                     kit::FanTween::Library, opening, settingBtn.get(), arrived());
+    if (opening) dentist::show_interstitial();
 }
 
 void SettingButtonsScript2::HomeButtonClick(std::string scene) {
@@ -111,17 +100,19 @@ void SettingButtonsScript2::HomeButtonClick(std::string scene) {
 
 void SettingButtonsScript2::MusicBtnClick() {
     auto* bank = SoundController_Dentist::live();
-    if (MyUtils::GetBool(MyConstants::KEY_SOUND)) {
-        showMusic(false);
-        if (bank) bank->StopBgMusic();
-        engine::AudioListener::set_volume(0);
-        MyUtils::SetBool(MyConstants::KEY_SOUND, false);
-    } else {
-        showMusic(true);
-        MyUtils::SetBool(MyConstants::KEY_SOUND, true);
-        if (bank) bank->PlayBgMusic();
-        engine::AudioListener::set_volume(1);
-    }
+    kit::MusicSwitch music{nullptr,
+                           nullptr,
+                           nullptr,
+                           store_music,
+                           [bank] {
+                               if (bank) bank->StopBgMusic();
+                               engine::AudioListener::set_volume(0);
+                           },
+                           [bank] {
+                               if (bank) bank->PlayBgMusic();
+                               engine::AudioListener::set_volume(1);
+                           }};
+    showMusic(music.flip(MyUtils::GetBool(MyConstants::KEY_SOUND)));
 }
 
 void SettingButtonsScript2::register_type() {

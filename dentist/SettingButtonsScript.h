@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Component.h"
@@ -32,7 +33,8 @@ class SettingButtonsScript : public engine::Behaviour {
   protected:
     // Where the two buttons go, and their delays, for the opening or the closing.
     virtual void slide(bool opening);
-    void move(engine::GameObject& button, const engine::Vector3& to, float delay, bool last);
+    // The fan's end, for the button that arrives last.
+    std::function<void()> arrived();
     void showMusic(bool on);
     void setSettingsInteractable(bool on);
 };

@@ -1,6 +1,5 @@
 #include "eye/EyeLevelManager.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/Engine.h"
@@ -10,24 +9,13 @@
 #include "eye/Constants_Eye.h"
 #include "eye/Fade_Eye.h"
 #include "eye/MyConstants_Eye.h"
-#include "eye/MyUtils_Eye.h"
 #include "eye/SelectionScreen_Eye.h"
 #include "eye/SoundController_Eye.h"
 #include "frame/Exit_HeartInjection.h"
 #include "frame/Gameplay_Selection.h"
-#include "services/GameplayAds.h"
+#include "kit/LevelEnd.h"
 
 namespace eye {
-
-namespace {
-
-// A bar climbs "while below its target": a target past the bar's end would never be met and the popup's
-// buttons would never come, so the climb stops at the end.
-float reachable(const engine::Slider& bar, float target) {
-    return std::min(target, bar.max_value());
-}
-
-}  // namespace
 
 void EyeLevelManager::findBankAndFade() {
     _soundController = engine::find_object_of_type<SoundController_Eye>();
@@ -59,8 +47,7 @@ void EyeLevelManager::saveLevelEnd() {
 void EyeLevelManager::UnlockLevel() {
     int level = Constants_Eye::GP_NO;
     if (level < values_.firstLevel || level > values_.lastLevel) return;
-    const std::string& key = MyConstants_Eye::unlock_key(level + 1);
-    if (!key.empty() && !MyUtils_Eye::GetBool(key)) MyUtils_Eye::SetBool(key, true);
+    kit::open_level(MyConstants_Eye::unlock_key(level + 1));
 }
 
 void EyeLevelManager::markPathStep() {
@@ -73,7 +60,7 @@ void EyeLevelManager::ShowLevelCompletePopup() {
         if (!pathMarked_) markPathStep();
         if (values_.popupUnlocks) UnlockLevel();
     });
-    dedicaitonlevel = engine::Random::range(4, 8);
+    dedicaitonlevel = kit::draw_dedication();
     if (values_.skill == LevelEnd::Skill::DrawnAndKept) _skillLevel = engine::Random::range(3, 8);
     popupShown_ = true;
     _completePopUp->set_active(true);
@@ -82,7 +69,7 @@ void EyeLevelManager::ShowLevelCompletePopup() {
 
 void EyeLevelManager::openPopup(int skillTarget) {
     if (popupShown_) return;
-    dedicaitonlevel = engine::Random::range(4, 8);
+    dedicaitonlevel = kit::draw_dedication();
     popupShown_ = true;
     _completePopUp->set_active(true);
     start_sequence(ShowSKillAnimation(skillTarget));
@@ -98,19 +85,9 @@ void EyeLevelManager::AssigneDrSkill() {
 }
 
 engine::Sequence EyeLevelManager::ShowSKillAnimation(int skills) {
-    co_await engine::Wait{0.3f};
-    float skillTarget = reachable(*_skillsSlider, static_cast<float>(skills));
-    while (_skillsSlider->value() < skillTarget) {
-        _skillsSlider->set_value(_skillsSlider->value() + 0.1f);
-        co_await engine::Wait{values_.skillStepWait};
-    }
-    float dedicationTarget = reachable(*_dedicationSlider, static_cast<float>(dedicaitonlevel));
-    while (_dedicationSlider->value() < dedicationTarget) {
-        _dedicationSlider->set_value(_dedicationSlider->value() + 0.22f);
-        co_await engine::Wait{values_.dedicationStepWait};
-    }
-    _buttonTween->set_enabled(true);
-    _buttonTween2->set_enabled(true);
+    return kit::climb_bars(_skillsSlider, skills, _dedicationSlider, dedicaitonlevel,
+                           {0.3f, values_.skillStepWait, values_.dedicationStepWait}, _buttonTween,
+                           _buttonTween2);
 }
 
 bool EyeLevelManager::startReturn() {
@@ -140,14 +117,7 @@ engine::Sequence EyeLevelManager::returnToHub(LevelEnd::Road road, bool afterDon
         if (_fade) _fade->FadeIn();
         co_await engine::Wait{1.5f};
     }
-    Loading->set_active(true);
-    if (road.hideFirst) GameplayAds::hide_banner();
-    co_await engine::Wait{road.beforeHide};
-    if (!road.hideFirst) GameplayAds::hide_banner();
-    co_await engine::Wait{road.beforeAd};
-    GameplayAds::show_gated_interstitial();
-    co_await engine::Wait{road.afterAd};
-    engine::load_scene("ModeSelection");
+    co_await kit::road_back(road, Loading, "ModeSelection");
 }
 
 void EyeLevelManager::LoadMainmenu() {

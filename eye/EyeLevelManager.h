@@ -6,6 +6,7 @@
 #include "engine/Sequence.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/Slider.h"
+#include "kit/LevelEnd.h"
 
 class Exit_HeartInjection;
 class Fade_Eye;
@@ -22,14 +23,8 @@ struct LevelEnd {
         DrawnAndKept,   // drawn from 3 to 7 when the popup opens, kept in `_skillLevel`
         DrawnEachFill,  // drawn from 4 to 7 at every fill
     };
-    // A road back: the loading panel on, the banner hidden before the first wait or after it, three waits
-    // with the gated interstitial between the second and the third, then the hub.
-    struct Road {
-        bool hideFirst;
-        float beforeHide;
-        float beforeAd;
-        float afterAd;
-    };
+    // A road back to the hub.
+    using Road = kit::Road;
 
     // The eye levels this manager ends; the end of level n opens level n + 1.
     int firstLevel;

@@ -5,14 +5,13 @@
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
-#include "engine/Transform.h"
-#include "engine/ui/Button.h"
 #include "eye/Constants_Eye.h"
 #include "eye/MyConstants_Eye.h"
 #include "eye/MyUtils_Eye.h"
 #include "eye/SoundController_Eye.h"
 #include "frame/Exit_HeartInjection.h"
 #include "frame/InjectionSoundController.h"
+#include "kit/LevelSelect.h"
 #include "services/GameplayAds.h"
 
 void SelectionScreen_Eye::Start() {
@@ -43,12 +42,7 @@ void SelectionScreen_Eye::Start() {
 }
 
 void SelectionScreen_Eye::CheckLevelLock() {
-    for (int i = 1; i <= 7 && i < static_cast<int>(levels.size()); ++i) {
-        if (MyUtils_Eye::GetBool(MyConstants_Eye::unlock_key(i + 1))) continue;
-        engine::GameObject& button = *levels[i];
-        if (engine::Transform* lock = button.transform().get_child(1)) lock->game_object().set_active(true);
-        if (auto* b = button.get_component<engine::Button>()) b->interactable = false;
-    }
+    kit::LevelButtons{{"level_", "_unlock_Eye", true}}.show(kit::objects_of(levels));
 }
 
 void SelectionScreen_Eye::SelectCharacter(int levelno) {

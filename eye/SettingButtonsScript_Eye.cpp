@@ -12,6 +12,7 @@
 #include "eye/SoundController_Eye.h"
 #include "frame/Exit_HeartInjection.h"
 #include "kit/MenuSlide.h"
+#include "kit/SettingsFan.h"
 #include "services/GameplayAds.h"
 
 void SettingButtonsScript_Eye::Start() {
@@ -24,32 +25,16 @@ void SettingButtonsScript_Eye::Start() {
     imgMusicBtn->sprite = MyUtils_Eye::GetBool(MyConstants_Eye::KEY_SOUND) ? musicOnSprite : musicOffSprite;
 }
 
-void SettingButtonsScript_Eye::slide(engine::GameObject& button, const engine::Vector3& to, float delay,
-                                     bool endsTheSlide) {
-    std::function<void()> finished;
-    if (endsTheSlide) {
-        engine::Ref<SettingButtonsScript_Eye> self(this);
-        finished = [self] {
-            if (self) self->settigAnimFinish();
-        };
-    }
-    kit::slide_button(button, to, 0.2f, delay, std::move(finished));
-}
-
 void SettingButtonsScript_Eye::settingBtnClick() {
-    if (settingClick) {
-        settingClick = false;
-        engine::Vector3 home = homeBtn->transform().local_position();
-        engine::Vector3 music = musicBtn->transform().local_position();
-        slide(*homeBtn, {home.x, home.y - 107, 0}, 0, false);
-        slide(*musicBtn, {music.x, music.y - 212, 0}, 0.2f, true);
-        GameplayAds::show_interstitial();
-    } else {
-        settingClick = true;
-        engine::Vector3 gear = settingBtn->transform().local_position();
-        slide(*homeBtn, gear, 0.2f, false);
-        slide(*musicBtn, gear, 0.4f, true);
-    }
+    bool opening = settingClick;
+    settingClick = !opening;
+    engine::Ref<SettingButtonsScript_Eye> self(this);
+    kit::fan_buttons({{homeBtn.get(), {kit::fan_by(0, -107)}, {kit::fan_gear(), 0.2f, 0.2f}},
+                      {musicBtn.get(), {kit::fan_by(0, -212), 0.2f, 0.2f}, {kit::fan_gear(), 0.2f, 0.4f}}},
+                     kit::FanTween::Slide, opening, settingBtn.get(), [self] {
+                         if (self) self->settigAnimFinish();
+                     });
+    if (opening) GameplayAds::show_interstitial();
 }
 
 void SettingButtonsScript_Eye::settigAnimFinish() {
@@ -68,19 +53,19 @@ void SettingButtonsScript_Eye::HomeButtonClick(std::string /*scene*/) {
 }
 
 void SettingButtonsScript_Eye::MusicBtnClick() {
-    if (MyUtils_Eye::GetBool(MyConstants_Eye::KEY_SOUND)) {
-        imgMusicBtn->sprite = musicOffSprite;
-        if (_soundController) {
-            if (_soundController->_gameplayMusicSound) _soundController->_gameplayMusicSound->stop();
-            if (_soundController->_splashBackgroundMusicSound)
-                _soundController->_splashBackgroundMusicSound->stop();
-        }
-        MyUtils_Eye::SetBool(MyConstants_Eye::KEY_SOUND, false);
-    } else {
-        imgMusicBtn->sprite = musicOnSprite;
-        MyUtils_Eye::SetBool(MyConstants_Eye::KEY_SOUND, true);
-        eye::sound(_soundController, &SoundController_Eye::PLAY_GamePlayMusicSound);
-    }
+    engine::Ref<SoundController_Eye> bank = _soundController;
+    kit::MusicSwitch music{imgMusicBtn.get(),
+                           &musicOnSprite,
+                           &musicOffSprite,
+                           [](bool on) { MyUtils_Eye::SetBool(MyConstants_Eye::KEY_SOUND, on); },
+                           [bank] {
+                               if (!bank) return;
+                               if (bank->_gameplayMusicSound) bank->_gameplayMusicSound->stop();
+                               if (bank->_splashBackgroundMusicSound)
+                                   bank->_splashBackgroundMusicSound->stop();
+                           },
+                           [bank] { eye::sound(bank, &SoundController_Eye::PLAY_GamePlayMusicSound); }};
+    music.flip(MyUtils_Eye::GetBool(MyConstants_Eye::KEY_SOUND));
 }
 
 void SettingButtonsScript_Eye::register_type() {

@@ -34,8 +34,4 @@ class SettingButtonsScript_Eye : public engine::Behaviour {
     void MusicBtnClick();
 
     static void register_type();
-
-  private:
-    // A new position tween from where the button stands to `to`.
-    void slide(engine::GameObject& button, const engine::Vector3& to, float delay, bool endsTheSlide);
 };

@@ -6,6 +6,7 @@
 #include "frame/Fade.h"
 #include "kit/LevelEndServices.h"
 #include "services/DateChecker.h"
+#include "services/GameplayAds.h"
 #include "services/Tavrisk.h"
 #include "services/VideoUnavailablePresenter.h"
 
@@ -22,6 +23,7 @@ class AppLevelEndServices : public kit::LevelEndServices {
     void show_level_end_ad() override {
         if (DateChecker::Instance()->isAhead) Tavrisk::Instance()->ShowInterestitial("Gameplay");
     }
+    void show_gated_ad() override { GameplayAds::show_gated_interstitial(); }
     void show_rewarded_video(std::function<void()> completed) override {
         Tavrisk::Instance()->showRewardedVideoAds("Gameplay", std::move(completed), [] {
             VideoUnavailablePresenter::Instance()->ShowVideoUnavailablePopup();

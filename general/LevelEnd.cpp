@@ -1,6 +1,5 @@
 #include "general/LevelEnd.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/Engine.h"
@@ -11,6 +10,7 @@
 #include "frame/Gameplay_Selection.h"
 #include "general/GeneralAds.h"
 #include "kit/HospitalEntry.h"
+#include "kit/LevelEnd.h"
 #include "kit/MyUtils.h"
 #include "platform/Services.h"
 
@@ -82,7 +82,7 @@ void FinishPopup::ShowLevelCompletePopup() {
     platform::Services::current().analytics().log_event("LevelProgression",
                                                         {{"LevelCompleted", std::to_string(step)}});
     markPath();
-    dedicaitonlevel = engine::Random::range(4, 8);
+    dedicaitonlevel = kit::draw_dedication();
     _skillLevel = engine::Random::range(3, 8);
     if (_completePopUp) _completePopUp->set_active(true);
     AnimateSkillBar();
@@ -99,18 +99,8 @@ void FinishPopup::AnimateSkillBar() {
 }
 
 engine::Sequence FinishPopup::FillBars() {
-    co_await engine::Wait{0.3f};
-    // A bar climbs "while below its target"; a target past the bar's end would keep it climbing for ever.
-    float skills = std::min(static_cast<float>(_skillLevel), _skillsSlider->max_value());
-    while (_skillsSlider->value() < skills) {
-        _skillsSlider->set_value(_skillsSlider->value() + 0.1f);
-        co_await engine::Wait{0.001f};
-    }
-    float dedication = std::min(static_cast<float>(dedicaitonlevel), _dedicationSlider->max_value());
-    while (_dedicationSlider->value() < dedication) {
-        _dedicationSlider->set_value(_dedicationSlider->value() + 0.22f);
-        co_await engine::Wait{0.001f};
-    }
+    return kit::climb_bars(_skillsSlider, _skillLevel, _dedicationSlider, dedicaitonlevel,
+                           {0.3f, 0.001f, 0.001f});
 }
 
 void FinishPopup::DonePressed() {
@@ -134,13 +124,7 @@ void FinishPopup::LoadMainmenu() {
 }
 
 engine::Sequence FinishPopup::Load__SelectionScreen() {
-    Loading->set_active(true);
-    co_await engine::Wait{0.5f};
-    ads::hide_banner();
-    co_await engine::Wait{2};
-    ads::show_gated_interstitial();
-    co_await engine::Wait{1};
-    engine::load_scene("ModeSelection");
+    return kit::road_back({false, 0.5f, 2, 1}, Loading, "ModeSelection");
 }
 
 void FinishPopup::UnlockLevel() {

@@ -6,8 +6,7 @@
 #include "engine/RunStatics.h"
 #include "frame/Exit_HeartInjection.h"
 #include "general/GeneralAds.h"
-#include "general/MyConstants_Genral.h"
-#include "kit/MyUtils.h"
+#include "kit/LevelSelect.h"
 
 namespace GeneralHospital_Module {
 
@@ -18,11 +17,11 @@ void SelectionManager::Start() {
 }
 
 void SelectionManager::CheckLevelLock() {
-    for (int level = 2; level <= 8; ++level) {
-        if (!MyUtils::GetBool(MyConstants_Genral::unlock_key(level))) continue;
-        size_t i = static_cast<size_t>(level - 1);
-        if (i < surgery.size() && surgery[i]) surgery[i]->interactable = true;
-    }
+    std::vector<engine::GameObject*> buttons;
+    for (const auto& b : surgery)
+        buttons.push_back(b ? &b->game_object() : nullptr);
+    kit::LevelButtons{{"Genrallevel_", "_unlock", true}, 2, 8, 0, kit::LevelButtons::Look::Open}.show(
+        buttons);
 }
 
 void SelectionManager::ProvideMeLevelNo(const std::string& name) {

@@ -16,19 +16,9 @@
 #include "heart/Constans.h"
 #include "heart/HeartServices.h"
 #include "heart/Lookup.h"
-#include "kit/MyUtils.h"
+#include "kit/LevelSelect.h"
 #include "kit/PlayITween.h"
 #include "services/Tavrisk.h"
-
-namespace {
-
-std::string unlock_key(int buttonIndex) {
-    // Level 2 opens with the key that carries the digit 1.
-    if (buttonIndex == 1) return "level_1_unlock";
-    return "level_" + std::to_string(buttonIndex + 1) + "_unlock";
-}
-
-}  // namespace
 
 void SelectionManager::Start() {
     CheckLevelLock();
@@ -41,14 +31,9 @@ void SelectionManager::Start() {
 }
 
 void SelectionManager::CheckLevelLock() {
-    for (size_t i = 1; i <= 7; ++i) {
-        if (MyUtils::GetBool(unlock_key(static_cast<int>(i)))) {
-            index = static_cast<int>(i);
-        } else {
-            heart::child(*levels.at(i), 1).set_active(true);
-            heart::need<engine::Button>(*levels.at(i)).interactable = false;
-        }
-    }
+    // Level n is button n - 1; `index` follows the newest open button.
+    int open = kit::LevelButtons{{"level_", "_unlock", true}}.show(kit::objects_of(levels));
+    if (open >= 2) index = open - 1;
     ++LoadLevel;
 }
 

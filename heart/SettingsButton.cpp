@@ -6,10 +6,10 @@
 #include "engine/ui/Button.h"
 #include "frame/Exit_HeartInjection.h"
 #include "frame/QuitBtn.h"
-#include "heart/HeartTween.h"
 #include "heart/Lookup.h"
 #include "kit/MyConstants.h"
 #include "kit/MyUtils.h"
+#include "kit/SettingsFan.h"
 #include "platform/Services.h"
 #include "services/Tavrisk.h"
 
@@ -30,27 +30,16 @@ void SettingsButton::setGearInteractable(bool on) {
     heart::need<engine::Button>(*setting).interactable = on;
 }
 
-void SettingsButton::bounceGear(float x, float y) {
-    heart::scale_to(*setting, {x + 0.1f, y + 0.1f, 1}, 0.2f, EaseType::EaseOutBack);
-    heart::scale_to(*setting, {x, y, 1}, 0.1f, EaseType::Linear, 0.21f);
-}
-
 void SettingsButton::SettingButtonClick() {
     _sc->PlaySettingButtonClickedSound();
     setGearInteractable(false);
-    if (settingClick) {
-        settingClick = false;
-        bounceGear(setting_size.x, setting_size.y);
-        heart::move_local(*home, {0, 0, 0}, 0.5f, EaseType::EaseInBack);
-        heart::move_local(*music, {0, 0, 0}, 0.5f, EaseType::EaseInBack);
-    } else {
-        settingClick = true;
-        engine::Vector3 s = setting->transform().local_scale();
-        bounceGear(s.x, s.y);
-        heart::move_local(*home, {home_offset, 0, 0}, 1, EaseType::EaseOutElastic);
-        heart::move_local(*music, {0, music_offset, 0}, 1, EaseType::EaseOutElastic);
-        Tavrisk::Instance()->ShowInterestitial("Gameplay");
-    }
+    settingClick = !settingClick;
+    kit::pop_gear(*setting, settingClick ? setting->transform().local_scale() : setting_size);
+    const kit::FanMove in{kit::fan_at({0, 0, 0}), 0.5f, 0, EaseType::EaseInBack};
+    kit::fan_buttons({{home.get(), {kit::fan_at({home_offset, 0, 0}), 1, 0, EaseType::EaseOutElastic}, in},
+                      {music.get(), {kit::fan_at({0, music_offset, 0}), 1, 0, EaseType::EaseOutElastic}, in}},
+                     kit::FanTween::Library, settingClick, setting.get());
+    if (settingClick) Tavrisk::Instance()->ShowInterestitial("Gameplay");
     invoke("EnableSettingsButton", 0.5f);
 }
 
@@ -60,15 +49,14 @@ void SettingsButton::EnableSettingsButton() {
 
 void SettingsButton::MusicBtnClick() {
     _sc->PlayButtonTapSound();
-    if (MyUtils::GetBool(MyConstants::KEY_SOUND)) {
-        musicBtnImage->sprite = musicOffSprite;
-        _sc->_bgMusic->stop();
-        MyUtils::SetBool(MyConstants::KEY_SOUND, false);
-    } else {
-        musicBtnImage->sprite = musicOnSprite;
-        MyUtils::SetBool(MyConstants::KEY_SOUND, true);
-        _sc->PlayBgMusic();
-    }
+    engine::Ref<SoundController> bank = _sc;
+    kit::MusicSwitch music{musicBtnImage.get(),
+                           &musicOnSprite,
+                           &musicOffSprite,
+                           [](bool on) { MyUtils::SetBool(MyConstants::KEY_SOUND, on); },
+                           [bank] { bank->_bgMusic->stop(); },
+                           [bank] { bank->PlayBgMusic(); }};
+    music.flip(MyUtils::GetBool(MyConstants::KEY_SOUND));
 }
 
 void SettingsButton::HomeButtonClick(std::string scene) {

@@ -44,6 +44,4 @@ class SettingsButton : public Singleton<SettingsButton> {
 
   private:
     void setGearInteractable(bool on);
-    // The gear's press: a little bigger, then back to (x, y, 1).
-    void bounceGear(float x, float y);
 };

@@ -17,6 +17,7 @@
 #include "injection/SmallComponents.h"
 #include "injection/Tweens.h"
 #include "kit/MenuSlide.h"
+#include "kit/SettingsFan.h"
 
 namespace Injection_Module::blood_draw {
 
@@ -121,18 +122,6 @@ void set_interactable(std::string_view name, bool on) {
         if (auto* button = o->get_component<engine::Button>()) button->interactable = on;
 }
 
-void slide(engine::GameObject* button, const engine::Vector3& to, float delay, engine::Behaviour* ends) {
-    if (!button) return;
-    std::function<void()> finished;
-    if (ends) {
-        engine::Ref<engine::Behaviour> owner(ends);
-        finished = [owner] {
-            if (owner) owner->call("settigAnimFinish");
-        };
-    }
-    kit::slide_button(*button, to, 0.2f, delay, std::move(finished));
-}
-
 void remove_slides(std::string_view name) {
     if (engine::GameObject* o = engine::find(name)) kit::end_slides(*o);
 }
@@ -156,33 +145,34 @@ void CornerMenu::musicButton(SoundEffectPlay* effects) {
     engine::AudioSource* music = nullptr;
     if (engine::GameObject* o = engine::find("BackgroundMusic"))
         music = o->get_component<engine::AudioSource>();
-    if (MyUtils::GetInt(kMusic) != 0) {
-        if (music) music->play();
-        set_music_picture(true);
-        MyUtils::SetInt(kMusic, 0);
-    } else {
-        if (music) music->pause();
-        set_music_picture(false);
-        MyUtils::SetInt(kMusic, 1);
-    }
+    kit::MusicSwitch button{nullptr,
+                            nullptr,
+                            nullptr,
+                            [](bool on) { MyUtils::SetInt(kMusic, on ? 0 : 1); },
+                            [music] {
+                                if (music) music->pause();
+                            },
+                            [music] {
+                                if (music) music->play();
+                            },
+                            kit::MusicSwitch::Order::MusicFirst};
+    set_music_picture(button.flip(MyUtils::GetInt(kMusic) == 0));
 }
 
 void CornerMenu::settingBtnClick(SoundEffectPlay* effects, engine::Behaviour& owner) {
     if (effects) effects->audioClipSound(0, 0);
     set_interactable("SettingButton", false);
-    engine::GameObject* home = engine::find("HomeButton");
-    engine::GameObject* sound = engine::find("SoundButton");
-    if (settingClick) {
-        settingClick = false;
-        slide(home, {0, -125, 0}, 0, nullptr);
-        slide(sound, {0, -250, 0}, 0.4f, &owner);
-    } else {
-        settingClick = true;
-        engine::GameObject* setting = engine::find("SettingButton");
-        engine::Vector3 back = setting ? setting->transform().local_position() : engine::Vector3{};
-        slide(home, back, 0.4f, &owner);
-        slide(sound, back, 0.2f, nullptr);
-    }
+    bool opening = settingClick;
+    settingClick = !opening;
+    engine::Ref<engine::Behaviour> self(&owner);
+    kit::fan_buttons(
+        {{engine::find("HomeButton"), {kit::fan_at({0, -125, 0})}, {kit::fan_gear(), 0.2f, 0.4f}},
+         {engine::find("SoundButton"),
+          {kit::fan_at({0, -250, 0}), 0.2f, 0.4f},
+          {kit::fan_gear(), 0.2f, 0.2f}}},
+        kit::FanTween::Slide, opening, engine::find("SettingButton"), [self] {
+            if (self) self->call("settigAnimFinish");
+        });
 }
 
 void CornerMenu::settigAnimFinish() {

@@ -14,6 +14,7 @@
 #include "injection/SceneSwitching.h"
 #include "injection/StaticVariables.h"
 #include "injection/Tweens.h"
+#include "kit/LevelSelect.h"
 
 namespace Injection_Module {
 
@@ -47,14 +48,7 @@ void SelectionScene::Start() {
 }
 
 void SelectionScene::lockCheck() {
-    for (int p = 2; p <= 8; ++p) {
-        if (MyUtils::GetBool("Injectionlevel_" + std::to_string(p) + "_unlock")) continue;
-        engine::GameObject* button = entry(levels, p - 1);
-        if (!button) continue;
-        engine::Transform& t = button->transform();
-        if (t.child_count() > 1) t.get_child(1)->game_object().set_active(true);
-        if (auto* b = button->get_component<engine::Button>()) b->interactable = false;
-    }
+    kit::LevelButtons{{"Injectionlevel_", "_unlock"}}.show(kit::objects_of(levels));
 }
 
 void SelectionScene::CharacterSelected(int p) {

@@ -4,13 +4,12 @@
 
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
-#include "engine/tween/iTween.h"
-#include "engine/ui/Button.h"
 #include "injection/InjectionCommon.h"
 #include "injection/InjectionMyConstants.h"
 #include "injection/InjectionMyUtils.h"
 #include "injection/SelectionScene.h"
 #include "injection/Tweens.h"
+#include "kit/SettingsFan.h"
 #include "platform/Services.h"
 
 namespace Injection_Module {
@@ -35,29 +34,21 @@ void SettingsButton::Start() {
 }
 
 void SettingsButton::setInteractable(bool on) {
-    if (auto* b = setting->get_component<engine::Button>()) b->interactable = on;
-}
-
-void SettingsButton::pop(const engine::Vector3& size) {
-    scale_local(*setting, {size.x + 0.1f, size.y + 0.1f, 1}, 0.2f, engine::EaseType::EaseOutBack);
-    scale_local(*setting, {size.x, size.y, 1}, 0.1f, engine::EaseType::Linear, false, 0.21f);
+    kit::set_gear_usable(setting.get(), on);
 }
 
 void SettingsButton::SettingButtonClick() {
     sound(&SoundController::PlayButtonTapSound);
     setInteractable(false);
-    if (!settingClick) {
-        settingClick = true;
-        engine::Vector3 s = setting->transform().local_scale();
-        pop(s);
-        move_local(*home, {0, home_offset, 0}, 0.2f, engine::EaseType::EaseOutBack, 0.1f);
-        move_local(*music, {0, music_offset, 0}, 0.4f, engine::EaseType::EaseOutBack, 0.1f);
-    } else {
-        settingClick = false;
-        pop(setting_size);
-        move_local(*home, {0, 0, 0}, 0.2f, engine::EaseType::EaseInBack, 0.1f);
-        move_local(*music, {0, 0, 0}, 0.4f, engine::EaseType::EaseInBack, 0.1f);
-    }
+    settingClick = !settingClick;
+    kit::pop_gear(*setting, settingClick ? setting->transform().local_scale() : setting_size);
+    auto way = [](float to, float time, engine::EaseType ease) {
+        return kit::FanMove{kit::fan_at({0, to, 0}), time, 0.1f, ease};
+    };
+    using E = engine::EaseType;
+    kit::fan_buttons({{home.get(), way(home_offset, 0.2f, E::EaseOutBack), way(0, 0.2f, E::EaseInBack)},
+                      {music.get(), way(music_offset, 0.4f, E::EaseOutBack), way(0, 0.4f, E::EaseInBack)}},
+                     kit::FanTween::Library, settingClick, setting.get());
     invoke("EnableSettingsButton", 0.5f);
 }
 
@@ -67,15 +58,15 @@ void SettingsButton::EnableSettingsButton() {
 
 void SettingsButton::MusicBtnClick() {
     sound(&SoundController::PlayButtonTapSound);
-    if (MyUtils::GetBool(MyConstants::KEY_SOUND)) {
-        if (musicBtnImage) musicBtnImage->sprite = musicOffSprite;
-        if (SoundController* b = bank(); b && b->_bgMusic) b->_bgMusic->stop();
-        MyUtils::SetBool(MyConstants::KEY_SOUND, false);
-    } else {
-        if (musicBtnImage) musicBtnImage->sprite = musicOnSprite;
-        MyUtils::SetBool(MyConstants::KEY_SOUND, true);
-        sound(&SoundController::PlayBgMusic);
-    }
+    kit::MusicSwitch music{musicBtnImage.get(),
+                           &musicOnSprite,
+                           &musicOffSprite,
+                           [](bool on) { MyUtils::SetBool(MyConstants::KEY_SOUND, on); },
+                           [] {
+                               if (SoundController* b = bank(); b && b->_bgMusic) b->_bgMusic->stop();
+                           },
+                           [] { sound(&SoundController::PlayBgMusic); }};
+    music.flip(MyUtils::GetBool(MyConstants::KEY_SOUND));
 }
 
 void SettingsButton::HomeButtonClick(std::string /*scene*/) {

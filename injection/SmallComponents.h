@@ -50,7 +50,6 @@ class SettingsButton : public engine::Behaviour {
     static void register_type();
 
   private:
-    void pop(const engine::Vector3& size);
     void setInteractable(bool on);
     engine::Ref<engine::Image> musicBtnImage;
     engine::Vector3 setting_size;

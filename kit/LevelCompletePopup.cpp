@@ -6,8 +6,8 @@
 #include "engine/BindWeak.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
-#include "engine/Random.h"
 #include "engine/Reflection.h"
+#include "kit/LevelEnd.h"
 #include "kit/LevelEndServices.h"
 #include "kit/MyConstants.h"
 #include "kit/MyUtils.h"
@@ -15,11 +15,6 @@
 namespace kit {
 
 namespace {
-
-// A bar climbs to its target; a target past the bar's end would never be reached, so it stops there.
-float reachable(const engine::Slider& slider, float target) {
-    return std::min(target, slider.max_value());
-}
 
 // Asks for the level-end interstitial from an object of its own that survives the scene change.
 class LateLevelEndAd : public engine::Behaviour {
@@ -43,7 +38,7 @@ void ask_for_ad_after_the_load(float delay) {
 }  // namespace
 
 void LevelCompletePopup::Open(const std::vector<std::string>& unlockKeys) {
-    dedicaitonlevel = engine::Random::range(4, 8);
+    dedicaitonlevel = draw_dedication();
     if (_transparentBackLayer) _transparentBackLayer->set_active(true);
     _completePopUp->set_active(true);
     // The bar shows the skill held before this level's key.
@@ -52,38 +47,31 @@ void LevelCompletePopup::Open(const std::vector<std::string>& unlockKeys) {
     engine::Prefs::current().write_together([&] {
         MyUtils::SetInt(MyConstants::TotalCoins, MyUtils::GetInt(MyConstants::TotalCoins) + coinAmount);
         for (const std::string& key : unlockKeys)
-            if (!MyUtils::GetBool(key)) MyUtils::SetBool(key, true);
+            open_level(key);
     });
     start_sequence(TextCounter());
 }
 
-engine::Sequence LevelCompletePopup::TextCounter() {
+engine::Sequence LevelCompletePopup::countCoins(bool mayStop) {
     _coins_particals->set_active(true);
     for (int i = 0; i < 50; ++i) {
-        if (counterStopsAt <= 0 || temp_number < counterStopsAt) {
+        if (!mayStop || counterStopsAt <= 0 || temp_number < counterStopsAt) {
             temp_number += 2;
             _coinText->text = std::to_string(temp_number);
         }
         co_await engine::Wait{0.0001f};
     }
     _coins_particals->set_active(false);
+}
+
+engine::Sequence LevelCompletePopup::TextCounter() {
+    co_await countCoins(true);
     start_sequence(ShowSKillAnimation(_skillLevel));
 }
 
 engine::Sequence LevelCompletePopup::ShowSKillAnimation(int skills) {
-    if (barsDelay > 0) co_await engine::Wait{barsDelay};
-    float skill = reachable(*_skillsSlider, static_cast<float>(skills));
-    while (_skillsSlider->value() < skill) {
-        _skillsSlider->set_value(_skillsSlider->value() + 0.1f);
-        co_await engine::Wait{skillStepWait};
-    }
-    float dedication = reachable(*_dedicationSlider, static_cast<float>(dedicaitonlevel));
-    while (_dedicationSlider->value() < dedication) {
-        _dedicationSlider->set_value(_dedicationSlider->value() + 0.22f);
-        co_await engine::Wait{dedicationStepWait};
-    }
-    _buttonTween->set_enabled(true);
-    _buttonTween2->set_enabled(true);
+    return climb_bars(_skillsSlider, skills, _dedicationSlider, dedicaitonlevel,
+                      {barsDelay, skillStepWait, dedicationStepWait}, _buttonTween, _buttonTween2);
 }
 
 void LevelCompletePopup::DoneClick(bool home) {
@@ -141,13 +129,7 @@ void LevelCompletePopup::Give_VedioReward() {
 }
 
 engine::Sequence LevelCompletePopup::Vedio_Reward() {
-    _coins_particals->set_active(true);
-    for (int i = 0; i < 50; ++i) {
-        temp_number += 2;
-        _coinText->text = std::to_string(temp_number);
-        co_await engine::Wait{0.0001f};
-    }
-    _coins_particals->set_active(false);
+    co_await countCoins(false);
     if (_rewardButton) _rewardButton->set_active(false);
 }
 

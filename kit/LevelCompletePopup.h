@@ -79,6 +79,9 @@ class LevelCompletePopup : public engine::Behaviour {
     static void register_type();
 
   private:
+    // The counter's 50 frames of 2 coins, the coin burst on meanwhile; an opening's may stop at
+    // counterStopsAt.
+    engine::Sequence countCoins(bool mayStop);
     engine::Sequence Leave(std::string scene);
 };
 

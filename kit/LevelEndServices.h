@@ -13,8 +13,10 @@ class LevelEndServices {
     virtual ~LevelEndServices() = default;
 
     virtual void hide_banner() {}
-    // An interstitial, only once the date gate is open.
+    // An interstitial, only once the date gate is open (a missing date gate is a missing reference).
     virtual void show_level_end_ad() {}
+    // The same, skipped where the date gate or the ads facade is missing.
+    virtual void show_gated_ad() {}
     // `completed` runs once the reward is earned; a video that cannot be shown opens the shared
     // video-unavailable popup.
     virtual void show_rewarded_video(std::function<void()> /*completed*/) {}

@@ -11,6 +11,7 @@
 #include "frame/Exit_HeartInjection.h"
 #include "kit/MenuSlide.h"
 #include "kit/MyUtils.h"
+#include "kit/SettingsFan.h"
 #include "legclinic/Fade.h"
 #include "legclinic/LegClinicKeys.h"
 #include "legclinic/LevelFlow.h"
@@ -172,27 +173,23 @@ engine::Ref<engine::Image> music_image(const engine::Ref<engine::GameObject>& mu
 }
 
 void set_interactable(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (!o) return;
-    if (auto* b = o->get_component<engine::Button>()) b->interactable = on;
+    kit::set_gear_usable(o.get(), on);
 }
 
 // Flips the leg clinic's music switch; true when the music is now on.
 bool flip_music(engine::Image* img, const engine::Sprite& on, const engine::Sprite& off) {
     auto* bank = SoundControllerScript::live();
-    if (Prefs::GetBool(Constants::KEY_BGSOUND)) {
-        if (img) img->sprite = off;
-        if (bank) bank->Stop_BG();
-        Prefs::SetBool(Constants::KEY_BGSOUND, false);
-        return false;
-    }
-    if (img) img->sprite = on;
-    Prefs::SetBool(Constants::KEY_BGSOUND, true);
-    if (bank) bank->Play_Laser_Tool();
-    return true;
-}
-
-void fan_to(const engine::Ref<engine::GameObject>& o, const Vector3& to) {
-    if (o) kit::slide_button(*o, to, 0.2f);
+    kit::MusicSwitch music{img,
+                           &on,
+                           &off,
+                           [](bool on) { Prefs::SetBool(Constants::KEY_BGSOUND, on); },
+                           [bank] {
+                               if (bank) bank->Stop_BG();
+                           },
+                           [bank] {
+                               if (bank) bank->Play_Laser_Tool();
+                           }};
+    return music.flip(Prefs::GetBool(Constants::KEY_BGSOUND));
 }
 
 void unfan(const engine::Ref<engine::GameObject>& o) {
@@ -265,22 +262,13 @@ void SettingButtonsScript2::Start() {
 
 void SettingButtonsScript2::settingBtnClick() {
     set_interactable(settingBtn, false);
-    Vector3 s = settingBtn ? settingBtn->transform().local_position() : Vector3{};
-    auto at = [](const engine::Ref<engine::GameObject>& o) {
-        return o ? o->transform().local_position() : Vector3{};
-    };
-    if (settingClick) {
-        settingClick = false;
-        Vector3 h = at(homeBtn), m = at(musicBtn), r = at(rateBtn);
-        fan_to(homeBtn, {h.x, h.y - 125, 0});
-        fan_to(musicBtn, {m.x + 90, m.y - 92, 0});
-        fan_to(rateBtn, {r.x + 123, r.y, 0});
-    } else {
-        settingClick = true;
-        fan_to(homeBtn, {-6, s.y, 0});
-        fan_to(musicBtn, s);
-        fan_to(rateBtn, s);
-    }
+    settingClick = !settingClick;
+    using F = kit::FanPlace::From;
+    const kit::FanPlace homeBack{{-6, 0, 0}, F::Origin, F::Gear, F::Origin};
+    kit::fan_buttons({{homeBtn.get(), {kit::fan_by(0, -125)}, {homeBack}},
+                      {musicBtn.get(), {kit::fan_by(90, -92)}, {kit::fan_gear()}},
+                      {rateBtn.get(), {kit::fan_by(123, 0)}, {kit::fan_gear()}}},
+                     kit::FanTween::Slide, !settingClick, settingBtn.get());
     start_sequence(FanRoutine());
 }
 

@@ -3,10 +3,10 @@
 #include "engine/Prefs.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
-#include "engine/tween/iTween.h"
 #include "engine/ui/Image.h"
 #include "foot/SoundController_Foot.h"
 #include "foot/frame/FootServices.h"
+#include "kit/SettingsFan.h"
 
 namespace FootSurgery_Module {
 
@@ -16,9 +16,8 @@ void tap() {
     if (auto* bank = SoundController_Foot::live()) bank->TapOnWoundSound();
 }
 
-void slide(engine::GameObject& o, const engine::Vector3& to) {
-    engine::iTween::move_to(
-        o, {{"position", to}, {"time", 0.5f}, {"easetype", engine::EaseType::Spring}, {"islocal", true}});
+kit::FanMove slide(float x) {
+    return {kit::fan_at({x, 0, 0}), 0.5f, 0, engine::EaseType::Spring};
 }
 
 }  // namespace
@@ -52,24 +51,29 @@ void UI::SoundButton() {
     tap();
     engine::Prefs& prefs = engine::Prefs::current();
     SoundController_Foot* bank = SoundController_Foot::live();
-    if (prefs.get_int("Sound") != 0) {
-        prefs.set_int("Sound", 0);
-        showMusic(true);
-        if (bank) bank->audioSourceForBgMusic->play();
-    } else {
-        prefs.set_int("Sound", 1);
-        showMusic(false);
-        if (bank) bank->audioSourceForBgMusic->pause();
-    }
+    // "Sound" stores the music's off: 1 is off.
+    kit::MusicSwitch music{nullptr,
+                           nullptr,
+                           nullptr,
+                           [&prefs](bool on) { prefs.set_int("Sound", on ? 0 : 1); },
+                           [bank] {
+                               if (bank) bank->audioSourceForBgMusic->pause();
+                           },
+                           [bank] {
+                               if (bank) bank->audioSourceForBgMusic->play();
+                           },
+                           kit::MusicSwitch::Order::KeyFirst};
+    showMusic(music.flip(prefs.get_int("Sound") == 0));
 }
 
 void UI::SettingButton() {
     tap();
     bool opening = !settingClicked;
     settingClicked = opening;
-    slide(*homeBtn, opening ? engine::Vector3{88, 0, 0} : engine::Vector3{0, 0, 0});
-    slide(*soundBtn, opening ? engine::Vector3{141, 0, 0} : engine::Vector3{0, 0, 0});
-    slide(*settingBar, opening ? engine::Vector3{-49, 0, 0} : engine::Vector3{-192, 0, 0});
+    kit::fan_buttons({{homeBtn.get(), slide(88), slide(0)},
+                      {soundBtn.get(), slide(141), slide(0)},
+                      {settingBar.get(), slide(-49), slide(-192)}},
+                     kit::FanTween::Library, opening, nullptr);
     if (opening) ask_interstitial();
 }
 

@@ -6,10 +6,10 @@
 #include "engine/Prefs.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
-#include "engine/tween/iTween.h"
 #include "foot/SoundController_Foot.h"
 #include "foot/frame/FootServices.h"
 #include "foot/frame/MyConstants_FootSurgery.h"
+#include "kit/LevelSelect.h"
 #include "kit/MyUtils.h"
 
 namespace FootSurgery_Module {
@@ -26,16 +26,8 @@ engine::Sequence SelectionScript::showBanner() {
 
 void SelectionScript::CheckLevelLock() {
     MyUtils::SetBool(MyConstants_FootSurgery::LEVEL_5_UNLOCK, true);
-    for (int k = 2; k <= 12; ++k) {
-        if (!MyUtils::GetBool(MyConstants_FootSurgery::unlock_key(k))) continue;
-        if (static_cast<size_t>(k - 1) >= levels.size()) break;
-        engine::GameObject& level = *levels[static_cast<size_t>(k - 1)];
-        if (level.transform().child_count() >= 2) {
-            level.transform().get_child(0)->game_object().set_active(true);
-            level.transform().get_child(1)->game_object().set_active(false);
-        }
-        if (auto* button = level.get_component<engine::Button>()) button->interactable = true;
-    }
+    kit::LevelButtons{{"level_", "_unlock_Foot"}, 2, 12, 0, kit::LevelButtons::Look::OpenFace}.show(
+        kit::objects_of(levels));
 }
 
 void SelectionScript::SurgeryClicked(std::string num) {
@@ -108,12 +100,8 @@ void PanelNavigation::ArrowsUpdate() {
 void PanelNavigation::showPage() {
     if (!GamePlayPanel || positions.empty()) return;
     size_t page = std::min(static_cast<size_t>(selectedIndex_), positions.size() - 1);
-    engine::Vector3 at = GamePlayPanel->transform().local_position();
-    at.x = static_cast<float>(positions[page]);
-    engine::iTween::move_to(*GamePlayPanel, {{"position", at},
-                                             {"time", duration},
-                                             {"easetype", engine::EaseType::EaseOutQuad},
-                                             {"islocal", true}});
+    kit::glide_strip(*GamePlayPanel, static_cast<float>(positions[page]), duration,
+                     engine::EaseType::EaseOutQuad);
 }
 
 void PanelNavigation::register_type() {

@@ -4,6 +4,7 @@
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/tween/iTween.h"
+#include "kit/SettingsFan.h"
 #include "mother/frame/MyConstants.h"
 #include "mother/frame/MyUtils.h"
 #include "mother/frame/SoundControlPanel.h"
@@ -56,26 +57,26 @@ engine::Sequence SettingButtonsScript::delayPanelOff(engine::GameObject* panel) 
 }
 
 void SettingButtonsScript::MusicBtnClick() {
-    if (MyUtils::GetBool(MyConstants::MUSIC)) {
-        imgMusicBtn->sprite = musicOffSprite;
-        MyUtils::SetBool(MyConstants::MUSIC, false);
-        SoundControlPanel::Play(&SoundControlPanel::stopBGM);
-    } else {
-        imgMusicBtn->sprite = musicOnSprite;
-        MyUtils::SetBool(MyConstants::MUSIC, true);
-        SoundControlPanel::Play(&SoundControlPanel::playBGM);
-    }
+    kit::MusicSwitch switch_{imgMusicBtn.get(),
+                             &musicOnSprite,
+                             &musicOffSprite,
+                             [](bool on) { MyUtils::SetBool(MyConstants::MUSIC, on); },
+                             [] { SoundControlPanel::Play(&SoundControlPanel::stopBGM); },
+                             [] { SoundControlPanel::Play(&SoundControlPanel::playBGM); },
+                             kit::MusicSwitch::Order::KeyFirst};
+    switch_.flip(MyUtils::GetBool(MyConstants::MUSIC));
 }
 
 void SettingButtonsScript::SoundBtnClick() {
-    if (MyUtils::GetBool(MyConstants::SOUND)) {
-        imgSoundBtn->sprite = SoundOffSprite;
-        MyUtils::SetBool(MyConstants::SOUND, false);
-    } else {
-        imgSoundBtn->sprite = SoundOnSprite;
-        SoundControlPanel::Play(&SoundControlPanel::ButtontapSound);
-        MyUtils::SetBool(MyConstants::SOUND, true);
-    }
+    // The tap goes before the on is stored, so switching the sound on is silent.
+    kit::MusicSwitch switch_{imgSoundBtn.get(),
+                             &SoundOnSprite,
+                             &SoundOffSprite,
+                             [](bool on) { MyUtils::SetBool(MyConstants::SOUND, on); },
+                             {},
+                             [] { SoundControlPanel::Play(&SoundControlPanel::ButtontapSound); },
+                             kit::MusicSwitch::Order::MusicFirst};
+    switch_.flip(MyUtils::GetBool(MyConstants::SOUND));
 }
 
 void SettingButtonsScript::register_type() {

@@ -3,8 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/tween/iTween.h"
-#include "engine/ui/Button.h"
+#include "kit/SettingsFan.h"
 #include "mother/frame/Exit.h"
 #include "mother/frame/MyConstants.h"
 #include "mother/frame/MyUtils.h"
@@ -12,15 +11,6 @@
 #include "platform/Services.h"
 
 namespace Mother_Module {
-
-namespace {
-
-void fan_to(engine::GameObject& button, const engine::Vector3& to, const char* ease) {
-    engine::iTween::move_to(
-        button, {{"position", to}, {"delay", 0.1f}, {"time", 0.2f}, {"easetype", ease}, {"islocal", true}});
-}
-
-}  // namespace
 
 void SettingsButton::Start() {
     musicBtnImage = music->get_component<engine::Image>();
@@ -30,22 +20,21 @@ void SettingsButton::Start() {
 }
 
 void SettingsButton::set_interactable(bool on) {
-    if (auto* button = setting->get_component<engine::Button>()) button->interactable = on;
+    kit::set_gear_usable(setting.get(), on);
 }
 
 void SettingsButton::SettingButtonClick() {
     SoundControlPanel::Play(&SoundControlPanel::ButtontapSound);
     set_interactable(false);
-    if (settingClick) {
-        settingClick = false;
-        for (engine::GameObject* b : {home.get(), music.get(), sound.get()})
-            fan_to(*b, {0, 0, 0}, "easeInBack");
-    } else {
-        settingClick = true;
-        fan_to(*home, homePosition, "easeOutBack");
-        fan_to(*music, musicPosition, "easeOutBack");
-        fan_to(*sound, soundPosition, "easeOutBack");
-    }
+    settingClick = !settingClick;
+    auto way = [](const engine::Vector3& to, engine::EaseType ease) {
+        return kit::FanMove{kit::fan_at(to), 0.2f, 0.1f, ease};
+    };
+    const kit::FanMove in = way({0, 0, 0}, engine::EaseType::EaseInBack);
+    kit::fan_buttons({{home.get(), way(homePosition, engine::EaseType::EaseOutBack), in},
+                      {music.get(), way(musicPosition, engine::EaseType::EaseOutBack), in},
+                      {sound.get(), way(soundPosition, engine::EaseType::EaseOutBack), in}},
+                     kit::FanTween::Library, settingClick, setting.get());
     invoke("EnableSettingsButton", 0.5f);
 }
 
@@ -55,29 +44,29 @@ void SettingsButton::EnableSettingsButton() {
 
 void SettingsButton::MusicBtnClick() {
     SoundControlPanel::Play(&SoundControlPanel::ButtontapSound);
-    if (MyUtils::GetBool(MyConstants::MUSIC)) {
-        musicBtnImage->sprite = musicOffSprite;
-        if (engine::Ref<SoundControlPanel> bank = SoundControlPanel::Instance(); bank && bank->_BgMusic)
-            bank->_BgMusic->pause();
-        MyUtils::SetBool(MyConstants::MUSIC, false);
-    } else {
-        musicBtnImage->sprite = musicOnSprite;
-        MyUtils::SetBool(MyConstants::MUSIC, true);
-        SoundControlPanel::Play(&SoundControlPanel::playBGM);
-    }
+    kit::MusicSwitch switch_{musicBtnImage.get(),
+                             &musicOnSprite,
+                             &musicOffSprite,
+                             [](bool on) { MyUtils::SetBool(MyConstants::MUSIC, on); },
+                             [] {
+                                 if (engine::Ref<SoundControlPanel> bank = SoundControlPanel::Instance();
+                                     bank && bank->_BgMusic)
+                                     bank->_BgMusic->pause();
+                             },
+                             [] { SoundControlPanel::Play(&SoundControlPanel::playBGM); }};
+    switch_.flip(MyUtils::GetBool(MyConstants::MUSIC));
 }
 
 void SettingsButton::SoundBtnClick() {
     SoundControlPanel::Play(&SoundControlPanel::ButtontapSound);
-    if (MyUtils::GetBool(MyConstants::SOUND)) {
-        soundBtnImage->sprite = soundOffSprite;
-        MyUtils::SetBool(MyConstants::SOUND, false);
-        engine::AudioListener::set_volume(0);
-    } else {
-        soundBtnImage->sprite = soundOnSprite;
-        MyUtils::SetBool(MyConstants::SOUND, true);
-        engine::AudioListener::set_volume(1);
-    }
+    kit::MusicSwitch switch_{soundBtnImage.get(),
+                             &soundOnSprite,
+                             &soundOffSprite,
+                             [](bool on) { MyUtils::SetBool(MyConstants::SOUND, on); },
+                             [] { engine::AudioListener::set_volume(0); },
+                             [] { engine::AudioListener::set_volume(1); },
+                             kit::MusicSwitch::Order::KeyFirst};
+    switch_.flip(MyUtils::GetBool(MyConstants::SOUND));
 }
 
 void SettingsButton::HomeButtonClick(std::string /*scene*/) {

@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
-#include "engine/ui/Button.h"
+#include "kit/LevelSelect.h"
 #include "mother/frame/Exit.h"
 #include "mother/frame/ModuleServices.h"
 #include "mother/frame/MyConstants.h"
@@ -27,15 +27,13 @@ void selectionManager::Awake() {
 }
 
 void selectionManager::unlockGameplay() {
-    for (size_t i = 0; i < gameplays.size(); ++i) {
-        bool open = MyUtils::GetBool(MyConstants::GAMEPLAY(static_cast<int>(i)));
-        engine::log_info(MyConstants::GAMEPLAY(static_cast<int>(i)) + " ----> " + (open ? "True" : "False"));
-        if (!open || !gameplays[i]) continue;
-        if (auto* button = gameplays[i]->get_component<engine::Button>()) button->interactable = true;
-        if (engine::Transform* child = gameplays[i]->transform().get_child(0))
-            if (auto* button = child->game_object().get_component<engine::Button>())
-                button->interactable = true;
-    }
+    int last = static_cast<int>(gameplays.size()) - 1;
+    for (int i = 0; i <= last; ++i)
+        engine::log_info(MyConstants::GAMEPLAY(i) + " ----> " +
+                         (MyUtils::GetBool(MyConstants::GAMEPLAY(i)) ? "True" : "False"));
+    // Level i is button i.
+    kit::LevelButtons{{"gameplay-", ""}, 0, last, 1, kit::LevelButtons::Look::OpenWithChild}.show(
+        kit::objects_of(gameplays));
 }
 
 void selectionManager::loadScene(int levelNo) {
