@@ -150,7 +150,8 @@ int main(int argc, char** argv) {
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 
     auto* play = cli.add_subcommand(
-        "play", "Play in a window (no display: --scene/--seconds play headless, else every level's playthrough)");
+        "play",
+        "Play in a window (no display: --scene/--seconds play headless, else every level's playthrough)");
     std::string scene;
     double seconds = 0;
     play->add_option("--scene", scene, "First scene (default the first of the build list)");

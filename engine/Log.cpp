@@ -18,7 +18,8 @@ std::vector<Log::Registered>& Log::sinks() {
 
 void Log::write(LogLevel level, std::string_view text) {
     LogEntry entry{level, std::string(text)};
-    if (g_echo && level >= g_echo_level) std::fprintf(stderr, "[%s] %s\n", to_string(level), entry.text.c_str());
+    if (g_echo && level >= g_echo_level)
+        std::fprintf(stderr, "[%s] %s\n", to_string(level), entry.text.c_str());
     // Copy: a sink may add or remove sinks while we deliver.
     auto list = sinks();
     for (auto& r : list)

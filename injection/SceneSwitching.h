@@ -18,8 +18,12 @@ class Fade : public kit::SceneFade {
     // The fade of the last scene that started.
     inline static engine::Ref<Fade> _instance;
 
-    // A load that fails leaves the child in this scene: the black picture must not stay over it.
-    Fade() { clearOnFailedLoad = true; }
+    // A load that fails leaves the child in this scene: the black picture must not stay over it. The scenes'
+    // controls (the card's Next, the cuff, the hand) answer while the opening clear still runs.
+    Fade() {
+        clearOnFailedLoad = true;
+        touchesOnlyWhileDarkening = true;
+    }
 
     static void register_type();
 

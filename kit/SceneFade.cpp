@@ -34,6 +34,7 @@ void SceneFade::Start() {
 
 void SceneFade::begin() {
     imgOfFade = get_component<engine::Image>();
+    if (imgOfFade) catches_ = imgOfFade->raycast_target;
     on_start();
     if (delayFadeInStart)
         invoke("ScreenLoad", delayAmount);
@@ -45,7 +46,12 @@ void SceneFade::set_alpha_now(float alpha) {
     imgOfFade->cross_fade_alpha(alpha, 0, true);
 }
 
+void SceneFade::catch_touches(bool darkening) {
+    if (touchesOnlyWhileDarkening) imgOfFade->raycast_target = darkening && catches_;
+}
+
 void SceneFade::ScreenLoad() {
+    catch_touches(false);
     set_alpha_now(1);
     imgOfFade->cross_fade_alpha(0, 2, true);
     start_sequence(DisableFadeImage());
@@ -58,12 +64,14 @@ engine::Sequence SceneFade::DisableFadeImage() {
 
 void SceneFade::FadeIn() {
     before_fade_in();
+    catch_touches(true);
     imgOfFade->set_enabled(true);
     set_alpha_now(0);
     imgOfFade->cross_fade_alpha(1, 1, true);
 }
 
 void SceneFade::FadeOut() {
+    catch_touches(false);
     set_alpha_now(1);
     imgOfFade->cross_fade_alpha(0, 1, true);
     if (offAfterFadeOut) start_sequence(FadeOutE());
@@ -76,6 +84,7 @@ engine::Sequence SceneFade::FadeOutE() {
 
 void SceneFade::FadeInFadeOut() {
     before_fade_in_fade_out();
+    catch_touches(true);
     imgOfFade->set_enabled(true);
     start_sequence(FadeInThenFadeOutAnimE());
 }

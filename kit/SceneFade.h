@@ -47,6 +47,10 @@ class SceneFade : public engine::Behaviour {
 
     // Whether FadeOut switches the picture off once clear.
     bool offAfterFadeOut = true;
+    // Whether the picture lets presses through while it clears, catching them only while it darkens before a
+    // scene change (and then as the scene set it). A scene whose controls come alive before the clear ends
+    // needs this.
+    bool touchesOnlyWhileDarkening = false;
     // Whether a scene load that fails clears and switches off the picture at once, so that no darkened
     // picture is left over the running scene. Read in Awake: a variant that sets it and overrides Awake
     // calls SceneFade::Awake.
@@ -67,6 +71,9 @@ class SceneFade : public engine::Behaviour {
 
   private:
     void clearAfterFailedLoad();
+    // As the scene set it, for the darkening.
+    bool catches_ = true;
+    void catch_touches(bool darkening);
     int failedLoadListener_ = 0;
 };
 

@@ -188,6 +188,21 @@ TEST_F(InjectionDetail, TheLabIsChosenWhenTheWaitEnds) {
         << "the failed load gives the screen back";
 }
 
+// The opening fade still clears when the card's Next shows: a tap on it goes through to the button, while the
+// darkening before the next scene holds every press.
+TEST_F(InjectionDetail, TheCardsNextAnswersAsSoonAsItShowsAndTheDarkeningHoldsPresses) {
+    open("CharacterDetail_Injection", 0.9f);
+    ASSERT_TRUE(sim.until([&] { return active("Canvas/Popup/NextButton"); }, 1));
+    sim.run(0.1);
+    auto& fade = component<engine::Image>("Canvas/Fade");
+    ASSERT_TRUE(fade.enabled()) << "the opening clear still runs";
+    tap("Canvas/Popup/NextButton");
+    sim.run(0.1);
+    EXPECT_TRUE(fade.raycast_target) << "the darkening catches presses";
+    sim.run(1.0);
+    EXPECT_TRUE(contains(scenesAskedFor(), "GamePlay1_Injection"));
+}
+
 struct CardCase {
     const char* name;
     int patient;

@@ -91,7 +91,8 @@ TEST_F(CommandLine, BadArgumentsAndFilesFailNamingWhatIsWrong) {
     const Case cases[] = {
         {"an unknown verb", "fly", "hospital: unknown verb \"fly\"", 2},
         {"no verb", "", "say what to do: play, autoplay, scenario or check (see hospital --help)", 2},
-        {"an unknown option", "check --colour", "hospital: The following argument was not expected: --colour", 2},
+        {"an unknown option", "check --colour", "hospital: The following argument was not expected: --colour",
+         2},
         {"a scene the game does not have", "play --scene Nope --seconds 1",
          "the game has no scene \"Nope\": a scene is a file in a hospital's scenes/ folder", 2},
         {"an assets folder that does not exist", "--assets /nonexistent check",
