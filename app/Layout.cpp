@@ -368,17 +368,20 @@ std::vector<std::string> scene_layout_problems(const std::string& assets_root,
         std::string file = sim.assets().scene_path(name).value_or(name);
         // A scene that does not load is the loader check's to report.
         if (!sim.load(name)) continue;
-        std::set<std::string> seen;
-        auto look = [&] {
-            for (auto& p : layout_problems(sim.engine(), known))
-                if (seen.insert(p).second) out.push_back(file + ": " + p);
-        };
-        sim.frames(1);
-        look();
-        // Once the opening fades and slides have run, unless the scene has moved on by itself.
+        // Once the opening fades and slides have run (a tray sliding in is not off the screen), or on the
+        // last frame before the scene moves on by itself.
         std::string scene = sim.scene();
-        sim.until([&] { return sim.scene() != scene || sim.time() >= 3; }, 10);
-        if (sim.scene() == scene) look();
+        std::vector<std::string> last;
+        int last_known = 0;
+        do {
+            sim.frames(1);
+            if (sim.scene() != scene) break;
+            last_known = 0;
+            last = layout_problems(sim.engine(), &last_known);
+        } while (sim.time() < 3);
+        if (known) *known += last_known;
+        for (auto& p : last)
+            out.push_back(file + ": " + p);
     }
     return out;
 }
