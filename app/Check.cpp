@@ -5,6 +5,7 @@
 
 #include "app/Autoplay.h"
 #include "app/Launch.h"
+#include "app/Layout.h"
 #include "app/Scenario.h"
 #include "engine/SceneLoader.h"
 #include "engine/audio/ClipNames.h"
@@ -77,12 +78,24 @@ std::vector<std::string> unknown_sounds(const std::map<std::string, std::string>
     return out;
 }
 
+// What each scene shows at its start that a child could not see or reach: buttons over each other, texts cut
+// or off the screen (app/Layout.h).
+// Those listed as not yet mended are counted apart, so that the list is seen to shrink.
+std::vector<std::string> layout_report(const std::string& root, const std::vector<std::string>& scene_dirs,
+                                       std::ostream& out) {
+    int known = 0;
+    auto problems = scene_layout_problems(root, scene_dirs, &known);
+    if (known)
+        out << "layout: " << known << " problems listed as not yet mended (app/LayoutNotYetMended.inc)\n";
+    return problems;
+}
+
 }  // namespace
 
-// `earlier`: problems found before the scenes were read.
+// `earlier`: problems found before the scenes were read; `later`: those of the scenes as they play.
 static int check_with(const std::shared_ptr<engine::Assets>& assets,
                       const std::vector<std::string>& playthroughs, const std::vector<std::string>& earlier,
-                      std::ostream& out) {
+                      std::ostream& out, const std::vector<std::string>& later = {}) {
     int problems = 0;
     auto report = [&](const std::string& line) {
         out << line << "\n";
@@ -130,6 +143,8 @@ static int check_with(const std::shared_ptr<engine::Assets>& assets,
         for (auto& e : unknown_scenes(*sc, *assets))
             report(e);
     }
+    for (auto& p : later)
+        report(p);
     out << scenes << " scenes and " << playthroughs.size() << " playthroughs checked, " << problems
         << " problems\n";
     return problems;
@@ -163,7 +178,7 @@ int check_all(const std::string& root, const std::vector<std::string>& scene_dir
     std::vector<std::string> files;
     for (auto& p : find_playthroughs(root))
         files.push_back(p.path);
-    return check_with(assets, files, problems, out);
+    return check_with(assets, files, problems, out, layout_report(root, scene_dirs, out));
 }
 
 }  // namespace app

@@ -914,9 +914,10 @@ ScenarioResult run_scenario(const Scenario& scenario, const ScenarioOptions& opt
     for (size_t i = 0; i < scenario.steps.size(); ++i) {
         const auto& step = scenario.steps[i];
         std::string problem = runner.run(step);
-        if (!problem.empty())
-            return finish(scenario.file_of(i) + ": line " + std::to_string(step.line) + ": step " +
-                          std::to_string(i + 1) + " (" + step.action + "): " + problem);
+        std::string where = scenario.file_of(i) + ": line " + std::to_string(step.line) + ": step " +
+                            std::to_string(i + 1) + " (" + step.action + ")";
+        if (!problem.empty()) return finish(where + ": " + problem);
+        if (options.after_step) options.after_step(sim.engine(), where);
     }
     return finish("");
 }

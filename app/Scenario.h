@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -8,6 +9,10 @@
 
 #include "engine/Assets.h"
 #include "engine/Trace.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace app {
 
@@ -85,6 +90,9 @@ struct ScenarioOptions {
     // Shows the run in this window as it plays, every frame drawn and presented as `play` does (not paced:
     // the run goes as fast as the window can show it). Runs one after another share the one window.
     Window* window = nullptr;
+    // Called after each step that passed, with "file: line N: step i (action)": a test looks at each screen
+    // a playthrough reaches.
+    std::function<void(engine::Engine&, const std::string& step)> after_step;
 };
 
 struct ScenarioResult {
