@@ -72,7 +72,7 @@ TEST(LayoutCheck, HospitalCheckReportsTheFixturesProblemsWithItsFile) {
     game::register_all();
     std::ostringstream out;
     EXPECT_GT(app::check_all(engine::Assets::default_root(), {layout_fixtures()}, out), 0);
-    EXPECT_NE(out.str().find("AppLayoutFixture: Canvas/Quit: the button runs off the right edge"),
+    EXPECT_NE(out.str().find("AppLayoutFixture.json: Canvas/Quit: the button runs off the right edge"),
               std::string::npos)
         << out.str();
 }
