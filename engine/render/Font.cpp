@@ -27,6 +27,8 @@ constexpr size_t kMaskCacheSize = 512;
 // scores), which a count alone would keep up to hundreds of megabytes' worth of.
 constexpr size_t kMaskCacheBytes = 4u << 20;
 constexpr size_t kFitCacheSize = 1024;
+// Each open size keeps its own glyph cache; canvases scaled to the window ask for many sizes over a session.
+constexpr size_t kOpenSizes = 12;
 constexpr int kPictureFontSize = 109;  // the one size of Noto Color Emoji's bitmaps
 constexpr int kMaxPictureSize = 1024;
 // About forty pictures of the largest size; a busy screen of smaller ones fits many times over.
@@ -276,6 +278,7 @@ struct Font::State {
     // TTF_Font reads the face from this buffer for as long as it is open.
     std::vector<uint8_t> face;
     std::unordered_map<int, TTF_Font*> sizes;
+    std::vector<int> recent;  // sizes asked for, the latest first
     Lru<std::shared_ptr<const TextMask>> masks{kMaskCacheSize, kMaskCacheBytes};
     Lru<std::string> fits{kFitCacheSize};
 
@@ -285,6 +288,7 @@ struct Font::State {
         for (auto& [size, font] : sizes)
             TTF_CloseFont(font);
         sizes.clear();
+        recent.clear();
         masks.clear();
         fits.clear();
         face.clear();
@@ -327,10 +331,21 @@ struct Font::State {
 
     TTF_Font* at(int size) {
         if (!resolve()) return nullptr;
+        auto used = std::find(recent.begin(), recent.end(), size);
+        if (used != recent.end()) recent.erase(used);
+        recent.insert(recent.begin(), size);
         auto it = sizes.find(size);
         if (it != sizes.end()) return it->second;
         TTF_Font* font = open(face, size);
         if (font) sizes[size] = font;
+        // Only this call's size is in use: the least recently used others can go.
+        while (recent.size() > kOpenSizes) {
+            if (auto old = sizes.find(recent.back()); old != sizes.end()) {
+                TTF_CloseFont(old->second);
+                sizes.erase(old);
+            }
+            recent.pop_back();
+        }
         return font;
     }
 

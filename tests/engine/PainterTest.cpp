@@ -581,6 +581,19 @@ TEST(FontTest, RenderedTextsAreKeptWithinAByteBudget) {
     EXPECT_EQ(font.render("Score 0", 200)->coverage, coverage) << "a dropped text renders as before";
 }
 
+// Only a few sizes stay open at once; a size closed and opened again renders and measures as before.
+TEST(FontTest, ManySizesOverASessionRenderAsTheFirstTime) {
+    Font font(Font::default_candidates());
+    if (!font.available()) GTEST_SKIP() << "no font on this machine";
+    Font fresh(Font::default_candidates());
+    for (int size = 8; size <= 60; ++size)
+        ASSERT_TRUE(font.render("size " + std::to_string(size), size)) << size;
+    for (int size : {8, 9, 30, 60}) {
+        EXPECT_EQ(font.render("again", size)->coverage, fresh.render("again", size)->coverage) << size;
+        EXPECT_EQ(font.measure("again and again", size), fresh.measure("again and again", size)) << size;
+    }
+}
+
 // ---- placeholder pictures
 
 TEST(PictureTableTest, NamesSplitIntoLowerCaseWords) {
