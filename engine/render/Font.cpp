@@ -25,14 +25,14 @@ constexpr int kMaxSize = 512;
 constexpr size_t kMaskCacheSize = 512;
 // A window full of text is under a megabyte of masks; a long session meets thousands of texts (timers,
 // scores), which a count alone would keep up to hundreds of megabytes' worth of.
-constexpr size_t kMaskCacheBytes = 4u << 20;
+constexpr size_t kMaskCacheBytes = 2u << 20;
 constexpr size_t kFitCacheSize = 1024;
 // Each open size keeps its own glyph cache; canvases scaled to the window ask for many sizes over a session.
 constexpr size_t kOpenSizes = 12;
 constexpr int kPictureFontSize = 109;  // the one size of Noto Color Emoji's bitmaps
 constexpr int kMaxPictureSize = 1024;
-// About forty pictures of the largest size; a busy screen of smaller ones fits many times over.
-constexpr size_t kPictureCacheBytes = 8u << 20;
+// A busy screen's pictures fit several times over; the hundreds a session meets need not.
+constexpr size_t kPictureCacheBytes = 4u << 20;
 // Pictures at the font's own size, the source of the scaled ones: a scene shows a few dozen, a session that
 // visits every hospital some hundreds.
 constexpr size_t kNativePictureBytes = 4u << 20;
