@@ -878,10 +878,9 @@ ScenarioResult run_scenario(const Scenario& scenario, const ScenarioOptions& opt
     if (window) sim.engine().add_system(std::make_unique<ShowInWindow>(*window));
     for (auto& dir : options.scene_dirs)
         add_scene_files(sim.assets(), dir);
-    std::string settings_path =
-        options.settings_path.empty() ? default_settings_path(options.assets_root) : options.settings_path;
+    // Not the shipped settings file: its live ad gaps would make a playthrough depend on how fast it plays.
     platform::Services& services =
-        platform::install(sim.engine(), load_settings(settings_path, scenario.settings));
+        platform::install(sim.engine(), load_settings(options.settings_path, scenario.settings));
     set_keys(scenario.keys);
     std::unique_ptr<platform::TestHttpServer> server;
     std::string serveError;

@@ -76,8 +76,8 @@ struct ScenarioOptions {
     std::string assets_root = engine::Assets::default_root();
     // Folders whose *.json files are added as scenes (fixtures kept out of the game's scene list).
     std::vector<std::string> scene_dirs;
-    // Device settings file; empty: assets/settings.json when present, else the defaults. The scenario's own
-    // settings are merged over it.
+    // Device settings file; empty: the defaults (never assets/settings.json, which is the player's). The
+    // scenario's own settings are merged over it.
     std::string settings_path;
     // The store's folder; empty keeps the store in memory, so a run starts like a first launch.
     std::string data_dir;

@@ -80,9 +80,8 @@ void register_finger_down_benchmarks() {
                 return;
             }
             engine::testing::Sim sim{game::sim_options()};
-            platform::install(sim.engine(),
-                              app::load_settings(app::default_settings_path(engine::Assets::default_root()),
-                                                 scenario->settings));
+            // As a playthrough plays: the built-in settings with its own over them.
+            platform::install(sim.engine(), app::load_settings("", scenario->settings));
             for (auto& [key, value] : scenario->keys.items()) {
                 if (value.is_number_integer())
                     sim.prefs().set_int(key, value.get<int>());

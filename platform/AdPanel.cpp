@@ -153,6 +153,7 @@ void AdPanel::Update() {
         return;
     }
     refresh();
+    if (countdown_over()) finish(true, true);
 }
 
 void AdPanel::refresh() {

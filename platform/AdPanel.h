@@ -17,9 +17,10 @@ class Text;
 namespace platform {
 
 // The placeholder of a full-screen ad in a window: a persistent overlay over everything that swallows the
-// pointer, shows what is playing and counts down in real time (the game may have stopped its clock). Its
-// close button works once the countdown ends; a rewarded ad can also be skipped before that, without its
-// reward. Closing reports the outcome once and removes the overlay.
+// pointer, shows what is playing and counts down in real time (the game may have stopped its clock). When
+// the countdown ends it closes by itself, watched, as a real network's ad does and as the headless one does:
+// a child who cannot find the close button is not stuck behind it. A rewarded ad can be skipped before
+// that, without its reward. Closing reports the outcome once and removes the overlay.
 class AdPanel : public engine::Behaviour {
   public:
     // completed: watched to the end (always true for a close after the countdown).

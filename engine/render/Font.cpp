@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -22,45 +23,68 @@ namespace {
 
 constexpr int kMaxSize = 512;
 constexpr size_t kMaskCacheSize = 512;
+// A window full of text is under a megabyte of masks; a long session meets thousands of texts (timers,
+// scores), which a count alone would keep up to hundreds of megabytes' worth of.
+constexpr size_t kMaskCacheBytes = 2u << 20;
 constexpr size_t kFitCacheSize = 1024;
+// Each open size keeps its own glyph cache; canvases scaled to the window ask for many sizes over a session.
+constexpr size_t kOpenSizes = 12;
 constexpr int kPictureFontSize = 109;  // the one size of Noto Color Emoji's bitmaps
 constexpr int kMaxPictureSize = 1024;
-// About forty pictures of the largest size; a busy screen of smaller ones fits many times over.
-constexpr size_t kPictureCacheBytes = 8u << 20;
+// A busy screen's pictures fit several times over; the hundreds a session meets need not.
+constexpr size_t kPictureCacheBytes = 4u << 20;
+// Pictures at the font's own size, the source of the scaled ones: a scene shows a few dozen, a session that
+// visits every hospital some hundreds.
+constexpr size_t kNativePictureBytes = 4u << 20;
 constexpr const char* kEllipsis = "\xE2\x80\xA6";
 
+// Least recently used entries go past `capacity` entries or past `budget` bytes (the sizes given to put);
+// the newest entry always stays.
 template <class V>
 class Lru {
   public:
-    explicit Lru(size_t capacity) : capacity_(capacity) {}
+    explicit Lru(size_t capacity, size_t budget = SIZE_MAX) : capacity_(capacity), budget_(budget) {}
 
     V* find(const std::string& key) {
         auto it = index_.find(key);
         if (it == index_.end()) return nullptr;
         items_.splice(items_.begin(), items_, it->second);
-        return &it->second->second;
+        return &it->second->value;
     }
-    void put(const std::string& key, V value) {
-        if (V* existing = find(key)) {
-            *existing = std::move(value);
-            return;
+    void put(const std::string& key, V value, size_t bytes = 0) {
+        if (auto it = index_.find(key); it != index_.end()) {
+            bytes_ -= it->second->bytes;
+            items_.erase(it->second);
+            index_.erase(it);
         }
-        items_.emplace_front(key, std::move(value));
+        items_.push_front({key, std::move(value), bytes});
         index_[key] = items_.begin();
-        if (items_.size() > capacity_) {
-            index_.erase(items_.back().first);
+        bytes_ += bytes;
+        while (items_.size() > 1 && (items_.size() > capacity_ || bytes_ > budget_)) {
+            bytes_ -= items_.back().bytes;
+            index_.erase(items_.back().key);
             items_.pop_back();
         }
     }
     void clear() {
         items_.clear();
         index_.clear();
+        bytes_ = 0;
     }
+    size_t size() const { return items_.size(); }
+    size_t bytes() const { return bytes_; }
 
   private:
+    struct Item {
+        std::string key;
+        V value;
+        size_t bytes;
+    };
     size_t capacity_;
-    std::list<std::pair<std::string, V>> items_;
-    std::unordered_map<std::string, typename std::list<std::pair<std::string, V>>::iterator> index_;
+    size_t budget_;
+    size_t bytes_ = 0;
+    std::list<Item> items_;
+    std::unordered_map<std::string, typename std::list<Item>::iterator> index_;
 };
 
 bool ttf_ready() {
@@ -254,7 +278,8 @@ struct Font::State {
     // TTF_Font reads the face from this buffer for as long as it is open.
     std::vector<uint8_t> face;
     std::unordered_map<int, TTF_Font*> sizes;
-    Lru<std::shared_ptr<const TextMask>> masks{kMaskCacheSize};
+    std::vector<int> recent;  // sizes asked for, the latest first
+    Lru<std::shared_ptr<const TextMask>> masks{kMaskCacheSize, kMaskCacheBytes};
     Lru<std::string> fits{kFitCacheSize};
 
     ~State() { unload(); }
@@ -263,6 +288,7 @@ struct Font::State {
         for (auto& [size, font] : sizes)
             TTF_CloseFont(font);
         sizes.clear();
+        recent.clear();
         masks.clear();
         fits.clear();
         face.clear();
@@ -305,10 +331,21 @@ struct Font::State {
 
     TTF_Font* at(int size) {
         if (!resolve()) return nullptr;
+        auto used = std::find(recent.begin(), recent.end(), size);
+        if (used != recent.end()) recent.erase(used);
+        recent.insert(recent.begin(), size);
         auto it = sizes.find(size);
         if (it != sizes.end()) return it->second;
         TTF_Font* font = open(face, size);
         if (font) sizes[size] = font;
+        // Only this call's size is in use: the least recently used others can go.
+        while (recent.size() > kOpenSizes) {
+            if (auto old = sizes.find(recent.back()); old != sizes.end()) {
+                TTF_CloseFont(old->second);
+                sizes.erase(old);
+            }
+            recent.pop_back();
+        }
         return font;
     }
 
@@ -411,7 +448,7 @@ std::shared_ptr<const TextMask> Font::render(std::string_view utf8, int size_px,
         }
     }
     if (s) SDL_FreeSurface(s);
-    state_->masks.put(key, mask);
+    state_->masks.put(key, mask, mask ? mask->coverage.size() : 0);
     return mask;
 }
 
@@ -465,7 +502,7 @@ struct PictureFont::State {
     // Opened from its file: the face is large and FreeType reads only the glyphs asked for.
     TTF_Font* font = nullptr;
     // Each picture at the font's own size, cut to its visible pixels; nullptr for text the font lacks.
-    std::unordered_map<std::string, std::shared_ptr<const Image>> native;
+    Lru<std::shared_ptr<const Image>> native{SIZE_MAX, kNativePictureBytes};
     // Scaled pictures, the least recently used dropped past a budget of bytes.
     std::list<std::pair<std::string, std::shared_ptr<const Image>>> scaled;
     std::unordered_map<std::string, decltype(scaled)::iterator> scaled_index;
@@ -522,7 +559,7 @@ struct PictureFont::State {
 
     std::shared_ptr<const Image> at_own_size(std::string_view text) {
         std::string key(text);
-        if (auto it = native.find(key); it != native.end()) return it->second;
+        if (auto* hit = native.find(key)) return *hit;
         std::shared_ptr<const Image> image;
         if (provides(text)) {
             if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, key.c_str(), SDL_Color{255, 255, 255, 255})) {
@@ -530,7 +567,7 @@ struct PictureFont::State {
                 SDL_FreeSurface(s);
             }
         }
-        native.emplace(std::move(key), image);
+        native.put(key, image, image ? image->data().size() : 0);
         return image;
     }
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets.h"
 #include "services/AdmobBanners.h"
 #include "services/RVManager.h"
 #include "services/tests/ServicesFixture.h"
@@ -43,6 +44,35 @@ TEST_F(Interstitials, TimeGateHoldsBackAnAdUntilTheIntervalHasPassed) {
     EXPECT_TRUE(facade().ShowInterestitial("Gameplay", nullptr));
     sim.run(2);
     EXPECT_EQ(closed, 1);
+}
+
+// The settings a player's game starts on keep a live store's gap between interstitials, however often the
+// game asks, and bring no app-open ad on a first launch nor when the game comes back to the front.
+TEST_F(Interstitials, ShippedSettingsKeepThemApart) {
+    settings = platform::Settings::load(engine::Assets::default_root() + "/assets/settings.json");
+    platform::testing::make_quick(settings);
+    bootToMenu();
+    const int gap = facade().adTimerInter;
+    ASSERT_GE(gap, 60) << "the shipped remote values were not applied";
+    sim.run(1);
+    EXPECT_TRUE(facade().ShowInterestitial("Gameplay", nullptr)) << "the first one needs no wait";
+    ASSERT_TRUE(sim.until([&] { return traced("ad", "max.interstitial.hidden"); }, 3));
+    // A game asking every ten seconds, as a child's taps on Pause and Settings do.
+    int shown = 1;
+    for (int t = 10; t < gap; t += 10) {
+        sim.run(10);
+        if (facade().ShowInterestitial("Gameplay", nullptr)) ++shown;
+    }
+    EXPECT_EQ(shown, 1);
+    sim.run(12);
+    EXPECT_TRUE(facade().ShowInterestitial("Gameplay", nullptr)) << "the gap has passed";
+    sim.run(2);
+    sim.engine().send_application_focus(false);
+    sim.run(40);
+    sim.engine().send_application_focus(true);
+    sim.run(2);
+    EXPECT_FALSE(traced("ad", "max.app_open.load"));
+    EXPECT_FALSE(traced("ad", "max.app_open.show"));
 }
 
 TEST_F(Interstitials, SecondNetworkShowsAndRunsTheCallbackOnceAfterTheClose) {

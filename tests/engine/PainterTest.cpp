@@ -561,6 +561,39 @@ TEST(FontTest, WithoutAFontWarnsOnceAndDrawsNothing) {
     EXPECT_EQ(text_only.data(), std::vector<uint8_t>(32 * 32 * 4, 0));
 }
 
+// A session meets thousands of texts (timers, scores): the rendered ones are kept within a byte budget, not
+// just a count, while the texts of the last frame stay.
+TEST(FontTest, RenderedTextsAreKeptWithinAByteBudget) {
+    Font font(Font::default_candidates());
+    if (!font.available()) GTEST_SKIP() << "no font on this machine";
+    std::shared_ptr<const TextMask> first = font.render("Score 0", 200);
+    ASSERT_TRUE(first);
+    std::weak_ptr<const TextMask> kept = first;
+    std::vector<uint8_t> coverage = first->coverage;
+    first.reset();
+    size_t made = 0;
+    for (int i = 1; i <= 120 && !kept.expired(); ++i)
+        made += font.render("Score " + std::to_string(i), 200)->coverage.size();
+    EXPECT_TRUE(kept.expired()) << "still kept after " << made << " bytes of other texts";
+    EXPECT_LT(made, size_t{16} << 20);
+    std::shared_ptr<const TextMask> last = font.render("Score 120", 200);
+    EXPECT_EQ(font.render("Score 120", 200), last) << "the newest text is not rendered again";
+    EXPECT_EQ(font.render("Score 0", 200)->coverage, coverage) << "a dropped text renders as before";
+}
+
+// Only a few sizes stay open at once; a size closed and opened again renders and measures as before.
+TEST(FontTest, ManySizesOverASessionRenderAsTheFirstTime) {
+    Font font(Font::default_candidates());
+    if (!font.available()) GTEST_SKIP() << "no font on this machine";
+    Font fresh(Font::default_candidates());
+    for (int size = 8; size <= 60; ++size)
+        ASSERT_TRUE(font.render("size " + std::to_string(size), size)) << size;
+    for (int size : {8, 9, 30, 60}) {
+        EXPECT_EQ(font.render("again", size)->coverage, fresh.render("again", size)->coverage) << size;
+        EXPECT_EQ(font.measure("again and again", size), fresh.measure("again and again", size)) << size;
+    }
+}
+
 // ---- placeholder pictures
 
 TEST(PictureTableTest, NamesSplitIntoLowerCaseWords) {

@@ -156,7 +156,6 @@ TEST_F(AdPanelTest, CoversTheGameAndSwallowsThePointerUntilClosed) {
     ASSERT_EQ(panel(), p) << "a scene change behind the ad keeps it";
 
     sim.run(kShowSeconds);
-    press(p->close_button()->game_object());
     sim.frames(1);
     EXPECT_EQ(panel(), nullptr);
     EXPECT_EQ(events, (std::vector<std::string>{"hidden"}));
@@ -184,19 +183,14 @@ TEST_F(AdPanelTest, CountsDownInRealTimeWhileTheGameClockStands) {
     EXPECT_TRUE(events.empty());
 
     run_to(kShowSeconds);
-    EXPECT_TRUE(p->countdown_over());
-    EXPECT_EQ(p->countdown_text()->text, "");
-    EXPECT_TRUE(p->close_button()->interactable);
-    EXPECT_EQ(p->skip_button(), nullptr) << "nothing to skip once watched";
-    press(close);
     sim.frames(1);
-    EXPECT_EQ(panel(), nullptr);
+    EXPECT_EQ(panel(), nullptr) << "closed by itself with the game clock standing";
     EXPECT_EQ(events, (std::vector<std::string>{"reward", "hidden"}));
 }
 
 class AdPanelClose : public AdPanelTest, public ::testing::WithParamInterface<Ad> {};
 
-TEST_P(AdPanelClose, AfterTheCountdownCompletesTheAd) {
+TEST_P(AdPanelClose, ClosesByItselfWatchedWhenTheCountdownEnds) {
     const Ad ad = GetParam();
     show(ad);
     AdPanel* p = panel();
@@ -206,10 +200,12 @@ TEST_P(AdPanelClose, AfterTheCountdownCompletesTheAd) {
     EXPECT_EQ(p->skip_button() != nullptr, rewarded) << "only a rewarded ad can be left early";
     EXPECT_NE(p->title_text()->text.find(ad.network == AdNetworkId::Max ? "AppLovin" : "AdMob"),
               std::string::npos);
-    sim.run(kShowSeconds);
-    press(p->close_button()->game_object());
-    sim.run(1);
+    run_to(kShowSeconds - 0.1);
+    ASSERT_EQ(panel(), p) << "up for its whole show time";
+    EXPECT_TRUE(events.empty());
+    run_to(kShowSeconds + 0.1);
     EXPECT_EQ(panel(), nullptr);
+    sim.run(1);
     std::vector<std::string> expected;
     if (rewarded) expected.push_back("reward");
     expected.push_back("hidden");
@@ -265,8 +261,6 @@ TEST_F(AdPanelTest, OddShowTimesGiveAUsableCountdown) {
             continue;
         }
         sim.run(0.25);
-        press(p->close_button()->game_object());
-        sim.frames(1);
         EXPECT_EQ(panel(), nullptr) << c.seconds;
         EXPECT_EQ(events, (std::vector<std::string>{"hidden"})) << c.seconds;
     }
