@@ -18,9 +18,12 @@
 #include "engine/Random.h"
 #include "engine/RunStatics.h"
 #include "engine/Trace.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/tween/TweenSystem.h"
 #include "game_areas.h"
 #include "platform/AdPanelPresenter.h"
 #include "platform/Services.h"
@@ -51,7 +54,23 @@ class SoundDevice {
     SoundDevice& operator=(const SoundDevice&) = delete;
 };
 
+bool input_held(const engine::InputSystem& input) {
+    if (input.script_pending() || input.pointer_held()) return true;
+    for (int k = 0; k < static_cast<int>(engine::Key::Count); ++k)
+        if (input.key_held(static_cast<engine::Key>(k))) return true;
+    return false;
+}
+
 }  // namespace
+
+double idle_seconds(engine::Engine& engine, double speed) {
+    if (auto* tweens = engine.system<engine::TweenSystem>(); tweens && tweens->animating()) return 0;
+    if (auto* anims = engine.system<engine::AnimationSystem>(); anims && anims->animating()) return 0;
+    if (auto* input = engine.system<engine::InputSystem>(); input && input_held(*input)) return 0;
+    double due = engine.seconds_to_due();
+    if (speed > 0) due /= speed;
+    return std::clamp(due, 0.0, kLongestIdle);
+}
 
 PlayOutcome play(const PlayOptions& o) {
     std::string error;
@@ -107,18 +126,30 @@ PlayOutcome play(const PlayOptions& o) {
 
         auto started = Clock::now();
         auto last = started;
+        constexpr double kStall = 0.1;
+        double longest_frame = kStall;
         while (outcome == PlayOutcome::Closed && window->poll(engine)) {
             auto now = Clock::now();
-            // A stall (a dragged window, a debugger) counts as one long frame, not a jump.
-            double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
+            // A stall (a dragged window, a debugger) counts as one long frame, not a jump; a sleep of our
+            // own counts in full, so game time keeps up with the clock.
+            double dt = std::min(std::chrono::duration<double>(now - last).count(), longest_frame);
             last = now;
             engine.tick(dt * o.speed);
             // Nothing reads the trace in a window; keep it from growing for hours.
             engine::Trace::current().clear();
             if (engine::Application::quit_requested()) break;
-            window->present(renderer.render_screen(engine));
-            if (o.seconds > 0 && std::chrono::duration<double>(Clock::now() - started).count() >= o.seconds)
-                break;
+            bool drawn = window->present(renderer.render_screen(engine));
+            double ran = std::chrono::duration<double>(Clock::now() - started).count();
+            if (o.seconds > 0 && ran >= o.seconds) break;
+            // A still screen waits for an event or the game's next timed change instead of drawing again.
+            double idle = drawn || window->had_events() ? 0 : idle_seconds(engine, o.speed);
+            if (idle > 0) {
+                if (o.seconds > 0) idle = std::min(idle, o.seconds - ran);
+                longest_frame = idle + kStall;
+                window->wait(idle);
+                continue;
+            }
+            longest_frame = kStall;
             int fps = engine.target_frame_rate() > 0 ? engine.target_frame_rate() : 60;
             auto due =
                 now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Engine;
+}
+
 namespace app {
 
 struct PlayOptions {
@@ -26,5 +30,14 @@ enum class PlayOutcome { Closed, NoDisplay, Failed };
 // frames paced to the game's target frame rate (60 unless it asks for another). Prints one line and returns
 // NoDisplay when no window can be opened.
 PlayOutcome play(const PlayOptions& options);
+
+// The longest sleep of a still screen: an Update may change something on its own, unannounced.
+inline constexpr double kLongestIdle = 0.25;
+
+// How long the window may sleep, in real seconds, after a frame that looked like the one before and came
+// with no event: until the game's next timed change at `speed`, at most kLongestIdle; 0 (keep drawing)
+// while a tween or an animation runs, a button or key is held, scripted input waits, or work waits for the
+// next frame.
+double idle_seconds(engine::Engine& engine, double speed);
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -143,8 +144,11 @@ void Window::press(engine::InputSystem& input, bool down) {
 bool Window::poll(engine::Engine& engine) {
     auto& input = engine::InputSystem::ensure(engine);
     SDL_Event e;
-    while (SDL_PollEvent(&e))
+    had_events_ = false;
+    while (SDL_PollEvent(&e)) {
+        had_events_ = true;
         handle(e, engine, input);
+    }
     return open_;
 }
 
@@ -153,6 +157,12 @@ bool Window::pump() {
     while (SDL_PollEvent(&e))
         track(e);
     return open_;
+}
+
+void Window::wait(double seconds) {
+    // Rounded up: waking a little early would find the due time not reached and sleep again.
+    double ms = std::ceil(std::clamp(seconds, 0.0, 60.0) * 1000.0);
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
 }
 
 void Window::track(const SDL_Event& e) {
@@ -234,7 +244,7 @@ void Window::handle(const SDL_Event& e, engine::Engine& engine, engine::InputSys
     }
 }
 
-void Window::present(const engine::render::Image& frame) {
+bool Window::present(const engine::render::Image& frame) {
     if (frame.width() != texture_w_ || frame.height() != texture_h_) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
@@ -245,7 +255,7 @@ void Window::present(const engine::render::Image& frame) {
         redraw_ = true;
     }
     // Most menu frames repeat the last one: comparing costs far less than uploading, scaling and presenting.
-    if (!redraw_ && frame.data() == shown_) return;
+    if (!redraw_ && frame.data() == shown_) return false;
     redraw_ = false;
     shown_ = frame.data();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -263,6 +273,7 @@ void Window::present(const engine::render::Image& frame) {
         SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     }
     SDL_RenderPresent(renderer_);
+    return true;
 }
 
 }  // namespace app

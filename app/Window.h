@@ -32,12 +32,16 @@ class Window {
 
     // Hands the window's events to the engine (input, focus and pause); false once the window was closed.
     bool poll(engine::Engine& engine);
+    // The last poll found an event (input, or the window's own).
+    bool had_events() const { return had_events_; }
+    // Sleeps until an event comes or `seconds` pass; the event stays for the next poll.
+    void wait(double seconds);
     // Keeps the window drawn and answering without handing anything to the game (a scripted run shows
     // itself here); false once the window was closed.
     bool pump();
     // Shows a frame of the game's screen, scaled to fit the window with bars around it. A frame like the last
-    // one shown is not drawn again unless the window asked for it (resized, uncovered).
-    void present(const engine::render::Image& frame);
+    // one shown is not drawn again unless the window asked for it (resized, uncovered): then false.
+    bool present(const engine::render::Image& frame);
 
   private:
     Window(SDL_Window* window, SDL_Renderer* renderer);
@@ -62,6 +66,7 @@ class Window {
     engine::Vector2 last_pointer_;
     bool pressed_ = false;
     bool open_ = true;
+    bool had_events_ = false;
     bool minimized_ = false;
     bool focused_ = true;
 };

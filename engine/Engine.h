@@ -112,6 +112,10 @@ class Engine {
     void set_frame_time(double seconds) { frame_time_ = seconds; }
     int target_frame_rate() const { return target_frame_rate_; }
     void set_target_frame_rate(int fps);
+    // Real seconds until a frame has timed work of its own (a sequence, delayed call or destroy falling
+    // due; infinity for none), or 0 while work waits for the next frame: a start, a scene load, a sequence
+    // waiting a frame. A window showing a still screen may sleep this long.
+    double seconds_to_due() const;
 
     // App pause/focus/quit, delivered to every behaviour.
     void send_application_pause(bool paused);

@@ -198,6 +198,21 @@ void Scheduler::stop_all(Object& owner) {
         if (RunningSequence* rs = list[i]; !rs->finished) end(*rs);
 }
 
+Scheduler::NextDue Scheduler::next_due() const {
+    if (!fixed_waits_.empty() || !end_waits_.empty()) return {0, 0};
+    for (const RunningSequence* rs : frame_waits_)
+        if (!rs->finished && rs->kind != WaitKind::Until) return {0, 0};
+    NextDue next{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    // A heap's front may be a sequence that has ended: an early wake, no more.
+    if (!timed_.empty()) next.game = timed_.front().due - time_.time;
+    if (!realtime_.empty()) next.unscaled = realtime_.front().due - time_.unscaled_time;
+    for (const auto& d : delayed_)
+        if (!d->cancelled && d->owner_life->alive) next.game = std::min(next.game, d->due - time_.time);
+    next.game = std::max(0.0, next.game);
+    next.unscaled = std::max(0.0, next.unscaled);
+    return next;
+}
+
 int Scheduler::running_count() const {
     int n = 0;
     for (auto& rs : sequences_)

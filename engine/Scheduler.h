@@ -52,6 +52,15 @@ class Scheduler {
     // Ends every sequence without resuming it (engine teardown).
     void clear();
 
+    // How far off the next timed work is, in game and in unscaled seconds (infinity for none); both zero
+    // when a sequence waits for the next frame, a fixed step or the end of the frame, or a call repeats
+    // every frame. Conditions are not counted: what they watch is no time.
+    struct NextDue {
+        double game;
+        double unscaled;
+    };
+    NextDue next_due() const;
+
   private:
     struct RunningSequence;
     struct DelayedCall;

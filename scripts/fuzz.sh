@@ -28,8 +28,7 @@ if ! command -v clang++ >/dev/null ||
   exit 0
 fi
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DHOSPITAL_FUZZ=ON -DHOSPITAL_BENCH=OFF >/dev/null
+./scripts/configure-fuzz.sh
 # A compiler killed for memory on a crowded machine leaves no error: one more try.
 ninja -C build-fuzz -j"$jobs" hospital_fuzz || ninja -C build-fuzz -j"$jobs" hospital_fuzz
 

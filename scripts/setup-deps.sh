@@ -5,7 +5,7 @@ packages=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-noto-color-emoji xvfb xauth clang-format
-  clang libclang-rt-dev
+  clang libclang-rt-dev ccache
   tuxpaint-data sound-theme-freedesktop espeak-ng)
 missing=()
 for p in "${packages[@]}"; do

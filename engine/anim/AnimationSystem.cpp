@@ -23,6 +23,10 @@ void AnimationSystem::remove(const Behaviour& owner) {
         if (e.owner.get() == &owner) e.owner.reset();
 }
 
+bool AnimationSystem::animating() const {
+    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.owner.empty(); });
+}
+
 void AnimationSystem::on_animate(Engine& engine) {
     // Entries added while animating wait for the next frame; removed ones are skipped and swept afterwards.
     size_t n = entries_.size();

@@ -21,6 +21,8 @@ class AnimationSystem : public System {
     void remove(const Behaviour& owner);
 
     void on_animate(Engine& engine) override;
+    // Something is being animated: an enabled animator, legacy animation or open/close animation.
+    bool animating() const;
 
   private:
     struct Entry {

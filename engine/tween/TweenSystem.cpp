@@ -114,6 +114,15 @@ int TweenSystem::count(const GameObject& object, std::string_view type) const {
     return n;
 }
 
+bool TweenSystem::animating() const {
+    for (auto& t : tweens_)
+        if (!t->done() && t->target() && t->target()->active_in_hierarchy()) return true;
+    for (const Slot& s : tweeners_)
+        if (Tweener* tw = s.tweener.get(); tw && tw->registration_ == s.registration && !tw->finished_)
+            return true;
+    return false;
+}
+
 void TweenSystem::add_tweener(Tweener& tweener) {
     tweener.registration_ = next_registration_++;
     tweeners_.push_back({Ref<Tweener>(&tweener), tweener.registration_});

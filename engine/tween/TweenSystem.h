@@ -35,6 +35,9 @@ class TweenSystem : public System {
     void stop_by_name(std::string_view name, const GameObject* object = nullptr);
     int count() const;
     int count(const GameObject& object, std::string_view type = {}) const;
+    // A tween or tween component will change something in a coming frame (waiting out its delay counts; a
+    // tween on an inactive object does not).
+    bool animating() const;
 
     void add_tweener(Tweener& tweener);
     void remove_tweener(Tweener& tweener);

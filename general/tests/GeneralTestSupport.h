@@ -12,7 +12,10 @@ using Json = nlohmann::json;
 
 inline Json ui(const std::string& name, Json components = Json::array(), Json children = Json::array(),
                bool active = true) {
+    // `{component}` is that one component for clang and a list of it for GCC: both mean the list.
+    if (components.is_object()) components = Json::array({std::move(components)});
     if (!components.is_array()) components = Json::array();
+    if (children.is_object()) children = Json::array({std::move(children)});
     Json o = {{"name", name},
               {"rect_transform", {{"anchored_position", {0, 0}}, {"size", {100, 100}}}},
               {"components", std::move(components)}};

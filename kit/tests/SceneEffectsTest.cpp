@@ -23,6 +23,8 @@ using Json = nlohmann::json;
 // Orthographic size 2.8125 on the 1280 x 720 screen: the screen's right edge lies 5 units right of the
 // camera.
 Json camera(Json extra_components = Json::array(), Vector3 at = {0, 0, -10}) {
+    // `{component}` is that one component for clang and a list of it for GCC: both mean the list.
+    if (extra_components.is_object()) extra_components = Json::array({std::move(extra_components)});
     Json components = {{{"type", "Camera"}, {"orthographic_size", 2.8125}}};
     for (auto& c : extra_components)
         components.push_back(c);

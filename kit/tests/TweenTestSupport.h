@@ -17,6 +17,8 @@ using Json = nlohmann::json;
 // A scene with "Parent" at (10, 0, 0), its child "Mover" at local (1, 0, 0) carrying the given components,
 // and listeners "L1" and "L2".
 inline std::string tween_scene(Json components) {
+    // `{component}` is that one component for clang and a list of it for GCC: both mean the list.
+    if (components.is_object()) components = Json::array({std::move(components)});
     Json mover = {{"name", "Mover"}, {"transform", {{"position", {1, 0, 0}}}}, {"components", components}};
     Json s = {{"objects",
                {{{"name", "Parent"}, {"transform", {{"position", {10, 0, 0}}}}, {"children", {mover}}},

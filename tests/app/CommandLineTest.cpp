@@ -10,6 +10,7 @@
 
 #include "engine/Assets.h"
 #include "tests/app/FixtureTypes.h"
+#include "tests/app/Sanitized.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ struct Ran {
 };
 
 // The address sanitizer reserves terabytes of shadow memory up front, so it cannot run under a memory cap.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(HOSPITAL_ADDRESS_SANITIZED)
 constexpr const char* kMemoryCap = "";
 #else
 constexpr const char* kMemoryCap = "ulimit -v 4000000 && ";

@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "app/Launch.h"
@@ -112,10 +113,20 @@ TEST_F(WindowInput, TheArrowKeysTiltTheDeviceWhileHeld) {
     EXPECT_FLOAT_EQ(tilt(), 0.0f);
 }
 
-TEST_F(WindowInput, PresentsAFrame) {
+TEST_F(WindowInput, PresentsAFrameOnceAndAnEventEndsAWait) {
     engine::render::SceneRenderer renderer;
-    window->present(renderer.render_screen(sim.engine()));
+    EXPECT_TRUE(window->present(renderer.render_screen(sim.engine())));
+    EXPECT_FALSE(window->present(renderer.render_screen(sim.engine())))
+        << "the same frame is not drawn again";
     EXPECT_TRUE(frame());
+    EXPECT_TRUE(frame());
+    EXPECT_FALSE(window->had_events());
+    key(SDL_KEYDOWN, SDLK_SPACE);
+    auto started = std::chrono::steady_clock::now();
+    window->wait(5);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << "the key woke it";
+    EXPECT_TRUE(frame());
+    EXPECT_TRUE(window->had_events()) << "the event waited for the poll";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/Image.h"
 #include "tests/CaseName.h"
 #include "tests/app/FixtureTypes.h"
+#include "tests/app/Sanitized.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST(WindowSmoke, PlayOpensAWindowDrawsAndQuitsUnderXvfb) {
 class WindowPlaythrough : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(WindowPlaythrough, PlaysToItsEndInAWindow) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(HOSPITAL_ADDRESS_SANITIZED)
     GTEST_SKIP() << "too slow under the sanitizers";
 #endif
     std::string xvfb = on_path("xvfb-run");
