@@ -47,6 +47,9 @@ class GameplayCommonManager : public engine::Behaviour {
     // The level has ended in this scene; a second end is refused.
     bool ended() const { return ended_; }
 
+    // The popup's counters, which it runs itself.
+    engine::Sequence TextCounter() { return _levelComplete->TextCounter(); }
+    engine::Sequence Vedio_Reward() { return _levelComplete->Vedio_Reward(); }
     engine::Sequence Load__SelectionScreen();
     engine::Sequence Load_GoHome();
 

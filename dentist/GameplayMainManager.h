@@ -84,6 +84,9 @@ class GameplayMainManager : public engine::Behaviour {
     // The level has ended in this scene; later ends are refused.
     bool ended() const { return ended_; }
 
+    // The popup's counters, which it runs itself.
+    engine::Sequence TextCounter() { return _levelComplete->TextCounter(); }
+    engine::Sequence Vedio_Reward() { return _levelComplete->Vedio_Reward(); }
     engine::Sequence Load__SelectionScreen();
     engine::Sequence Load_GoHome();
 
