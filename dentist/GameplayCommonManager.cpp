@@ -2,6 +2,7 @@
 
 #include "dentist/Constants_Dentist.h"
 #include "dentist/Fade_Dentist.h"
+#include "dentist/LevelEndHooks.h"
 #include "dentist/NewSelectionManager.h"
 #include "dentist/SoundController_Dentist.h"
 #include "engine/Engine.h"
@@ -17,11 +18,10 @@ void GameplayCommonManager::Start() {
     dentist::show_top_banner();
     if (_levelComplete) {
         // Done and home wait differently before their interstitial.
-        engine::Ref<kit::LevelCompletePopup> popup = _levelComplete;
-        _levelComplete->onLeave = [popup](bool home) {
+        _levelComplete->onLeave = [](bool home) {
             if (!home) NewSelectionManager::FromNextButton_Dentist = true;
-            if (popup) popup->adAt = home ? 2.5f : 1.5f;
         };
+        dentist::hand_over(*this, *_levelComplete);
     }
 }
 
@@ -58,13 +58,34 @@ void GameplayCommonManager::ShowLevelCompletePopup() {
     if (ended_) return;
     ended_ = true;
     dentist::log_level_event("Completed");
-    std::vector<std::string> keys;
-    if (Constants_Dentist::GP_NO == 1) keys.push_back(MyConstants_Dentist::LEVEL_2_UNLOCK);
-    std::string opening = keys.empty() ? std::string() : keys.front();
-    _levelComplete->skillRule = [opening](int scene_value) {
-        return dentist::doctor_skill(scene_value, opening);
-    };
-    _levelComplete->Open(keys);
+    AssigneDrSkill();
+    _levelComplete->Open(UnlockGameplay());
+}
+
+std::vector<std::string> GameplayCommonManager::UnlockGameplay() const {
+    if (Constants_Dentist::GP_NO == 1) return {MyConstants_Dentist::LEVEL_2_UNLOCK};
+    return {};
+}
+
+void GameplayCommonManager::AssigneDrSkill() {
+    std::vector<std::string> keys = UnlockGameplay();
+    _levelComplete->_skillLevel =
+        dentist::doctor_skill(_levelComplete->_skillLevel, keys.empty() ? "" : keys[0]);
+}
+
+void GameplayCommonManager::AnimateSkillBar() {
+    _levelComplete->start_sequence(_levelComplete->ShowSKillAnimation(_levelComplete->_skillLevel));
+}
+
+// Done and home wait differently before their interstitial.
+engine::Sequence GameplayCommonManager::Load__SelectionScreen() {
+    _levelComplete->adAt = 1.5f;
+    return _levelComplete->Leave(_levelComplete->doneScene);
+}
+
+engine::Sequence GameplayCommonManager::Load_GoHome() {
+    _levelComplete->adAt = 2.5f;
+    return _levelComplete->Leave(_levelComplete->homeScene);
 }
 
 void GameplayCommonManager::Done() {
@@ -109,6 +130,8 @@ void GameplayCommonManager::register_type() {
         .method("NextTool", &G::NextTool)
         .method("GamePlayEnd", &G::GamePlayEnd)
         .method("ShowLevelCompletePopup", &G::ShowLevelCompletePopup)
+        .method("AssigneDrSkill", &G::AssigneDrSkill)
+        .method("AnimateSkillBar", &G::AnimateSkillBar)
         .method("Done", &G::Done)
         .method("DonePressed", &G::DonePressed)
         .method("GoHome", &G::GoHome)
@@ -117,5 +140,7 @@ void GameplayCommonManager::register_type() {
         .method("ShowRewardVedio", &G::ShowRewardVedio)
         .method("RewardedVideoComplete", &G::RewardedVideoComplete)
         .method("Give_VedioReward", &G::Give_VedioReward)
-        .sequence("GamePlayEndE", &G::GamePlayEndE);
+        .sequence("GamePlayEndE", &G::GamePlayEndE)
+        .sequence("Load__SelectionScreen", &G::Load__SelectionScreen)
+        .sequence("Load_GoHome", &G::Load_GoHome);
 }

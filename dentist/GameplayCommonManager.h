@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -28,6 +29,10 @@ class GameplayCommonManager : public engine::Behaviour {
     void NextTool();
     void GamePlayEnd();
     void ShowLevelCompletePopup();
+    // The next level's key, written by the popup together with the coins.
+    std::vector<std::string> UnlockGameplay() const;
+    void AssigneDrSkill();
+    void AnimateSkillBar();
     void Done();
     void DonePressed();
     void GoHome();
@@ -41,6 +46,12 @@ class GameplayCommonManager : public engine::Behaviour {
 
     // The level has ended in this scene; a second end is refused.
     bool ended() const { return ended_; }
+
+    // The popup's counters, which it runs itself.
+    engine::Sequence TextCounter() { return _levelComplete->TextCounter(); }
+    engine::Sequence Vedio_Reward() { return _levelComplete->Vedio_Reward(); }
+    engine::Sequence Load__SelectionScreen();
+    engine::Sequence Load_GoHome();
 
     static void register_type();
 

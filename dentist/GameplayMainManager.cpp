@@ -4,6 +4,7 @@
 #include "dentist/DentistTween.h"
 #include "dentist/Fade_Dentist.h"
 #include "dentist/FreeTools.h"
+#include "dentist/LevelEndHooks.h"
 #include "dentist/NewSelectionManager.h"
 #include "dentist/SoundController_Dentist.h"
 #include "engine/Engine.h"
@@ -74,6 +75,7 @@ void GameplayMainManager::Start() {
         _levelComplete->onLeave = [](bool home) {
             if (!home) NewSelectionManager::FromNextButton_Dentist = true;
         };
+        dentist::hand_over(*this, *_levelComplete);
     }
 }
 
@@ -113,15 +115,33 @@ void GameplayMainManager::TeethFilligComplete() {
 void GameplayMainManager::ShowLevelCompletePopup() {
     if (ended_) return;
     ended_ = true;
-    std::vector<std::string> keys;
-    int level = Constants_Dentist::GP_NO;
-    if (level >= 2 && level <= 7) keys.push_back(*MyConstants_Dentist::unlock_key(level + 1));
     dentist::log_level_event("Completed");
-    std::string opening = keys.empty() ? std::string() : keys.front();
-    _levelComplete->skillRule = [opening](int scene_value) {
-        return dentist::doctor_skill(scene_value, opening);
-    };
-    _levelComplete->Open(keys);
+    AssigneDrSkill();
+    _levelComplete->Open(UnlockGameplay());
+}
+
+std::vector<std::string> GameplayMainManager::UnlockGameplay() const {
+    int level = Constants_Dentist::GP_NO;
+    if (level >= 2 && level <= 7) return {*MyConstants_Dentist::unlock_key(level + 1)};
+    return {};
+}
+
+void GameplayMainManager::AssigneDrSkill() {
+    std::vector<std::string> keys = UnlockGameplay();
+    _levelComplete->_skillLevel =
+        dentist::doctor_skill(_levelComplete->_skillLevel, keys.empty() ? "" : keys[0]);
+}
+
+void GameplayMainManager::AnimateSkillBar() {
+    _levelComplete->start_sequence(_levelComplete->ShowSKillAnimation(_levelComplete->_skillLevel));
+}
+
+engine::Sequence GameplayMainManager::Load__SelectionScreen() {
+    return _levelComplete->Leave(_levelComplete->doneScene);
+}
+
+engine::Sequence GameplayMainManager::Load_GoHome() {
+    return _levelComplete->Leave(_levelComplete->homeScene);
 }
 
 void GameplayMainManager::GameFinished() {
@@ -246,6 +266,8 @@ void GameplayMainManager::register_type() {
         .method("NextToolCoroutineMethod", &G::NextToolCoroutineMethod)
         .method("TeethFilligComplete", &G::TeethFilligComplete)
         .method("ShowLevelCompletePopup", &G::ShowLevelCompletePopup)
+        .method("AssigneDrSkill", &G::AssigneDrSkill)
+        .method("AnimateSkillBar", &G::AnimateSkillBar)
         .method("GameFinished", &G::GameFinished)
         .method("EnableGumInjuryPopup", &G::EnableGumInjuryPopup)
         .method("DisableGumInjuryPopup", &G::DisableGumInjuryPopup)
@@ -265,6 +287,8 @@ void GameplayMainManager::register_type() {
         .method("Give_VedioReward", &G::Give_VedioReward)
         .sequence("NextTool_Coroutine", &G::NextTool_Coroutine)
         .sequence("DisableGumInjuryPopupE", &G::DisableGumInjuryPopupE)
-        .sequence("ResetMouthE", &G::ResetMouthE);
+        .sequence("ResetMouthE", &G::ResetMouthE)
+        .sequence("Load__SelectionScreen", &G::Load__SelectionScreen)
+        .sequence("Load_GoHome", &G::Load_GoHome);
     engine::RunStatics::add("GameplayMainManager", [] { currentLevelIndex = 0; });
 }

@@ -55,6 +55,10 @@ class GameplayMainManager : public engine::Behaviour {
     void NextToolCoroutineMethod();
     void TeethFilligComplete();
     void ShowLevelCompletePopup();
+    // The next level's key, written by the popup together with the coins.
+    std::vector<std::string> UnlockGameplay() const;
+    void AssigneDrSkill();
+    void AnimateSkillBar();
     void GameFinished();
     void EnableGumInjuryPopup();
     void DisableGumInjuryPopup();
@@ -79,6 +83,12 @@ class GameplayMainManager : public engine::Behaviour {
 
     // The level has ended in this scene; later ends are refused.
     bool ended() const { return ended_; }
+
+    // The popup's counters, which it runs itself.
+    engine::Sequence TextCounter() { return _levelComplete->TextCounter(); }
+    engine::Sequence Vedio_Reward() { return _levelComplete->Vedio_Reward(); }
+    engine::Sequence Load__SelectionScreen();
+    engine::Sequence Load_GoHome();
 
     static void register_type();
 

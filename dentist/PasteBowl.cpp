@@ -181,18 +181,27 @@ void BowlCollider::OnTriggerEnter2D(engine::Collider2D& other) {
         engine::GameObject* behind = first_child(ingredient);
         ObjectParticles = behind ? behind->get_component<engine::ParticleSystem>() : nullptr;
         if (ObjectParticles) ObjectParticles->play();
-        auto& wiggle = ingredient.add_component<engine::TweenRotation>();
-        wiggle.duration = 0.3f;
-        wiggle.from = {0, 0, 10};
-        wiggle.to = {0, 0, -10};
-        wiggle.style = engine::TweenStyle::PingPong;
-        tween = &wiggle;
-        if (auto* image = image_of(picture)) image->cross_fade_alpha(1, 2, true);
+        ObjectRotator(ingredient);
+        FadeOutBowlObject(*picture);
     } else {
         dentist::move_local(ingredient, {5, 120, 0}, 0.1f);
     }
     start_sequence(StopParticles(engine::Ref<engine::GameObject>(&ingredient)));
     if (in_bowl == 3) invoke("CanMoveStick", 2);
+}
+
+void BowlCollider::ObjectRotator(engine::GameObject& ingredient) {
+    auto& wiggle = ingredient.add_component<engine::TweenRotation>();
+    wiggle.duration = 0.3f;
+    wiggle.from = {0, 0, 10};
+    wiggle.to = {0, 0, -10};
+    wiggle.style = engine::TweenStyle::PingPong;
+    tween = &wiggle;
+}
+
+// Despite its name it brings the in-bowl picture in.
+void BowlCollider::FadeOutBowlObject(engine::GameObject& picture) {
+    if (auto* image = image_of(&picture)) image->cross_fade_alpha(1, 2, true);
 }
 
 void BowlCollider::SetBowlImage(engine::GameObject& picture) {

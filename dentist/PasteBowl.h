@@ -83,6 +83,8 @@ class BowlCollider : public engine::Behaviour {
   private:
     void SetBowlImage(engine::GameObject& ingredient);
     void FadeBarObject(const engine::GameObject& image);
+    void ObjectRotator(engine::GameObject& ingredient);
+    void FadeOutBowlObject(engine::GameObject& picture);
     engine::Ref<engine::GameObject> Shelf;
     engine::Vector3 returnPosition;
     engine::Ref<engine::ParticleSystem> ObjectParticles;

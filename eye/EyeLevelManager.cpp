@@ -102,12 +102,20 @@ void EyeLevelManager::DonePressed() {
     if (values_.doneJumpsAhead) SelectionScreen_Eye::FromNext_Eye = true;
     Gameplay_Selection::next = true;
     Gameplay_Selection::_currentGamePlayNo += 1;
-    start_sequence(returnToHub(values_.done, true));
+    start_sequence(Load__SelectionScreen());
 }
 
 void EyeLevelManager::GoHome() {
     if (!startReturn()) return;
-    start_sequence(returnToHub(values_.home, false));
+    start_sequence(Load_GoHome());
+}
+
+engine::Sequence EyeLevelManager::Load__SelectionScreen() {
+    return returnToHub(values_.done, true);
+}
+
+engine::Sequence EyeLevelManager::Load_GoHome() {
+    return returnToHub(values_.home, false);
 }
 
 engine::Sequence EyeLevelManager::returnToHub(LevelEnd::Road road, bool afterDone) {
@@ -139,6 +147,8 @@ void EyeLevelManager::register_type() {
         .method("ShowLevelCompletePopup", &EyeLevelManager::ShowLevelCompletePopup)
         .method("AnimateSkillBar", &EyeLevelManager::AnimateSkillBar)
         .method("AssigneDrSkill", &EyeLevelManager::AssigneDrSkill)
+        .sequence("Load__SelectionScreen", &EyeLevelManager::Load__SelectionScreen)
+        .sequence("Load_GoHome", &EyeLevelManager::Load_GoHome)
         .method("DonePressed", &EyeLevelManager::DonePressed)
         .method("GoHome", &EyeLevelManager::GoHome)
         .method("LoadMainmenu", &EyeLevelManager::LoadMainmenu);

@@ -71,6 +71,8 @@ class EyeLevelManager : public engine::Behaviour {
     void AssigneDrSkill();
     void DonePressed();
     void GoHome();
+    engine::Sequence Load__SelectionScreen();
+    engine::Sequence Load_GoHome();
     void LoadMainmenu();
 
     engine::Sequence ShowSKillAnimation(int skills);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BindWeak.h"
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "engine/render/ParticleSystem.h"
@@ -16,6 +17,7 @@
 #include "heart/HeartServices.h"
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
+#include "kit/LevelEndServices.h"
 #include "kit/MyConstants.h"
 
 using engine::EaseType;
@@ -40,9 +42,9 @@ ANG_rod::ANG_rod() {
 
 void ANG_rod::Start() {
     findParts();
-    _levelComplete->skillRule = heart::doctor_skill;
     // The level selection tells a return from a level end by this mark.
     _levelComplete->onLeave = [](bool) { Constans::OpenedNewSceane = true; };
+    _levelComplete->showAd = engine::bind_weak(this, &ANG_rod::ShowAd);
 }
 
 void ANG_rod::BeginDrag() {
@@ -139,8 +141,26 @@ void ANG_rod::ShowLevelCompletePopup() {
         {1, MyConstants::LEVEL_2_UNLOCK}, {2, MyConstants::LEVEL_3_UNLOCK}, {3, MyConstants::LEVEL_4_UNLOCK}};
     heart::log_level_event("Completed", Constans::GP_NO);
     auto key = nextLevelKey.find(Constans::GP_NO);
+    // Before the popup writes this level's key: the bar shows the skill held before it.
+    AssigneDrSkill();
     _levelComplete->Open(key == nextLevelKey.end() ? std::vector<std::string>{}
                                                    : std::vector<std::string>{key->second});
+}
+
+void ANG_rod::AssigneDrSkill() {
+    _levelComplete->_skillLevel = heart::doctor_skill(_levelComplete->_skillLevel);
+}
+
+void ANG_rod::ShowAd() {
+    kit::LevelEndServices::current().show_level_end_ad();
+}
+
+void ANG_rod::ShowRewardVedio() {
+    _levelComplete->ShowRewardVedio();
+}
+
+void ANG_rod::RewardedVideoComplete() {
+    _levelComplete->RewardedVideoComplete();
 }
 
 void ANG_rod::levelCompleted() {
@@ -172,6 +192,10 @@ void ANG_rod::register_type() {
         .method("MoveBackRod", &ANG_rod::MoveBackRod)
         .method("ShowLevelCompletePopup", &ANG_rod::ShowLevelCompletePopup)
         .method("levelCompleted", &ANG_rod::levelCompleted)
+        .method("AssigneDrSkill", &ANG_rod::AssigneDrSkill)
+        .method("ShowAd", &ANG_rod::ShowAd)
+        .method("ShowRewardVedio", &ANG_rod::ShowRewardVedio)
+        .method("RewardedVideoComplete", &ANG_rod::RewardedVideoComplete)
         .sequence("EnablePopup", &ANG_rod::EnablePopup)
         .sequence("PumpScaleDown", &ANG_rod::PumpScaleDown)
         .sequence("MoveBackPopup", &ANG_rod::MoveBackPopup);

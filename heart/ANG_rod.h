@@ -46,7 +46,11 @@ class ANG_rod : public StationTool {
     engine::Sequence MoveBackPopup();
 
     void ShowLevelCompletePopup();
+    void AssigneDrSkill();
     void levelCompleted();
+    void ShowAd();
+    void ShowRewardVedio();
+    void RewardedVideoComplete();
 
     static void register_type();
 

@@ -36,6 +36,11 @@ class HER_InjectionToolDrag : public HER_Tool {
 
   private:
     void pump();
+    // Nothing calls it: the syringe is freed again at the end of MoveBackE.
+    void CanMove() {
+        set_pulse(true);
+        canMove = true;
+    }
 
     int count = 0;
     engine::Ref<engine::Image> imgOfSyrum;

@@ -17,6 +17,7 @@
 #include "heart/HeartServices.h"
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
+#include "kit/LevelEndServices.h"
 #include "kit/MyConstants.h"
 #include "kit/MyUtils.h"
 #include "services/Tavrisk.h"
@@ -56,11 +57,9 @@ void HS_Tools::Start() {
     }
     _levelComplete->skillRule = heart::doctor_skill;
     // The next level and the next character are one write: a killed game keeps both or neither.
-    _levelComplete->onLeave = [](bool) {
-        engine::Prefs::current().write_together([] {
-            if (Constans::GP_NO != 8)
-                if (const std::string* key = next_level_key(Constans::GP_NO); key && !MyUtils::GetBool(*key))
-                    MyUtils::SetBool(*key, true);
+    _levelComplete->onLeave = [](bool home) {
+        engine::Prefs::current().write_together([home] {
+            if (Constans::GP_NO != 8) UnlockGameplay(home);
             unlock_character(Constans::CHAR_NO + 1);
         });
     };
@@ -108,6 +107,15 @@ void HS_Tools::ShowWellDonePopup() {
 
 void HS_Tools::DoneClick(bool home) {
     _levelComplete->DoneClick(home);
+}
+
+void HS_Tools::UnlockGameplay(bool) {
+    if (const std::string* key = next_level_key(Constans::GP_NO); key && !MyUtils::GetBool(*key))
+        MyUtils::SetBool(*key, true);
+}
+
+void HS_Tools::ShowAd() {
+    kit::LevelEndServices::current().show_level_end_ad();
 }
 
 void HS_Tools::ShowRewardVedio() {
@@ -165,6 +173,7 @@ void HS_Tools::register_type() {
         .method("Enable", &HS_Tools::Enable)
         .method("ShowWellDonePopup", &HS_Tools::ShowWellDonePopup)
         .method("DoneClick", &HS_Tools::DoneClick)
+        .method("ShowAd", &HS_Tools::ShowAd)
         .method("ShowRewardVedio", &HS_Tools::ShowRewardVedio)
         .method("RewardedVideoComplete", &HS_Tools::RewardedVideoComplete)
         .method("LoadNextGamePlay", &HS_Tools::LoadNextGamePlay)

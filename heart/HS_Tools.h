@@ -38,6 +38,10 @@ class HS_Tools : public ToolSequencer {
     void PlayFinishParticles(engine::GameObject* collider, engine::Vector3 pos);
     void ShowWellDonePopup();
     void DoneClick(bool home);
+    // The next level's key when it is not set yet.
+    static void UnlockGameplay(bool home);
+    // The level end's interstitial. The popup asks for it 1.5 s after the click, once this scene is gone.
+    void ShowAd();
     void ShowRewardVedio();
     void RewardedVideoComplete();
     void LoadNextGamePlay();

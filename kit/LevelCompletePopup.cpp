@@ -66,7 +66,10 @@ engine::Sequence LevelCompletePopup::countCoins(bool mayStop) {
 
 engine::Sequence LevelCompletePopup::TextCounter() {
     co_await countCoins(true);
-    start_sequence(ShowSKillAnimation(_skillLevel));
+    if (animateSkillBar)
+        animateSkillBar();
+    else
+        start_sequence(ShowSKillAnimation(_skillLevel));
 }
 
 engine::Sequence LevelCompletePopup::ShowSKillAnimation(int skills) {
@@ -76,7 +79,7 @@ engine::Sequence LevelCompletePopup::ShowSKillAnimation(int skills) {
 
 void LevelCompletePopup::DoneClick(bool home) {
     if (onLeave) onLeave(home);
-    start_sequence(Leave(home ? homeScene : doneScene));
+    start_sequence(leaving ? leaving(home) : Leave(home ? homeScene : doneScene));
 }
 
 engine::Sequence LevelCompletePopup::Leave(std::string scene) {
@@ -105,7 +108,10 @@ engine::Sequence LevelCompletePopup::Leave(std::string scene) {
                 services.hide_banner();
                 break;
             case Step::Ad:
-                services.show_level_end_ad();
+                if (showAd)
+                    showAd();
+                else
+                    services.show_level_end_ad();
                 break;
             case Step::Load:
                 engine::load_scene(scene);

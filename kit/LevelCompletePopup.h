@@ -63,6 +63,11 @@ class LevelCompletePopup : public engine::Behaviour {
     std::function<int(int)> skillRule;
     // Runs at the Done or home click, before anything leaves; true for home.
     std::function<void(bool)> onLeave;
+    // The hospital's own skill bar start, its own leaving sequence (true for home) and its own interstitial,
+    // each in place of the popup's; an interstitial due after the load is still the popup's.
+    std::function<void()> animateSkillBar;
+    std::function<engine::Sequence(bool)> leaving;
+    std::function<void()> showAd;
 
     // Opens the popup: draws the dedication, settles the skill target, pays the coins and writes the given
     // keys (each only when not yet set) in one write, then counts and fills the bars.
@@ -75,6 +80,8 @@ class LevelCompletePopup : public engine::Behaviour {
     engine::Sequence TextCounter();
     engine::Sequence ShowSKillAnimation(int skills);
     engine::Sequence Vedio_Reward();
+    // Loading panel, banner, interstitial and load at their times.
+    engine::Sequence Leave(std::string scene);
 
     static void register_type();
 
@@ -82,7 +89,6 @@ class LevelCompletePopup : public engine::Behaviour {
     // The counter's 50 frames of 2 coins, the coin burst on meanwhile; an opening's may stop at
     // counterStopsAt.
     engine::Sequence countCoins(bool mayStop);
-    engine::Sequence Leave(std::string scene);
 };
 
 }  // namespace kit
