@@ -107,21 +107,7 @@ std::string SoundTable::path_of(const SoundChoice& c) const {
 }
 
 std::vector<std::string> SoundTable::files_of(const std::string& root) {
-    namespace fs = std::filesystem;
-    std::vector<std::string> files = {(fs::path(root) / "assets" / "sounds.json").string()};
-    std::vector<std::string> areas;
-    std::error_code ec;
-    for (fs::directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
-         !ec && it != end; it.increment(ec)) {
-        std::error_code type_ec;
-        std::string folder = it->path().filename().string();
-        if (folder == "assets" || folder.starts_with('.') || !it->is_directory(type_ec)) continue;
-        fs::path file = it->path() / "sounds.json";
-        if (fs::is_regular_file(file, type_ec)) areas.push_back(file.string());
-    }
-    std::sort(areas.begin(), areas.end());
-    files.insert(files.end(), areas.begin(), areas.end());
-    return files;
+    return render::word_table_files(root, "sounds.json");
 }
 
 std::shared_ptr<const SoundTable> SoundTable::of_root(const std::string& root,

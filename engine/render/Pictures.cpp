@@ -158,9 +158,9 @@ std::vector<std::string> PictureTable::pictures() const {
     return out;
 }
 
-std::vector<std::string> PictureTable::files_of(const std::string& root) {
+std::vector<std::string> word_table_files(const std::string& root, const std::string& name) {
     namespace fs = std::filesystem;
-    std::vector<std::string> files = {(fs::path(root) / "assets" / "pictures.json").string()};
+    std::vector<std::string> files = {(fs::path(root) / "assets" / name).string()};
     std::vector<std::string> areas;
     std::error_code ec;
     for (fs::directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
@@ -168,12 +168,16 @@ std::vector<std::string> PictureTable::files_of(const std::string& root) {
         std::error_code type_ec;
         std::string folder = it->path().filename().string();
         if (folder == "assets" || folder.starts_with('.') || !it->is_directory(type_ec)) continue;
-        fs::path file = it->path() / "pictures.json";
+        fs::path file = it->path() / name;
         if (fs::is_regular_file(file, type_ec)) areas.push_back(file.string());
     }
     std::sort(areas.begin(), areas.end());
     files.insert(files.end(), areas.begin(), areas.end());
     return files;
+}
+
+std::vector<std::string> PictureTable::files_of(const std::string& root) {
+    return word_table_files(root, "pictures.json");
 }
 
 std::shared_ptr<const PictureTable> PictureTable::current() {

@@ -17,6 +17,10 @@ namespace engine::render {
 // "moods": {"happy": "😀"}}. A key may hold several words ("sound off" also matches "SoundOff" and
 // "soundoff"). A picture "" draws the plain shape, neither a picture nor the name: for the words of panels,
 // shades and backgrounds, which only hold or dim other things.
+// The files of a table of words an asset root holds, in reading order: assets/<name>, then <area>/<name> for
+// each folder of the root, in name order (the pictures' and the sounds' tables).
+std::vector<std::string> word_table_files(const std::string& root, const std::string& name);
+
 class PictureTable {
   public:
     // The words of a name, lower case: split at anything not a letter or digit, around digit runs, and at
