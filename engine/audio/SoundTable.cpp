@@ -38,7 +38,10 @@ std::vector<std::string> SoundTable::add_json(std::string_view text, const std::
         return problems;
     }
     const auto& known = effects();
-    for (const auto& [words, sound] : doc["words"].items()) {
+    for (const auto& item : doc["words"].items()) {
+        // Named, not bound: clang 14 cannot capture a structured binding in the lambda below.
+        const std::string& words = item.key();
+        const nlohmann::json& sound = item.value();
         std::string where = origin + ": words/\"" + words + "\"";
         SoundChoice c;
         c.key = words;
