@@ -68,13 +68,11 @@ std::vector<std::string> GameplayCommonManager::UnlockGameplay() const {
 }
 
 void GameplayCommonManager::AssigneDrSkill() {
-    std::vector<std::string> keys = UnlockGameplay();
-    _levelComplete->_skillLevel =
-        dentist::doctor_skill(_levelComplete->_skillLevel, keys.empty() ? "" : keys[0]);
+    dentist::assign_skill(*_levelComplete, UnlockGameplay());
 }
 
 void GameplayCommonManager::AnimateSkillBar() {
-    _levelComplete->start_sequence(_levelComplete->ShowSKillAnimation(_levelComplete->_skillLevel));
+    dentist::animate_skill(*_levelComplete);
 }
 
 // Done and home wait differently before their interstitial.

@@ -127,13 +127,11 @@ std::vector<std::string> GameplayMainManager::UnlockGameplay() const {
 }
 
 void GameplayMainManager::AssigneDrSkill() {
-    std::vector<std::string> keys = UnlockGameplay();
-    _levelComplete->_skillLevel =
-        dentist::doctor_skill(_levelComplete->_skillLevel, keys.empty() ? "" : keys[0]);
+    dentist::assign_skill(*_levelComplete, UnlockGameplay());
 }
 
 void GameplayMainManager::AnimateSkillBar() {
-    _levelComplete->start_sequence(_levelComplete->ShowSKillAnimation(_levelComplete->_skillLevel));
+    dentist::animate_skill(*_levelComplete);
 }
 
 engine::Sequence GameplayMainManager::Load__SelectionScreen() {
