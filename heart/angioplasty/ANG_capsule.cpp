@@ -4,10 +4,10 @@
 #include "engine/Reflection.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/TweenRotation.h"
-#include "heart/angioplasty/ANG_rod.h"
 #include "heart/Constans.h"
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
+#include "heart/angioplasty/ANG_rod.h"
 
 namespace heart {
 

@@ -13,10 +13,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "heart/Constans.h"
-#include "heart/frame/HeartLevelEnd.h"
 #include "heart/HeartServices.h"
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
+#include "heart/frame/HeartLevelEnd.h"
 #include "kit/LevelEndServices.h"
 #include "kit/MyConstants.h"
 

@@ -3,10 +3,10 @@
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "heart/heartblock/HB_Artery.h"
-#include "heart/heartblock/HB_Manager.h"
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
+#include "heart/heartblock/HB_Artery.h"
+#include "heart/heartblock/HB_Manager.h"
 
 namespace heart {
 

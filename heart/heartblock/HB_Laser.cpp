@@ -4,9 +4,9 @@
 #include "engine/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/iTween.h"
-#include "heart/heartblock/HB_Artery.h"
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
+#include "heart/heartblock/HB_Artery.h"
 
 namespace heart {
 

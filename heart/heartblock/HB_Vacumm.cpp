@@ -5,9 +5,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/TweenRotation.h"
 #include "engine/ui/Image.h"
-#include "heart/heartblock/HB_Artery.h"
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
+#include "heart/heartblock/HB_Artery.h"
 
 namespace heart {
 

@@ -5,8 +5,8 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/ui/Image.h"
-#include "heart/repair/HER_Tool.h"
 #include "heart/StrokeCounter.h"
+#include "heart/repair/HER_Tool.h"
 
 namespace heart {
 

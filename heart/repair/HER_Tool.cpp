@@ -4,10 +4,10 @@
 #include "engine/MissingReference.h"
 #include "engine/Reflection.h"
 #include "engine/tween/TweenScale.h"
-#include "heart/repair/HER_SubManager.h"
 #include "heart/HeartMotions.h"
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
+#include "heart/repair/HER_SubManager.h"
 
 namespace heart {
 

@@ -15,9 +15,9 @@
 #include "heart/heartblock/HB_Vacumm.h"
 #include "heart/repair/HER_SubManager.h"
 #include "heart/repair/HER_Targets.h"
+#include "heart/tests/HeartTestSupport.h"
 #include "heart/valve/VALVE_Tool.h"
 #include "heart/valve/VALVE_Tools.h"
-#include "heart/tests/HeartTestSupport.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/Fade.h"
+#include "heart/tests/HeartTestSupport.h"
 #include "heart/transplant/GpTimer.h"
 #include "heart/transplant/HS_PopupManager.h"
 #include "heart/transplant/HS_Tools.h"
-#include "heart/tests/HeartTestSupport.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "heart/Constans.h"
-#include "heart/transplant/Gameover.h"
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
+#include "heart/transplant/Gameover.h"
 #include "kit/LevelEndServices.h"
 
 namespace heart {

@@ -3,10 +3,10 @@
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "heart/transplant/GpTimer.h"
-#include "heart/transplant/HS_Tools.h"
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
+#include "heart/transplant/GpTimer.h"
+#include "heart/transplant/HS_Tools.h"
 
 namespace heart {
 

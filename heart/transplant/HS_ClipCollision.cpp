@@ -4,9 +4,9 @@
 #include "engine/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
-#include "heart/transplant/HS_Tools.h"
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
+#include "heart/transplant/HS_Tools.h"
 
 namespace heart {
 

@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "heart/transplant/Heart_Animation.h"
 #include "heart/Lookup.h"
+#include "heart/transplant/Heart_Animation.h"
 
 namespace heart {
 

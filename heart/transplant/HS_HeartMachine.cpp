@@ -7,12 +7,12 @@
 #include "engine/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/TweenScale.h"
-#include "heart/transplant/HS_Handtray.h"
-#include "heart/transplant/HS_Pipes.h"
-#include "heart/transplant/HS_Tools.h"
 #include "heart/HeartMotions.h"
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
+#include "heart/transplant/HS_Handtray.h"
+#include "heart/transplant/HS_Pipes.h"
+#include "heart/transplant/HS_Tools.h"
 #include "kit/DragTool.h"
 
 namespace heart {

@@ -5,10 +5,10 @@
 #include "engine/Time.h"
 #include "engine/tween/iTween.h"
 #include "heart/Constans.h"
-#include "heart/transplant/GpTimer.h"
-#include "heart/transplant/HS_Tools.h"
 #include "heart/HeartTween.h"
 #include "heart/checkup/SP_Slowdown.h"
+#include "heart/transplant/GpTimer.h"
+#include "heart/transplant/HS_Tools.h"
 
 namespace heart {
 

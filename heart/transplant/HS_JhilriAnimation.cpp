@@ -6,11 +6,11 @@
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "heart/Constans.h"
+#include "heart/HeartTween.h"
 #include "heart/transplant/HS_Handtray.h"
 #include "heart/transplant/HS_Jhilri.h"
 #include "heart/transplant/HS_Strecher.h"
 #include "heart/transplant/HS_Tools.h"
-#include "heart/HeartTween.h"
 
 namespace heart {
 

@@ -4,9 +4,9 @@
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
-#include "heart/transplant/HS_Tools.h"
 #include "heart/HeartTween.h"
 #include "heart/checkup/SP_Slowdown.h"
+#include "heart/transplant/HS_Tools.h"
 
 namespace heart {
 

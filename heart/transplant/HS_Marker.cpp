@@ -3,8 +3,8 @@
 #include "engine/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/tween/iTween.h"
-#include "heart/transplant/HS_Tools.h"
 #include "heart/HeartTween.h"
+#include "heart/transplant/HS_Tools.h"
 
 namespace heart {
 

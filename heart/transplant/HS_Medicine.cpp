@@ -4,9 +4,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/iTween.h"
 #include "engine/ui/RectTransform.h"
-#include "heart/transplant/HS_Tools.h"
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
+#include "heart/transplant/HS_Tools.h"
 
 namespace heart {
 

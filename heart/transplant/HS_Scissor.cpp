@@ -4,10 +4,10 @@
 #include "engine/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
-#include "heart/transplant/HS_Tools.h"
 #include "heart/HeartTween.h"
-#include "heart/transplant/Heart_Animation.h"
 #include "heart/Lookup.h"
+#include "heart/transplant/HS_Tools.h"
+#include "heart/transplant/Heart_Animation.h"
 
 namespace heart {
 

@@ -3,8 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/input/Input.h"
-#include "heart/transplant/HS_Tool.h"
 #include "heart/StrokeCounter.h"
+#include "heart/transplant/HS_Tool.h"
 
 namespace heart {
 

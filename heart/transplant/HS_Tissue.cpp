@@ -1,9 +1,9 @@
 #include "heart/transplant/HS_Tissue.h"
 
 #include "engine/Reflection.h"
-#include "heart/transplant/HS_Tools.h"
 #include "heart/HeartTween.h"
 #include "heart/checkup/SP_Bar.h"
+#include "heart/transplant/HS_Tools.h"
 
 namespace heart {
 

@@ -5,12 +5,12 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/Image.h"
+#include "heart/HeartTween.h"
+#include "heart/Lookup.h"
 #include "heart/transplant/HS_Handtray.h"
 #include "heart/transplant/HS_HeartMachine.h"
 #include "heart/transplant/HS_Tools.h"
-#include "heart/HeartTween.h"
 #include "heart/transplant/Heart_Animation.h"
-#include "heart/Lookup.h"
 
 namespace heart {
 

@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
-#include "heart/transplant/HS_Tools.h"
 #include "heart/Lookup.h"
+#include "heart/transplant/HS_Tools.h"
 
 namespace heart {
 

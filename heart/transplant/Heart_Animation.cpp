@@ -5,12 +5,12 @@
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "heart/transplant/HS_Handtray.h"
-#include "heart/transplant/HS_HeartMachine.h"
-#include "heart/transplant/HS_Tools.h"
 #include "heart/HeartMotions.h"
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
+#include "heart/transplant/HS_Handtray.h"
+#include "heart/transplant/HS_HeartMachine.h"
+#include "heart/transplant/HS_Tools.h"
 
 namespace heart {
 

@@ -3,9 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/MissingReference.h"
 #include "engine/Reflection.h"
-#include "heart/transplant/HS_PopupManager.h"
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
+#include "heart/transplant/HS_PopupManager.h"
 
 namespace heart {
 
