@@ -14,6 +14,8 @@
 #include "engine/RunStatics.h"
 #include "frame/Exit_HeartInjection.h"
 
+namespace dentist {
+
 namespace {
 
 void show(const engine::Ref<engine::GameObject>& go, bool on) {
@@ -290,3 +292,5 @@ void GameplayMainManager::register_type() {
         .sequence("Load_GoHome", &G::Load_GoHome);
     engine::RunStatics::add("GameplayMainManager", [] { currentLevelIndex = 0; });
 }
+
+}  // namespace dentist

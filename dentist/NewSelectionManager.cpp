@@ -12,6 +12,8 @@
 #include "frame/InjectionSoundController.h"
 #include "kit/LevelSelect.h"
 
+namespace dentist {
+
 void NewSelectionManager::Start() {
     if (auto* music = engine::find_object_of_type<Injection_Module::SoundController>())
         music->game_object().set_active(false);
@@ -133,3 +135,5 @@ void NewSelectionManager::register_type() {
         .sequence("LockedM", &N::LockedM);
     engine::RunStatics::add("NewSelectionManager", [] { FromNextButton_Dentist = false; });
 }
+
+}  // namespace dentist

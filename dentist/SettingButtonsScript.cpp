@@ -11,6 +11,8 @@
 #include "kit/MyUtils.h"
 #include "kit/SettingsFan.h"
 
+namespace dentist {
+
 namespace {
 
 void store_music(bool on) {
@@ -125,3 +127,5 @@ void SettingButtonsScript2::register_type() {
         .method("MusicBtnClick", &S::MusicBtnClick)
         .method("RateButtonClick", &S::RateButtonClick);
 }
+
+}  // namespace dentist

@@ -9,10 +9,11 @@
 #include "kit/LevelEnd.h"
 
 class Exit_HeartInjection;
-class Fade_Eye;
-class SoundController_Eye;
 
 namespace eye {
+
+class Fade_Eye;
+class SoundController_Eye;
 
 // How one eye level manager ends its level: what it unlocks, the skill bar's target, the speed of the bars
 // and the waits of its two roads back to the hub. Every manager's values are one row of this table.

@@ -6,6 +6,8 @@
 #include "engine/RunStatics.h"
 #include "frame/Exit_HeartInjection.h"
 
+namespace eye {
+
 void Fade_Eye::Awake() {
     instance = this;
 }
@@ -36,3 +38,5 @@ void Fade_Eye::register_type() {
     engine::Registry::instance().add<Fade_Eye>("Fade_Eye").base<kit::SceneFade>();
     engine::RunStatics::add("Fade_Eye", [] { instance.reset(); });
 }
+
+}  // namespace eye

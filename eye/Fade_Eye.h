@@ -6,6 +6,8 @@
 
 class Exit_HeartInjection;
 
+namespace eye {
+
 // The eye scenes' fade. Each scene has its own; the newest is `instance`. A clear by FadeOut leaves the
 // picture on; a darken-and-clear holds the back key off while it runs and gives it back once the exit
 // popup's delay has passed after it.
@@ -28,3 +30,5 @@ class Fade_Eye : public kit::SceneFade {
   private:
     engine::Sequence reArmExit(float delay);
 };
+
+}  // namespace eye

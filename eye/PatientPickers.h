@@ -10,10 +10,11 @@
 #include "engine/ui/Image.h"
 
 class Exit_HeartInjection;
-class Fade_Eye;
-class SoundController_Eye;
 
 namespace eye {
+
+class Fade_Eye;
+class SoundController_Eye;
 
 // The patient carousel: four patients, one shown in front, turned by the arrow buttons.
 class SelectionManager_Eye : public engine::Behaviour {

@@ -15,6 +15,8 @@
 #include "kit/SettingsFan.h"
 #include "services/GameplayAds.h"
 
+namespace eye {
+
 void SettingButtonsScript_Eye::Start() {
     exit = engine::find_object_of_type<Exit_HeartInjection>();
     _soundController = engine::find_object_of_type<SoundController_Eye>();
@@ -82,3 +84,5 @@ void SettingButtonsScript_Eye::register_type() {
         .method("HomeButtonClick", &S::HomeButtonClick)
         .method("MusicBtnClick", &S::MusicBtnClick);
 }
+
+}  // namespace eye

@@ -9,6 +9,9 @@
 #include "engine/ui/Image.h"
 
 class Exit_HeartInjection;
+
+namespace eye {
+
 class SoundController_Eye;
 
 // The eye levels' settings: a gear that slides a home button and a music button out and back.
@@ -35,3 +38,5 @@ class SettingButtonsScript_Eye : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace eye

@@ -9,10 +9,11 @@
 #include "engine/ui/Text.h"
 
 class Exit_HeartInjection;
-class Fade_Eye;
-class SoundController_Eye;
 
 namespace eye {
+
+class Fade_Eye;
+class SoundController_Eye;
 
 // The start screens of the eye hospital as a game of its own. No scene of this app leads to them; a scene
 // that holds them behaves as the stand-alone game did.

@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace eye;
+
 using eyetest::Json;
 
 class EyeFade : public eyetest::EyeTest {

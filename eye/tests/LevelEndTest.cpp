@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace eye;
+
 using eyetest::Json;
 
 struct Manager {

@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace eye;
+
 // The hub's level path runs eye levels as its steps 14 to 22: a level's Done brings the hub back, which opens
 // the next step by itself.
 class EyeLevelPath : public eyetest::EyeTest {

@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace eye;
+
 class EyeSelection : public eyetest::EyeTest {
   protected:
     EyeSelection() {

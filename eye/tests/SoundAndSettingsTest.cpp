@@ -17,6 +17,8 @@
 
 namespace {
 
+using namespace eye;
+
 using eyetest::Json;
 using Play = void (SoundController_Eye::*)();
 

@@ -9,14 +9,16 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "frame/Fade.h"
-#include "heart/CharacterSelManager.h"
 #include "heart/Constans.h"
-#include "heart/SelectionManager.h"
-#include "heart/SettingsButton.h"
+#include "heart/frame/CharacterSelManager.h"
+#include "heart/frame/SelectionManager.h"
+#include "heart/frame/SettingsButton.h"
 #include "heart/tests/HeartTestSupport.h"
 #include "kit/PlayITween.h"
 
 namespace {
+
+using namespace heart;
 
 using hearttest::HeartTest;
 

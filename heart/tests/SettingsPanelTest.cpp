@@ -4,13 +4,15 @@
 #include "engine/Time.h"
 #include "engine/testing/SimInput.h"
 #include "frame/QuitBtn.h"
-#include "heart/SettingsButton.h"
+#include "heart/frame/SettingsButton.h"
 #include "heart/tests/HeartTestSupport.h"
 #include "kit/MyConstants.h"
 #include "kit/MyUtils.h"
 #include "tests/CaseName.h"
 
 namespace {
+
+using namespace heart;
 
 using hearttest::HeartTest;
 

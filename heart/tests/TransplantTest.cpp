@@ -8,12 +8,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/Fade.h"
-#include "heart/GpTimer.h"
-#include "heart/HS_PopupManager.h"
-#include "heart/HS_Tools.h"
 #include "heart/tests/HeartTestSupport.h"
+#include "heart/transplant/GpTimer.h"
+#include "heart/transplant/HS_PopupManager.h"
+#include "heart/transplant/HS_Tools.h"
 
 namespace {
+
+using namespace heart;
 
 using hearttest::HeartTest;
 

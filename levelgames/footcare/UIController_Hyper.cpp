@@ -13,6 +13,8 @@
 #include "levelgames/footcare/GameManager_Hyper.h"
 #include "services/VideoUnavailablePresenter.h"
 
+namespace levelgames {
+
 void ProgressBarImage_Hyper::register_type() {
     engine::Registry::instance()
         .add<ProgressBarImage_Hyper>("ProgressBarImage_Hyper")
@@ -201,3 +203,5 @@ void UIController_Hyper::register_type() {
         .sequence("Vedio_Reward", &UIController_Hyper::Vedio_Reward);
     engine::RunStatics::add("UIController_Hyper", [] { instance.reset(); });
 }
+
+}  // namespace levelgames

@@ -10,6 +10,8 @@
 #include "levelgames/LevelGamesServices.h"
 #include "levelgames/SceneFader.h"
 
+namespace levelgames {
+
 namespace {
 const char* const kSound = "Sound";
 }
@@ -98,3 +100,5 @@ void LogoScene::StartGame() {
 void LogoScene::register_type() {
     engine::Registry::instance().add<LogoScene>("LogoScene").method("StartGame", &LogoScene::StartGame);
 }
+
+}  // namespace levelgames

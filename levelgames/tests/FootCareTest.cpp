@@ -28,6 +28,8 @@
 
 namespace {
 
+using namespace levelgames;
+
 using ToolName = Tool_Hyper::ToolName;
 
 std::vector<int> ints_written(const app::ScenarioResult& r, const std::string& key) {

@@ -15,7 +15,7 @@
 #include "frame/PlayButtonScaling.h"
 #include "frame/QuitBtn.h"
 #include "frame/tests/FrameTestSupport.h"
-#include "heart/SoundController.h"
+#include "heart/frame/SoundController.h"
 #include "services/Tavrisk.h"
 
 namespace {
@@ -130,21 +130,21 @@ TEST_F(MainScreenTest, TheHeartMusicPlaysTheOtherBanksAreSilencedAndTheMusicButt
         {"name": "Eye", "components": [{"type": "SoundController_Eye"}]}]})",
                               "Hospitals"));
     sim.frames(2);
-    ASSERT_TRUE(SoundController::_sc);
-    SoundController::_sc->_bgMusic->stop();
+    ASSERT_TRUE(heart::SoundController::_sc);
+    heart::SoundController::_sc->_bgMusic->stop();
     enterMainScreen();
-    EXPECT_TRUE(SoundController::_sc->_bgMusic->is_playing());
+    EXPECT_TRUE(heart::SoundController::_sc->_bgMusic->is_playing());
     EXPECT_FALSE(active("Dentist"));
     EXPECT_FALSE(active("Eye"));
     EXPECT_TRUE(active("HeartSoundController"));
     sim.run(1.5);
     ASSERT_TRUE(engine::testing::tap(sim, kBar + "MusicButton"));
-    EXPECT_FALSE(SoundController::_sc->_bgMusic->is_playing());
+    EXPECT_FALSE(heart::SoundController::_sc->_bgMusic->is_playing());
     EXPECT_EQ(sim.prefs().get_int("keysound"), 1) << "the music key is not changed";
 
     // The next scene that plays the heart music brings it back.
     enterMainScreen();
-    EXPECT_TRUE(SoundController::_sc->_bgMusic->is_playing());
+    EXPECT_TRUE(heart::SoundController::_sc->_bgMusic->is_playing());
 }
 
 TEST_F(MainScreenTest, TheLogoBeatsFourteenFramesEveryOneAndAHalfSeconds) {
