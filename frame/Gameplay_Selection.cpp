@@ -34,8 +34,9 @@ engine::Prefs& prefs() {
 }  // namespace
 
 void Gameplay_Selection::Start() {
-    Tavrisk::Instance()->ShowBanner("Gameplay", platform::AdSize::banner(), platform::AdPosition::Top,
-                                    platform::BannerAnchor::TopCenter, false, true);
+    services::Tavrisk::Instance()->ShowBanner("Gameplay", platform::AdSize::banner(),
+                                              platform::AdPosition::Top, platform::BannerAnchor::TopCenter,
+                                              false, true);
     kit::SoundBank::switch_off_in("LevelPath");
     // The hub's own bank objects, where no hospital's bank was kept before them.
     for (const auto& own : {SoundController_Mother, SoundController_Eye, SoundController_Genral})
@@ -151,7 +152,7 @@ engine::Sequence Gameplay_Selection::LoadingAndAd(std::string name) {
     if (!next) {
         Loading->set_active(true);
         co_await engine::Wait{1};
-        Tavrisk::Instance()->ShowInterestitial("Gameplay");
+        services::Tavrisk::Instance()->ShowInterestitial("Gameplay");
     }
     co_await engine::Wait{2};
     next = false;
@@ -165,7 +166,8 @@ void Gameplay_Selection::goHome() {
 engine::Sequence Gameplay_Selection::_Gohome() {
     Exit_HeartInjection::LoadStarts();
     Loading->set_active(true);
-    if (DateChecker::Instance()->isAhead) Tavrisk::Instance()->ShowInterestitial("Gameplay");
+    if (services::DateChecker::Instance()->isAhead)
+        services::Tavrisk::Instance()->ShowInterestitial("Gameplay");
     co_await engine::Wait{2};
     engine::load_scene("MainMenu");
 }

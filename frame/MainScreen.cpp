@@ -61,7 +61,7 @@ engine::Sequence MainScreen::leaveFor(std::string sceneName) {
     Fade::_Fade->FadeInFadeOut();
     co_await engine::Wait{0.7f};
     loading_screen->set_active(true);
-    if (engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance()) tavrisk->hideBanner();
+    if (engine::Ref<services::Tavrisk> tavrisk = services::Tavrisk::Instance()) tavrisk->hideBanner();
     QuitBtn::Instance()->isLoading = true;
     co_await engine::Wait{0.5f};
     Fade::_Fade->FadeInFadeOut();
@@ -118,9 +118,10 @@ void MainScreen::QuitNoClicked() {
 }
 
 void MainScreen::CallAd() {
-    if (engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance()) tavrisk->hideBanner();
-    Tavrisk::Instance()->ShowBanner("Gameplay", platform::AdSize::banner(), platform::AdPosition::Top,
-                                    platform::BannerAnchor::TopCenter, false, true);
+    if (engine::Ref<services::Tavrisk> tavrisk = services::Tavrisk::Instance()) tavrisk->hideBanner();
+    services::Tavrisk::Instance()->ShowBanner("Gameplay", platform::AdSize::banner(),
+                                              platform::AdPosition::Top, platform::BannerAnchor::TopCenter,
+                                              false, true);
 }
 
 void MainScreen::register_type() {

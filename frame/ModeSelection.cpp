@@ -26,8 +26,9 @@ int coins() {
 }  // namespace
 
 void ModeSelection::showBanner() {
-    Tavrisk::Instance()->ShowBanner("Gameplay", platform::AdSize::banner(), platform::AdPosition::Top,
-                                    platform::BannerAnchor::TopCenter, false, true);
+    services::Tavrisk::Instance()->ShowBanner("Gameplay", platform::AdSize::banner(),
+                                              platform::AdPosition::Top, platform::BannerAnchor::TopCenter,
+                                              false, true);
 }
 
 void ModeSelection::Start() {
@@ -132,7 +133,7 @@ void ModeSelection::press(const ModeRow* r) {
     if (!r || r->sequence.empty()) return;
     pressButton(r->button);
     if (r->hideBanner)
-        if (engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance()) tavrisk->hideBanner();
+        if (engine::Ref<services::Tavrisk> tavrisk = services::Tavrisk::Instance()) tavrisk->hideBanner();
     start_sequence(r->sequence);
     if (r->lockButton)
         engine::Ref<engine::Button>(r->button->get_component<engine::Button>())->interactable = false;
@@ -182,9 +183,9 @@ engine::Sequence ModeSelection::openScene(std::string sceneName) {
     Exit_HeartInjection::LoadStarts();
     co_await engine::Wait{0.3f};
     loadingGO->set_active(true);
-    if (engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance()) tavrisk->hideBanner();
+    if (engine::Ref<services::Tavrisk> tavrisk = services::Tavrisk::Instance()) tavrisk->hideBanner();
     co_await engine::Wait{1};
-    Tavrisk::Instance()->ShowInterestitial("Gameplay");
+    services::Tavrisk::Instance()->ShowInterestitial("Gameplay");
     co_await engine::Wait{1};
     engine::load_scene(sceneName);
 }
@@ -244,9 +245,9 @@ void ModeSelection::GoToMM() {
 
 void ModeSelection::ShowRewardVedio() {
     engine::Ref<ModeSelection> self(this);
-    Tavrisk::Instance()->showRewardedVideoAds(
+    services::Tavrisk::Instance()->showRewardedVideoAds(
         "Gameplay", [self] { self->Give_VedioReward(); },
-        [] { VideoUnavailablePresenter::Instance()->ShowVideoUnavailablePopup(); });
+        [] { services::VideoUnavailablePresenter::Instance()->ShowVideoUnavailablePopup(); });
 }
 
 void ModeSelection::RewardedVideoComplete() {

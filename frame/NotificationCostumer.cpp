@@ -29,9 +29,9 @@ void NotificationCostumer::Start() {
 
 void NotificationCostumer::ShowRewardVedio() {
     engine::Ref<NotificationCostumer> self(this);
-    Tavrisk::Instance()->showRewardedVideoAds(
+    services::Tavrisk::Instance()->showRewardedVideoAds(
         "Gameplay", [self] { self->Give_VedioReward(); },
-        [] { VideoUnavailablePresenter::Instance()->ShowVideoUnavailablePopup(); });
+        [] { services::VideoUnavailablePresenter::Instance()->ShowVideoUnavailablePopup(); });
 }
 
 void NotificationCostumer::RewardedVideoComplete() {

@@ -6,7 +6,7 @@
 #include "services/Tavrisk.h"
 
 void Pause::PauseClicked() {
-    Tavrisk::Instance()->ShowInterestitial("Gameplay");
+    services::Tavrisk::Instance()->ShowInterestitial("Gameplay");
     Exit_HeartInjection::stopExitPopUp = true;
     open();
 }

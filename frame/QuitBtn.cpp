@@ -23,7 +23,7 @@ void QuitBtn::QuitBtnMethod() {
 
 void QuitBtn::QuitYes() {
     if (!isPauseEnable) engine::Time::set_time_scale(1);
-    Tavrisk::Instance()->ShowInterestitial("Gameplay");
+    services::Tavrisk::Instance()->ShowInterestitial("Gameplay");
     engine::Application::quit();
 }
 

@@ -60,9 +60,9 @@ void VaccinationCenterAssigner::WatchRewardVedioToUnlock() {
     platform::Services::current().analytics().log_event(
         "LevelDesigne", {{"ButtonClicked", std::string("Unlock_Vaccination_Center")}});
     engine::Ref<VaccinationCenterAssigner> self(this);
-    Tavrisk::Instance()->showRewardedVideoAds(
+    services::Tavrisk::Instance()->showRewardedVideoAds(
         "Gameplay", [self] { self->VacciationOpened(); },
-        [] { VideoUnavailablePresenter::Instance()->ShowVideoUnavailablePopup(); });
+        [] { services::VideoUnavailablePresenter::Instance()->ShowVideoUnavailablePopup(); });
 }
 
 void VaccinationCenterAssigner::RewardedVideoComplete() {

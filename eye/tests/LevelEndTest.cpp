@@ -169,7 +169,7 @@ TEST_P(LevelEnd, HomeReturnsWithoutMovingThePath) {
     manager().ShowLevelCompletePopup();
     ASSERT_TRUE(sim.until([&] { return buttonsCame(); }, 3));
     sim.run(0.5);
-    DateChecker::Instance()->isAhead = false;
+    services::DateChecker::Instance()->isAhead = false;
     int ads = static_cast<int>(sim.trace().find("ad", "max.interstitial.show").size());
     double pressed = sim.time();
     ASSERT_TRUE(engine::testing::tap(sim, "EyeFrame/LevelComplete/Panel/HomeButton"));

@@ -91,7 +91,7 @@ TEST_F(NotificationReturn, AnAppStartedFromTheSecondReminderTextPays100CoinsInTh
     platform::NotificationIntent intent;
     intent.id = 7;
     intent.channel = "channel_id";
-    intent.text = LOcalNotification().contents[1];
+    intent.text = services::LOcalNotification().contents[1];
     settings.notifications.launch_intent = intent;
     bootWith(kScheduler);
     EXPECT_EQ(sim.prefs().get_string("NotificationClicked"), "yes");

@@ -30,7 +30,7 @@ engine::GameObject& first_child(engine::GameObject& slot) {
 
 void SP_Manager::Awake() {
     try {
-        Tavrisk::Instance()->hideBanner();
+        services::Tavrisk::Instance()->hideBanner();
     } catch (const engine::MissingReference&) {
     }
     _sc = engine::find_object_of_type<SoundController>();

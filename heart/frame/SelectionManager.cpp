@@ -45,7 +45,7 @@ void SelectionManager::GamePlayClicked(int tag) {
     Constans::GP_NO = tag;
     engine::log_info("Level selected: " + std::to_string(Constans::GP_NO));
     start_sequence(LoadGameplay(tag));
-    if (Tavrisk::Instance()) Tavrisk::Instance()->hideBanner();
+    if (services::Tavrisk::Instance()) services::Tavrisk::Instance()->hideBanner();
     Fade::KeepFaded = false;
 }
 
@@ -53,10 +53,10 @@ engine::Sequence SelectionManager::LoadGameplay(int tag) {
     Fade::_Fade->FadeInFadeOut();
     co_await engine::Wait{0.7f};
     loading_screen->set_active(true);
-    if (Tavrisk::Instance()) Tavrisk::Instance()->hideBanner();
+    if (services::Tavrisk::Instance()) services::Tavrisk::Instance()->hideBanner();
     QuitBtn::Instance()->isLoading = true;
     co_await engine::Wait{1.5f};
-    Tavrisk::Instance()->ShowInterestitial("Gameplay");
+    services::Tavrisk::Instance()->ShowInterestitial("Gameplay");
     co_await engine::Wait{1.5f};
     Fade::_Fade->FadeInFadeOut();
     co_await engine::Wait{0.7f};

@@ -41,7 +41,7 @@ void SettingsButton::SettingButtonClick() {
     kit::fan_buttons({{home.get(), {kit::fan_at({home_offset, 0, 0}), 1, 0, EaseType::EaseOutElastic}, in},
                       {music.get(), {kit::fan_at({0, music_offset, 0}), 1, 0, EaseType::EaseOutElastic}, in}},
                      kit::FanTween::Library, settingClick, setting.get());
-    if (settingClick) Tavrisk::Instance()->ShowInterestitial("Gameplay");
+    if (settingClick) services::Tavrisk::Instance()->ShowInterestitial("Gameplay");
     invoke("EnableSettingsButton", 0.5f);
 }
 
@@ -66,7 +66,7 @@ void SettingsButton::HomeButtonClick(std::string scene) {
     _sc->PlayButtonTapSound();
     QuitBtn::Instance()->isPauseEnable = false;
     engine::Time::set_time_scale(1);
-    if (Tavrisk::Instance()) Tavrisk::Instance()->hideBanner();
+    if (services::Tavrisk::Instance()) services::Tavrisk::Instance()->hideBanner();
     engine::load_scene(scene);
 }
 
@@ -86,7 +86,7 @@ void SettingsButton::RateButtonClick() {
 void SettingsButton::PauseClicked() {
     engine::Time::set_time_scale(0);
     QuitBtn::Instance()->isPauseEnable = true;
-    Tavrisk::Instance()->ShowInterestitial("Gameplay");
+    services::Tavrisk::Instance()->ShowInterestitial("Gameplay");
     resumeGO->set_active(true);
 }
 

@@ -48,7 +48,7 @@ void unlock_character(int character) {
 
 void HS_Tools::Start() {
     try {
-        Tavrisk::Instance()->hideBanner();
+        services::Tavrisk::Instance()->hideBanner();
     } catch (const engine::MissingReference&) {
     }
     _sc = engine::find_object_of_type<SoundController>();

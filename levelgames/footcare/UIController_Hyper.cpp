@@ -108,7 +108,8 @@ void UIController_Hyper::ShowRewardVedio() {
             if (self) self->Give_VedioReward();
         },
         [] {
-            if (engine::Ref<VideoUnavailablePresenter> p = VideoUnavailablePresenter::Instance())
+            if (engine::Ref<services::VideoUnavailablePresenter> p =
+                    services::VideoUnavailablePresenter::Instance())
                 p->ShowVideoUnavailablePopup();
         });
 }

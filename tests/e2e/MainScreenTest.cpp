@@ -85,7 +85,7 @@ TEST_F(MainScreenTest, PlayLeavesForTheHubThroughTheFadeAndTheLoadingPanelWithou
     open();
     sim.run(2);
     int interstitials = traced("ad", "max.interstitial.show");
-    ASSERT_TRUE(Tavrisk::Instance()->bannerBeingShown) << "the screen asks for its banner";
+    ASSERT_TRUE(services::Tavrisk::Instance()->bannerBeingShown) << "the screen asks for its banner";
     ASSERT_TRUE(engine::testing::tap(sim, "Canvas/PlayButton"));
     const float pressed = sim.time();
     EXPECT_FALSE(component<engine::Button>("Canvas/PlayButton").interactable) << "it cannot be pressed twice";
@@ -94,7 +94,7 @@ TEST_F(MainScreenTest, PlayLeavesForTheHubThroughTheFadeAndTheLoadingPanelWithou
     ASSERT_TRUE(sim.until([&] { return active("Canvas/LoadingPanel"); }, 1));
     EXPECT_NEAR(sim.time() - pressed, 0.7f, 0.04f);
     EXPECT_TRUE(QuitBtn::Instance()->isLoading);
-    EXPECT_FALSE(Tavrisk::Instance()->bannerBeingShown);
+    EXPECT_FALSE(services::Tavrisk::Instance()->bannerBeingShown);
     ASSERT_TRUE(sim.until([&] { return sim.scene() == "ModeSelection"; }, 2));
     EXPECT_NEAR(sim.time() - pressed, 1.9f, 0.05f);
     EXPECT_EQ(traced("ad", "max.interstitial.show"), interstitials) << "the way out shows no interstitial";
