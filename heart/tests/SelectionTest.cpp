@@ -3,6 +3,7 @@
 
 #include "engine/Prefs.h"
 #include "engine/Time.h"
+#include "engine/render/Pictures.h"
 #include "engine/testing/SimInput.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Button.h"
@@ -51,6 +52,22 @@ TEST_F(LevelSelection, EachKeyOpensItsOwnLevelAndTheStripGoesToTheNewest) {
     for (int n = 5; n <= 8; ++n)
         EXPECT_TRUE(locked(n));
     EXPECT_EQ(selection().index, 3);
+}
+
+// A child who cannot read tells the levels apart by their pictures; the lock stays the button's second child.
+TEST_F(LevelSelection, EachLevelShowsAPictureOfItsOwnBesideItsLock) {
+    open({});
+    std::set<std::string> pictures;
+    for (int n = 1; n <= 8; ++n) {
+        auto& button = object(level(n)).transform();
+        EXPECT_EQ(button.get_child(1)->game_object().name(), "Lock") << "level " << n;
+        auto* picture = button.find("Picture");
+        ASSERT_NE(picture, nullptr) << "level " << n;
+        auto shown = engine::render::PictureTable::current()->find(
+            picture->game_object().get_component<engine::Image>()->sprite.path());
+        ASSERT_TRUE(shown && !shown->empty()) << "level " << n << " shows no picture";
+        EXPECT_TRUE(pictures.insert(*shown).second) << "level " << n << " shows the picture of another";
+    }
 }
 
 TEST_F(LevelSelection, AFreshInstallOpensLevelOneOnly) {
