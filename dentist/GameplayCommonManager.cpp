@@ -50,7 +50,7 @@ void GameplayCommonManager::GamePlayEnd() {
 }
 
 engine::Sequence GameplayCommonManager::GamePlayEndE() {
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     if (auto* bank = SoundController_Dentist::live()) bank->PlayGoodJobSound();
     co_await engine::Wait{1};
     ShowLevelCompletePopup();

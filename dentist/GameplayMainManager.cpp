@@ -214,7 +214,7 @@ void GameplayMainManager::DonePressed() {
 }
 
 void GameplayMainManager::DoneButtonMethod() {
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     engine::load_scene("SelectionScreen_Dentist");
     if (_Fade_Dentist) _Fade_Dentist->FadeIn();
 }
@@ -224,7 +224,7 @@ void GameplayMainManager::GoHome() {
 }
 
 void GameplayMainManager::LoadMainmenu() {
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     engine::load_scene("Mainmenu");
 }
 

@@ -64,7 +64,7 @@ void NewSelectionManager::SelectCharacterOfMain(int charIndex) {
 }
 
 void NewSelectionManager::LoadGameplay() {
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     loadingGO->set_active(true);
     start_sequence("LoadGameplayE");
 }
@@ -75,7 +75,7 @@ void NewSelectionManager::SelectCharacterOfCommon(int /*charIndex*/) {
 }
 
 void NewSelectionManager::LoadCommonGamePlay() {
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     if (_fade) _fade->FadeIn();
     loadingGO->set_active(true);
     start_sequence("LoadGameplayCommon");

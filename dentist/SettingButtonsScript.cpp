@@ -95,7 +95,7 @@ void SettingButtonsScript2::slide(bool opening) {
 }
 
 void SettingButtonsScript2::HomeButtonClick(std::string scene) {
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     NewSelectionManager::FromNextButton_Dentist = false;
     engine::load_scene(scene);
 }

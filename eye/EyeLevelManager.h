@@ -8,7 +8,9 @@
 #include "engine/ui/Slider.h"
 #include "kit/LevelEnd.h"
 
+namespace frame {
 class Exit_HeartInjection;
+}
 
 namespace eye {
 
@@ -50,7 +52,7 @@ struct LevelEnd {
 // moves the level path or starts a road back.
 class EyeLevelManager : public engine::Behaviour {
   public:
-    engine::Ref<Exit_HeartInjection> exit;
+    engine::Ref<frame::Exit_HeartInjection> exit;
     engine::Ref<engine::GameObject> _completePopUp;
     engine::Ref<engine::Slider> _skillsSlider;
     engine::Ref<engine::Slider> _dedicationSlider;

@@ -13,7 +13,7 @@ void Fade_Eye::Awake() {
 }
 
 void Fade_Eye::on_start() {
-    exit = engine::find_object_of_type<Exit_HeartInjection>();
+    exit = engine::find_object_of_type<frame::Exit_HeartInjection>();
     set_alpha_now(0);
 }
 
@@ -23,14 +23,14 @@ void Fade_Eye::before_fade_in_fade_out() {
 
 void Fade_Eye::after_fade_in_fade_out() {
     // The live popup, whichever scene made it: with none at all the back key stays as it is.
-    if (engine::Ref<Exit_HeartInjection> live = Exit_HeartInjection::exit)
+    if (engine::Ref<frame::Exit_HeartInjection> live = frame::Exit_HeartInjection::exit)
         start_sequence(reArmExit(live->exitDelay));
 }
 
 engine::Sequence Fade_Eye::reArmExit(float delay) {
-    engine::log_info(Exit_HeartInjection::stopAtLoading ? "True" : "False");
+    engine::log_info(frame::Exit_HeartInjection::stopAtLoading ? "True" : "False");
     co_await engine::Wait{delay};
-    Exit_HeartInjection::stopAtLoading = false;
+    frame::Exit_HeartInjection::stopAtLoading = false;
     engine::log_info("After False");
 }
 

@@ -4,7 +4,9 @@
 #include "engine/Sequence.h"
 #include "kit/SceneFade.h"
 
+namespace frame {
 class Exit_HeartInjection;
+}
 
 namespace eye {
 
@@ -15,7 +17,7 @@ class Fade_Eye : public kit::SceneFade {
   public:
     inline static engine::Ref<Fade_Eye> instance;
     // The scene's back-key exit popup, found when the fade starts; may be missing.
-    engine::Ref<Exit_HeartInjection> exit;
+    engine::Ref<frame::Exit_HeartInjection> exit;
 
     Fade_Eye() { offAfterFadeOut = false; }
     void Awake() override;

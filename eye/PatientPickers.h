@@ -9,7 +9,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
+namespace frame {
 class Exit_HeartInjection;
+}
 
 namespace eye {
 
@@ -39,7 +41,7 @@ class SelectionManager_Eye : public engine::Behaviour {
 class CharacterSelect_Eye : public engine::Behaviour {
   public:
     int characterPrefKey = 1;
-    engine::Ref<Exit_HeartInjection> exit;
+    engine::Ref<frame::Exit_HeartInjection> exit;
     engine::Ref<engine::GameObject> loading;
     engine::Ref<SoundController_Eye> _soundController;
     engine::Ref<Fade_Eye> _fade;

@@ -56,7 +56,7 @@ void SelectionScreen_Eye::SelectCharacter(int levelno) {
                           std::to_string(levelno));
         return;
     }
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     engine::load_scene(level_Name[index]);
 }
 

@@ -8,7 +8,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
+namespace frame {
 class Exit_HeartInjection;
+}
 
 namespace eye {
 
@@ -28,7 +30,7 @@ class SettingButtonsScript_Eye : public engine::Behaviour {
     // True while the panel is closed.
     bool settingClick = true;
     engine::Ref<SoundController_Eye> _soundController;
-    engine::Ref<Exit_HeartInjection> exit;
+    engine::Ref<frame::Exit_HeartInjection> exit;
 
     void Start() override;
     void settingBtnClick();

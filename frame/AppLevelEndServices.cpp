@@ -30,8 +30,8 @@ class AppLevelEndServices : public kit::LevelEndServices {
             services::VideoUnavailablePresenter::Instance()->ShowVideoUnavailablePopup();
         });
     }
-    void fade() override { Fade::_Fade->FadeInFadeOut(); }
-    void block_back_key() override { Exit_HeartInjection::LoadStarts(); }
+    void fade() override { frame::Fade::_Fade->FadeInFadeOut(); }
+    void block_back_key() override { frame::Exit_HeartInjection::LoadStarts(); }
 };
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "services/DateChecker.h"
 #include "services/Tavrisk.h"
 
+namespace frame {
+
 namespace {
 
 void log_event(const std::string& parameter, const std::string& value) {
@@ -246,7 +248,11 @@ void Gameplay_Selection::ShowMediaPicker() {
     });
 }
 
-void engine::FieldCodec<PathStep>::read(const Json& j, PathStep& out, FieldContext& ctx) {
+}  // namespace frame
+
+namespace engine {
+
+void FieldCodec<frame::PathStep>::read(const Json& j, frame::PathStep& out, FieldContext& ctx) {
     if (!j.is_object()) return ctx.error("expected a path step (an object)");
     for (auto& [key, value] : j.items()) {
         if (key == "area") {
@@ -276,6 +282,10 @@ void engine::FieldCodec<PathStep>::read(const Json& j, PathStep& out, FieldConte
         }
     }
 }
+
+}  // namespace engine
+
+namespace frame {
 
 void Gameplay_Selection::register_type() {
     engine::Registry::instance()
@@ -309,3 +319,5 @@ void Gameplay_Selection::register_type() {
         _currentGamePlayNo = 0;
     });
 }
+
+}  // namespace frame

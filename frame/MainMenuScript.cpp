@@ -71,7 +71,7 @@ void MainMenuScript::LoadScene() {
 }
 
 engine::Sequence MainMenuScript::LoadSceneE() {
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     loading->set_active(true);
     if (engine::Ref<services::Tavrisk> tavrisk = services::Tavrisk::Instance()) tavrisk->hideBanner();
     co_await engine::Wait{0.5f};

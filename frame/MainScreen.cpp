@@ -13,6 +13,8 @@
 #include "platform/Services.h"
 #include "services/Tavrisk.h"
 
+namespace frame {
+
 void MainScreen::Start() {
     _soundcontroller = kit::SoundBank::serving("MainScreen");
     if (_soundcontroller) _soundcontroller->game_object().set_active(true);
@@ -152,3 +154,5 @@ void MainScreen::register_type() {
         .sequence("RateClickedDelay", &MainScreen::RateClickedDelay)
         .sequence("MoreClickedDelay", &MainScreen::MoreClickedDelay);
 }
+
+}  // namespace frame

@@ -13,6 +13,8 @@
 #include "services/Tavrisk.h"
 #include "services/VideoUnavailablePresenter.h"
 
+namespace frame {
+
 namespace {
 
 std::string mode_key(int mode) {
@@ -261,7 +263,11 @@ void ModeSelection::Give_VedioReward() {
     _donthaveCoins->set_active(false);
 }
 
-void engine::FieldCodec<ModeRow>::read(const Json& j, ModeRow& out, FieldContext& ctx) {
+}  // namespace frame
+
+namespace engine {
+
+void FieldCodec<frame::ModeRow>::read(const Json& j, frame::ModeRow& out, FieldContext& ctx) {
     if (!j.is_object()) return ctx.error("expected a mode row (an object)");
     for (auto& [key, value] : j.items()) {
         if (key == "mode") {
@@ -290,10 +296,14 @@ void engine::FieldCodec<ModeRow>::read(const Json& j, ModeRow& out, FieldContext
     }
 }
 
-void engine::FieldCodec<ModeRow>::remap(ModeRow& row, const RemapFn& fn) {
+void FieldCodec<frame::ModeRow>::remap(frame::ModeRow& row, const RemapFn& fn) {
     FieldCodec<Ref<GameObject>>::remap(row.button, fn);
     FieldCodec<Ref<GameObject>>::remap(row.lockMark, fn);
 }
+
+}  // namespace engine
+
+namespace frame {
 
 void ModeSelection::register_type() {
     engine::Registry::instance()
@@ -358,3 +368,5 @@ void ModeSelection::register_type() {
         .sequence("PlayEMode_Injection", &ModeSelection::PlayEMode_Injection)
         .sequence("OpenMini", &ModeSelection::OpenMini);
 }
+
+}  // namespace frame

@@ -5,6 +5,8 @@
 #include "frame/Exit_HeartInjection.h"
 #include "services/Tavrisk.h"
 
+namespace frame {
+
 void Pause::PauseClicked() {
     services::Tavrisk::Instance()->ShowInterestitial("Gameplay");
     Exit_HeartInjection::stopExitPopUp = true;
@@ -31,3 +33,5 @@ void Pause::register_type() {
         .method("ResumeClick", &Pause::ResumeClick)
         .method("Home", &Pause::Home);
 }
+
+}  // namespace frame

@@ -8,6 +8,8 @@
 #include "services/Tavrisk.h"
 #include "services/VideoUnavailablePresenter.h"
 
+namespace frame {
+
 void VaccinationCenterAssigner::showTime() {
     _TimerText->text = VaccinationCenter::Instance->Min + ":" + VaccinationCenter::Instance->Sec;
 }
@@ -102,3 +104,5 @@ void VaccinationCenterAssigner::register_type() {
         .sequence("_EventInfromer", &VaccinationCenterAssigner::_EventInfromer);
     engine::RunStatics::add("VaccinationCenterAssigner", [] { _Offershowen = false; });
 }
+
+}  // namespace frame

@@ -164,13 +164,13 @@ TEST_F(SoundAndSettings, HomeLeavesForTheHubAndClearsThePendingJump) {
     open();
     component<eye::EyeLevelManager>("EyeFrame").ShowLevelCompletePopup();
     SelectionScreen_Eye::FromNext_Eye = true;
-    Gameplay_Selection::_currentGamePlayNo = 16;
+    frame::Gameplay_Selection::_currentGamePlayNo = 16;
     component<SettingButtonsScript_Eye>("EyeFrame/Settings").HomeButtonClick("anything");
     sim.frames(1);
     EXPECT_EQ(sim.scene(), "ModeSelection");
     EXPECT_FALSE(SelectionScreen_Eye::FromNext_Eye);
-    EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 16);
-    EXPECT_FALSE(Gameplay_Selection::next);
+    EXPECT_EQ(frame::Gameplay_Selection::_currentGamePlayNo, 16);
+    EXPECT_FALSE(frame::Gameplay_Selection::next);
 }
 
 }  // namespace

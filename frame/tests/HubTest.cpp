@@ -126,8 +126,8 @@ TEST_F(Hub, AHospitalOfItsOwnIsSilencedByTheHubAndOpenedByThePathThroughItsEntry
     ASSERT_TRUE(active("WardBank"));
     std::string hub = hubWithWard();
     ASSERT_FALSE(hub.empty());
-    Gameplay_Selection::next = true;
-    Gameplay_Selection::_currentGamePlayNo = 30;
+    frame::Gameplay_Selection::next = true;
+    frame::Gameplay_Selection::_currentGamePlayNo = 30;
     ASSERT_TRUE(sim.load_json(hub, "ModeSelection")) << (sim.log().empty() ? "" : sim.log().back().text);
     sim.frames(2);
     EXPECT_FALSE(active("WardBank"));

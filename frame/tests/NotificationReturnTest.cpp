@@ -18,8 +18,8 @@ const char* kScheduler = R"({"name": "LOcalNotification", "components": [{"type"
 class NotificationReturn : public FirstSceneTest {
   protected:
     NotificationReturn() {
-        ModeSelection::register_type();
-        NotificationCostumer::register_type();
+        frame::ModeSelection::register_type();
+        frame::NotificationCostumer::register_type();
     }
     // The button and the popup start as `shown` in the scene.
     void loadHub(bool shown = false) {

@@ -85,9 +85,9 @@ void SP_Manager::ChangeScene() {
 }
 
 engine::Sequence SP_Manager::ChangeSceneE() {
-    if (Constans::GP_NO != 1) Exit_HeartInjection::LoadStarts();
+    if (Constans::GP_NO != 1) frame::Exit_HeartInjection::LoadStarts();
     co_await engine::Wait{1};
-    Fade::_Fade->FadeInFadeOut();
+    frame::Fade::_Fade->FadeInFadeOut();
     co_await engine::Wait{0.7f};
     if (Constans::GP_NO != 1) engine::load_scene("5_HeartTransplant");
 }

@@ -26,7 +26,7 @@ std::string char_key(int n) {
 void CharacterSelManager::Start() {
     engine::Time::set_time_scale(1);
     CheckCharLock();
-    _Fade = engine::find_object_of_type<Fade>();
+    _Fade = engine::find_object_of_type<frame::Fade>();
     _sc = engine::find_object_of_type<SoundController>();
     CallAd();
     engine::log_info("Character: " + std::to_string(Constans::CHAR_NO) +
@@ -36,7 +36,7 @@ void CharacterSelManager::Start() {
         FadeImage->set_active(true);
         invoke("OpenGamePlay", 1);
     } else {
-        Fade::KeepFaded = false;
+        frame::Fade::KeepFaded = false;
     }
     Assigne_Postion(CurrentCharacteNumber - 1);
 }
@@ -69,7 +69,7 @@ void CharacterSelManager::OpenGamePlay() {
 void CharacterSelManager::CharacterClicked(int tag) {
     _sc->PlayButtonTap();
     Constans::CHAR_NO = tag;
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     // A plain FadeIn would leave the level selection dark and untouchable: the fade object outlives the
     // scene and nothing there clears it.
     _Fade->FadeInFadeOut();

@@ -25,7 +25,7 @@ class CharacterSelManager : public engine::Behaviour {
     std::vector<float> Postions;
     // The newest open character, 1 to 5.
     int CurrentCharacteNumber = 1;
-    engine::Ref<Fade> _Fade;
+    engine::Ref<frame::Fade> _Fade;
     engine::Ref<SoundController> _sc;
 
     void Start() override;

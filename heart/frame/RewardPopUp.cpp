@@ -45,10 +45,10 @@ void RewardPopUp::ChangeScene() {
 }
 
 engine::Sequence RewardPopUp::ChangeScene_E() {
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     Constans::OpenedNewSceane = true;
     co_await engine::Wait{3};
-    Fade::_Fade->FadeInFadeOut();
+    frame::Fade::_Fade->FadeInFadeOut();
     co_await engine::Wait{0.7f};
     engine::load_scene("GPSelectionScreen");
 }

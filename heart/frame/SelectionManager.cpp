@@ -29,7 +29,7 @@ void SelectionManager::Start() {
     engine::log_info("Character: " + std::to_string(Constans::CHAR_NO) + " Level: " +
                      std::to_string(Constans::GP_NO) + " LoadLevel: " + std::to_string(LoadLevel));
     Constans::OpenedNewSceane = false;
-    Fade::KeepFaded = false;
+    frame::Fade::KeepFaded = false;
 }
 
 void SelectionManager::CheckLevelLock() {
@@ -40,27 +40,27 @@ void SelectionManager::CheckLevelLock() {
 }
 
 void SelectionManager::GamePlayClicked(int tag) {
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     _sc->PlayButtonTap();
     Constans::GP_NO = tag;
     engine::log_info("Level selected: " + std::to_string(Constans::GP_NO));
     start_sequence(LoadGameplay(tag));
     if (services::Tavrisk::Instance()) services::Tavrisk::Instance()->hideBanner();
-    Fade::KeepFaded = false;
+    frame::Fade::KeepFaded = false;
 }
 
 engine::Sequence SelectionManager::LoadGameplay(int tag) {
-    Fade::_Fade->FadeInFadeOut();
+    frame::Fade::_Fade->FadeInFadeOut();
     co_await engine::Wait{0.7f};
     loading_screen->set_active(true);
     if (services::Tavrisk::Instance()) services::Tavrisk::Instance()->hideBanner();
-    QuitBtn::Instance()->isLoading = true;
+    frame::QuitBtn::Instance()->isLoading = true;
     co_await engine::Wait{1.5f};
     services::Tavrisk::Instance()->ShowInterestitial("Gameplay");
     co_await engine::Wait{1.5f};
-    Fade::_Fade->FadeInFadeOut();
+    frame::Fade::_Fade->FadeInFadeOut();
     co_await engine::Wait{0.7f};
-    QuitBtn::Instance()->isLoading = false;
+    frame::QuitBtn::Instance()->isLoading = false;
     Constans::OpenedNewSceane = false;
     heart::log_level_event("Started", Constans::GP_NO);
     if (tag >= 1 && tag <= 3)

@@ -62,16 +62,16 @@ void SettingsButton::MusicBtnClick() {
 }
 
 void SettingsButton::HomeButtonClick(std::string scene) {
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     _sc->PlayButtonTapSound();
-    QuitBtn::Instance()->isPauseEnable = false;
+    frame::QuitBtn::Instance()->isPauseEnable = false;
     engine::Time::set_time_scale(1);
     if (services::Tavrisk::Instance()) services::Tavrisk::Instance()->hideBanner();
     engine::load_scene(scene);
 }
 
 void SettingsButton::Mainmenu() {
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     // The menu's waits run on game time: a paused game must not reach it frozen.
     engine::Time::set_time_scale(1);
     engine::load_scene("MainMenu");
@@ -85,14 +85,14 @@ void SettingsButton::RateButtonClick() {
 
 void SettingsButton::PauseClicked() {
     engine::Time::set_time_scale(0);
-    QuitBtn::Instance()->isPauseEnable = true;
+    frame::QuitBtn::Instance()->isPauseEnable = true;
     services::Tavrisk::Instance()->ShowInterestitial("Gameplay");
     resumeGO->set_active(true);
 }
 
 void SettingsButton::ResumeClicked() {
     engine::Time::set_time_scale(1);
-    QuitBtn::Instance()->isPauseEnable = false;
+    frame::QuitBtn::Instance()->isPauseEnable = false;
     resumeGO->set_active(false);
 }
 

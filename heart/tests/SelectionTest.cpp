@@ -150,7 +150,7 @@ TEST_P(MissingLevel, GivesTheLevelSelectionBackOnceItsSceneFailsToLoad) {
     ASSERT_TRUE(sim.until([&] { return sim.trace().has("scene_load_failed", "5_HeartTransplant"); }, 6));
     sim.frames(1);
     EXPECT_FALSE(active("Canvas/LoadingPanel"));
-    EXPECT_FALSE(Fade::_Fade->imgOfFade->enabled());
+    EXPECT_FALSE(frame::Fade::_Fade->imgOfFade->enabled());
     auto point = engine::testing::screen_point_of(object(level(n)));
     ASSERT_TRUE(point);
     auto hits = engine::EventSystem::raycast_all(*point);
@@ -218,7 +218,7 @@ TEST_F(Characters, AChosenCharacterLeadsToALevelSelectionThatTheFadeClearsAgain)
     EXPECT_EQ(Constans::CHAR_NO, 2);
     ASSERT_TRUE(sim.until([&] { return sim.scene() == "GPSelectionScreen"; }, 1.2));
     sim.run(1);
-    EXPECT_FALSE(Fade::_Fade->imgOfFade->enabled()) << "the level selection must not stay dark";
+    EXPECT_FALSE(frame::Fade::_Fade->imgOfFade->enabled()) << "the level selection must not stay dark";
     EXPECT_TRUE(engine::testing::tap(sim, "Canvas/LevelScroll/LevelStrip/Level1"));
     EXPECT_EQ(Constans::GP_NO, 1);
 }

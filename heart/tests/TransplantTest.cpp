@@ -26,7 +26,7 @@ class Transplant : public HeartTest {
         sim.run(1.6);
     }
     void start() { ASSERT_TRUE(engine::testing::tap(sim, "Canvas/Story/StoryPanel/StartButton")); }
-    bool fading() { return Fade::_Fade->imgOfFade->enabled(); }
+    bool fading() { return frame::Fade::_Fade->imgOfFade->enabled(); }
 };
 
 struct Opening {

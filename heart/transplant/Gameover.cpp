@@ -41,8 +41,8 @@ void Gameover::HomeClick() {
 }
 
 engine::Sequence Gameover::GoHome() {
-    Exit_HeartInjection::LoadStarts();
-    Fade::_Fade->FadeInFadeOut();
+    frame::Exit_HeartInjection::LoadStarts();
+    frame::Fade::_Fade->FadeInFadeOut();
     co_await engine::Wait{0.7f};
     engine::load_scene("GPSelectionScreen");
 }

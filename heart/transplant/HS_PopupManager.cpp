@@ -13,7 +13,7 @@ namespace heart {
 namespace {
 
 void fade() {
-    Fade::_Fade->FadeInFadeOut();
+    frame::Fade::_Fade->FadeInFadeOut();
 }
 
 }  // namespace

@@ -133,9 +133,9 @@ void HS_Tools::LoadNextGamePlay() {
 }
 
 engine::Sequence HS_Tools::LoadNextGamePlayE() {
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     unlock_character(Constans::CHAR_NO);
-    Fade::_Fade->FadeInFadeOut();
+    frame::Fade::_Fade->FadeInFadeOut();
     co_await engine::Wait{0.7f};
     engine::load_scene("GPSelectionScreen");
 }

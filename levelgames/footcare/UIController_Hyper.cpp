@@ -145,13 +145,13 @@ engine::Sequence UIController_Hyper::count_up() {
 // A load from the pause panel would keep the frozen time scale, and the next level would never start.
 void UIController_Hyper::load(const std::string& scene) {
     engine::Time::set_time_scale(1);
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     game_object().engine().load_scene(scene);
 }
 
 void UIController_Hyper::reload() {
     engine::Time::set_time_scale(1);
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     game_object().engine().load_scene(game_object().engine().active_scene_index());
 }
 

@@ -51,7 +51,7 @@ void MenuController::Replay() {
 void MenuController::GoHome(std::string sceneName) {
     // The mute is the heart line's own: the rest of the app must not stay silent after it.
     engine::AudioListener::set_volume(1);
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     game_object().engine().load_scene(sceneName);
     levelgames::show_interstitial();
 }

@@ -83,7 +83,7 @@ void Fade_Mother::unlockNextLevel() {
         if (selectionManager::fromLevelPath) {
             selectionManager::fromLevelPath = false;
             engine::Prefs::current().set_int(
-                "level" + std::to_string(Gameplay_Selection::_currentGamePlayNo + 1), 1);
+                "level" + std::to_string(frame::Gameplay_Selection::_currentGamePlayNo + 1), 1);
         }
     });
 }

@@ -127,13 +127,13 @@ TEST_F(MotherLevelEnd, TheLevelEndOpensThePopupAndTheNextLevelButtonOnce) {
 }
 
 TEST_F(MotherLevelEnd, ALevelStartedByTheHubsPathOpensThePathsNextMarkToo) {
-    Gameplay_Selection::_currentGamePlayNo = 0;
+    frame::Gameplay_Selection::_currentGamePlayNo = 0;
     selectionManager::startFromPath(0);
     end_level();
     sim.run(7);
     EXPECT_EQ(key("gameplay-1"), 1);
     EXPECT_EQ(key("level1"), 1);
-    EXPECT_FALSE(Gameplay_Selection::next);
+    EXPECT_FALSE(frame::Gameplay_Selection::next);
     EXPECT_TRUE(completed("0"));
     // A second level end in the same scene writes no second path mark.
     ASSERT_TRUE(sim.load_json(kScene));
