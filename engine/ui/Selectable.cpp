@@ -35,6 +35,10 @@ Color Selectable::state_tint() const {
 
 Graphic* Selectable::tinted_graphic() const {
     if (Graphic* g = target_graphic.get()) return g;
+    return default_target();
+}
+
+Graphic* Selectable::default_target() const {
     return game_object().get_component<Graphic>();
 }
 

@@ -38,7 +38,7 @@ class Selectable : public Behaviour,
     State state() const;
     // The colour its target is drawn with, multiplied into the graphic's own; white without a transition.
     Color state_tint() const;
-    // The graphic it tints: its target, or the graphic on its own object; null for none.
+    // The graphic it tints: its target, or else its default one; null for none.
     Graphic* tinted_graphic() const;
 
     bool is_interactable() const;
@@ -50,6 +50,10 @@ class Selectable : public Behaviour,
     void OnPointerEnter(PointerEventData& event) override;
     void OnPointerExit(PointerEventData& event) override;
     void OnDisable() override;
+
+  protected:
+    // The graphic on its own object (a slider's is its handle's).
+    virtual Graphic* default_target() const;
 
   private:
     bool pointer_down_ = false;

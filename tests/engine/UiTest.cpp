@@ -426,6 +426,10 @@ TEST_F(Ui, ButtonsDrawTheColourOfTheirState) {
         EXPECT_TRUE(near(drawn(image, {300, 0}), c.flat)) << c.what << ": the button without a transition";
         up();
     }
+    // A bar the game fills and nobody drags has no handle to show a state on: it keeps its look.
+    load(scene(element("Bar", {0, -250}, {300, 60}, R"({"type": "Slider", "interactable": false})")));
+    sim.find("Main Camera")->get_component<engine::Camera>()->background_color = {0, 0, 0, 1};
+    EXPECT_TRUE(near(drawn(renderer.capture(sim.engine()), {0, -250}), white));
 }
 
 TEST_F(Ui, EventTriggerDragsAUiToolWithItsColliderToTheWorldPointUnderTheFinger) {
