@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "frame/Gameplay_Selection.h"
+#include "kit/SceneFade.h"
 #include "mother/frame/Fade_Mother.h"
 #include "mother/frame/selectionManager.h"
 #include "mother/tests/MotherTestSupport.h"
@@ -55,11 +56,11 @@ class MotherLevelEnd : public mothertest::MotherTest {
     }
 };
 
-TEST_F(MotherLevelEnd, AStageChangeSwitchesThePanelBehindTheOpaqueScreenAndClears) {
+TEST_F(MotherLevelEnd, AStageChangeSwitchesThePanelBehindTheDarkenedScreenAndClears) {
     Mother_Module::fade_to(&any("Canvas/Panel"), false);
     EXPECT_TRUE(active("Canvas/Fade"));
     sim.run(1.6);
-    EXPECT_NEAR(alpha(), 1, 0.02);
+    EXPECT_NEAR(alpha(), kit::kHeldFadeAlpha, 0.02);
     EXPECT_FALSE(active("Canvas/Panel"));
     sim.run(0.05);  // 1.61 s
     EXPECT_TRUE(active("Canvas/Panel"));
