@@ -11,6 +11,7 @@
 #include "engine/testing/SimInput.h"
 #include "engine/ui/Button.h"
 #include "frame/Exit_HeartInjection.h"
+#include "kit/tests/Fixtures.h"
 #include "mother/frame/Exit.h"
 #include "mother/frame/Pause.h"
 #include "mother/frame/SettingButtonsScript.h"
@@ -123,8 +124,9 @@ TEST_F(MotherSelection, TheFanAndThePopupToggleMusicAndSoundEachTheirOwnWay) {
     EXPECT_EQ(sim.scene(), "ModeSelection");
 }
 
-TEST_F(MotherSelection, TheSettingsPopupOpensOnlyAfterTheTutorialAndFreezesTheGameWhileOpen) {
-    ASSERT_TRUE(sim.load_json(mothertest::canvas_scene(R"([
+// The settings popup with its music and sound switches.
+const std::string& kSettings =
+    kittest::fixture("mother/settings", mothertest::canvas_scene(R"([
         {"name": "Music", "rect_transform": {"size": [80, 80]}, "components": [{"type": "Image", "sprite": "MusicOn"}]},
         {"name": "Sound", "rect_transform": {"size": [80, 80]}, "components": [{"type": "Image", "sprite": "SoundOn"}]},
         {"name": "SettingPanel", "active": false, "rect_transform": {"size": [1280, 720]},
@@ -133,7 +135,10 @@ TEST_F(MotherSelection, TheSettingsPopupOpensOnlyAfterTheTutorialAndFreezesTheGa
          "components": [{"type": "Mother_Module.SettingButtonsScript", "imgMusicBtn": {"ref": "Canvas/Music"},
            "imgSoundBtn": {"ref": "Canvas/Sound"}, "musicOffSprite": "MusicOff", "SoundOffSprite": "SoundOff",
            "SettingPanel": {"ref": "Canvas/SettingPanel"}, "SettingPopup": {"ref": "Canvas/SettingPanel/Popup"}}]}])",
-                                                       R"({"prefab": "MotherSoundBank"})")));
+                                                                 R"({"prefab": "MotherSoundBank"})"));
+
+TEST_F(MotherSelection, TheSettingsPopupOpensOnlyAfterTheTutorialAndFreezesTheGameWhileOpen) {
+    ASSERT_TRUE(sim.load_json(kSettings));
     sim.frames(1);
     EXPECT_EQ(component<engine::Image>("Canvas/Music").sprite.name(), "MusicOff");  // the switches read off
     auto& popup = component<Mother_Module::SettingButtonsScript>("Canvas/Settings");
