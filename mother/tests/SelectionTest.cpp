@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Assets.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/render/Pictures.h"
 #include "engine/testing/SimInput.h"
 #include "engine/ui/Button.h"
 #include "frame/Exit_HeartInjection.h"
@@ -49,6 +51,19 @@ TEST_F(MotherSelection, ButtonsOpenByTheirKeysOnTopOfTheOnesTheSceneOpens) {
         EXPECT_EQ(open(level), level == 0 || level == 3 || level >= 6) << level;
     EXPECT_TRUE(sim.logged("gameplay-3 ----> True"));
     EXPECT_TRUE(sim.logged("gameplay-4 ----> False"));
+}
+
+// A child who cannot read tells the nine levels apart by their pictures.
+TEST_F(MotherSelection, EveryLevelButtonShowsAPictureOfItsOwn) {
+    ASSERT_TRUE(sim.load("SelectionScreen_Mother"));
+    auto table = engine::render::PictureTable::current();
+    std::set<std::string> pictures;
+    for (int level = 0; level < 9; ++level) {
+        auto sprite = component<engine::Image>("Canvas/Levels/Level" + std::to_string(level)).sprite.name();
+        auto picture = table->find(sprite);
+        ASSERT_TRUE(picture && !picture->empty()) << sprite;
+        EXPECT_TRUE(pictures.insert(*picture).second) << sprite << " shows the picture of another level";
+    }
 }
 
 TEST_F(MotherSelection, EachLevelNumberNamesItsScene) {
