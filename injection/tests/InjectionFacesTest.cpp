@@ -1,5 +1,6 @@
 #include "injection/StaticVariables.h"
 #include "kit/tests/FaceTestSupport.h"
+#include "kit/tests/Fixtures.h"
 
 namespace {
 
@@ -11,9 +12,12 @@ using kittest::Stretch;
 // The injection hospital's patient: its eye blink, its figure and its talking mouth.
 class InjectionFaces : public kittest::FaceAnimations {};
 
+const std::string& kBlink =
+    kittest::fixture("injection/blink", kittest::blink_scene("Injection_Module.EyeBlinkCanvas").dump());
+
 TEST_F(InjectionFaces, BlinkLoopsAndResumesLikeTheKitOne) {
-    expect_blink_loop("Injection_Module.EyeBlinkCanvas");
-    EXPECT_TRUE(blinks_after_reenabling("Injection_Module.EyeBlinkCanvas"));
+    expect_blink_loop(kBlink, "Injection_Module.EyeBlinkCanvas");
+    EXPECT_TRUE(blinks_after_reenabling(kBlink, "Injection_Module.EyeBlinkCanvas"));
 }
 
 TEST_F(InjectionFaces, TwoFrameBlinkWaitsASecondThenShowsBothFrames) {

@@ -11,12 +11,14 @@ using kittest::kFrame;
 using kittest::runs;
 using kittest::Stretch;
 
+const std::string& kBlink = kittest::fixture("kit/blink", kittest::blink_scene("EyeBlinkCanvas").dump());
+
 TEST_F(FaceAnimations, BlinkLoopsCloseForATenthAndStayOpenForWholeSecondsPlusATenth) {
-    expect_blink_loop("EyeBlinkCanvas");
+    expect_blink_loop(kBlink, "EyeBlinkCanvas");
 }
 
 TEST_F(FaceAnimations, ReenablingResumesBlinking) {
-    EXPECT_TRUE(blinks_after_reenabling("EyeBlinkCanvas"));
+    EXPECT_TRUE(blinks_after_reenabling(kBlink, "EyeBlinkCanvas"));
 }
 
 TEST_F(FaceAnimations, EyeCloseAnimFlashesTwoFramesEveryThreeSeconds) {

@@ -32,9 +32,7 @@ const std::set<std::string> kBases = {
 // The list only shrinks: an entry that comes to run fails the test until it is taken off.
 const std::set<std::string> kNotYetRun = {
     "BackButton",
-    "EyeBlinkCanvas",
     "EyeCloseAnim",
-    "FootSurgery_Module.EyeBlinkCanvas",
     "FootSurgery_Module.ItemsDrag",
     "FootSurgery_Module.KeyToCheck",
     "FootSurgery_Module.LoadSceneScript",
@@ -42,10 +40,8 @@ const std::set<std::string> kNotYetRun = {
     "FootSurgery_Module.Move_Tool",
     "FootSurgery_Module.ToolsEventController",
     "GeneralHospital_Module.ArmTissueCollision",
-    "GeneralHospital_Module.EyeBlinkCanvas",
     "GeneralHospital_Module.TissueCollision",
     "Injection_Module.CharacterAnimation",
-    "Injection_Module.EyeBlinkCanvas",
     "Injection_Module.SplashManager",
     "Injection_Module.speakAnimScript",
     "LoadingScreen",
