@@ -1,5 +1,6 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/Transform.h"
 #include "engine/input/InputSystem.h"
@@ -136,27 +137,29 @@ TEST_F(Motion, LightsBlinkAgainstEachOtherAndNeverReachTheirEnds) {
     EXPECT_GT(lights.alpha, 0);
 }
 
+std::string scroll_scene(float to) {
+    Json content = {{"name", "Content"}, {"rect_transform", {{"size", {200, 1000}}}}};
+    Json view = {{"name", "View"},
+                 {"rect_transform", {{"size", {200, 200}}}},
+                 {"components", {{{"type", "ScrollRect"}, {"content", {{"ref", "Canvas/View/Content"}}}}}},
+                 {"children", {content}}};
+    Json scroller = {
+        {"name", "Scroller"},
+        {"components",
+         {{{"type", "ScrollMe"}, {"_Scroll", {{"ref", "Canvas/View"}}}, {"_To", to}, {"_Speed", 0.05}}}}};
+    return Json{{"objects",
+                 {{{"name", "Canvas"},
+                   {"rect_transform", {{"size", {1280, 720}}}},
+                   {"components", {{{"type", "Canvas"}}}},
+                   {"children", {view}}},
+                  scroller}}}
+        .dump();
+}
+const std::string& kScrollHalfway = kittest::fixture("kit/Motion/scroll-halfway", scroll_scene(0.5f));
+const std::string& kScrollBelow = kittest::fixture("kit/Motion/scroll-below", scroll_scene(-1));
+
 TEST_F(Motion, ScrollMeClimbsToItsPositionOrStaysWhenAlreadyThere) {
-    auto scene = [](float to) {
-        Json content = {{"name", "Content"}, {"rect_transform", {{"size", {200, 1000}}}}};
-        Json view = {
-            {"name", "View"},
-            {"rect_transform", {{"size", {200, 200}}}},
-            {"components", {{{"type", "ScrollRect"}, {"content", {{"ref", "Canvas/View/Content"}}}}}},
-            {"children", {content}}};
-        Json scroller = {
-            {"name", "Scroller"},
-            {"components",
-             {{{"type", "ScrollMe"}, {"_Scroll", {{"ref", "Canvas/View"}}}, {"_To", to}, {"_Speed", 0.05}}}}};
-        return Json{{"objects",
-                     {{{"name", "Canvas"},
-                       {"rect_transform", {{"size", {1280, 720}}}},
-                       {"components", {{{"type", "Canvas"}}}},
-                       {"children", {view}}},
-                      scroller}}}
-            .dump();
-    };
-    ASSERT_TRUE(sim.load_json(scene(0.5f)));
+    ASSERT_TRUE(sim.load_json(kScrollHalfway));
     auto& view = component<engine::ScrollRect>("Canvas/View");
     view.set_vertical_normalized_position(0);
     float start = view.vertical_normalized_position();
@@ -165,7 +168,7 @@ TEST_F(Motion, ScrollMeClimbsToItsPositionOrStaysWhenAlreadyThere) {
     sim.run(4);
     EXPECT_NEAR(view.vertical_normalized_position(), 0.5f, 0.011f);
 
-    ASSERT_TRUE(sim.load_json(scene(-1)));
+    ASSERT_TRUE(sim.load_json(kScrollBelow));
     auto& still = component<engine::ScrollRect>("Canvas/View");
     float at = still.vertical_normalized_position();
     sim.run(0.5);

@@ -48,7 +48,6 @@ const std::set<std::string> kNotYetRun = {
     "MoveEyeBallToCursor",
     "PIckerHelper",
     "Pull_Clipper",
-    "ScrollMe",
     "SplashManager_Eye",
     "SpriteRendererEyeBlink",
 };
