@@ -18,6 +18,7 @@
 #include "engine/render/Placeholder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Sim.h"
+#include "engine/tween/TweenPosition.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -123,6 +124,20 @@ std::string describe(const Shown& s) {
 bool in_scroll_strip(const engine::GameObject& o) {
     for (auto* t = o.transform().parent(); t; t = t->parent())
         if (t->game_object().get_component<engine::ScrollRect>()) return true;
+    return false;
+}
+
+// On a strip that is sliding in or out (a one-way position tween of its own or of a parent on its way, or
+// just set off): not placed yet, so neither off the screen nor over anything. A looping bob stays checked.
+bool on_sliding_strip(const engine::GameObject& o) {
+    for (const engine::Transform* t = &o.transform(); t; t = t->parent())
+        for (auto* slide : t->game_object().get_components<engine::TweenPosition>()) {
+            if (!slide->is_active_and_enabled() || slide->style != engine::TweenStyle::Once) continue;
+            float f = slide->tween_factor();
+            if ((f > 0 && f < 1) || (f <= 0 && slide->playing_forward()) ||
+                (f >= 1 && !slide->playing_forward()))
+                return true;
+        }
     return false;
 }
 
@@ -288,7 +303,8 @@ std::vector<std::string> layout_problems_all(engine::Engine& engine) {
         }
         bool catches = it.graphic->raycast_target && it.blocks_raycasts;
         bool tool = free_tool(o) != nullptr;
-        if (!catches || placed.count(&o) || !(tool || answers_pointer(o)) || !reachable(engine, o, b))
+        if (!catches || placed.count(&o) || !(tool || answers_pointer(o)) || !reachable(engine, o, b) ||
+            on_sliding_strip(o))
             continue;
         placed.insert(&o);
         shown.push_back({tool ? Shown::Tool : Shown::Button, &o, b, it.depth, ""});

@@ -71,6 +71,7 @@ class GumFillingTool : public DentistChainTool {
 // popup. Between stitches it stays where it is.
 class SewTool : public DentistChainTool {
   public:
+    using DentistChainTool::ObjectPointerDown;
     engine::Ref<engine::Image> imgCut;
     std::vector<std::string> cutSprite;
     std::vector<engine::Ref<engine::GameObject>> cutColliders;

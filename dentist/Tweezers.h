@@ -91,6 +91,8 @@ class Tweezer : public SlotTool {
 
 class TweezerLeafTool : public Tweezer {
   public:
+    using DentistBarTool::ObjectBeginDrag;
+    using DentistBarTool::ObjectDrag;
     TweezerLeafTool();
     void EnableTween();
     engine::Sequence MoveBackE() override;

@@ -4,6 +4,7 @@
 #include "foot/FootSurgeryPlayITween.h"
 #include "foot/FootSurgerySingleton.h"
 #include "kit/tests/FaceTestSupport.h"
+#include "kit/tests/Fixtures.h"
 #include "kit/tests/TweenTestSupport.h"
 
 namespace {
@@ -73,9 +74,12 @@ TEST_F(FootTweenPlayer, MovesByItsValueAndHasNoReverseForItsAddTypes) {
     EXPECT_EQ(tweens(), 0);
 }
 
+const std::string& kBlink =
+    kittest::fixture("foot/blink", kittest::blink_scene("FootSurgery_Module.EyeBlinkCanvas").dump());
+
 TEST_F(FootBlink, LoopsAndResumesLikeTheKitOne) {
-    expect_blink_loop("FootSurgery_Module.EyeBlinkCanvas");
-    EXPECT_TRUE(blinks_after_reenabling("FootSurgery_Module.EyeBlinkCanvas"));
+    expect_blink_loop(kBlink, "FootSurgery_Module.EyeBlinkCanvas");
+    EXPECT_TRUE(blinks_after_reenabling(kBlink, "FootSurgery_Module.EyeBlinkCanvas"));
 }
 
 }  // namespace

@@ -7,12 +7,13 @@
 #include "engine/ui/Image.h"
 #include "foot/frame/ModuleScreens.h"
 #include "foot/tests/FootTestSupport.h"
+#include "kit/tests/Fixtures.h"
 
 namespace {
 
 using foottest::FootTest;
 
-constexpr const char* kMenu = R"({"objects": [
+const std::string& kMenu = kittest::fixture("foot/ModuleScreens/kMenu", R"({"objects": [
   {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
    "components": [{"type": "Camera", "orthographic_size": 5}]},
   {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
@@ -34,7 +35,14 @@ constexpr const char* kMenu = R"({"objects": [
                   {"name": "B", "rect_transform": {"anchored_position": [20, -5], "size": [10, 10]}}]},
     {"name": "Loading", "active": false, "rect_transform": {"size": [1280, 720]}, "components": [{"type": "Image"}]}]},
   {"name": "Menu", "components": [{"type": "FootSurgery_Module.MainMenuScript", "playBtn": {"ref": "Canvas/Play", "component": "Image"},
-                                   "loadingScene": {"ref": "Canvas/Loading"}}]}]})";
+                                   "loadingScene": {"ref": "Canvas/Loading"}}]}]})");
+
+const std::string& kTimeLog = kittest::fixture(
+    "foot/ModuleScreens/kTimeLog",
+    R"({"objects": [{"name": "Log", "components": [{"type": "FootSurgery_Module.Stop"}]}]})");
+const std::string& kSplash = kittest::fixture(
+    "foot/ModuleScreens/kSplash",
+    R"({"objects": [{"name": "Splash", "components": [{"type": "FootSurgery_Module.SplashManager"}]}]})");
 
 class FootModuleScreens : public FootTest {
   protected:
@@ -99,8 +107,7 @@ TEST_F(FootModuleScreens, LettersHopAndComeToRestAtHeightZero) {
 }
 
 TEST_F(FootModuleScreens, TheTimeLogWritesStartAndDoneTogetherThenALineEveryThreeSeconds) {
-    ASSERT_TRUE(sim.load_json(
-        R"({"objects": [{"name": "Log", "components": [{"type": "FootSurgery_Module.Stop"}]}]})", "FootLog"));
+    ASSERT_TRUE(sim.load_json(kTimeLog, "FootLog"));
     sim.run(9.5);
     std::vector<std::string> lines;
     for (auto& e : sim.log())
@@ -111,9 +118,7 @@ TEST_F(FootModuleScreens, TheTimeLogWritesStartAndDoneTogetherThenALineEveryThre
 }
 
 TEST_F(FootModuleScreens, TheSplashLoadsTheSecondSceneOfTheBuildHalfASecondOn) {
-    ASSERT_TRUE(sim.load_json(
-        R"({"objects": [{"name": "Splash", "components": [{"type": "FootSurgery_Module.SplashManager"}]}]})",
-        "FootSplash"));
+    ASSERT_TRUE(sim.load_json(kSplash, "FootSplash"));
     sim.frames(2);
     EXPECT_FALSE(engine::Input::multi_touch_enabled());
     EXPECT_TRUE(sim.until([&] { return sim.scene() == "MainMenu"; }, 1.5));

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "kit/CamFocus2D.h"
 #include "kit/tests/FaceTestSupport.h"
+#include "kit/tests/Fixtures.h"
 
 namespace {
 
@@ -20,10 +21,12 @@ Json camera(Json extra) {
             {"components", {{{"type", "Camera"}, {"orthographic_size", 2.8125}}, extra}}};
 }
 
+const std::string& kBlink = kittest::fixture(
+    "general/blink",
+    kittest::blink_scene("GeneralHospital_Module.EyeBlinkCanvas", {{"parentImg", {{"ref", "Face"}}}}).dump());
+
 TEST_F(GeneralHospitalKit, BlinkHidesTheFaceUnderTheClosedEyes) {
-    ASSERT_TRUE(sim.load_json(
-        kittest::blink_scene("GeneralHospital_Module.EyeBlinkCanvas", {{"parentImg", {{"ref", "Face"}}}})
-            .dump()));
+    ASSERT_TRUE(sim.load_json(kBlink));
     for (int i = 0; i < 600; ++i) {
         sim.frames(1);
         ASSERT_NE(image("Eyes").enabled(), image("Face").enabled()) << "frame " << i;
@@ -31,8 +34,7 @@ TEST_F(GeneralHospitalKit, BlinkHidesTheFaceUnderTheClosedEyes) {
 }
 
 TEST_F(GeneralHospitalKit, BlinkDoesNotResumeAfterReenabling) {
-    EXPECT_FALSE(
-        blinks_after_reenabling("GeneralHospital_Module.EyeBlinkCanvas", {{"parentImg", {{"ref", "Face"}}}}));
+    EXPECT_FALSE(blinks_after_reenabling(kBlink, "GeneralHospital_Module.EyeBlinkCanvas"));
 }
 
 TEST_F(GeneralHospitalKit, CamFocusEasesToItsTargetAndResetCamReturnsHome) {

@@ -6,12 +6,29 @@
 #include "engine/audio/AudioSource.h"
 #include "general/StartScreens.h"
 #include "general/tests/GeneralTestSupport.h"
+#include "kit/tests/Fixtures.h"
 #include "kit/tests/GameTest.h"
 #include "platform/Services.h"
 
 namespace {
 
 using gentest::Json;
+
+Json title_scene() {
+    Json scene = {
+        {"objects",
+         {{{"prefab", "GeneralMusic"}},
+          {{"prefab", "GeneralBank"}},
+          {{"name", "Loading"}, {"active", false}},
+          {{"name", "Splash"},
+           {"components",
+            {{{"type", "GeneralHospital_Module.SplashScript"}, {"loading", {{"ref", "Loading"}}}}}}}}}};
+    return scene;
+}
+const std::string& kTitle = kittest::fixture("general/StartScreens/kTitle", title_scene().dump());
+const std::string& kStarting = kittest::fixture(
+    "general/StartScreens/kStarting",
+    R"({"objects": [{"name": "M", "components": [{"type": "GeneralHospital_Module.StartingSceneManager"}]}]})");
 
 // The general hospital's own start screens, on fixture scenes: no scene of this app holds them.
 class StartScreens : public kittest::GameTest {
@@ -21,15 +38,7 @@ class StartScreens : public kittest::GameTest {
             sim.assets().add_scene_text(s, R"({"objects": []})");
     }
     void load_splash() {
-        Json scene = {
-            {"objects",
-             {{{"prefab", "GeneralMusic"}},
-              {{"prefab", "GeneralBank"}},
-              {{"name", "Loading"}, {"active", false}},
-              {{"name", "Splash"},
-               {"components",
-                {{{"type", "GeneralHospital_Module.SplashScript"}, {"loading", {{"ref", "Loading"}}}}}}}}}};
-        ASSERT_TRUE(sim.load_json(scene.dump(), "Title"));
+        ASSERT_TRUE(sim.load_json(kTitle, "Title"));
         sim.frames(2);
     }
     // Interstitial asks, as the facade logs each before its pacing decides.
@@ -91,9 +100,7 @@ TEST_F(StartScreens, TheLinkButtonsOpenTheirPagesAfterAMoment) {
 TEST_F(StartScreens, TheStartingSceneLeavesForTheSecondSceneAfterThreeSeconds) {
     sim.assets().set_build_list({"First", "Second"});
     sim.assets().add_scene_text("First", R"({"objects": []})");
-    ASSERT_TRUE(sim.load_json(
-        R"({"objects": [{"name": "M", "components": [{"type": "GeneralHospital_Module.StartingSceneManager"}]}]})",
-        "First"));
+    ASSERT_TRUE(sim.load_json(kStarting, "First"));
     double start = sim.time();
     ASSERT_TRUE(sim.until([&] { return sim.scene() == "Second"; }, 4));
     EXPECT_NEAR(sim.time() - start, 3, 0.05);

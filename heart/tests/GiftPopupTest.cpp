@@ -9,6 +9,7 @@
 #include "heart/frame/RewardPopUp.h"
 #include "heart/frame/SoundController.h"
 #include "heart/tests/HeartTestSupport.h"
+#include "kit/tests/Fixtures.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ using namespace heart;
 using hearttest::HeartTest;
 
 // A gift that a scene switches on: a button with a pulse, its animation on child 1 and its text on child 2.
-const char* kGiftScene = R"({"objects": [
+const std::string& kGiftScene = kittest::fixture("heart/GiftPopup/kGiftScene", R"({"objects": [
     {"prefab": "HeartSoundController"},
     {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
      "components": [{"type": "Camera"}]},
@@ -39,7 +40,7 @@ const char* kGiftScene = R"({"objects": [
                              "play_automatically": false}]},
             {"name": "RewardText", "rect_transform": {"size": [300, 80]},
              "components": [{"type": "TweenScale", "enabled": false}, {"type": "TweenPosition", "enabled": false}]}]}]}
-]})";
+]})");
 
 TEST_F(HeartTest, TheGiftPopsInOpensOnceAndReturnsToTheLevelSelection) {
     bootInto("GPSelectionScreen");

@@ -1,5 +1,6 @@
 #include "injection/StaticVariables.h"
 #include "kit/tests/FaceTestSupport.h"
+#include "kit/tests/Fixtures.h"
 
 namespace {
 
@@ -11,9 +12,12 @@ using kittest::Stretch;
 // The injection hospital's patient: its eye blink, its figure and its talking mouth.
 class InjectionFaces : public kittest::FaceAnimations {};
 
+const std::string& kBlink =
+    kittest::fixture("injection/blink", kittest::blink_scene("Injection_Module.EyeBlinkCanvas").dump());
+
 TEST_F(InjectionFaces, BlinkLoopsAndResumesLikeTheKitOne) {
-    expect_blink_loop("Injection_Module.EyeBlinkCanvas");
-    EXPECT_TRUE(blinks_after_reenabling("Injection_Module.EyeBlinkCanvas"));
+    expect_blink_loop(kBlink, "Injection_Module.EyeBlinkCanvas");
+    EXPECT_TRUE(blinks_after_reenabling(kBlink, "Injection_Module.EyeBlinkCanvas"));
 }
 
 TEST_F(InjectionFaces, TwoFrameBlinkWaitsASecondThenShowsBothFrames) {
@@ -40,8 +44,7 @@ TEST_F(InjectionFaces, TwoFrameBlinkWaitsASecondThenShowsBothFrames) {
     }
 }
 
-TEST_F(InjectionFaces, InjectionPatientShowsTheChosenFigureAndItsFaces) {
-    Injection_Module::StaticVariables::CharacterSelect = 2;
+Json patient_scene() {
     Json s = {{"objects",
                {{{"name", "P1"}, {"active", false}},
                 {{"name", "P2"}, {"active", false}},
@@ -51,7 +54,16 @@ TEST_F(InjectionFaces, InjectionPatientShowsTheChosenFigureAndItsFaces) {
                  {"components",
                   {{{"type", "Injection_Module.CharacterAnimation"},
                     {"Character", {{{"ref", "P1"}}, {{"ref", "P2"}}}}}}}}}}};
-    ASSERT_TRUE(sim.load_json(s.dump()));
+    return s;
+}
+const std::string& kPatient = kittest::fixture("injection/faces/patient", patient_scene().dump());
+const std::string& kMouth = kittest::fixture(
+    "injection/faces/mouth",
+    R"({"objects": [{"name": "Mouth", "components": [{"type": "Image"}, {"type": "Injection_Module.speakAnimScript"}]}]})");
+
+TEST_F(InjectionFaces, InjectionPatientShowsTheChosenFigureAndItsFaces) {
+    Injection_Module::StaticVariables::CharacterSelect = 2;
+    ASSERT_TRUE(sim.load_json(kPatient));
     EXPECT_EQ(sim.find("P1"), nullptr);
     EXPECT_NE(sim.find("P2"), nullptr);
     // Eyes: called at 0.5 s and every 1.8 s, each run closed from +0.5 s for 0.4 s.
@@ -76,13 +88,12 @@ TEST_F(InjectionFaces, InjectionPatientShowsTheChosenFigureAndItsFaces) {
     EXPECT_EQ(sim.errors(), 0);
 
     Injection_Module::StaticVariables::CharacterSelect = 9;
-    ASSERT_TRUE(sim.load_json(s.dump()));
+    ASSERT_TRUE(sim.load_json(kPatient));
     EXPECT_TRUE(sim.logged("CharacterAnimation: no figure for patient 9"));
 }
 
 TEST_F(InjectionFaces, TalkingMouthBlinksEveryFifthOfASecond) {
-    ASSERT_TRUE(sim.load_json(
-        R"({"objects": [{"name": "Mouth", "components": [{"type": "Image"}, {"type": "Injection_Module.speakAnimScript"}]}]})"));
+    ASSERT_TRUE(sim.load_json(kMouth));
     for (const Stretch& r : runs(sim, shown("Mouth"), 4))
         EXPECT_NEAR(r.seconds, 0.2, 1.5 * kFrame);
 }

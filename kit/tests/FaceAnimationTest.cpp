@@ -1,6 +1,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Sprite.h"
 #include "kit/tests/FaceTestSupport.h"
+#include "kit/tests/Fixtures.h"
 
 namespace {
 
@@ -10,12 +11,14 @@ using kittest::kFrame;
 using kittest::runs;
 using kittest::Stretch;
 
+const std::string& kBlink = kittest::fixture("kit/blink", kittest::blink_scene("EyeBlinkCanvas").dump());
+
 TEST_F(FaceAnimations, BlinkLoopsCloseForATenthAndStayOpenForWholeSecondsPlusATenth) {
-    expect_blink_loop("EyeBlinkCanvas");
+    expect_blink_loop(kBlink, "EyeBlinkCanvas");
 }
 
 TEST_F(FaceAnimations, ReenablingResumesBlinking) {
-    EXPECT_TRUE(blinks_after_reenabling("EyeBlinkCanvas"));
+    EXPECT_TRUE(blinks_after_reenabling(kBlink, "EyeBlinkCanvas"));
 }
 
 TEST_F(FaceAnimations, EyeCloseAnimFlashesTwoFramesEveryThreeSeconds) {
@@ -46,7 +49,7 @@ TEST_F(FaceAnimations, EyeCloseAnimFlashesTwoFramesEveryThreeSeconds) {
     }
 }
 
-TEST_F(FaceAnimations, PainExpressionPlaysItsFramesInTurnAndAnEmptyListIsHarmless) {
+Json painExpressionPlaysItsFramesInTurnAndAnEmptyListIsHarmlessScene() {
     Json s = {
         {"objects",
          {{{"name", "F0"}, {"components", {{{"type", "Image"}, {"enabled", false}}}}},
@@ -54,7 +57,14 @@ TEST_F(FaceAnimations, PainExpressionPlaysItsFramesInTurnAndAnEmptyListIsHarmles
           {{"name", "Pain"},
            {"components", {{{"type", "NewExpression"}, {"expImages", {{{"ref", "F0"}}, {{"ref", "F1"}}}}}}}},
           {{"name", "Empty"}, {"components", {{{"type", "NewExpression"}}}}}}}};
-    ASSERT_TRUE(sim.load_json(s.dump()));
+    return s;
+}
+const std::string& kPainExpressionPlaysItsFramesInTurnAndAnEmptyListIsHarmless =
+    kittest::fixture("kit/FaceAnimation/PainExpressionPlaysItsFramesInTurnAndAnEmptyListIsHarmless",
+                     painExpressionPlaysItsFramesInTurnAndAnEmptyListIsHarmlessScene().dump());
+
+TEST_F(FaceAnimations, PainExpressionPlaysItsFramesInTurnAndAnEmptyListIsHarmless) {
+    ASSERT_TRUE(sim.load_json(kPainExpressionPlaysItsFramesInTurnAndAnEmptyListIsHarmless));
     EXPECT_TRUE(image("F0").enabled());
     for (int i = 0; i < 240; ++i) {
         sim.frames(1);
@@ -103,7 +113,7 @@ TEST_F(FaceAnimations, EyeballFollowsThePointerInsideItsBox) {
     EXPECT_FLOAT_EQ(local.y, -1);
 }
 
-TEST_F(FaceAnimations, HeartBeatSwapsChestFramesOnItsBeat) {
+Json heartBeatSwapsChestFramesOnItsBeatScene() {
     Json s = {{"objects",
                {{{"name", "Chest"},
                  {"components",
@@ -114,7 +124,13 @@ TEST_F(FaceAnimations, HeartBeatSwapsChestFramesOnItsBeat) {
                 {{"name", "Plain"},
                  {"components",
                   {{{"type", "Image"}, {"sprite", "Chest/scene"}}, {{"type", "HeartBeat_Animationn"}}}}}}}};
-    ASSERT_TRUE(sim.load_json(s.dump()));
+    return s;
+}
+const std::string& kHeartBeatSwapsChestFramesOnItsBeat = kittest::fixture(
+    "kit/FaceAnimation/HeartBeatSwapsChestFramesOnItsBeat", heartBeatSwapsChestFramesOnItsBeatScene().dump());
+
+TEST_F(FaceAnimations, HeartBeatSwapsChestFramesOnItsBeat) {
+    ASSERT_TRUE(sim.load_json(kHeartBeatSwapsChestFramesOnItsBeat));
     auto name = [&](const char* path) { return image(path).sprite.name(); };
     sim.run(0.28);
     EXPECT_EQ(name("Chest"), "scene");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/ui/Image.h"
@@ -60,9 +61,10 @@ class FaceAnimations : public KitTest {
         return [this, path] { return image(path).enabled(); };
     }
 
-    // The common blink loop: closed for a tenth, then open for one or two seconds and a tenth.
-    void expect_blink_loop(const char* type) {
-        ASSERT_TRUE(sim.load_json(blink_scene(type).dump()));
+    // The common blink loop on `scene` (a blink_scene of `type`): closed for a tenth, then open for one or
+    // two seconds and a tenth.
+    void expect_blink_loop(const std::string& scene, const char* type) {
+        ASSERT_TRUE(sim.load_json(scene));
         auto stretches = runs(sim, shown("Eyes"), 30);
         ASSERT_GT(stretches.size(), 12u) << type;
         const double pauses[] = {1.1, 2.1};
@@ -81,8 +83,8 @@ class FaceAnimations : public KitTest {
     }
 
     // Whether the blink runs again once its object was switched off for a while and on again.
-    bool blinks_after_reenabling(const char* type, Json fields = Json::object()) {
-        EXPECT_TRUE(sim.load_json(blink_scene(type, fields).dump()));
+    bool blinks_after_reenabling(const std::string& scene, const char* type) {
+        EXPECT_TRUE(sim.load_json(scene));
         // The first enable precedes creation: exactly one loop runs, so no stretch is shorter than a blink.
         for (const Stretch& r : runs(sim, shown("Eyes"), 6))
             EXPECT_GT(r.seconds, 0.08) << type;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/Prefs.h"
 #include "engine/testing/Sim.h"
 #include "game_registry.h"
 #include "kit/SelectRandomCharacter.h"
+#include "kit/tests/Fixtures.h"
 
 namespace {
 
@@ -42,14 +45,14 @@ TEST_F(Faces, MissingFaceStopsTheSwitchWithALoggedErrorNotACrash) {
     EXPECT_GE(sim.errors(), 1);
 }
 
-constexpr const char* kPickScreen = R"({"objects": [
+const std::string& kPickScreen = kittest::fixture("kit/faces/pick", R"({"objects": [
     {"name": "Picker", "components": [{"type": "SelectRandomCharacter",
         "characters": [{"ref": "A"}, {"ref": "B"}, {"ref": "C"}]}]},
-    {"name": "A", "active": false}, {"name": "B", "active": false}, {"name": "C", "active": false}]})";
+    {"name": "A", "active": false}, {"name": "B", "active": false}, {"name": "C", "active": false}]})");
 
-constexpr const char* kShowScreen = R"({"objects": [
+const std::string& kShowScreen = kittest::fixture("kit/faces/show", R"({"objects": [
     {"name": "Shower", "components": [{"type": "EnableCharacter", "characters": [{"ref": "A"}, {"ref": "B"}, {"ref": "C"}]}]},
-    {"name": "A", "active": false}, {"name": "B", "active": false}, {"name": "C", "active": false}]})";
+    {"name": "A", "active": false}, {"name": "B", "active": false}, {"name": "C", "active": false}]})");
 
 TEST_F(Faces, RandomPatientIsShownAgainOnTheNextScreen) {
     const char* names[] = {"A", "B", "C"};

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/Transform.h"
 #include "engine/input/InputSystem.h"
@@ -9,6 +10,7 @@
 #include "kit/LightsScript.h"
 #include "kit/MovingReward.h"
 #include "kit/SpinnerController.h"
+#include "kit/tests/Fixtures.h"
 #include "kit/tests/KitTestSupport.h"
 
 namespace {
@@ -18,7 +20,7 @@ using Json = nlohmann::json;
 
 class Motion : public kittest::KitTest {};
 
-TEST_F(Motion, ItemSpawnerDropsPairsAlongItsHeight) {
+Json itemSpawnerDropsPairsAlongItsHeightScene() {
     Json s = {{"objects",
                {{{"name", "Apple"}, {"transform", {{"position", {0, -4, 0}}}}},
                 {{"name", "Pear"}, {"transform", {{"position", {0, -4, 0}}}}},
@@ -26,7 +28,13 @@ TEST_F(Motion, ItemSpawnerDropsPairsAlongItsHeight) {
                  {"transform", {{"position", {0, 6, 2}}}},
                  {"components",
                   {{{"type", "ItemSpawner"}, {"items", {{{"ref", "Apple"}}, {{"ref", "Pear"}}}}}}}}}}};
-    ASSERT_TRUE(sim.load_json(s.dump()));
+    return s;
+}
+const std::string& kItemSpawnerDropsPairsAlongItsHeight = kittest::fixture(
+    "kit/Motion/ItemSpawnerDropsPairsAlongItsHeight", itemSpawnerDropsPairsAlongItsHeightScene().dump());
+
+TEST_F(Motion, ItemSpawnerDropsPairsAlongItsHeight) {
+    ASSERT_TRUE(sim.load_json(kItemSpawnerDropsPairsAlongItsHeight));
     auto copies = [&](const char* name) {
         int n = 0;
         for (engine::GameObject* r : sim.engine().scene_roots()) {
@@ -55,12 +63,19 @@ TEST_F(Motion, ItemSpawnerDropsPairsAlongItsHeight) {
     EXPECT_EQ(copies("Apple"), 5);
 }
 
-TEST_F(Motion, SpinnerGainsTheSwipeLengthAndSlowsToAStop) {
+Json spinnerGainsTheSwipeLengthAndSlowsToAStopScene() {
     Json s = {{"objects",
                {{{"name", "Wheel"}},
                 {{"name", "Spinner"},
                  {"components", {{{"type", "SpinnerController"}, {"spinnerGO", {{"ref", "Wheel"}}}}}}}}}};
-    ASSERT_TRUE(sim.load_json(s.dump()));
+    return s;
+}
+const std::string& kSpinnerGainsTheSwipeLengthAndSlowsToAStop =
+    kittest::fixture("kit/Motion/SpinnerGainsTheSwipeLengthAndSlowsToAStop",
+                     spinnerGainsTheSwipeLengthAndSlowsToAStopScene().dump());
+
+TEST_F(Motion, SpinnerGainsTheSwipeLengthAndSlowsToAStop) {
+    ASSERT_TRUE(sim.load_json(kSpinnerGainsTheSwipeLengthAndSlowsToAStop));
     auto& input = engine::InputSystem::ensure(sim.engine());
     auto& spinner = component<SpinnerController>("Spinner");
     input.script_pointer_down({100, 300});
@@ -85,7 +100,7 @@ TEST_F(Motion, SpinnerGainsTheSwipeLengthAndSlowsToAStop) {
     EXPECT_GT(std::fabs(object("Wheel").transform().local_euler_angles().z), 0);
 }
 
-TEST_F(Motion, LightsBlinkAgainstEachOtherAndNeverReachTheirEnds) {
+Json lightsBlinkAgainstEachOtherAndNeverReachTheirEndsScene() {
     Json s = {{"objects",
                {{{"name", "Side"}, {"components", {{{"type", "Image"}}}}},
                 {{"name", "Mid"}, {"components", {{{"type", "Image"}}}}},
@@ -94,7 +109,14 @@ TEST_F(Motion, LightsBlinkAgainstEachOtherAndNeverReachTheirEnds) {
                   {{{"type", "LightsScript"},
                     {"sideLight", {{"ref", "Side"}}},
                     {"midLight", {{"ref", "Mid"}}}}}}}}}};
-    ASSERT_TRUE(sim.load_json(s.dump()));
+    return s;
+}
+const std::string& kLightsBlinkAgainstEachOtherAndNeverReachTheirEnds =
+    kittest::fixture("kit/Motion/LightsBlinkAgainstEachOtherAndNeverReachTheirEnds",
+                     lightsBlinkAgainstEachOtherAndNeverReachTheirEndsScene().dump());
+
+TEST_F(Motion, LightsBlinkAgainstEachOtherAndNeverReachTheirEnds) {
+    ASSERT_TRUE(sim.load_json(kLightsBlinkAgainstEachOtherAndNeverReachTheirEnds));
     auto& lights = component<LightsScript>("Lights");
     float side_max = 0, mid_min = 1;
     int resets = 0;
@@ -115,27 +137,29 @@ TEST_F(Motion, LightsBlinkAgainstEachOtherAndNeverReachTheirEnds) {
     EXPECT_GT(lights.alpha, 0);
 }
 
+std::string scroll_scene(float to) {
+    Json content = {{"name", "Content"}, {"rect_transform", {{"size", {200, 1000}}}}};
+    Json view = {{"name", "View"},
+                 {"rect_transform", {{"size", {200, 200}}}},
+                 {"components", {{{"type", "ScrollRect"}, {"content", {{"ref", "Canvas/View/Content"}}}}}},
+                 {"children", {content}}};
+    Json scroller = {
+        {"name", "Scroller"},
+        {"components",
+         {{{"type", "ScrollMe"}, {"_Scroll", {{"ref", "Canvas/View"}}}, {"_To", to}, {"_Speed", 0.05}}}}};
+    return Json{{"objects",
+                 {{{"name", "Canvas"},
+                   {"rect_transform", {{"size", {1280, 720}}}},
+                   {"components", {{{"type", "Canvas"}}}},
+                   {"children", {view}}},
+                  scroller}}}
+        .dump();
+}
+const std::string& kScrollHalfway = kittest::fixture("kit/Motion/scroll-halfway", scroll_scene(0.5f));
+const std::string& kScrollBelow = kittest::fixture("kit/Motion/scroll-below", scroll_scene(-1));
+
 TEST_F(Motion, ScrollMeClimbsToItsPositionOrStaysWhenAlreadyThere) {
-    auto scene = [](float to) {
-        Json content = {{"name", "Content"}, {"rect_transform", {{"size", {200, 1000}}}}};
-        Json view = {
-            {"name", "View"},
-            {"rect_transform", {{"size", {200, 200}}}},
-            {"components", {{{"type", "ScrollRect"}, {"content", {{"ref", "Canvas/View/Content"}}}}}},
-            {"children", {content}}};
-        Json scroller = {
-            {"name", "Scroller"},
-            {"components",
-             {{{"type", "ScrollMe"}, {"_Scroll", {{"ref", "Canvas/View"}}}, {"_To", to}, {"_Speed", 0.05}}}}};
-        return Json{{"objects",
-                     {{{"name", "Canvas"},
-                       {"rect_transform", {{"size", {1280, 720}}}},
-                       {"components", {{{"type", "Canvas"}}}},
-                       {"children", {view}}},
-                      scroller}}}
-            .dump();
-    };
-    ASSERT_TRUE(sim.load_json(scene(0.5f)));
+    ASSERT_TRUE(sim.load_json(kScrollHalfway));
     auto& view = component<engine::ScrollRect>("Canvas/View");
     view.set_vertical_normalized_position(0);
     float start = view.vertical_normalized_position();
@@ -144,14 +168,14 @@ TEST_F(Motion, ScrollMeClimbsToItsPositionOrStaysWhenAlreadyThere) {
     sim.run(4);
     EXPECT_NEAR(view.vertical_normalized_position(), 0.5f, 0.011f);
 
-    ASSERT_TRUE(sim.load_json(scene(-1)));
+    ASSERT_TRUE(sim.load_json(kScrollBelow));
     auto& still = component<engine::ScrollRect>("Canvas/View");
     float at = still.vertical_normalized_position();
     sim.run(0.5);
     EXPECT_EQ(still.vertical_normalized_position(), at);
 }
 
-TEST_F(Motion, MovingRewardPlaysItsTweenAndPicksTheNextTarget) {
+Json movingRewardPlaysItsTweenAndPicksTheNextTargetScene() {
     Json s = {{"objects",
                {{{"name", "Coin"},
                  {"components",
@@ -166,7 +190,14 @@ TEST_F(Motion, MovingRewardPlaysItsTweenAndPicksTheNextTarget) {
                  {"components",
                   {{{"type", "PlayITween_Injection"}, {"callType", 2}, {"tweenValue", {2, 2, 0}}},
                    {{"type", "MovingReward"}, {"PlayITween_Injection", {{"ref", "Empty"}}}}}}}}}};
-    ASSERT_TRUE(sim.load_json(s.dump()));
+    return s;
+}
+const std::string& kMovingRewardPlaysItsTweenAndPicksTheNextTarget =
+    kittest::fixture("kit/Motion/MovingRewardPlaysItsTweenAndPicksTheNextTarget",
+                     movingRewardPlaysItsTweenAndPicksTheNextTargetScene().dump());
+
+TEST_F(Motion, MovingRewardPlaysItsTweenAndPicksTheNextTarget) {
+    ASSERT_TRUE(sim.load_json(kMovingRewardPlaysItsTweenAndPicksTheNextTarget));
     sim.frames(1);
     EXPECT_EQ(engine::iTween::count(object("Coin")), 1);
     sim.run(0.5);
@@ -184,14 +215,20 @@ TEST_F(Motion, MovingRewardPlaysItsTweenAndPicksTheNextTarget) {
     EXPECT_EQ(component<MovingReward>("Empty").PlayITween_Injection->tweenValue, (Vector3{2, 2, 0}));
 }
 
-TEST_F(Motion, MoveToandFromLoopsBetweenItsEnds) {
+Json moveToandFromLoopsBetweenItsEndsScene() {
     Json s = {{"objects",
                {{{"name", "From"}, {"transform", {{"position", {-3, 0, 0}}}}},
                 {{"name", "To"}, {"transform", {{"position", {3, 0, 0}}}}},
                 {{"name", "Bee"},
                  {"components",
                   {{{"type", "MoveToandFrom"}, {"From", {{"ref", "From"}}}, {"To", {{"ref", "To"}}}}}}}}}};
-    ASSERT_TRUE(sim.load_json(s.dump()));
+    return s;
+}
+const std::string& kMoveToandFromLoopsBetweenItsEnds = kittest::fixture(
+    "kit/Motion/MoveToandFromLoopsBetweenItsEnds", moveToandFromLoopsBetweenItsEndsScene().dump());
+
+TEST_F(Motion, MoveToandFromLoopsBetweenItsEnds) {
+    ASSERT_TRUE(sim.load_json(kMoveToandFromLoopsBetweenItsEnds));
     object("Bee").send_message("ShowMe");
     // Whatever the library makes of the two moves, the object stays on the segment and keeps moving.
     float lo = 1e9f, hi = -1e9f;

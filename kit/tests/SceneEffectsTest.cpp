@@ -13,6 +13,7 @@
 #include "kit/ParallaxEffect.h"
 #include "kit/ProgressBar.h"
 #include "kit/lr_LineController.h"
+#include "kit/tests/Fixtures.h"
 #include "kit/tests/KitTestSupport.h"
 
 namespace {
@@ -51,9 +52,14 @@ class SceneEffects : public kittest::KitTest {
     }
 };
 
-TEST_F(SceneEffects, ParallaxTilesEachLayerToCoverTheScreen) {
+Json hillsScene() {
     Json parallax = {{"type", "ParallaxEffect"}, {"levels", {{{"ref", "Hills"}}}}, {"choke", 0.1}};
-    ASSERT_TRUE(sim.load_json(Json{{"objects", {camera({parallax}), layer("Hills", 0)}}}.dump()));
+    return Json{{"objects", {camera({parallax}), layer("Hills", 0)}}};
+}
+const std::string& kHills = kittest::fixture("kit/scene-effects/hills", hillsScene().dump());
+
+TEST_F(SceneEffects, ParallaxTilesEachLayerToCoverTheScreen) {
+    ASSERT_TRUE(sim.load_json(kHills));
     sim.frames(2);
     // w = 10 - 0.1 = 9.9, n = ceil(10 / 9.9) = 2: three tiles at 0, 9.9 and 19.8. The screen's left edge then
     // lies past the first tile's trimmed edge (-5 < -4.9), so the first frame already moves the last tile in
@@ -103,14 +109,19 @@ TEST_F(SceneEffects, ParallaxLeavesALayerNoWiderThanItsOverlapUntiled) {
     EXPECT_TRUE(sim.logged("ParallaxEffect: layer Thin is not wider than choke; left untiled"));
 }
 
-TEST_F(SceneEffects, ScaleHeightToScreenHeightFitsTheSpriteAndRefitsOnR) {
+Json fittedScene() {
     Json fitted = {{"name", "Back"},
                    {"transform", {{"scale", {3, 1, 1}}}},
                    {"components",
                     {{{"type", "SpriteRenderer"}, {"sprite", {{"path", "Back"}, {"size", {100, 200}}}}},
                      {{"type", "ScaleHeightToScreenHeight"}}}}};
     Json plain = {{"name", "Plain"}, {"components", {{{"type", "ScaleHeightToScreenHeight"}}}}};
-    ASSERT_TRUE(sim.load_json(Json{{"objects", {camera(), fitted, plain}}}.dump()));
+    return Json{{"objects", {camera(), fitted, plain}}};
+}
+const std::string& kFitted = kittest::fixture("kit/scene-effects/fitted", fittedScene().dump());
+
+TEST_F(SceneEffects, ScaleHeightToScreenHeightFitsTheSpriteAndRefitsOnR) {
+    ASSERT_TRUE(sim.load_json(kFitted));
     auto& input = engine::InputSystem::ensure(sim.engine());
     sim.frames(1);
     EXPECT_EQ(object("Back").transform().local_scale(), (Vector3{3, 2.8125f, 0}));
@@ -121,7 +132,7 @@ TEST_F(SceneEffects, ScaleHeightToScreenHeightFitsTheSpriteAndRefitsOnR) {
     EXPECT_EQ(object("Back").transform().local_scale(), (Vector3{3, 4, 0}));
 }
 
-TEST_F(SceneEffects, LayeringLinesAndParticleSorting) {
+Json layeringLinesAndParticleSortingScene() {
     Json s = {
         {"objects",
          {{{"name", "Parent"},
@@ -146,7 +157,13 @@ TEST_F(SceneEffects, LayeringLinesAndParticleSorting) {
             {{{"type", "LineRender_Joints"},
               {"points", {{{"ref", "A"}}, {{"ref", "B"}}}},
               {"line", {{"ref", "Line"}}}}}}}}}};
-    ASSERT_TRUE(sim.load_json(s.dump()));
+    return s;
+}
+const std::string& kLayeringLinesAndParticleSorting = kittest::fixture(
+    "kit/SceneEffects/LayeringLinesAndParticleSorting", layeringLinesAndParticleSortingScene().dump());
+
+TEST_F(SceneEffects, LayeringLinesAndParticleSorting) {
+    ASSERT_TRUE(sim.load_json(kLayeringLinesAndParticleSorting));
     sim.frames(1);
     object("Layering").send_message("ChangeLayerOrder");
     EXPECT_EQ(component<engine::SpriteRenderer>("Parent").sorting_order, 4);
@@ -162,7 +179,7 @@ TEST_F(SceneEffects, LayeringLinesAndParticleSorting) {
     EXPECT_EQ(line.get_position(1), (Vector3{5, 6, 0}));
 }
 
-TEST_F(SceneEffects, LineSetUpWhileTheLineIsHiddenStoresNothing) {
+Json lineSetUpWhileTheLineIsHiddenStoresNothingScene() {
     Json s = {
         {"objects",
          {{{"name", "A"}},
@@ -170,7 +187,14 @@ TEST_F(SceneEffects, LineSetUpWhileTheLineIsHiddenStoresNothing) {
           {{"name", "Joints"},
            {"components",
             {{{"type", "LineRender_Joints"}, {"points", {{{"ref", "A"}}}}, {"line", {{"ref", "Line"}}}}}}}}}};
-    ASSERT_TRUE(sim.load_json(s.dump()));
+    return s;
+}
+const std::string& kLineSetUpWhileTheLineIsHiddenStoresNothing =
+    kittest::fixture("kit/SceneEffects/LineSetUpWhileTheLineIsHiddenStoresNothing",
+                     lineSetUpWhileTheLineIsHiddenStoresNothingScene().dump());
+
+TEST_F(SceneEffects, LineSetUpWhileTheLineIsHiddenStoresNothing) {
+    ASSERT_TRUE(sim.load_json(kLineSetUpWhileTheLineIsHiddenStoresNothing));
     engine::GameObject& line = object("Line");
     line.set_active(false);  // before the joints start
     sim.frames(1);
@@ -181,7 +205,7 @@ TEST_F(SceneEffects, LineSetUpWhileTheLineIsHiddenStoresNothing) {
     EXPECT_EQ(sim.errors(), 0);
 }
 
-TEST_F(SceneEffects, ProgressBarGlidesTowardItsValueUnclamped) {
+Json progressBarGlidesTowardItsValueUnclampedScene() {
     Json s = {
         {"objects",
          {{{"name", "Fill"}, {"transform", {{"scale", {1, 0, 1}}}}, {"components", {{{"type", "Image"}}}}},
@@ -191,7 +215,14 @@ TEST_F(SceneEffects, ProgressBarGlidesTowardItsValueUnclamped) {
           {{"name", "ByAmount"},
            {"components",
             {{{"type", "ProgressBar"}, {"progressBarFill", {{"ref", "Amount"}}}, {"useScale", false}}}}}}}};
-    ASSERT_TRUE(sim.load_json(s.dump()));
+    return s;
+}
+const std::string& kProgressBarGlidesTowardItsValueUnclamped =
+    kittest::fixture("kit/SceneEffects/ProgressBarGlidesTowardItsValueUnclamped",
+                     progressBarGlidesTowardItsValueUnclampedScene().dump());
+
+TEST_F(SceneEffects, ProgressBarGlidesTowardItsValueUnclamped) {
+    ASSERT_TRUE(sim.load_json(kProgressBarGlidesTowardItsValueUnclamped));
     component<engine::Image>("Amount").set_fill_amount(0);
     object("ByScale").send_message("UpdateBarFill", 1.5f);
     object("ByAmount").send_message("UpdateBarFill", 1.5f);
@@ -204,7 +235,7 @@ TEST_F(SceneEffects, ProgressBarGlidesTowardItsValueUnclamped) {
     EXPECT_FLOAT_EQ(component<engine::Image>("Amount").fill_amount(), 1);
 }
 
-TEST_F(SceneEffects, MonitorTextureScrollsWithGameTimeOnItsOwnMaterial) {
+Json monitorTextureScrollsWithGameTimeOnItsOwnMaterialScene() {
     Json s = {
         {"objects",
          {{{"name", "Monitor"},
@@ -214,7 +245,14 @@ TEST_F(SceneEffects, MonitorTextureScrollsWithGameTimeOnItsOwnMaterial) {
            {"components",
             {{{"type", "MeshRenderer"}, {"material", "EcgStill"}},
              {{"type", "QuadHeartbeatAnimation"}, {"scrollSpeed", 0}}}}}}}};
-    ASSERT_TRUE(sim.load_json(s.dump()));
+    return s;
+}
+const std::string& kMonitorTextureScrollsWithGameTimeOnItsOwnMaterial =
+    kittest::fixture("kit/SceneEffects/MonitorTextureScrollsWithGameTimeOnItsOwnMaterial",
+                     monitorTextureScrollsWithGameTimeOnItsOwnMaterialScene().dump());
+
+TEST_F(SceneEffects, MonitorTextureScrollsWithGameTimeOnItsOwnMaterial) {
+    ASSERT_TRUE(sim.load_json(kMonitorTextureScrollsWithGameTimeOnItsOwnMaterial));
     sim.run(1);
     auto& monitor = component<engine::MeshRenderer>("Monitor");
     EXPECT_NEAR(monitor.material().main_texture_offset.y, -0.5f * sim.time(), 1e-4);

@@ -1,11 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/testing/Sim.h"
 #include "game_registry.h"
+#include "kit/tests/Fixtures.h"
 
 namespace {
+
+const std::string& kSpinners = kittest::fixture("kit/power-up", R"({"objects": [
+        {"name": "Fwd", "components": [{"type": "PowerUp"}]},
+        {"name": "Back", "components": [{"type": "PowerUp", "rotationSpeed": 90, "reverse": true}]}]})");
+
+const std::string& kKeeper = kittest::fixture(
+    "kit/dont-destroy",
+    R"({"objects": [{"name": "Keeper", "components": [{"type": "Injection_Module.DontDestroy"}]},
+                                              {"name": "Plain"}]})");
+
+const std::string& kMarkers = kittest::fixture("kit/markers", R"({"objects": [{"name": "M", "components": [
+        {"type": "DragHint"}, {"type": "DragHintRect"}, {"type": "FillLoading"}, {"type": "TapHintScript"},
+        {"type": "TapHintScriptRect"}, {"type": "ReferencedFrom"}, {"type": "WorkForMe"},
+        {"type": "TesttubeMechanism"}, {"type": "LearpTowards"}, {"type": "FollowMe"}]}]})");
 
 class SmallComponents : public ::testing::Test {
   protected:
@@ -14,9 +30,7 @@ class SmallComponents : public ::testing::Test {
 };
 
 TEST_F(SmallComponents, PowerUpSpinsByFrameTimeEitherWay) {
-    ASSERT_TRUE(sim.load_json(R"({"objects": [
-        {"name": "Fwd", "components": [{"type": "PowerUp"}]},
-        {"name": "Back", "components": [{"type": "PowerUp", "rotationSpeed": 90, "reverse": true}]}]})"));
+    ASSERT_TRUE(sim.load_json(kSpinners));
     sim.run(0.5);
     float fwd = sim.find("Fwd")->transform().local_euler_angles().z;
     float back = sim.find("Back")->transform().local_euler_angles().z;
@@ -47,9 +61,7 @@ TEST_F(SmallComponents, DestoryMeRemovesItsObjectOrTheNamedOneAfterItsDelay) {
 }
 
 TEST_F(SmallComponents, DontDestroyKeepsItsObjectAcrossSceneLoads) {
-    ASSERT_TRUE(sim.load_json(
-        R"({"objects": [{"name": "Keeper", "components": [{"type": "Injection_Module.DontDestroy"}]},
-                                              {"name": "Plain"}]})"));
+    ASSERT_TRUE(sim.load_json(kKeeper));
     sim.frames(1);
     ASSERT_TRUE(sim.load_json(R"({"objects": [{"name": "Next"}]})"));
     EXPECT_NE(sim.find("Keeper"), nullptr);
@@ -57,10 +69,7 @@ TEST_F(SmallComponents, DontDestroyKeepsItsObjectAcrossSceneLoads) {
 }
 
 TEST_F(SmallComponents, MarkersCanBePlacedInScenes) {
-    ASSERT_TRUE(sim.load_json(R"({"objects": [{"name": "M", "components": [
-        {"type": "DragHint"}, {"type": "DragHintRect"}, {"type": "FillLoading"}, {"type": "TapHintScript"},
-        {"type": "TapHintScriptRect"}, {"type": "ReferencedFrom"}, {"type": "WorkForMe"},
-        {"type": "TesttubeMechanism"}, {"type": "LearpTowards"}, {"type": "FollowMe"}]}]})"));
+    ASSERT_TRUE(sim.load_json(kMarkers));
     sim.frames(2);
     EXPECT_EQ(sim.errors(), 0);
 }

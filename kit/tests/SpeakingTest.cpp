@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "kit/CharacterSpeakingAnim.h"
 #include "kit/TypeWriter.h"
+#include "kit/tests/Fixtures.h"
 #include "kit/tests/KitTestSupport.h"
 
 namespace {
@@ -54,6 +55,9 @@ Json speaking_scene(bool autoContinue, const char* story = "") {
     return {{"objects", {board, panel, text, sounds, writer, character, bubble, speaker}}};
 }
 
+// A board that nothing starts, with its speaker and typewriter.
+const std::string& kIdleBoard = kittest::fixture("kit/speaking/idle", speaking_scene(false).dump());
+
 class Speaking : public kittest::KitTest {
   protected:
     std::vector<double> sound_times(const char* clip, const char* action = "play") {
@@ -68,7 +72,7 @@ class Speaking : public kittest::KitTest {
 };
 
 TEST_F(Speaking, ABoardThatNothingStartsIsClosedAndCompleteFromTheStart) {
-    ASSERT_TRUE(sim.load_json(speaking_scene(false).dump()));
+    ASSERT_TRUE(sim.load_json(kIdleBoard));
     auto& writer = component<TypeWriter>("Writer");
     EXPECT_TRUE(writer.IsCompleted);
     EXPECT_EQ(sim.find("Panel"), nullptr);

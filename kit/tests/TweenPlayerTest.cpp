@@ -3,6 +3,7 @@
 #include "engine/tween/iTween.h"
 #include "kit/PlayITween.h"
 #include "kit/PlayITween_Injection.h"
+#include "kit/tests/Fixtures.h"
 #include "kit/tests/TweenTestSupport.h"
 
 namespace {
@@ -222,6 +223,39 @@ TEST_F(TweenPlayers, TypesOutsideTheTableDoNothing) {
     sim.frames(2);
     EXPECT_EQ(tweens(), 0);
     EXPECT_EQ(sim.errors(), 0);
+}
+
+// Each hospital's copy of the event player is the kit's design under its own name: it plays by itself at its
+// start and calls its listeners when the move ends.
+std::string event_player_scene(const char* type) {
+    return tween_scene({player(type, {{"callType", 0},
+                                      {"tweenValue", {3, 0, 0}},
+                                      {"duration", 0.3},
+                                      {"easeType", "linear"},
+                                      {"callbackTrigger", 2},
+                                      {"eventCallbacks", listeners("L1")}})});
+}
+
+const std::vector<std::pair<const char*, std::string>> kEventPlayers = [] {
+    std::vector<std::pair<const char*, std::string>> players;
+    for (const char* type :
+         {"PlayITween_Injection", "FootSurgery_Module.PlayITween", "Mother_Module.PlayITween_Mother"})
+        players.emplace_back(
+            type, kittest::fixture(std::string("kit/event-player/") + type, event_player_scene(type)));
+    return players;
+}();
+
+TEST_F(TweenPlayers, EveryHospitalsEventPlayerPlaysAtItsStartAndCallsItsListenersAtTheEnd) {
+    for (auto& [type, scene] : kEventPlayers) {
+        SCOPED_TRACE(type);
+        ASSERT_TRUE(sim.load_json(scene));
+        int before = hits("L1");
+        sim.run(0.2);
+        EXPECT_EQ(hits("L1"), before);
+        sim.run(0.25);
+        EXPECT_EQ(hits("L1"), before + 1);
+        EXPECT_TRUE(near(mover().local_position(), {3, 0, 0}));
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/ui/Button.h"
+#include "kit/tests/Fixtures.h"
 #include "legclinic/LevelFlow.h"
 #include "legclinic/StandAlone.h"
 #include "legclinic/tests/LegTestSupport.h"
@@ -14,7 +15,8 @@ namespace {
 using namespace FootSurgery_Module;
 
 // The clinic's own selection scene: a loading panel, a cover fade, three level buttons and the marker.
-const char* kMainSelection = R"({"objects": [
+const std::string& kMainSelection =
+    kittest::fixture("legclinic/LegStandAlone/kMainSelection", R"({"objects": [
   {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]}, "components": [{"type": "Camera"}]},
   {"name": "Canvas", "rect_transform": {"anchored_position": [0, 0], "size": [1280, 720]},
    "components": [{"type": "Canvas", "render_mode": 1, "plane_distance": 10}],
@@ -31,7 +33,7 @@ const char* kMainSelection = R"({"objects": [
                            {"ref": "Canvas/Level3", "component": "Button"}],
       "particlePosition": [[0, 80, 0], [0, 80, 0], [0, 80, 0]]}]}
    ]}
-]})";
+]})");
 
 // A level's end screen with its scene loader and the patient who just played.
 std::string endScreen(int patient) {
@@ -131,7 +133,7 @@ TEST_F(LegStandAlone, TheLockIconGoesWhenItsKeyIsOne) {
     EXPECT_TRUE(active("Missing/Lock"));
 }
 
-const char* kSettings = R"({"objects": [
+const std::string& kSettings = kittest::fixture("legclinic/LegStandAlone/kSettings", R"({"objects": [
   {"name": "Canvas", "rect_transform": {"anchored_position": [0, 0], "size": [1280, 720]}, "components": [{"type": "Canvas"}],
    "children": [
     {"name": "Settings", "components": [{"type": "Image"}, {"type": "Button"}]},
@@ -147,7 +149,7 @@ const char* kSettings = R"({"objects": [
       "settingBtn": {"ref": "Canvas/Settings"}, "homeBtn": {"ref": "Canvas/Home"}, "musicBtn": {"ref": "Canvas/Music"},
       "rateBtn": {"ref": "Canvas/Rate"}, "musicOnSprite": "MusicOn", "musicOffSprite": "MusicOff"}]}
    ]}
-]})";
+]})");
 
 // With no bank in the run the music button still flips its picture and the clinic's music switch; the fanned
 // one also sets the app's overall volume.

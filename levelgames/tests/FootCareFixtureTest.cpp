@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/input/InputSystem.h"
@@ -11,6 +12,7 @@
 #include "engine/testing/SimInput.h"
 #include "game_areas.h"
 #include "game_registry.h"
+#include "kit/tests/Fixtures.h"
 #include "levelgames/footcare/MoveMe.h"
 #include "levelgames/footcare/Picking.h"
 #include "levelgames/footcare/Scrubbing.h"
@@ -22,7 +24,7 @@ using namespace levelgames;
 
 // The clipper and the cream read the simpler sequencer, which no shipped level uses: a scene of their own
 // with the sequencer walking the clipper, then the cream.
-const char* kScene = R"({"objects": [
+const std::string& kScene = kittest::fixture("levelgames/tools-manager", R"({"objects": [
   {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
    "components": [{"type": "Camera", "orthographic_size": 5}]},
   {"name": "Sequencer", "components": [{"type": "ToolsManager", "toolDelayTime": 0.5, "toolCanWork": true,
@@ -43,7 +45,7 @@ const char* kScene = R"({"objects": [
   {"name": "Cream", "active": false, "layer": 2, "transform": {"position": [-2, -3, 0]},
    "components": [{"type": "Rigidbody2D", "body_type": "Kinematic"}, {"type": "BoxCollider2D", "size": [0.3, 0.3], "is_trigger": true},
      {"type": "TagAssigner", "tags": 4}, {"type": "MoveMe"}]}
-]})";
+]})");
 
 class ToolsManagerFixture : public ::testing::Test {
   protected:

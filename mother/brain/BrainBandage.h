@@ -26,6 +26,8 @@ class scissorCollisionBrainSurgery : public BandageHalfTarget {
 
 class scissorPutCollision : public BandagePutTarget {
   public:
+    // The halves lying in the holder, kept with the rest of the brain's bandage.
+    static int& bandageCount() { return scissorDragBrianSurgery::bandage.bandageCount; }
     engine::Sequence sendBack();
 
     static void register_type();

@@ -50,6 +50,7 @@ class positionRotationInformationScript : public engine::Behaviour {
 // picture, with its hints on.
 class staplerDrag : public ToolDrag {
   public:
+    using ToolDrag::endDrag;
     engine::Ref<engine::GameObject> dragObject;
 
     staplerDrag() { gate = Gate::Panel; }

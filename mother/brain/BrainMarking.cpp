@@ -50,7 +50,7 @@ void markerCollision::register_type() {
         .base<AnimatedStrokeTarget>()
         .field("MarkingDraw", &markerCollision::MarkingDraw)
         .field<engine::Ref<engine::GameObject>>("markerHint", &markerCollision::Hint)
-        .sequence("markerDraw", &markerCollision::stroke);
+        .sequence("markerDraw", &markerCollision::markerDraw);
 }
 
 void scalpelCollision::register_type() {

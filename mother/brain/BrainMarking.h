@@ -22,6 +22,7 @@ class markerCollision : public AnimatedStrokeTarget {
     engine::AnimatorControllerRef MarkingDraw;
 
     markerCollision();
+    engine::Sequence markerDraw() { return stroke(); }
 
     static void register_type();
 

@@ -18,6 +18,9 @@ class scissorDragChinSurgery : public ScissorDrag {
 // Its cut starts a beat later and takes less bandage per snip; what is left is cleared at the end.
 class scissorCutCollisionChinSurgery : public BandageCutTarget {
   public:
+    using BandageCutTarget::cutAnim;
+    using BandageCutTarget::scissorAnim;
+    using BandageCutTarget::scissorCut;
     scissorCutCollisionChinSurgery();
 
     static void register_type();

@@ -20,6 +20,7 @@ class markerDragChinSurgery : public markerDrag {
 // The chin's line is drawn sooner and quicker than the brain's.
 class markerCollisionChinSurgery : public markerCollision {
   public:
+    using markerCollision::markerDraw;
     markerCollisionChinSurgery() {
         animatorWait = 0.2f;
         strokeTime = 1.1f;

@@ -18,6 +18,7 @@ class stitchtoolDragChinSurgery : public StitchToolDrag {
 // The chin's four stitch spots.
 class stitchtoolCollisionChinSurgery : public StitchSpotTarget {
   public:
+    using StitchSpotTarget::stitch;
     inline static CountedStep stitchCount{4};
 
     static void register_type();
@@ -40,6 +41,7 @@ class piodineDragChinSurgery : public piodineDrag {
 // After the pouring the paste fades and the panel brings the bandage.
 class piodineCollisionChinSurgery : public PiodineTarget {
   public:
+    using PiodineTarget::pourPiodine;
     static void register_type();
 
   protected:

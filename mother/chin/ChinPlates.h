@@ -63,6 +63,8 @@ class screwDragChinSurgery : public PlacedPieceDrag {
 
 class screwCollisionScriptChinSurgery : public ScrewHoleTarget {
   public:
+    using ScrewHoleTarget::enableColliders;
+    using ScrewHoleTarget::retainScrew;
     inline static CountedStep collisionCount{2};
 
     static void register_type();
@@ -84,6 +86,7 @@ class drillDragChinSurgery : public DrillTool {
 // The second screw driven closes the wound the clips opened and throws the clips out.
 class drillCollisionChinSurgery : public DrillContact {
   public:
+    using DrillContact::drillMachine;
     engine::Ref<engine::GameObject> rightClipOverallObject;
     engine::Ref<engine::GameObject> leftClipOverallObject;
     engine::Vector3 rightClipDestination;

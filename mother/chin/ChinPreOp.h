@@ -12,22 +12,26 @@ namespace Mother_Module {
 // The chin's (and the skin's) plain tray tools.
 class stethoscopeDragChin : public ToolDrag {
   public:
+    using ToolDrag::endDrag;
     static void register_type();
 };
 
 class oxygenMaskDragChin : public ToolDrag {
   public:
+    using ToolDrag::endDrag;
     static void register_type();
 };
 
 class thermometerDragChin : public ToolDrag {
   public:
+    using ToolDrag::endDrag;
     static void register_type();
 };
 
 // The stethoscope waits a second after the monitor leaves before it glides home.
 class stethoscopeCollisionChin : public StethoscopeTarget {
   public:
+    using StethoscopeTarget::Activate;
     stethoscopeCollisionChin() { releaseWait = 1; }
 
     static void register_type();
@@ -36,6 +40,7 @@ class stethoscopeCollisionChin : public StethoscopeTarget {
 // The mask grows on the face and keeps that size; the gas starts half a second in and the sound goes on.
 class oxygenMaskCollideChin : public OxygenMaskTarget {
   public:
+    using OxygenMaskTarget::moveback;
     oxygenMaskCollideChin();
 
     static void register_type();

@@ -49,6 +49,7 @@ class FingerToolDrag : public ToolDrag {
 
 class scissorDrag : public FingerToolDrag {
   public:
+    using ToolDrag::endDrag;
     bool bandagesCut = false;
 
     scissorDrag();
@@ -93,6 +94,7 @@ class fingerDishDrag : public FingerToolDrag {
 
 class magnifyingToolDrag : public FingerToolDrag {
   public:
+    using ToolDrag::endDrag;
     magnifyingToolDrag();
     engine::Sequence reset() override;
 

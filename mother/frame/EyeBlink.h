@@ -9,6 +9,9 @@ namespace Mother_Module {
 // closing them for the anaesthesia puts the closed lids on 0.356 s later, and one blink opens them again.
 class EyeBlink : public Mother_Module::Singleton<EyeBlink, Blinker> {
   public:
+    using Blinker::closeEyes;
+    using Blinker::eyeBlink;
+    using Blinker::resumeBlink;
     bool _Speedy = false;
     float speed = 3;
 
@@ -23,6 +26,7 @@ class EyeBlink : public Mother_Module::Singleton<EyeBlink, Blinker> {
 // A face on a panel: its closed eyes show for 0.15 s every 3 s.
 class EyeBlinkPanel : public Mother_Module::Singleton<EyeBlinkPanel, Blinker> {
   public:
+    using Blinker::resumeBlink;
     // Its one image (`panelEye` in scenes).
     void blink() { eyeBlink(); }
     void stopBlink() { cancel_invoke("eyeBlink"); }

@@ -39,6 +39,8 @@ class HintLists : public engine::Behaviour {
 
 class HintController : public HintLists {
   public:
+    using HintLists::DisableHint;
+    using HintLists::EnableHint;
     HintList hints;
     HintList hints2;
     HintList hints3;
@@ -48,6 +50,7 @@ class HintController : public HintLists {
 
 class hintControllerIMPROVISED : public HintLists {
   public:
+    using HintLists::EnableHint;
     HintList hints;
     HintList hints2;
     HintList hints3;

@@ -14,6 +14,7 @@ namespace Mother_Module {
 // The plain tray tools of the pre-operations (the brain's, the nose's and the knee's stethoscope and mask).
 class stethoscopeDrag : public ToolDrag {
   public:
+    using ToolDrag::endDrag;
     static void register_type();
 };
 
@@ -93,6 +94,9 @@ class stethoscopeCollision : public StethoscopeTarget {
 // rotation in the hand.
 class injectionDrag : public ToolDrag {
   public:
+    using kit::DragTool::Drag;
+    using ToolDrag::beginDrag;
+    using ToolDrag::endDrag;
     engine::Ref<engine::GameObject> hint;
     engine::Ref<engine::GameObject> hint2;
 
@@ -129,6 +133,7 @@ class InjectionTapTarget : public DropTarget {
 // The ampule: the injection is turned over it and a tap fills it; it goes home filled and is offered again.
 class injectionCollision : public InjectionTapTarget {
   public:
+    using InjectionTapTarget::enableraycast;
     engine::Ref<engine::GameObject> hint;
     engine::Ref<engine::GameObject> hint2;
     std::vector<engine::Ref<engine::Image>> injectionFillImages;
@@ -147,6 +152,7 @@ class injectionCollision : public InjectionTapTarget {
 // ends. A short level shows the tray's finish popup; otherwise the surgery panel comes in behind the fade.
 class injectionPrickCollision : public InjectionTapTarget {
   public:
+    using InjectionTapTarget::enableraycast;
     engine::Ref<engine::GameObject> bloodBorder;
     std::vector<engine::Ref<engine::Image>> injectionEmptyingImages;
     engine::Vector3 collisionRotation;

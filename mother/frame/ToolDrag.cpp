@@ -107,8 +107,8 @@ void ToolDrag::register_type() {
         .field<engine::Vector3>("stationaryPosition", &ToolDrag::home)
         .field("dragImage", &ToolDrag::dragImage)
         .field("canMove", &ToolDrag::canMove)
-        .method<void>("beginDrag", &ToolDrag::BeginDrag)
-        .method<void>("endDrag", &ToolDrag::EndDrag)
+        .method("beginDrag", &ToolDrag::beginDrag)
+        .method("endDrag", &ToolDrag::endDrag)
         .sequence("reset", &ToolDrag::reset);
 }
 

@@ -33,6 +33,10 @@ class ToolDrag : public kit::DragTool {
 
     void Start() override;
 
+    // The names scenes bind a tool's drag events to.
+    void beginDrag() { BeginDrag(); }
+    void endDrag() { EndDrag(); }
+
     // A drag of this tool has begun and has not been ended.
     bool hasBegun() const { return held(); }
     engine::Image* thisImage() const { return trayPicture.get(); }

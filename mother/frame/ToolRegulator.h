@@ -9,6 +9,9 @@ namespace Mother_Module {
 // every tray tool has been offered.
 class ToolRegulator : public Mother_Module::Singleton<ToolRegulator, TraySequencer> {
   public:
+    using TraySequencer::SwitchTool;
+    using TraySlider::Induct;
+    using TraySlider::takeback;
     // The scene's intro (tweenBGAtStart) slides the tray in and shows the first tool instead.
     bool isSixthScene = false;
     bool IamShortLevel = false;

@@ -12,6 +12,7 @@ namespace Mother_Module {
 // at the first request after the last tool.
 class toolRegulatorBrainPanel : public Mother_Module::Singleton<toolRegulatorBrainPanel, PanelSequencer> {
   public:
+    using TraySlider::takeback;
     std::vector<engine::Ref<engine::GameObject>> arrayOfTools;
     // The panel tools' pick-up gate: true from the start and at every activation.
     bool tweenScaleComplete = true;

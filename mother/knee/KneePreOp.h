@@ -138,6 +138,7 @@ class junkCollisionScriptKnee : public engine::Behaviour {
 // The blood on the knee: once wiped the tray's next tool comes and the ampule slides in.
 class cottonCollisionKneeSurgery : public CottonWipeTarget {
   public:
+    using CottonWipeTarget::cleanBlood;
     engine::Ref<engine::GameObject> injectionAmpule;
 
     cottonCollisionKneeSurgery() { cottonToFull = true; }
@@ -152,6 +153,8 @@ class cottonCollisionKneeSurgery : public CottonWipeTarget {
 // only the first emptying picture shown; the sprite-built bone surgery comes in behind the fade.
 class injectionPrickCollisionKneeSurgery : public PrickToPanelTarget {
   public:
+    using InjectionTapTarget::enableraycast;
+    using PrickToPanelTarget::inject;
     injectionPrickCollisionKneeSurgery();
 
     static void register_type();

@@ -16,6 +16,7 @@ namespace Mother_Module {
 // The opener: picked with no gate from where it lies; all its pictures stop catching the finger in the hand.
 class openerDrag : public ToolDrag {
   public:
+    using ToolDrag::endDrag;
     std::vector<engine::Ref<engine::Image>> images;
 
     openerDrag();

@@ -20,6 +20,7 @@ namespace Mother_Module {
 // The blood over the screws: wiped clean, it makes the drill pickable once the panel has brought it.
 class cottonCollisionNoseSurgery : public CottonWipeTarget {
   public:
+    using CottonWipeTarget::cleanBlood;
     engine::Ref<engine::Image> drill;
 
     cottonCollisionNoseSurgery() { cottonToFull = true; }

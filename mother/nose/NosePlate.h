@@ -44,6 +44,7 @@ class screwDragNoseSurgery : public ToolDrag {
 // cotton with the plate still shown.
 class screwCollisionNoseSurgery : public ScrewHoleTarget {
   public:
+    using ScrewHoleTarget::enableColliders;
     inline static CountedStep collisionCount{5};
 
     static void register_type();

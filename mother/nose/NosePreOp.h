@@ -15,6 +15,7 @@ namespace Mother_Module {
 // The nose's (and the knee's) oxygen mask: a silent tray tool, pickable again 0.4 s after a release.
 class oxygenMaskDragNoseSurgery : public ToolDrag {
   public:
+    using ToolDrag::endDrag;
     oxygenMaskDragNoseSurgery();
 
     static void register_type();
@@ -24,6 +25,7 @@ class oxygenMaskDragNoseSurgery : public ToolDrag {
 // it keeps its own picture in the hand.
 class cottonDragNoseSurgery : public cottonDrag {
   public:
+    using ToolDrag::endDrag;
     cottonDragNoseSurgery() { gate = Gate::None; }
 
     static void register_type();
@@ -33,6 +35,7 @@ class cottonDragNoseSurgery : public cottonDrag {
 // meanwhile.
 class oxygenMaskCollideNoseSurgery : public OxygenMaskTarget {
   public:
+    using OxygenMaskTarget::moveback;
     bool isScrollingSingletonPresentInScene = false;
 
     oxygenMaskCollideNoseSurgery();
@@ -47,6 +50,7 @@ class oxygenMaskCollideNoseSurgery : public OxygenMaskTarget {
 // The ECG runs, then the tray's next tool comes and the ampule slides in with it.
 class stethoscopeCollisionNoseSurgery : public stethoscopeCollision {
   public:
+    using StethoscopeTarget::Activate;
     stethoscopeCollisionNoseSurgery();
 
     static void register_type();
@@ -55,6 +59,8 @@ class stethoscopeCollisionNoseSurgery : public stethoscopeCollision {
 // The arm: the prick design as it stands, silent at the contact.
 class injectionPrickCollisionNoseSurgery : public PrickToPanelTarget {
   public:
+    using PrickToPanelTarget::inject;
+    using PrickToPanelTarget::injectionPrick;
     static void register_type();
 };
 

@@ -14,6 +14,7 @@ namespace Mother_Module {
 // The skin's two swabs, one for the wound and one for the blood around it.
 class cottonDragSkinSurgery : public cottonDrag {
   public:
+    using ToolDrag::endDrag;
     cottonDragSkinSurgery() { firstResetWait = 0.3f; }
 
     static void register_type();
@@ -68,6 +69,7 @@ class cleanskinCollisionSkinSurgery : public engine::Behaviour {
 // The skin's stitch tool stays where it is let go, ready for the next stitch.
 class stitchtoolDragSkinSurgery : public StitchToolDrag {
   public:
+    using ToolDrag::endDrag;
     stitchtoolDragSkinSurgery() { resetWaits = {0.1f, 0.01f}; }
 
     static void register_type();
@@ -91,6 +93,7 @@ class stitchtoolCollisionSkinSurgery : public StitchSpotTarget {
 
 class piodineDragSkinSurgery : public piodineDrag {
   public:
+    using ToolDrag::endDrag;
     piodineDragSkinSurgery() {
         pickUpSound = nullptr;
         capWait = 0.1f;

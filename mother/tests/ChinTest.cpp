@@ -48,6 +48,19 @@ class ChinScene : public mothertest::LevelScene {
 
 // The line is drawn by the drag events on the held scalpel alone: a fixed step each, only once the spot has
 // held the scalpel for a second, and never past the first position below the line's end.
+// The chin's hints are the spots a held tool lights: none before a pick-up, its spot while the stethoscope is
+// in the hand, dark again once it is let go away from the spot.
+TEST_F(ChinScene, TheFirstToolLightsItsSpotOnlyWhileItIsHeld) {
+    const std::string hint = "Canvas/Patient/StethSpot/Hint";
+    EXPECT_FALSE(shown(hint));
+    press_and_move("Canvas/Tray/Stethoscope", "Canvas/Patient");
+    EXPECT_TRUE(component<Mother_Module::ToolDrag>("Canvas/Tray/Stethoscope").hasBegun());
+    EXPECT_TRUE(shown(hint));
+    release();
+    sim.run(0.5);
+    EXPECT_FALSE(shown(hint));
+}
+
 TEST_F(ChinScene, TheScalpelsLineIsDrawnAFixedStepPerDragEventAndEndsOnce) {
     open_panel_with("Scalpel");
     drop(kPanel + "Scalpel", "Canvas/Patient/WoundLine");

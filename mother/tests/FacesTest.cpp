@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/tween/TweenScale.h"
+#include "kit/tests/Fixtures.h"
 #include "mother/frame/ExpressionController.h"
 #include "mother/frame/EyeBlink.h"
 #include "mother/frame/scalingPingPong.h"
@@ -10,7 +11,7 @@ namespace {
 
 using Mother_Module::EyeBlink;
 
-const std::string kFace = mothertest::canvas_scene(R"([
+const std::string& kFace = kittest::fixture("mother/faces", mothertest::canvas_scene(R"([
     {"name": "Half", "rect_transform": {"size": [100, 40]}, "components": [{"type": "Image", "enabled": false}]},
     {"name": "Closed", "rect_transform": {"size": [100, 40]}, "components": [{"type": "Image", "enabled": false}]},
     {"name": "Happy", "rect_transform": {"size": [100, 40]}, "components": [{"type": "Image", "enabled": false}]},
@@ -26,12 +27,12 @@ const std::string kFace = mothertest::canvas_scene(R"([
     {"name": "Trimmer", "tag": "TrimmerTool", "rect_transform": {"anchored_position": [-300, 0], "size": [40, 40]},
      "components": [{"type": "BoxCollider2D", "size": [40, 40], "is_trigger": true},
                     {"type": "Rigidbody2D", "body_type": "Kinematic"}]}])",
-                                                   R"(
+                                                                                     R"(
   {"name": "Eyes", "components": [{"type": "Mother_Module.EyeBlink", "eyeHalfClose": {"ref": "Canvas/Half"},
     "eyeFullClose": {"ref": "Canvas/Closed"}, "_Speedy": true, "speed": 1}]},
   {"name": "Face", "components": [{"type": "Mother_Module.ExpressionController", "Happy": {"ref": "Canvas/Happy"},
     "Smile": {"ref": "Canvas/Happy"}, "Pain": {"ref": "Canvas/Pain"}, "thermometerFace": {"ref": "Canvas/Pain"}}]},
-  {"name": "Bounce", "components": [{"type": "Mother_Module.scalingPingPong"}]})");
+  {"name": "Bounce", "components": [{"type": "Mother_Module.scalingPingPong"}]})"));
 
 class MotherFaces : public mothertest::MotherTest {
   protected:

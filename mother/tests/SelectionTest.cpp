@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Assets.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/render/Pictures.h"
 #include "engine/testing/SimInput.h"
 #include "engine/ui/Button.h"
 #include "frame/Exit_HeartInjection.h"
+#include "kit/tests/Fixtures.h"
 #include "mother/frame/Exit.h"
 #include "mother/frame/Pause.h"
 #include "mother/frame/SettingButtonsScript.h"
@@ -48,6 +51,19 @@ TEST_F(MotherSelection, ButtonsOpenByTheirKeysOnTopOfTheOnesTheSceneOpens) {
         EXPECT_EQ(open(level), level == 0 || level == 3 || level >= 6) << level;
     EXPECT_TRUE(sim.logged("gameplay-3 ----> True"));
     EXPECT_TRUE(sim.logged("gameplay-4 ----> False"));
+}
+
+// A child who cannot read tells the nine levels apart by their pictures.
+TEST_F(MotherSelection, EveryLevelButtonShowsAPictureOfItsOwn) {
+    ASSERT_TRUE(sim.load("SelectionScreen_Mother"));
+    auto table = engine::render::PictureTable::current();
+    std::set<std::string> pictures;
+    for (int level = 0; level < 9; ++level) {
+        auto sprite = component<engine::Image>("Canvas/Levels/Level" + std::to_string(level)).sprite.name();
+        auto picture = table->find(sprite);
+        ASSERT_TRUE(picture && !picture->empty()) << sprite;
+        EXPECT_TRUE(pictures.insert(*picture).second) << sprite << " shows the picture of another level";
+    }
 }
 
 TEST_F(MotherSelection, EachLevelNumberNamesItsScene) {
@@ -123,8 +139,9 @@ TEST_F(MotherSelection, TheFanAndThePopupToggleMusicAndSoundEachTheirOwnWay) {
     EXPECT_EQ(sim.scene(), "ModeSelection");
 }
 
-TEST_F(MotherSelection, TheSettingsPopupOpensOnlyAfterTheTutorialAndFreezesTheGameWhileOpen) {
-    ASSERT_TRUE(sim.load_json(mothertest::canvas_scene(R"([
+// The settings popup with its music and sound switches.
+const std::string& kSettings =
+    kittest::fixture("mother/settings", mothertest::canvas_scene(R"([
         {"name": "Music", "rect_transform": {"size": [80, 80]}, "components": [{"type": "Image", "sprite": "MusicOn"}]},
         {"name": "Sound", "rect_transform": {"size": [80, 80]}, "components": [{"type": "Image", "sprite": "SoundOn"}]},
         {"name": "SettingPanel", "active": false, "rect_transform": {"size": [1280, 720]},
@@ -133,7 +150,10 @@ TEST_F(MotherSelection, TheSettingsPopupOpensOnlyAfterTheTutorialAndFreezesTheGa
          "components": [{"type": "Mother_Module.SettingButtonsScript", "imgMusicBtn": {"ref": "Canvas/Music"},
            "imgSoundBtn": {"ref": "Canvas/Sound"}, "musicOffSprite": "MusicOff", "SoundOffSprite": "SoundOff",
            "SettingPanel": {"ref": "Canvas/SettingPanel"}, "SettingPopup": {"ref": "Canvas/SettingPanel/Popup"}}]}])",
-                                                       R"({"prefab": "MotherSoundBank"})")));
+                                                                 R"({"prefab": "MotherSoundBank"})"));
+
+TEST_F(MotherSelection, TheSettingsPopupOpensOnlyAfterTheTutorialAndFreezesTheGameWhileOpen) {
+    ASSERT_TRUE(sim.load_json(kSettings));
     sim.frames(1);
     EXPECT_EQ(component<engine::Image>("Canvas/Music").sprite.name(), "MusicOff");  // the switches read off
     auto& popup = component<Mother_Module::SettingButtonsScript>("Canvas/Settings");

@@ -5,6 +5,7 @@
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/TweenScale.h"
 #include "kit/DragTool.h"
+#include "kit/tests/Fixtures.h"
 #include "mother/frame/ToolRegulator.h"
 #include "mother/frame/ToolRegulatorKneeSurgery.h"
 #include "mother/frame/inductController.h"
@@ -40,6 +41,12 @@ std::string tray_scene(const std::string& type, const std::string& fields,
       )" + (list == "trayTools" ? R"("Tray": {"ref": "Canvas/Tray"})" : "") +
             fields + "}]}");
 }
+
+// The knee's twin of the tray sequencer, and the reduced one that scenes drive from their own events.
+const std::string& kKneeTray =
+    kittest::fixture("mother/knee-tray", tray_scene("Mother_Module.ToolRegulatorKneeSurgery", ""));
+const std::string& kInductTray =
+    kittest::fixture("mother/induct-tray", tray_scene("Mother_Module.inductController", "", "Tools"));
 
 class MotherTray : public mothertest::MotherTest {
   protected:
@@ -122,7 +129,7 @@ TEST_F(MotherTray, ASlideOutSwitchesTheTweenOff1point7sLaterEvenWhenASlideInRest
 }
 
 TEST_F(MotherTray, TheKneeTwinPulsesANewToolAndHoldsItUntilThePulseEnds) {
-    ASSERT_TRUE(sim.load_json(tray_scene("Mother_Module.ToolRegulatorKneeSurgery", "")));
+    ASSERT_TRUE(sim.load_json(kKneeTray));
     auto& knee = component<Mother_Module::ToolRegulatorKneeSurgery>("Regulator");
     EXPECT_FALSE(component<engine::TweenPosition>("Canvas/Tray").enabled());  // no slide at its start
     sim.run(1.36);                                                            // NextToolEnable at 1.35 s
@@ -141,7 +148,7 @@ TEST_F(MotherTray, TheKneeTwinPulsesANewToolAndHoldsItUntilThePulseEnds) {
 }
 
 TEST_F(MotherTray, TheInductControllerShowsItsToolsOneAfterAnother) {
-    ASSERT_TRUE(sim.load_json(tray_scene("Mother_Module.inductController", "", "Tools")));
+    ASSERT_TRUE(sim.load_json(kInductTray));
     auto& induct = component<Mother_Module::inductController>("Regulator");
     induct.nextToolEnable();
     induct.nextToolEnable();

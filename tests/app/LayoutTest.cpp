@@ -11,6 +11,7 @@
 #include "app/Layout.h"
 #include "app/Scenario.h"
 #include "engine/testing/Sim.h"
+#include "engine/tween/TweenPosition.h"
 #include "game_areas.h"
 #include "game_registry.h"
 #include "tests/app/FixtureTypes.h"
@@ -66,6 +67,45 @@ TEST_F(Layout, APopupOverItsOwnShadeHidesTheScreenBelowFromTheCheck) {
     sim.find("Canvas")->transform().find("Popup")->game_object().set_active(true);
     sim.frames(1);
     EXPECT_EQ(joined(app::layout_problems(sim.engine())), "");
+}
+
+// A strip that slides a button in from below the screen: partly off at rest, it is reported; on its way in
+// it is not placed yet; a strip that bobs for ever is checked wherever it is.
+TEST(LayoutCheck, AButtonOnASlidingStripCountsOnceTheStripHasStopped) {
+    game::register_all();
+    engine::testing::Sim sim{game::sim_options()};
+    ASSERT_TRUE(sim.load_json(R"({"objects": [
+  {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+   "components": [{"type": "Camera", "orthographic_size": 5}]},
+  {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+  {"name": "Canvas", "rect_transform": {"size": [1280, 720]},
+   "components": [{"type": "Canvas", "render_mode": 1, "plane_distance": 10, "ui_scale_mode": 1,
+                   "reference_resolution": [1280, 720]}],
+   "children": [
+    {"name": "Strip", "rect_transform": {"anchored_position": [0, -360], "size": [300, 200]},
+     "components": [{"type": "TweenPosition", "from": [0, -360, 0], "to": [0, -200, 0], "duration": 1,
+                     "enabled": false}],
+     "children": [{"name": "Go", "rect_transform": {"size": [160, 120]},
+                   "components": [{"type": "Image"}, {"type": "Button"}]}]},
+    {"name": "Bob", "rect_transform": {"anchored_position": [-500, -360], "size": [160, 120]},
+     "components": [{"type": "Image"}, {"type": "Button"},
+                    {"type": "TweenPosition", "from": [-500, -360, 0], "to": [-500, -350, 0], "duration": 0.5,
+                     "style": 2}]}]}]})"));
+    sim.frames(1);
+    auto problems = [&] { return joined(app::layout_problems(sim.engine())); };
+    EXPECT_NE(problems().find("Canvas/Strip/Go: the button runs off the bottom edge"), std::string::npos);
+    EXPECT_NE(problems().find("Canvas/Bob: the button runs off the bottom edge"), std::string::npos);
+    sim.find("Canvas/Strip")->get_component<engine::TweenPosition>()->play_forward();
+    EXPECT_EQ(problems().find("Canvas/Strip/Go"), std::string::npos) << "just set off";
+    sim.run(0.5);
+    EXPECT_EQ(problems().find("Canvas/Strip/Go"), std::string::npos) << "on its way";
+    sim.run(0.6);
+    EXPECT_EQ(problems().find("Canvas/Strip/Go"), std::string::npos) << "in, on the screen";
+    sim.find("Canvas/Strip")->get_component<engine::TweenPosition>()->play_reverse();
+    sim.run(1.1);
+    EXPECT_NE(problems().find("Canvas/Strip/Go: the button runs off the bottom edge"), std::string::npos)
+        << "out again, at rest";
+    EXPECT_NE(problems().find("Canvas/Bob"), std::string::npos);
 }
 
 TEST(LayoutCheck, HospitalCheckReportsTheFixturesProblemsWithItsFile) {

@@ -63,6 +63,7 @@ class G2PlateScript : public Dish {
 // The syringe drains two infections, two taps each, and is refilled between them.
 class G2InjcetionScript : public TapTool {
   public:
+    using TapTool::OnClick;
     engine::Ref<engine::Image> injection;
     std::vector<engine::Sprite> injectionSprite;
     engine::Ref<engine::GameObject> tray;
@@ -173,6 +174,7 @@ class G2FilerScript : public RubTool {
 // The ointment tube treats the two cuts, with a short stroke on each.
 class G2TubeScript : public AttachTool {
   public:
+    using FootTool::CapAnimation;
     engine::Ref<engine::GameObject> tray;
     std::vector<engine::Vector3> tubePos;
 
