@@ -11,6 +11,8 @@
 // lists and bindings a scene gives them is its own choice, and the shipped foot-care level gives none.
 namespace {
 
+using namespace levelgames;
+
 const std::string& kParts = kittest::fixture("levelgames/footcare-parts", R"({"objects": [
   {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
    "components": [{"type": "Camera", "orthographic_size": 5}]},
