@@ -19,8 +19,8 @@ class EventOffer : public engine::Behaviour {
     engine::Ref<engine::Image> _ArrowImage;
     engine::Sprite _ArrowOpen;
     engine::Sprite _ArrowOff;
-    engine::Ref<PlayITween> _BarTween;
-    engine::Ref<PlayITween> _ButtonTween;
+    engine::Ref<kit::PlayITween> _BarTween;
+    engine::Ref<kit::PlayITween> _ButtonTween;
     engine::Ref<engine::Image> _Bar;
 
     void Click();

@@ -14,7 +14,7 @@ class PlayButtonMovingIn;
 
 // The animated start screen: Play to the hub, buttons that hop into place, a quit popup. It plays the heart
 // hospital's sound bank.
-class MainScreen : public Singleton<MainScreen> {
+class MainScreen : public kit::Singleton<MainScreen> {
   public:
     engine::Ref<engine::GameObject> rateButton;
     engine::Ref<engine::GameObject> moreButton;

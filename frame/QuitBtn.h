@@ -8,7 +8,7 @@
 namespace frame {
 
 // The quit popup of the heart family's scenes and the animated main screen; reached as a singleton.
-class QuitBtn : public Singleton<QuitBtn> {
+class QuitBtn : public kit::Singleton<QuitBtn> {
   public:
     // Its second child is the panel that scales in and out.
     engine::Ref<engine::GameObject> quitPopup;

@@ -20,10 +20,10 @@ class Gameplay_Selection;
 class VaccineCenterUnlock : public engine::Behaviour {
   public:
     engine::Ref<engine::GameObject> _UnlockComplete;
-    std::vector<engine::Ref<PlayITween>> RiboonTween;
+    std::vector<engine::Ref<kit::PlayITween>> RiboonTween;
     engine::Ref<engine::TweenRotation> _GlassBoxRotation;
     engine::Ref<engine::TweenPosition> _GlassBoxPostion;
-    engine::Ref<PlayITween> _GlassBoxScale;
+    engine::Ref<kit::PlayITween> _GlassBoxScale;
     engine::Ref<engine::TweenScale> _Building;
     engine::Ref<engine::GameObject> _UnlockButton;
     engine::Ref<engine::GameObject> _PlayNow;

@@ -21,7 +21,7 @@ void ProgressBar::UpdateBarFill(float newValue) {
 void ProgressBar::register_type() {
     engine::Registry::instance()
         .add<ProgressBar>("Injection_Module.ProgressBar")
-        .base<::ProgressBar>()
+        .base<kit::ProgressBar>()
         .method("UpdateBarFill", &ProgressBar::UpdateBarFill);
 }
 

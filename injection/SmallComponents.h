@@ -17,7 +17,7 @@
 namespace Injection_Module {
 
 // The kit's fill bar; a value past either end fills or empties it, never beyond.
-class ProgressBar : public ::ProgressBar {
+class ProgressBar : public kit::ProgressBar {
   public:
     void UpdateBarFill(float newValue);
 

@@ -2,6 +2,8 @@
 
 #include "kit/Expressions.h"
 
+namespace kit {
+
 void CharacterControllerScript::Happy() {
     Show(false, true, false);
 }
@@ -17,3 +19,5 @@ void CharacterControllerScript::Show(bool normal, bool happy, bool pain) {
     characterExpressions.at(Expressions::happy)->set_active(happy);
     characterExpressions.at(Expressions::pain)->set_active(pain);
 }
+
+}  // namespace kit

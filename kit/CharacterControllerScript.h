@@ -5,6 +5,8 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
+namespace kit {
+
 // A patient's three faces, switched by scene events and messages.
 class CharacterControllerScript : public engine::Behaviour {
   public:
@@ -19,3 +21,5 @@ class CharacterControllerScript : public engine::Behaviour {
   private:
     void Show(bool normal, bool happy, bool pain);
 };
+
+}  // namespace kit

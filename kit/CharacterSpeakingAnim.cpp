@@ -2,6 +2,8 @@
 
 #include "engine/tween/iTween.h"
 
+namespace kit {
+
 void CharacterSpeakingAnim::Awake() {
     start_sequence(Talk());
 }
@@ -40,3 +42,5 @@ engine::Sequence CharacterSpeakingAnim::Exit() {
                                          {"islocal", true}});
     whooshSound->play();
 }
+
+}  // namespace kit

@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "kit/TypeWriter.h"
 
+namespace kit {
+
 // A character that arrives, moves its mouth while its typewriter writes, and then leaves.
 class CharacterSpeakingAnim : public engine::Behaviour {
   public:
@@ -25,3 +27,5 @@ class CharacterSpeakingAnim : public engine::Behaviour {
     engine::Sequence Talk();
     engine::Sequence Exit();
 };
+
+}  // namespace kit

@@ -2,7 +2,11 @@
 
 #include "engine/Engine.h"
 
+namespace kit {
+
 void DestoryMe::Start() {
     if (!myObject) myObject = &game_object();
     engine::destroy(myObject.get(), WaitForSeconds);
 }
+
+}  // namespace kit

@@ -3,6 +3,8 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
+namespace kit {
+
 // Destroys an object (its own by default) a while after it first runs.
 class DestoryMe : public engine::Behaviour {
   public:
@@ -11,3 +13,5 @@ class DestoryMe : public engine::Behaviour {
 
     void Start() override;
 };
+
+}  // namespace kit

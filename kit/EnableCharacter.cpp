@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 
+namespace kit {
+
 void EnableCharacter::Awake() {
     if (characters.empty()) return;
     int index = engine::Prefs::current().get_int("RandomChar", 0);
@@ -17,3 +19,5 @@ void EnableCharacter::Awake() {
     }
     characters[index]->set_active(true);
 }
+
+}  // namespace kit

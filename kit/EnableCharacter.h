@@ -5,6 +5,8 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
+namespace kit {
+
 // Shows again the patient that an earlier screen's SelectRandomCharacter chose.
 class EnableCharacter : public engine::Behaviour {
   public:
@@ -12,3 +14,5 @@ class EnableCharacter : public engine::Behaviour {
 
     void Awake() override;
 };
+
+}  // namespace kit

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace kit {
+
 // Indexes of a patient's three faces (plain statics, not constants, as the game has them).
 class Expressions {
   public:
@@ -9,3 +11,5 @@ class Expressions {
 
     static void resetToLaunchValues();
 };
+
+}  // namespace kit

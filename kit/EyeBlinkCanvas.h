@@ -2,5 +2,9 @@
 
 #include "kit/EyeBlinker.h"
 
+namespace kit {
+
 // The patients' eye blink of the hospitals without a namespace of their own.
 class EyeBlinkCanvas : public kit::EyeBlinker {};
+
+}  // namespace kit

@@ -1,5 +1,7 @@
 #include "kit/EyeCloseAnim.h"
 
+namespace kit {
+
 void EyeCloseAnim::Awake() {
     eyeCloseImg = eyeClose->get_component<engine::Image>();
     invoke_repeating("eyeCloseAnimation", 0.5f, 3);
@@ -20,3 +22,5 @@ engine::Sequence EyeCloseAnim::EyesAnim() {
     }
     eyeCloseImg->set_enabled(false);
 }
+
+}  // namespace kit

@@ -5,6 +5,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
+namespace kit {
+
 // A two-frame eye closing, repeated every 3 s.
 class EyeCloseAnim : public engine::Behaviour {
   public:
@@ -19,3 +21,5 @@ class EyeCloseAnim : public engine::Behaviour {
   private:
     engine::Ref<engine::Image> eyeCloseImg;
 };
+
+}  // namespace kit

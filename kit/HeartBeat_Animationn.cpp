@@ -1,5 +1,7 @@
 #include "kit/HeartBeat_Animationn.h"
 
+namespace kit {
+
 void HeartBeat_Animationn::Awake() {
     chest_img = get_component<engine::Image>();
     invoke_repeating("ChestAnimation", 0.3f, 1.5f);
@@ -22,3 +24,5 @@ engine::Sequence HeartBeat_Animationn::ChestAnimation_New() {
         co_await engine::Wait{0.1f};
     }
 }
+
+}  // namespace kit

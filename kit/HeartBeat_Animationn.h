@@ -4,6 +4,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
+namespace kit {
+
 // A beating chest: the image swaps between two frames on a fixed beat.
 class HeartBeat_Animationn : public engine::Behaviour {
   public:
@@ -17,3 +19,5 @@ class HeartBeat_Animationn : public engine::Behaviour {
   private:
     engine::Ref<engine::Image> chest_img;
 };
+
+}  // namespace kit

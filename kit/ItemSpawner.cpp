@@ -4,6 +4,8 @@
 #include "engine/Random.h"
 #include "engine/input/Input.h"
 
+namespace kit {
+
 void ItemSpawner::Start() {
     start_sequence(SpawnLoop());
 }
@@ -32,3 +34,5 @@ void ItemSpawner::SpawnOne(size_t index) {
     engine::Vector3 at{engine::Random::range(-2.5f, 2.5f), here.y, here.z};
     game_object().engine().instantiate(*items[index], at, engine::Quaternion::identity());
 }
+
+}  // namespace kit

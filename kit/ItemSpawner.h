@@ -5,6 +5,8 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
+namespace kit {
+
 // Drops copies of two items at random places along its own height, in pairs, for its whole life.
 class ItemSpawner : public engine::Behaviour {
   public:
@@ -18,3 +20,5 @@ class ItemSpawner : public engine::Behaviour {
     engine::Sequence SpawnPair();
     void SpawnOne(size_t index);
 };
+
+}  // namespace kit

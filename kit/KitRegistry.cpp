@@ -84,8 +84,8 @@ void register_tween_players() {
         .field("callbackTrigger", &EventTweenPlayer::callbackTrigger)
         .field("eventCallbacks", &EventTweenPlayer::eventCallbacks)
         .method("InvokeEventCallback", &EventTweenPlayer::InvokeEventCallback);
-    Registry::instance().add<PlayITween>("PlayITween").base<EventTweenPlayer>();
-    Registry::instance().add<PlayITween_Injection>("PlayITween_Injection").base<EventTweenPlayer>();
+    Registry::instance().add<kit::PlayITween>("PlayITween").base<EventTweenPlayer>();
+    Registry::instance().add<kit::PlayITween_Injection>("PlayITween_Injection").base<EventTweenPlayer>();
 }
 
 void register_eye_blinks() {
@@ -93,157 +93,157 @@ void register_eye_blinks() {
     Registry::instance()
         .add<EyeBlinker>("kit.EyeBlinker")
         .sequence("EyeBlinkAnimE", &EyeBlinker::EyeBlinkAnimE);
-    Registry::instance().add<EyeBlinkCanvas>("EyeBlinkCanvas").base<EyeBlinker>();
+    Registry::instance().add<kit::EyeBlinkCanvas>("EyeBlinkCanvas").base<EyeBlinker>();
     Registry::instance()
-        .add<EyeCloseAnim>("EyeCloseAnim")
-        .field("eyeClose", &EyeCloseAnim::eyeClose)
-        .field("eyesSprite1", &EyeCloseAnim::eyesSprite1)
-        .field("eyesSprite2", &EyeCloseAnim::eyesSprite2)
-        .method("eyeCloseAnimation", &EyeCloseAnim::eyeCloseAnimation)
-        .sequence("EyesAnim", &EyeCloseAnim::EyesAnim);
+        .add<kit::EyeCloseAnim>("EyeCloseAnim")
+        .field("eyeClose", &kit::EyeCloseAnim::eyeClose)
+        .field("eyesSprite1", &kit::EyeCloseAnim::eyesSprite1)
+        .field("eyesSprite2", &kit::EyeCloseAnim::eyesSprite2)
+        .method("eyeCloseAnimation", &kit::EyeCloseAnim::eyeCloseAnimation)
+        .sequence("EyesAnim", &kit::EyeCloseAnim::EyesAnim);
 }
 
 void register_faces() {
     Registry::instance()
-        .add<CharacterControllerScript>("CharacterControllerScript")
-        .field("characterExpressions", &CharacterControllerScript::characterExpressions)
-        .method("Happy", &CharacterControllerScript::Happy)
-        .method("Normal", &CharacterControllerScript::Normal)
-        .method("Pain", &CharacterControllerScript::Pain);
+        .add<kit::CharacterControllerScript>("CharacterControllerScript")
+        .field("characterExpressions", &kit::CharacterControllerScript::characterExpressions)
+        .method("Happy", &kit::CharacterControllerScript::Happy)
+        .method("Normal", &kit::CharacterControllerScript::Normal)
+        .method("Pain", &kit::CharacterControllerScript::Pain);
     Registry::instance()
-        .add<SelectRandomCharacter>("SelectRandomCharacter")
-        .field("characters", &SelectRandomCharacter::characters)
-        .field("index", &SelectRandomCharacter::index);
+        .add<kit::SelectRandomCharacter>("SelectRandomCharacter")
+        .field("characters", &kit::SelectRandomCharacter::characters)
+        .field("index", &kit::SelectRandomCharacter::index);
     Registry::instance()
-        .add<EnableCharacter>("EnableCharacter")
-        .field("characters", &EnableCharacter::characters);
+        .add<kit::EnableCharacter>("EnableCharacter")
+        .field("characters", &kit::EnableCharacter::characters);
     Registry::instance()
-        .add<NewExpression>("NewExpression")
-        .field("expImages", &NewExpression::expImages)
-        .sequence("PainExpression", &NewExpression::PainExpression);
+        .add<kit::NewExpression>("NewExpression")
+        .field("expImages", &kit::NewExpression::expImages)
+        .sequence("PainExpression", &kit::NewExpression::PainExpression);
     Registry::instance()
-        .add<MoveEyeBallToCursor>("MoveEyeBallToCursor")
-        .field("minX", &MoveEyeBallToCursor::minX)
-        .field("maxX", &MoveEyeBallToCursor::maxX)
-        .field("minY", &MoveEyeBallToCursor::minY)
-        .field("maxY", &MoveEyeBallToCursor::maxY);
+        .add<kit::MoveEyeBallToCursor>("MoveEyeBallToCursor")
+        .field("minX", &kit::MoveEyeBallToCursor::minX)
+        .field("maxX", &kit::MoveEyeBallToCursor::maxX)
+        .field("minY", &kit::MoveEyeBallToCursor::minY)
+        .field("maxY", &kit::MoveEyeBallToCursor::maxY);
 }
 
 void register_speaking() {
     Registry::instance()
-        .add<TypeWriter>("TypeWriter")
-        .field("writingSound", &TypeWriter::writingSound)
-        .field("boardGoingSound", &TypeWriter::boardGoingSound)
-        .field("storyBoard", &TypeWriter::storyBoard)
-        .field("storyPanel", &TypeWriter::storyPanel)
-        .field("IsCompleted", &TypeWriter::IsCompleted)
-        .field("stories", &TypeWriter::stories)
-        .field("textField", &TypeWriter::textField)
-        .field("story", &TypeWriter::story)
-        .method("GoOutNow", &TypeWriter::GoOutNow)
-        .method("Complete", &TypeWriter::Complete)
-        .sequence("PlayText", &TypeWriter::PlayText);
+        .add<kit::TypeWriter>("TypeWriter")
+        .field("writingSound", &kit::TypeWriter::writingSound)
+        .field("boardGoingSound", &kit::TypeWriter::boardGoingSound)
+        .field("storyBoard", &kit::TypeWriter::storyBoard)
+        .field("storyPanel", &kit::TypeWriter::storyPanel)
+        .field("IsCompleted", &kit::TypeWriter::IsCompleted)
+        .field("stories", &kit::TypeWriter::stories)
+        .field("textField", &kit::TypeWriter::textField)
+        .field("story", &kit::TypeWriter::story)
+        .method("GoOutNow", &kit::TypeWriter::GoOutNow)
+        .method("Complete", &kit::TypeWriter::Complete)
+        .sequence("PlayText", &kit::TypeWriter::PlayText);
     Registry::instance()
-        .add<CharacterSpeakingAnim>("CharacterSpeakingAnim")
-        .field("whooshSound", &CharacterSpeakingAnim::whooshSound)
-        .field("autoContinue", &CharacterSpeakingAnim::autoContinue)
-        .field("typewriter", &CharacterSpeakingAnim::typewriter)
-        .field("character", &CharacterSpeakingAnim::character)
-        .field("chatBox", &CharacterSpeakingAnim::chatBox)
-        .field("expressions", &CharacterSpeakingAnim::expressions)
-        .method("GoOut", &CharacterSpeakingAnim::GoOut);
+        .add<kit::CharacterSpeakingAnim>("CharacterSpeakingAnim")
+        .field("whooshSound", &kit::CharacterSpeakingAnim::whooshSound)
+        .field("autoContinue", &kit::CharacterSpeakingAnim::autoContinue)
+        .field("typewriter", &kit::CharacterSpeakingAnim::typewriter)
+        .field("character", &kit::CharacterSpeakingAnim::character)
+        .field("chatBox", &kit::CharacterSpeakingAnim::chatBox)
+        .field("expressions", &kit::CharacterSpeakingAnim::expressions)
+        .method("GoOut", &kit::CharacterSpeakingAnim::GoOut);
 }
 
 void register_heartbeats() {
     Registry::instance()
-        .add<HeartBeat_Animationn>("HeartBeat_Animationn")
-        .field("ChestSprtie1", &HeartBeat_Animationn::ChestSprtie1)
-        .field("ChestSprtie2", &HeartBeat_Animationn::ChestSprtie2)
-        .method("ChestAnimation", &HeartBeat_Animationn::ChestAnimation)
-        .sequence("ChestAnimation_New", &HeartBeat_Animationn::ChestAnimation_New);
+        .add<kit::HeartBeat_Animationn>("HeartBeat_Animationn")
+        .field("ChestSprtie1", &kit::HeartBeat_Animationn::ChestSprtie1)
+        .field("ChestSprtie2", &kit::HeartBeat_Animationn::ChestSprtie2)
+        .method("ChestAnimation", &kit::HeartBeat_Animationn::ChestAnimation)
+        .sequence("ChestAnimation_New", &kit::HeartBeat_Animationn::ChestAnimation_New);
     Registry::instance()
-        .add<QuadHeartbeatAnimation>("QuadHeartbeatAnimation")
-        .field("scrollSpeed", &QuadHeartbeatAnimation::scrollSpeed);
+        .add<kit::QuadHeartbeatAnimation>("QuadHeartbeatAnimation")
+        .field("scrollSpeed", &kit::QuadHeartbeatAnimation::scrollSpeed);
 }
 
 void register_camera_and_layering() {
     Registry::instance()
-        .add<ParallaxEffect>("ParallaxEffect")
-        .field("levels", &ParallaxEffect::levels)
-        .field("choke", &ParallaxEffect::choke)
-        .field("scrollSpeed", &ParallaxEffect::scrollSpeed);
-    Registry::instance().add<ScaleHeightToScreenHeight>("ScaleHeightToScreenHeight");
+        .add<kit::ParallaxEffect>("ParallaxEffect")
+        .field("levels", &kit::ParallaxEffect::levels)
+        .field("choke", &kit::ParallaxEffect::choke)
+        .field("scrollSpeed", &kit::ParallaxEffect::scrollSpeed);
+    Registry::instance().add<kit::ScaleHeightToScreenHeight>("ScaleHeightToScreenHeight");
     Registry::instance()
-        .add<ParticleSortLayerScript>("ParticleSortLayerScript")
-        .field("particle", &ParticleSortLayerScript::particle);
+        .add<kit::ParticleSortLayerScript>("ParticleSortLayerScript")
+        .field("particle", &kit::ParticleSortLayerScript::particle);
     using Injection_Module::ChangeLayeringOrder;
     Registry::instance()
         .add<ChangeLayeringOrder>("Injection_Module.ChangeLayeringOrder")
         .field("parent", &ChangeLayeringOrder::parent)
         .field("ordersToAdd", &ChangeLayeringOrder::ordersToAdd)
         .method("ChangeLayerOrder", &ChangeLayeringOrder::ChangeLayerOrder);
-    Registry::instance().add<lr_LineController>("lr_LineController");
+    Registry::instance().add<kit::lr_LineController>("lr_LineController");
     Registry::instance()
-        .add<LineRender_Joints>("LineRender_Joints")
-        .field("points", &LineRender_Joints::points)
-        .field("line", &LineRender_Joints::line);
+        .add<kit::LineRender_Joints>("LineRender_Joints")
+        .field("points", &kit::LineRender_Joints::points)
+        .field("line", &kit::LineRender_Joints::line);
     Registry::instance()
-        .add<ProgressBar>("ProgressBar")
-        .field("progressBarFill", &ProgressBar::progressBarFill)
-        .field("useScale", &ProgressBar::useScale)
-        .field("fillValue", &ProgressBar::fillValue)
-        .method("UpdateBarFill", &ProgressBar::UpdateBarFill);
+        .add<kit::ProgressBar>("ProgressBar")
+        .field("progressBarFill", &kit::ProgressBar::progressBarFill)
+        .field("useScale", &kit::ProgressBar::useScale)
+        .field("fillValue", &kit::ProgressBar::fillValue)
+        .method("UpdateBarFill", &kit::ProgressBar::UpdateBarFill);
 }
 
 void register_small_components() {
-    Registry::instance().add<ItemSpawner>("ItemSpawner").field("items", &ItemSpawner::items);
+    Registry::instance().add<kit::ItemSpawner>("ItemSpawner").field("items", &kit::ItemSpawner::items);
     Registry::instance()
-        .add<MoveToandFrom>("MoveToandFrom")
-        .field("From", &MoveToandFrom::From)
-        .field("To", &MoveToandFrom::To)
-        .method("ShowMe", &MoveToandFrom::ShowMe);
+        .add<kit::MoveToandFrom>("MoveToandFrom")
+        .field("From", &kit::MoveToandFrom::From)
+        .field("To", &kit::MoveToandFrom::To)
+        .method("ShowMe", &kit::MoveToandFrom::ShowMe);
     Registry::instance()
-        .add<MovingReward>("MovingReward")
-        .field("PlayITween_Injection", &MovingReward::PlayITween_Injection)
-        .field("_randomPosition", &MovingReward::_randomPosition)
-        .method("Reset", &MovingReward::Reset);
+        .add<kit::MovingReward>("MovingReward")
+        .field("PlayITween_Injection", &kit::MovingReward::PlayITween_Injection)
+        .field("_randomPosition", &kit::MovingReward::_randomPosition)
+        .method("Reset", &kit::MovingReward::Reset);
     Registry::instance()
-        .add<SpinnerController>("SpinnerController")
-        .field("spinnerGO", &SpinnerController::spinnerGO)
-        .field("speed", &SpinnerController::speed)
-        .method("SwipeDetect", &SpinnerController::SwipeDetect);
+        .add<kit::SpinnerController>("SpinnerController")
+        .field("spinnerGO", &kit::SpinnerController::spinnerGO)
+        .field("speed", &kit::SpinnerController::speed)
+        .method("SwipeDetect", &kit::SpinnerController::SwipeDetect);
     Registry::instance()
-        .add<ScrollMe>("ScrollMe")
-        .field("_Scroll", &ScrollMe::_Scroll)
-        .field("_To", &ScrollMe::_To)
-        .field("_Speed", &ScrollMe::_Speed);
+        .add<kit::ScrollMe>("ScrollMe")
+        .field("_Scroll", &kit::ScrollMe::_Scroll)
+        .field("_To", &kit::ScrollMe::_To)
+        .field("_Speed", &kit::ScrollMe::_Speed);
     Registry::instance()
-        .add<LightsScript>("LightsScript")
-        .field("sideLight", &LightsScript::sideLight)
-        .field("midLight", &LightsScript::midLight)
-        .method("SideLightStart", &LightsScript::SideLightStart);
+        .add<kit::LightsScript>("LightsScript")
+        .field("sideLight", &kit::LightsScript::sideLight)
+        .field("midLight", &kit::LightsScript::midLight)
+        .method("SideLightStart", &kit::LightsScript::SideLightStart);
     Registry::instance()
-        .add<PowerUp>("PowerUp")
-        .field("rotationSpeed", &PowerUp::rotationSpeed)
-        .field("reverse", &PowerUp::reverse);
+        .add<kit::PowerUp>("PowerUp")
+        .field("rotationSpeed", &kit::PowerUp::rotationSpeed)
+        .field("reverse", &kit::PowerUp::reverse);
     Registry::instance()
-        .add<DestoryMe>("DestoryMe")
-        .field("myObject", &DestoryMe::myObject)
-        .field("WaitForSeconds", &DestoryMe::WaitForSeconds);
+        .add<kit::DestoryMe>("DestoryMe")
+        .field("myObject", &kit::DestoryMe::myObject)
+        .field("WaitForSeconds", &kit::DestoryMe::WaitForSeconds);
     Registry::instance().add<Injection_Module::DontDestroy>("Injection_Module.DontDestroy");
 }
 
 void register_markers() {
-    Registry::instance().add<DragHint>("DragHint");
-    Registry::instance().add<DragHintRect>("DragHintRect");
-    Registry::instance().add<FillLoading>("FillLoading");
-    Registry::instance().add<TapHintScript>("TapHintScript");
-    Registry::instance().add<TapHintScriptRect>("TapHintScriptRect");
-    Registry::instance().add<ReferencedFrom>("ReferencedFrom");
-    Registry::instance().add<WorkForMe>("WorkForMe");
-    Registry::instance().add<TesttubeMechanism>("TesttubeMechanism");
-    Registry::instance().add<LearpTowards>("LearpTowards");
-    Registry::instance().add<FollowMe>("FollowMe");
+    Registry::instance().add<kit::DragHint>("DragHint");
+    Registry::instance().add<kit::DragHintRect>("DragHintRect");
+    Registry::instance().add<kit::FillLoading>("FillLoading");
+    Registry::instance().add<kit::TapHintScript>("TapHintScript");
+    Registry::instance().add<kit::TapHintScriptRect>("TapHintScriptRect");
+    Registry::instance().add<kit::ReferencedFrom>("ReferencedFrom");
+    Registry::instance().add<kit::WorkForMe>("WorkForMe");
+    Registry::instance().add<kit::TesttubeMechanism>("TesttubeMechanism");
+    Registry::instance().add<kit::LearpTowards>("LearpTowards");
+    Registry::instance().add<kit::FollowMe>("FollowMe");
 }
 
 }  // namespace
@@ -263,7 +263,7 @@ void register_kit() {
     register_camera_and_layering();
     register_small_components();
     register_markers();
-    engine::RunStatics::add("Expressions", [] { Expressions::resetToLaunchValues(); });
+    engine::RunStatics::add("Expressions", [] { kit::Expressions::resetToLaunchValues(); });
 }
 
 }  // namespace game

@@ -2,5 +2,9 @@
 
 #include "engine/Component.h"
 
+namespace kit {
+
 // A name that scenes carry as a marker; it has no data or behaviour.
 class LearpTowards : public engine::Behaviour {};
+
+}  // namespace kit

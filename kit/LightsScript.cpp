@@ -2,6 +2,8 @@
 
 #include "engine/ui/Image.h"
 
+namespace kit {
+
 namespace {
 engine::Ref<engine::Image> image_of(engine::Ref<engine::GameObject>& light) {
     return light->get_component<engine::Image>();
@@ -23,3 +25,5 @@ void LightsScript::SideLightStart() {
         alpha2 = 1;
     }
 }
+
+}  // namespace kit

@@ -3,6 +3,8 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
+namespace kit {
+
 // Two lights blinking against each other: the side light brightens while the middle one dims.
 class LightsScript : public engine::Behaviour {
   public:
@@ -14,3 +16,5 @@ class LightsScript : public engine::Behaviour {
     void Start() override;
     void SideLightStart();
 };
+
+}  // namespace kit

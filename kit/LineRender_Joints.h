@@ -5,6 +5,8 @@
 #include "engine/Component.h"
 #include "kit/lr_LineController.h"
 
+namespace kit {
+
 // Hands its list of joints to a line controller when it starts.
 class LineRender_Joints : public engine::Behaviour {
   public:
@@ -13,3 +15,5 @@ class LineRender_Joints : public engine::Behaviour {
 
     void Start() override;
 };
+
+}  // namespace kit

@@ -5,6 +5,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 
+namespace kit {
+
 namespace {
 // The platform's clamp, defined also for limits given the wrong way round.
 float clamp(float v, float lo, float hi) {
@@ -23,3 +25,5 @@ void MoveEyeBallToCursor::Update() {
     engine::Vector3 local = transform().local_position();
     transform().set_local_position({clamp(local.x, minX, maxX), clamp(local.y, minY, maxY), 0});
 }
+
+}  // namespace kit

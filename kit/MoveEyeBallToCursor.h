@@ -3,6 +3,8 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+namespace kit {
+
 // An eyeball that glides toward the child's finger without leaving its box in the eye.
 class MoveEyeBallToCursor : public engine::Behaviour {
   public:
@@ -16,3 +18,5 @@ class MoveEyeBallToCursor : public engine::Behaviour {
   private:
     engine::Vector2 mousePos;
 };
+
+}  // namespace kit

@@ -3,6 +3,8 @@
 #include "engine/Transform.h"
 #include "engine/tween/iTween.h"
 
+namespace kit {
+
 void MoveToandFrom::ShowMe() {
     auto move = [](const engine::Vector3& position) {
         return engine::TweenArgs{{"position", position},
@@ -14,3 +16,5 @@ void MoveToandFrom::ShowMe() {
     engine::iTween::move_from(game_object(), move(From->transform().position()));
     engine::iTween::move_to(game_object(), move(To->transform().position()));
 }
+
+}  // namespace kit

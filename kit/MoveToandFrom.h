@@ -3,6 +3,8 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
+namespace kit {
+
 // Moves its object back and forth between two objects, endlessly, on call.
 class MoveToandFrom : public engine::Behaviour {
   public:
@@ -11,3 +13,5 @@ class MoveToandFrom : public engine::Behaviour {
 
     void ShowMe();
 };
+
+}  // namespace kit

@@ -2,6 +2,8 @@
 
 #include "engine/Random.h"
 
+namespace kit {
+
 void MovingReward::Start() {
     PlayITween_Injection->PlayTween();
 }
@@ -12,3 +14,5 @@ void MovingReward::Reset() {
     PlayITween_Injection->tweenValue =
         _randomPosition[engine::Random::range(0, static_cast<int>(_randomPosition.size()))];
 }
+
+}  // namespace kit

@@ -1,5 +1,7 @@
 #include "kit/NewExpression.h"
 
+namespace kit {
+
 void NewExpression::Awake() {
     start_sequence("PainExpression");
 }
@@ -14,3 +16,5 @@ engine::Sequence NewExpression::PainExpression() {
         }
     }
 }
+
+}  // namespace kit

@@ -5,6 +5,8 @@
 #include "engine/Component.h"
 #include "engine/ui/Image.h"
 
+namespace kit {
+
 // A looping pain expression made of frames, each shown for a quarter second.
 class NewExpression : public engine::Behaviour {
   public:
@@ -16,3 +18,5 @@ class NewExpression : public engine::Behaviour {
   private:
     bool IsCompleted = false;
 };
+
+}  // namespace kit

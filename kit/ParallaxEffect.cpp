@@ -9,6 +9,8 @@
 #include "engine/input/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 
+namespace kit {
+
 namespace {
 
 // The platform's critically damped smoothing step; maximum speed unlimited.
@@ -102,3 +104,5 @@ void ParallaxEffect::LateUpdate() {
     }
     lastScreenPosition = camera;
 }
+
+}  // namespace kit

@@ -7,6 +7,8 @@
 #include "engine/Math.h"
 #include "engine/render/Camera.h"
 
+namespace kit {
+
 // On the camera: scrolls it sideways and keeps tiled background layers covering the screen, each layer
 // following the camera by its depth.
 class ParallaxEffect : public engine::Behaviour {
@@ -26,3 +28,5 @@ class ParallaxEffect : public engine::Behaviour {
     void loadChildObjects(engine::GameObject& obj);
     void repositionChildObjects(engine::GameObject& obj);
 };
+
+}  // namespace kit

@@ -3,6 +3,8 @@
 #include "engine/Component.h"
 #include "engine/render/ParticleSystem.h"
 
+namespace kit {
+
 // Draws a particle system on the "Foreground" sorting layer.
 class ParticleSortLayerScript : public engine::Behaviour {
   public:
@@ -10,3 +12,5 @@ class ParticleSortLayerScript : public engine::Behaviour {
 
     void Start() override;
 };
+
+}  // namespace kit

@@ -2,6 +2,8 @@
 
 #include "engine/Component.h"
 
+namespace kit {
+
 // Spins its object about z.
 class PowerUp : public engine::Behaviour {
   public:
@@ -10,3 +12,5 @@ class PowerUp : public engine::Behaviour {
 
     void Update() override;
 };
+
+}  // namespace kit

@@ -3,6 +3,8 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
+namespace kit {
+
 void ProgressBar::Awake() {
     pbTransform = &progressBarFill->transform();
 }
@@ -20,3 +22,5 @@ void ProgressBar::Update() {
 void ProgressBar::UpdateBarFill(float newValue) {
     fillValue = newValue;
 }
+
+}  // namespace kit

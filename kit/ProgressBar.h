@@ -3,6 +3,8 @@
 #include "engine/Component.h"
 #include "engine/ui/Image.h"
 
+namespace kit {
+
 // A fill bar that glides toward the value the tools set, by the fill image's height or its fill amount.
 class ProgressBar : public engine::Behaviour {
   public:
@@ -18,3 +20,5 @@ class ProgressBar : public engine::Behaviour {
   private:
     engine::Ref<engine::Transform> pbTransform;
 };
+
+}  // namespace kit

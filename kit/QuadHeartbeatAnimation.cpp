@@ -2,6 +2,8 @@
 
 #include "engine/Time.h"
 
+namespace kit {
+
 void QuadHeartbeatAnimation::Awake() {
     rend = get_component<engine::Renderer>();
 }
@@ -10,3 +12,5 @@ void QuadHeartbeatAnimation::Update() {
     offset = engine::Time::time() * scrollSpeed;
     rend->material().main_texture_offset = {0, offset};
 }
+
+}  // namespace kit

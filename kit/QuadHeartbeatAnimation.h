@@ -3,6 +3,8 @@
 #include "engine/Component.h"
 #include "engine/render/Renderer.h"
 
+namespace kit {
+
 // Scrolls the texture of a flat rectangle, as on a heart monitor.
 class QuadHeartbeatAnimation : public engine::Behaviour {
   public:
@@ -13,3 +15,5 @@ class QuadHeartbeatAnimation : public engine::Behaviour {
     void Awake() override;
     void Update() override;
 };
+
+}  // namespace kit

@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 
+namespace kit {
+
 void ScaleHeightToScreenHeight::Start() {
     Resize();
 }
@@ -22,3 +24,5 @@ void ScaleHeightToScreenHeight::Resize() {
     engine::Vector3 scale = transform().local_scale();
     transform().set_local_scale({scale.x, 2 * camera->orthographic_size / height, 0});
 }
+
+}  // namespace kit

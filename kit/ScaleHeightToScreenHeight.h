@@ -3,6 +3,8 @@
 #include "engine/Component.h"
 #include "engine/render/SpriteRenderer.h"
 
+namespace kit {
+
 // Stretches its sprite vertically to the screen's height.
 class ScaleHeightToScreenHeight : public engine::Behaviour {
   public:
@@ -13,3 +15,5 @@ class ScaleHeightToScreenHeight : public engine::Behaviour {
   private:
     engine::Ref<engine::SpriteRenderer> sr;
 };
+
+}  // namespace kit

@@ -1,5 +1,7 @@
 #include "kit/ScrollMe.h"
 
+namespace kit {
+
 void ScrollMe::Start() {
     start_sequence(ScrollUp());
 }
@@ -10,3 +12,5 @@ engine::Sequence ScrollMe::ScrollUp() {
         co_await engine::Wait{_Speed};
     }
 }
+
+}  // namespace kit

@@ -3,6 +3,8 @@
 #include "engine/Component.h"
 #include "engine/ui/ScrollRect.h"
 
+namespace kit {
+
 // Scrolls a view up by itself, a small step at a time, until it reaches a position.
 class ScrollMe : public engine::Behaviour {
   public:
@@ -15,3 +17,5 @@ class ScrollMe : public engine::Behaviour {
   private:
     engine::Sequence ScrollUp();
 };
+
+}  // namespace kit

@@ -3,6 +3,8 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 
+namespace kit {
+
 void SelectRandomCharacter::Awake() {
     // An empty list has no patient to show; the key keeps the last choice.
     if (characters.empty()) return;
@@ -10,3 +12,5 @@ void SelectRandomCharacter::Awake() {
     engine::Prefs::current().set_int("RandomChar", index);
     characters[index]->set_active(true);
 }
+
+}  // namespace kit

@@ -5,6 +5,8 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
+namespace kit {
+
 // Shows one patient at random and remembers it for a later screen ("RandomChar").
 class SelectRandomCharacter : public engine::Behaviour {
   public:
@@ -13,3 +15,5 @@ class SelectRandomCharacter : public engine::Behaviour {
 
     void Awake() override;
 };
+
+}  // namespace kit

@@ -3,6 +3,8 @@
 #include "engine/Component.h"
 #include "kit/SingletonLookup.h"
 
+namespace kit {
+
 // Base of a scene component reached through a static accessor; every T has its own slot.
 template <class T>
 class Singleton : public engine::Behaviour {
@@ -12,3 +14,5 @@ class Singleton : public engine::Behaviour {
   private:
     inline static engine::Ref<T> instance;
 };
+
+}  // namespace kit

@@ -8,6 +8,8 @@
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
 
+namespace kit {
+
 namespace {
 engine::Vector2 pointer() {
     engine::Vector3 p = engine::Input::mouse_position();
@@ -46,3 +48,5 @@ void SpinnerController::SwipeDetect() {
     engine::log_info(float_text(x));
     down = pointer();
 }
+
+}  // namespace kit

@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 
+namespace kit {
+
 // A spinner that swipes speed up and that slows down by itself.
 class SpinnerController : public engine::Behaviour {
   public:
@@ -17,3 +19,5 @@ class SpinnerController : public engine::Behaviour {
     void Update() override;
     void SwipeDetect();
 };
+
+}  // namespace kit

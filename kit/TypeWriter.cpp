@@ -2,6 +2,8 @@
 
 #include "engine/tween/TweenPosition.h"
 
+namespace kit {
+
 namespace {
 
 engine::Ref<engine::TweenPosition> board_tween(engine::Ref<engine::GameObject>& board) {
@@ -60,3 +62,5 @@ engine::Sequence TypeWriter::PlayText() {
     co_await engine::Wait{0.5f};
     boardGoingSound->play();
 }
+
+}  // namespace kit

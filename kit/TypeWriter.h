@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace kit {
+
 // A story board that types its text letter by letter and then moves off the screen.
 class TypeWriter : public engine::Behaviour {
   public:
@@ -33,3 +35,5 @@ class TypeWriter : public engine::Behaviour {
     void Close(bool boardMovesOut);
     int charCount = 0;
 };
+
+}  // namespace kit

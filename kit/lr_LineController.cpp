@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
+namespace kit {
+
 void lr_LineController::Awake() {
     lr = get_component<engine::LineRenderer>();
 }
@@ -18,3 +20,5 @@ void lr_LineController::Update() {
     for (size_t i = 0; i < points.size(); ++i)
         lr->set_position(static_cast<int>(i), points[i]->position());
 }
+
+}  // namespace kit

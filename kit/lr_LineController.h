@@ -5,6 +5,8 @@
 #include "engine/Component.h"
 #include "engine/render/LineRenderer.h"
 
+namespace kit {
+
 // Keeps a line renderer's points on a list of objects.
 class lr_LineController : public engine::Behaviour {
   public:
@@ -16,3 +18,5 @@ class lr_LineController : public engine::Behaviour {
 
     void SetUpLine(std::vector<engine::Ref<engine::Transform>> newPoints);
 };
+
+}  // namespace kit

@@ -225,7 +225,7 @@ void CottonToolScript::register_type() {
     engine::Registry::instance()
         .add<CottonToolScript>("FootSurgery_Module.CottonToolScript")
         .base<RubbingTool>()
-        .field<engine::Ref<ProgressBar>>("bar", &CottonToolScript::bar_)
+        .field<engine::Ref<kit::ProgressBar>>("bar", &CottonToolScript::bar_)
         .field<engine::Ref<engine::GameObject>>("GO_spriteWithDirt", &CottonToolScript::GO_spriteWithDirt)
         .sequence("DoneRemovingDirt", &CottonToolScript::DoneRemovingDirt);
 }
@@ -254,7 +254,7 @@ void ShowerToolScript::register_type() {
     engine::Registry::instance()
         .add<ShowerToolScript>("FootSurgery_Module.ShowerToolScript")
         .base<RubbingTool>()
-        .field<engine::Ref<ProgressBar>>("bar", &ShowerToolScript::bar_)
+        .field<engine::Ref<kit::ProgressBar>>("bar", &ShowerToolScript::bar_)
         .field<engine::Ref<engine::GameObject>>("GO_bubbles", &ShowerToolScript::GO_bubbles)
         .field<engine::Ref<engine::GameObject>>("hint", &ShowerToolScript::hint)
         .sequence("DoneRemovingDirt", &ShowerToolScript::DoneRemovingDirt);
@@ -266,7 +266,7 @@ void SoapToolScript::register_type() {
     engine::Registry::instance()
         .add<SoapToolScript>("FootSurgery_Module.SoapToolScript")
         .base<RubbingTool>()
-        .field<engine::Ref<ProgressBar>>("bar", &SoapToolScript::bar_)
+        .field<engine::Ref<kit::ProgressBar>>("bar", &SoapToolScript::bar_)
         .field<engine::Ref<engine::Image>>("GO_jhag", &SoapToolScript::GO_jhag)
         .sequence("DoneRemovingDirt", &SoapToolScript::DoneRemovingDirt);
 }
@@ -277,7 +277,7 @@ void CrackerToolScript::register_type() {
     engine::Registry::instance()
         .add<CrackerToolScript>("FootSurgery_Module.CrackerToolScript")
         .base<RubbingTool>()
-        .field<engine::Ref<ProgressBar>>("bar", &CrackerToolScript::bar_)
+        .field<engine::Ref<kit::ProgressBar>>("bar", &CrackerToolScript::bar_)
         .sequence("DoneRemovingDirt", &CrackerToolScript::DoneRemovingDirt);
 }
 

@@ -51,7 +51,7 @@ class RubbingTool : public LegTool {
         bool hintAtStart;
     };
 
-    ProgressBar* bar() const { return bar_.get(); }
+    kit::ProgressBar* bar() const { return bar_.get(); }
 
     void Start() override;
     engine::Sequence DoneRemovingDirt();
@@ -65,7 +65,7 @@ class RubbingTool : public LegTool {
     // Cotton only: its overlay darkens with use.
     virtual void on_counted_contact() {}
 
-    engine::Ref<ProgressBar> bar_;
+    engine::Ref<kit::ProgressBar> bar_;
     engine::Ref<engine::GameObject> GO_spriteWithDirt;
     engine::Ref<engine::GameObject> GO_DonePopUp;
     engine::Ref<engine::GameObject> GO_bubbles;

@@ -17,7 +17,7 @@ namespace heart {
 class ANG_rod : public StationTool {
   public:
     engine::Ref<engine::GameObject> _bicepInjectionPoint;
-    engine::Ref<PlayITween> _injectionLagaDo;
+    engine::Ref<kit::PlayITween> _injectionLagaDo;
     engine::Ref<engine::GameObject> rodPopup;
     engine::Ref<engine::GameObject> rod;
     engine::Ref<engine::GameObject> jaali;

@@ -20,7 +20,7 @@ class NurseStory : public engine::Behaviour {
     std::vector<std::string> _description;
     engine::Ref<engine::Text> _descriptionText;
     engine::Ref<engine::TweenPosition> _descriptionPopup_Potion;
-    engine::Ref<PlayITween> _descriptionPopup_Scale;
+    engine::Ref<kit::PlayITween> _descriptionPopup_Scale;
     engine::Ref<SP_Manager> _manager;
 
     void Awake() override;

@@ -78,7 +78,7 @@ void SelectionManager::Assigne_Postion(int buttonIndex) {
     auto& strip = heart::need<engine::TweenPosition>(*Postion_Object);
     strip.to.x = Postions.at(static_cast<size_t>(buttonIndex));
     strip.set_enabled(true);
-    heart::need<PlayITween>(*levels.at(static_cast<size_t>(buttonIndex))).set_enabled(true);
+    heart::need<kit::PlayITween>(*levels.at(static_cast<size_t>(buttonIndex))).set_enabled(true);
 }
 
 void SelectionManager::Assigne_LoadLevel(int levelClicked) {

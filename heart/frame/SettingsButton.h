@@ -14,7 +14,7 @@ namespace heart {
 
 // The heart scenes' settings: a gear that slides a home and a music button out, a pause that freezes the
 // game behind a resume overlay. Opening the panel and pausing ask for an interstitial.
-class SettingsButton : public Singleton<SettingsButton> {
+class SettingsButton : public kit::Singleton<SettingsButton> {
   public:
     engine::Ref<engine::GameObject> setting;
     engine::Ref<engine::GameObject> home;

@@ -82,7 +82,7 @@ TEST_F(LevelSelection, TheNewestLevelIsScrolledToAndHighlighted) {
     EXPECT_EQ(selection().index, 7);
     EXPECT_TRUE(component<engine::TweenPosition>("Canvas/LevelScroll/LevelStrip").enabled());
     EXPECT_FLOAT_EQ(object("Canvas/LevelScroll/LevelStrip").transform().local_position().x, -560);
-    EXPECT_TRUE(component<PlayITween>(level(8)).enabled());
+    EXPECT_TRUE(component<kit::PlayITween>(level(8)).enabled());
 }
 
 TEST_F(LevelSelection, ARandomCharacterIsNeverTheOneGiven) {

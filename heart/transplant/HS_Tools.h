@@ -25,7 +25,7 @@ class HS_Tools : public ToolSequencer {
     engine::Ref<HS_PopupManager> _PopupManager;
     engine::Ref<engine::GameObject> _blackShadowRUN;
     engine::Ref<engine::TweenPosition> _descriptionPopup_Potion;
-    engine::Ref<PlayITween> _descriptionPopup_Scale;
+    engine::Ref<kit::PlayITween> _descriptionPopup_Scale;
     engine::Ref<engine::GameObject> _transparentBackLayer;
     engine::Ref<kit::LevelCompletePopup> _levelComplete;
 

@@ -59,7 +59,7 @@ TEST_F(Faces, RandomPatientIsShownAgainOnTheNextScreen) {
     bool seen[3] = {};
     for (int run = 0; run < 30; ++run) {
         ASSERT_TRUE(sim.load_json(kPickScreen));
-        int index = sim.find("Picker")->get_component<SelectRandomCharacter>()->index;
+        int index = sim.find("Picker")->get_component<kit::SelectRandomCharacter>()->index;
         ASSERT_GE(index, 0);
         ASSERT_LT(index, 3);
         seen[index] = true;

@@ -77,7 +77,7 @@ const std::string& kSpinnerGainsTheSwipeLengthAndSlowsToAStop =
 TEST_F(Motion, SpinnerGainsTheSwipeLengthAndSlowsToAStop) {
     ASSERT_TRUE(sim.load_json(kSpinnerGainsTheSwipeLengthAndSlowsToAStop));
     auto& input = engine::InputSystem::ensure(sim.engine());
-    auto& spinner = component<SpinnerController>("Spinner");
+    auto& spinner = component<kit::SpinnerController>("Spinner");
     input.script_pointer_down({100, 300});
     input.script_pointer_move({300, 300});
     sim.frames(2);
@@ -117,7 +117,7 @@ const std::string& kLightsBlinkAgainstEachOtherAndNeverReachTheirEnds =
 
 TEST_F(Motion, LightsBlinkAgainstEachOtherAndNeverReachTheirEnds) {
     ASSERT_TRUE(sim.load_json(kLightsBlinkAgainstEachOtherAndNeverReachTheirEnds));
-    auto& lights = component<LightsScript>("Lights");
+    auto& lights = component<kit::LightsScript>("Lights");
     float side_max = 0, mid_min = 1;
     int resets = 0;
     for (int i = 0; i < 44; ++i) {
@@ -202,7 +202,7 @@ TEST_F(Motion, MovingRewardPlaysItsTweenAndPicksTheNextTarget) {
     EXPECT_EQ(engine::iTween::count(object("Coin")), 1);
     sim.run(0.5);
     EXPECT_EQ(object("Coin").transform().position(), (Vector3{1, 1, 0}));
-    auto& reward = component<MovingReward>("Coin");
+    auto& reward = component<kit::MovingReward>("Coin");
     bool seen[2] = {};
     for (int i = 0; i < 20; ++i) {
         object("Coin").send_message("Reset");
@@ -212,7 +212,7 @@ TEST_F(Motion, MovingRewardPlaysItsTweenAndPicksTheNextTarget) {
     }
     EXPECT_TRUE(seen[0] && seen[1]);
     object("Empty").send_message("Reset");
-    EXPECT_EQ(component<MovingReward>("Empty").PlayITween_Injection->tweenValue, (Vector3{2, 2, 0}));
+    EXPECT_EQ(component<kit::MovingReward>("Empty").PlayITween_Injection->tweenValue, (Vector3{2, 2, 0}));
 }
 
 Json moveToandFromLoopsBetweenItsEndsScene() {

@@ -201,7 +201,7 @@ TEST_F(SceneEffects, LineSetUpWhileTheLineIsHiddenStoresNothing) {
     line.set_active(true);
     sim.frames(1);
     EXPECT_EQ(line.get_component<engine::LineRenderer>()->position_count(), 0);
-    EXPECT_TRUE(line.get_component<lr_LineController>()->points.empty());
+    EXPECT_TRUE(line.get_component<kit::lr_LineController>()->points.empty());
     EXPECT_EQ(sim.errors(), 0);
 }
 

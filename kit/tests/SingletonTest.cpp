@@ -7,8 +7,8 @@
 
 namespace {
 
-class FrameManager : public Singleton<FrameManager> {};
-class OtherManager : public Singleton<OtherManager> {};
+class FrameManager : public kit::Singleton<FrameManager> {};
+class OtherManager : public kit::Singleton<OtherManager> {};
 
 class SingletonBases : public ::testing::Test {
   protected:

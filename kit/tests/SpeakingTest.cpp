@@ -73,7 +73,7 @@ class Speaking : public kittest::KitTest {
 
 TEST_F(Speaking, ABoardThatNothingStartsIsClosedAndCompleteFromTheStart) {
     ASSERT_TRUE(sim.load_json(kIdleBoard));
-    auto& writer = component<TypeWriter>("Writer");
+    auto& writer = component<kit::TypeWriter>("Writer");
     EXPECT_TRUE(writer.IsCompleted);
     EXPECT_EQ(sim.find("Panel"), nullptr);
     EXPECT_FALSE(object("Board").get_component<engine::TweenPosition>()->enabled());
@@ -101,7 +101,7 @@ TEST_F(Speaking, ABoardThatNothingStartsIsClosedAndCompleteFromTheStart) {
 
 TEST_F(Speaking, TypingWritesLetterByLetterAndSendsTheBoardAway) {
     ASSERT_TRUE(sim.load_json(speaking_scene(true, "abc").dump()));
-    auto& writer = component<TypeWriter>("Writer");
+    auto& writer = component<kit::TypeWriter>("Writer");
     auto& text = component<engine::Text>("Text");
     writer.storyPanel->game_object().set_active(true);
     writer.IsCompleted = false;
@@ -126,7 +126,7 @@ TEST_F(Speaking, TypingWritesLetterByLetterAndSendsTheBoardAway) {
 
 TEST_F(Speaking, MouthCyclesWhileTheTextIsTypedAndFinishesItsPass) {
     ASSERT_TRUE(sim.load_json(speaking_scene(true, "Hello there, doctor!").dump()));
-    auto& writer = component<TypeWriter>("Writer");
+    auto& writer = component<kit::TypeWriter>("Writer");
     writer.IsCompleted = false;
     writer.start_sequence("PlayText");
     sim.run(0.8);

@@ -31,7 +31,7 @@ TEST_F(TweenPlayers, CallTypesDecideWhenThePlayerPlaysByItself) {
         sim.frames(1);
         EXPECT_EQ(tweens(), c.first_frames) << c.callType;
         sim.run(0.5);
-        auto& p = component<PlayITween>("Parent/Mover");
+        auto& p = component<kit::PlayITween>("Parent/Mover");
         p.set_enabled(true);  // already on: nothing happens
         sim.frames(1);
         EXPECT_EQ(tweens(), 0) << c.callType;
@@ -58,7 +58,7 @@ TEST_F(TweenPlayers, CallDelayHoldsBackAutomaticPlaysButNotDirectOnes) {
                                                                  {"callDelayTime", 5},
                                                                  {"tweenValue", {3, 0, 0}},
                                                                  {"duration", 2}})})));
-    component<PlayITween>("Parent/Mover").PlayTween();
+    component<kit::PlayITween>("Parent/Mover").PlayTween();
     EXPECT_EQ(tweens(), 1);
 }
 
@@ -74,8 +74,8 @@ TEST_F(TweenPlayers, DurationIsASpeedOnlyWhereTheParameterSetNamesIt) {
                                                                            {"durationType", 1},
                                                                            {"duration", 0.3}})})));
     // A move at 2 units a second over 4 units takes 2 s; the punch always reads its value as a time.
-    component<PlayITween>("Parent/Mover").PlayTween();
-    component<PlayITween_Injection>("Parent/Mover").PlayTween();
+    component<kit::PlayITween>("Parent/Mover").PlayTween();
+    component<kit::PlayITween_Injection>("Parent/Mover").PlayTween();
     sim.run(1);
     EXPECT_NEAR(mover().local_position().x, 3, 0.1);
     EXPECT_EQ(tweens(), 1);
@@ -92,7 +92,7 @@ TEST_F(TweenPlayers, ForwardAndReverseInLocalAndWorldSpace) {
                                                                      {"tweenValue", {3, 2, 0}},
                                                                      {"duration", 0.3},
                                                                      {"easeType", "linear"}})})));
-        auto& p = component<PlayITween>("Parent/Mover");
+        auto& p = component<kit::PlayITween>("Parent/Mover");
         p.PlayTween();
         sim.run(0.5);
         EXPECT_TRUE(near(isLocal ? mover().local_position() : mover().position(), {3, 2, 0})) << isLocal;
@@ -135,7 +135,7 @@ TEST_F(TweenPlayers, FromTypesJumpAndComeBack) {
                                                                  {"tweenValue", {5, 0, 0}},
                                                                  {"duration", 0.5},
                                                                  {"easeType", "linear"}})})));
-    auto& p = component<PlayITween>("Parent/Mover");
+    auto& p = component<kit::PlayITween>("Parent/Mover");
     p.PlayTween();
     sim.frames(1);
     EXPECT_GT(mover().local_position().x, 4.5f);
@@ -163,7 +163,7 @@ TEST_F(TweenPlayers, ListenersRunAtTheirTriggerAndTwoPlayersShareTheMessage) {
                                                                    {"duration", 3},
                                                                    {"callbackTrigger", 0},
                                                                    {"eventCallbacks", listeners("L2")}})})));
-    component<PlayITween>("Parent/Mover").PlayTween();
+    component<kit::PlayITween>("Parent/Mover").PlayTween();
     sim.run(0.3);
     EXPECT_EQ(hits("L1"), 0);
     sim.run(0.4);
@@ -171,7 +171,7 @@ TEST_F(TweenPlayers, ListenersRunAtTheirTriggerAndTwoPlayersShareTheMessage) {
     EXPECT_EQ(hits("L1"), 1);
     EXPECT_EQ(hits("L2"), 1);
     // The reverse of a move calls nobody.
-    component<PlayITween>("Parent/Mover").PlayTweenReverse();
+    component<kit::PlayITween>("Parent/Mover").PlayTweenReverse();
     sim.run(0.7);
     EXPECT_EQ(hits("L1"), 1);
     EXPECT_EQ(sim.errors(), 0);
@@ -206,7 +206,7 @@ TEST_F(TweenPlayers, ShakeWithoutListenersStillSendsItsCallback) {
                                {"callbackTrigger", 2}}),
          player("PlayITween_Injection",
                 {{"callType", 2}, {"callbackTrigger", 2}, {"eventCallbacks", listeners("L1")}})})));
-    component<PlayITween>("Parent/Mover").PlayTween();
+    component<kit::PlayITween>("Parent/Mover").PlayTween();
     sim.run(0.4);
     EXPECT_EQ(hits("L1"), 1);
 }

@@ -28,7 +28,7 @@ void NailCutter::OnCollitionWork(engine::Collider2D& other) {
                                   engine::Random::range(ForceOnY_Min, ForceOnY_Max) * speed});
     start_sequence(AnimationWork());
     other.set_enabled(false);
-    if (auto* destroyer = piece.get_component<DestoryMe>()) destroyer->set_enabled(true);
+    if (auto* destroyer = piece.get_component<kit::DestoryMe>()) destroyer->set_enabled(true);
     buzz();
     count();
 }

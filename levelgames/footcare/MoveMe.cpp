@@ -38,7 +38,7 @@ bool MoveMe::may_move() const {
 
 void MoveMe::This_ToolWorkCompleted() {
     if (auto* collider = get_component<engine::Collider2D>()) collider->set_enabled(false);
-    if (auto* tween = get_component<PlayITween>()) tween->PlayTweenReverse();
+    if (auto* tween = get_component<kit::PlayITween>()) tween->PlayTweenReverse();
     CallNextTool();
 }
 

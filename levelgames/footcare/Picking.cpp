@@ -96,7 +96,7 @@ void Picker::Update() {
 // Each pull plays the head's tween again: enabling an already enabled player would not restart it, and a
 // full pull after a half one would leave the piece stuck in the foot.
 void Picker::pull(const engine::Vector3& v) {
-    auto* tween = _picker_Object ? _picker_Object->get_component<PlayITween>() : nullptr;
+    auto* tween = _picker_Object ? _picker_Object->get_component<kit::PlayITween>() : nullptr;
     if (!tween) return;
     tween->tweenValue = v;
     if (tween->enabled())
@@ -278,7 +278,7 @@ void Clipper::OnPress() {
     if (!Collition_Stayed || !Pimple) return;
     Collition_Stayed = false;
     if (auto* body = Pimple->get_component<engine::Rigidbody2D>()) body->set_gravity_scale(1);
-    if (auto* tween = Pimple->get_component<PlayITween>()) tween->set_enabled(true);
+    if (auto* tween = Pimple->get_component<kit::PlayITween>()) tween->set_enabled(true);
     engine::iTween::move_to(*Pimple, engine::Vector3{0.5f, 0.5f, 0}, 1);
     Pimple->transform().set_parent(nullptr, true);
     buzz();

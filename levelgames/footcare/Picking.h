@@ -37,7 +37,7 @@ class Picker : public FootCareTool {
     std::string _moving_SortingOrderName, _Default_SortingOrderName;
     bool HalfPulled = false;
     engine::Vector3 TwizzerIntialPostion;
-    engine::Ref<PlayITween> MainCameraItween;
+    engine::Ref<kit::PlayITween> MainCameraItween;
     bool halfpick = false;
     engine::Ref<Picker_Pull> pullPoint;
 

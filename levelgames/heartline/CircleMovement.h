@@ -32,7 +32,7 @@ class CircleMovement : public engine::Behaviour {
     bool isOver = false;
     engine::AudioClip jump, crash;
     engine::Ref<engine::ParticleSystem> _bloodParticals;
-    engine::Ref<PlayITween> _score_PlayITween;
+    engine::Ref<kit::PlayITween> _score_PlayITween;
     engine::Ref<engine::Text> CurrentLevel;
     engine::Ref<engine::GameObject> StartPanal;
     engine::Ref<engine::GameObject> _levelComplete_Panal;

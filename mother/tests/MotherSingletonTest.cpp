@@ -7,7 +7,7 @@
 
 namespace {
 
-class FrameManager : public Singleton<FrameManager> {};
+class FrameManager : public kit::Singleton<FrameManager> {};
 class MotherManager : public Mother_Module::Singleton<MotherManager> {};
 
 class MotherSingleton : public kittest::KitTest {
