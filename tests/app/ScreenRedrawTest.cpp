@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    true},
         RedrawCase{"TheBackgroundChanging",
-                   [](Field& f, int i) { f.camera->background_color.g = 0.02f * static_cast<float>(i); }, true}),
+                   [](Field& f, int i) { f.camera->background_color.g = 0.02f * static_cast<float>(i); },
+                   true}),
     [](const auto& info) { return info.param.name; });
 
 // The hub as a child meets it: its arrow pulses and its coins sparkle behind and over the pictures.
