@@ -190,6 +190,13 @@ std::vector<Box> changed(const std::vector<PaintCall>& was, const std::vector<Pa
             }
         }
         boxes.push_back(b);
+        // Changes scattered all over (a shower of sparks) make one box, so that merging stays cheap.
+        constexpr size_t kScattered = 32;
+        if (boxes.size() > kScattered) {
+            for (size_t i = 1; i < boxes.size(); ++i)
+                boxes[0] = join(boxes[0], boxes[i]);
+            boxes.resize(1);
+        }
     };
     constexpr size_t kLookAhead = 64;
     const size_t n = was.size(), m = now.size();

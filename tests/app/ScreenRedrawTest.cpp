@@ -88,6 +88,22 @@ INSTANTIATE_TEST_SUITE_P(
                        move(f.under, -0.011f, 0.0f);
                    },
                    true},
+        // More scattered changes than the boxes kept apart.
+        RedrawCase{"AShowerOfSparks",
+                   [](Field& f, int i) {
+                       if (i == 0)
+                           for (int k = 0; k < 40; ++k)
+                               f.sprite("Spark",
+                                        {-8 + 0.4f * static_cast<float>(k),
+                                         4.5f - 0.23f * static_cast<float>(k % 7), 0},
+                                        {14, 14}, 3)
+                                   .set_tag("Spark");
+                       auto sparks = f.sim.engine().find_objects_with_tag("Spark");
+                       EXPECT_EQ(sparks.size(), 40u);
+                       for (GameObject* o : sparks)
+                           move(o, 0.05f, -0.02f);
+                   },
+                   true},
         RedrawCase{"ComingAndGoing", [](Field& f, int i) { f.over->set_active(i % 3 != 0); }, true},
         RedrawCase{"ACardTurning",
                    [](Field& f, int i) {
