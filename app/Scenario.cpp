@@ -394,6 +394,15 @@ class ShowInWindow : public engine::System {
     engine::render::SceneRenderer renderer_;
 };
 
+class AfterFrame : public engine::System {
+  public:
+    explicit AfterFrame(std::function<void(engine::Engine&)> call) : call_(std::move(call)) {}
+    void on_render(engine::Engine& engine) override { call_(engine); }
+
+  private:
+    std::function<void(engine::Engine&)> call_;
+};
+
 class Runner {
   public:
     // `networked`: the game waits on answers from the loopback server, which come in real time, so waits for
@@ -876,6 +885,7 @@ ScenarioResult run_scenario(const Scenario& scenario, const ScenarioOptions& opt
     // The playthrough's own input drives the game; the window only shows it, so that a run plays the same
     // with and without one.
     if (window) sim.engine().add_system(std::make_unique<ShowInWindow>(*window));
+    if (options.after_frame) sim.engine().add_system(std::make_unique<AfterFrame>(options.after_frame));
     for (auto& dir : options.scene_dirs)
         add_scene_files(sim.assets(), dir);
     // Not the shipped settings file: its live ad gaps would make a playthrough depend on how fast it plays.

@@ -93,6 +93,8 @@ struct ScenarioOptions {
     // Called after each step that passed, with "file: line N: step i (action)": a test looks at each screen
     // a playthrough reaches.
     std::function<void(engine::Engine&, const std::string& step)> after_step;
+    // Called at the end of every frame, once the frame would be drawn: a test looks at each picture.
+    std::function<void(engine::Engine&)> after_frame;
 };
 
 struct ScenarioResult {

@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace dentist;
+
 // A frame of the teeth scene with the tongue close-up open over it: the microscope has been dragged onto
 // the tongue and the four germs wait to be tapped.
 void BM_DentistTongueCloseUpFrame(benchmark::State& state) {

@@ -21,7 +21,7 @@ bool open_transplant(engine::testing::Sim& sim, int level) {
     platform::install(sim.engine(), platform::Settings{});
     if (!sim.load("Splash") || !sim.until([&] { return sim.scene() == "MainMenu"; }, 6)) return false;
     sim.run(2);
-    Constans::GP_NO = level;
+    heart::Constans::GP_NO = level;
     if (!sim.load("5_HeartTransplant")) return false;
     sim.run(1.6);
     if (!engine::testing::tap(sim, "Canvas/Story/StoryPanel/StartButton")) return false;

@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace levelgames;
+
 // A foot-care frame while the finger scrubs a dirt patch back and forth: the patch's texture is erased,
 // uploaded and given a new sprite every frame. Budget: 50 us a frame.
 void BM_FootCareFrameMidScrub(benchmark::State& state) {

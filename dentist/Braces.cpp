@@ -8,6 +8,8 @@
 #include "engine/physics/Collider2D.h"
 #include "kit/MyConstants.h"
 
+namespace dentist {
+
 using engine::EaseType;
 
 namespace {
@@ -215,3 +217,5 @@ void BracesTimer::register_type() {
         .field("parent", &T::parent)
         .sequence("TimerE", &T::TimerE);
 }
+
+}  // namespace dentist

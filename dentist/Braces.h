@@ -9,6 +9,8 @@
 #include "engine/Sequence.h"
 #include "engine/ui/Image.h"
 
+namespace dentist {
+
 // The two braces slots are one design: a slot tool used on two points, one after the other. Between the
 // points it rests in the tray without its pulse, usable again; after the second the slot ends.
 class BracesStepTool : public SlotTool {
@@ -123,3 +125,5 @@ class BracesTimer : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace dentist

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "kit/MyConstants.h"
 
+namespace dentist {
+
 // ---- brush
 
 TeethBrushTool::TeethBrushTool() : SlotTool(3) {
@@ -142,3 +144,5 @@ void TeethYellowness::register_type() {
         .sequence("TeethCleanE", &T::TeethCleanE)
         .sequence("DisableBubbleE", &T::DisableBubbleE);
 }
+
+}  // namespace dentist

@@ -8,6 +8,8 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 
+namespace dentist {
+
 // Slot 3: the first tap opens the toothpaste panel and, 4 s later, gives the brush its paste; then it is
 // rubbed over the four yellow teeth, and after the fourth it goes home and passes the turn.
 class TeethBrushTool : public SlotTool {
@@ -52,3 +54,5 @@ class TeethYellowness : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace dentist

@@ -8,6 +8,8 @@
 #include "engine/tween/TweenScale.h"
 #include "engine/tween/iTween.h"
 
+namespace dentist {
+
 using engine::EaseType;
 
 namespace {
@@ -234,3 +236,5 @@ void YellowDirtTool2::register_type() {
         .sequence("BreakToolE", &T::BreakToolE)
         .sequence("MoveBackE", &T::MoveBackE);
 }
+
+}  // namespace dentist

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "kit/DragTool.h"
 
+namespace dentist {
+
 // The dentist's chain tool: it waits at its place in a popup or on the new bar, is switched on by the message
 // "CanIntract" and off by "CantIntract", begins its drag as the finger goes down, snaps onto its target,
 // does its timed step, comes back and, once its count is met, leaves and hands over by a message. The
@@ -102,3 +104,5 @@ class YellowDirtTool2 : public DentistChainTool {
   protected:
     void on_target(engine::Collider2D& spot) override;
 };
+
+}  // namespace dentist

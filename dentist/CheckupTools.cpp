@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "kit/MyConstants.h"
 
+namespace dentist {
+
 using engine::EaseType;
 
 // ---- the check-up tool
@@ -206,8 +208,6 @@ void TemperatureTool::register_type() {
 
 // ---- heart monitor
 
-namespace dentist {
-
 HeartTool::HeartTool() : CheckupTool(3) {
     targetTag = "HeartToolCollider";
     movableSprite = "Common/heart-machine-2";
@@ -265,8 +265,6 @@ void HeartTool::register_type() {
         .sequence("LateRefrenceAssignerE", &T::LateRefrenceAssignerE)
         .sequence("MoveBackE", &T::MoveBackE);
 }
-
-}  // namespace dentist
 
 // ---- blood-pressure cuff
 
@@ -406,3 +404,5 @@ void HeartbeatAnimation::register_type() {
         .add<HeartbeatAnimation>("HeartbeatAnimation")
         .sequence("HeartbeatAnimationE", &HeartbeatAnimation::HeartbeatAnimationE);
 }
+
+}  // namespace dentist

@@ -7,6 +7,8 @@
 #include "engine/Sequence.h"
 #include "engine/ui/Text.h"
 
+namespace dentist {
+
 class GameplayCommonManager;
 class SetExpression;
 
@@ -78,8 +80,6 @@ class TemperatureTool : public CheckupTool {
     void begin_step() override;
 };
 
-namespace dentist {
-
 // The heart monitor: on the chest it flickers its two looks for 4 s with the heartbeat. (The heart hospital
 // has a HeartTool of its own, hence the namespace.)
 class HeartTool : public CheckupTool {
@@ -97,8 +97,6 @@ class HeartTool : public CheckupTool {
   protected:
     void begin_step() override;
 };
-
-}  // namespace dentist
 
 // The blood-pressure cuff: on the arm the child pumps its bulb eleven times; each release turns the gauge's
 // needle 10 degrees further.
@@ -157,3 +155,5 @@ class HeartbeatAnimation : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace dentist

@@ -6,6 +6,8 @@
 #include "platform/Services.h"
 #include "services/GameplayAds.h"
 
+namespace dentist {
+
 void Constants_Dentist::register_statics() {
     engine::RunStatics::add("Constants_Dentist", [] { GP_NO = 1; });
 }
@@ -17,8 +19,6 @@ std::optional<std::string> MyConstants_Dentist::unlock_key(int level) {
     if (!key) return std::nullopt;
     return *key;
 }
-
-namespace dentist {
 
 int doctor_skill(int scene_value, const std::string& opening) {
     if (Constants_Dentist::GP_NO == 6) return 6;

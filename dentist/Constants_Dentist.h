@@ -5,6 +5,8 @@
 
 #include "services/GameplayAds.h"
 
+namespace dentist {
+
 // The dentist level being played, 1 to 8; the selection screen writes it, both level scenes read it.
 class Constants_Dentist {
   public:
@@ -28,8 +30,6 @@ class MyConstants_Dentist {
     // The key that opens `level` (2 to 8); none for any other number.
     static std::optional<std::string> unlock_key(int level);
 };
-
-namespace dentist {
 
 // The skills bar's target at a level end: 6 for level 6, else the furthest level opened (`opening`, the key
 // this level end writes, counts as set), else the scene's value.

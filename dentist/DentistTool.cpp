@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "kit/MyConstants.h"
 
+namespace dentist {
+
 DentistBarTool::DentistBarTool() {
     returnTime = 0.4f;
     lockedTag.clear();
@@ -103,3 +105,5 @@ void DentistBarTool::register_type() {
         .method("ObjectPointerUp", &T::ObjectPointerUp)
         .method("EnableTween", &T::EnableTween);
 }
+
+}  // namespace dentist

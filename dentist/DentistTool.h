@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "kit/DragTool.h"
 
+namespace dentist {
+
 class SoundController_Dentist;
 
 // The dentist's bar tool: it lies in a tray of a tool bar, drags only while its gate is open, snaps onto its
@@ -73,3 +75,5 @@ class DentistBarTool : public kit::DragTool {
   private:
     engine::Ref<engine::Image> imgOfTool;
 };
+
+}  // namespace dentist

@@ -9,8 +9,9 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/Image.h"
 
-// The dentist's tweens: every move, turn and scale is in local space unless a caller says otherwise.
 namespace dentist {
+
+// The dentist's tweens: every move, turn and scale is in local space unless a caller says otherwise.
 
 void move_local(engine::GameObject& go, const engine::Vector3& to, float time,
                 engine::EaseType ease = engine::kDefaultEase);

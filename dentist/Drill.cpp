@@ -14,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "kit/MyConstants.h"
 
+namespace dentist {
+
 using engine::EaseType;
 
 namespace {
@@ -381,3 +383,5 @@ void TeethFillingAnim::register_type() {
         .field("teethHoleRemoveToolGO", &T::teethHoleRemoveToolGO)
         .sequence("TeethFillingE", &T::TeethFillingE);
 }
+
+}  // namespace dentist

@@ -10,6 +10,8 @@
 #include "engine/Sequence.h"
 #include "kit/DragTool.h"
 
+namespace dentist {
+
 class Capsule;
 class GameplayMainManager;
 
@@ -144,3 +146,5 @@ class TeethFillingAnim : public engine::Behaviour {
   private:
     engine::Ref<GameplayMainManager> _gameplayMainManager;
 };
+
+}  // namespace dentist

@@ -3,6 +3,8 @@
 #include "engine/Ref.h"
 #include "kit/SceneFade.h"
 
+namespace dentist {
+
 // The dentist scenes' fade: each scene has its own and the newest to start is `_instance`. A load that fails
 // clears it at once, so that no darkened picture is left over the running scene.
 class Fade_Dentist : public kit::SceneFade {
@@ -16,3 +18,5 @@ class Fade_Dentist : public kit::SceneFade {
   protected:
     void on_start() override { _instance = this; }
 };
+
+}  // namespace dentist

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "kit/MyConstants.h"
 
+namespace dentist {
+
 TeethAttachBack::TeethAttachBack() {
     targetTag = "TeethAttach";
     returnTime = MyConstants::moveBackSpeedMain;
@@ -63,3 +65,5 @@ void TeethAttach::register_type() {
     using T = TeethAttach;
     engine::Registry::instance().add<T>("TeethAttach").field("tray", &T::tray).sequence("PopE", &T::PopE);
 }
+
+}  // namespace dentist

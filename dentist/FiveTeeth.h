@@ -6,6 +6,8 @@
 #include "engine/Sequence.h"
 #include "kit/DragTool.h"
 
+namespace dentist {
+
 class GameplayMainManager;
 
 // The five loose teeth of slot 2: dragged from their tray into the socket, they hide there and the socket
@@ -43,3 +45,5 @@ class TeethAttach : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace dentist

@@ -6,6 +6,8 @@
 #include "engine/Reflection.h"
 #include "kit/MyConstants.h"
 
+namespace dentist {
+
 using engine::EaseType;
 
 WaterMouthTool::WaterMouthTool() {
@@ -155,3 +157,5 @@ void CylinderOxygenTool::register_type() {
         .sequence("Move", &T::Move)
         .sequence("MoveBackE", &T::MoveBackE);
 }
+
+}  // namespace dentist

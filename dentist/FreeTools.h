@@ -4,6 +4,8 @@
 
 #include "dentist/TeethTools.h"
 
+namespace dentist {
+
 // The suction tube: it sucks the water out of the mouth; the manager lets the water grow back, and until it
 // has, the tube's attention loop stays still.
 class WaterMouthTool : public FreeTool {
@@ -40,3 +42,5 @@ class CylinderOxygenTool : public FreeTool {
     void on_let_go() override;
     void on_target(engine::Collider2D& target) override;
 };
+
+}  // namespace dentist

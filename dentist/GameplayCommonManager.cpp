@@ -11,6 +11,8 @@
 #include "engine/tween/TweenScale.h"
 #include "frame/Exit_HeartInjection.h"
 
+namespace dentist {
+
 void GameplayCommonManager::Start() {
     processedTool = 1;
     _Fade_Dentist = engine::find_object_of_type<Fade_Dentist>();
@@ -48,7 +50,7 @@ void GameplayCommonManager::GamePlayEnd() {
 }
 
 engine::Sequence GameplayCommonManager::GamePlayEndE() {
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     if (auto* bank = SoundController_Dentist::live()) bank->PlayGoodJobSound();
     co_await engine::Wait{1};
     ShowLevelCompletePopup();
@@ -142,3 +144,5 @@ void GameplayCommonManager::register_type() {
         .sequence("Load__SelectionScreen", &G::Load__SelectionScreen)
         .sequence("Load_GoHome", &G::Load_GoHome);
 }
+
+}  // namespace dentist

@@ -9,6 +9,8 @@
 #include "engine/Sequence.h"
 #include "kit/LevelCompletePopup.h"
 
+namespace dentist {
+
 class Fade_Dentist;
 class SoundController_Dentist;
 
@@ -60,3 +62,5 @@ class GameplayCommonManager : public engine::Behaviour {
     bool ended_ = false;
     bool endStarted_ = false;
 };
+
+}  // namespace dentist

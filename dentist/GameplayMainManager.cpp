@@ -14,6 +14,8 @@
 #include "engine/RunStatics.h"
 #include "frame/Exit_HeartInjection.h"
 
+namespace dentist {
+
 namespace {
 
 void show(const engine::Ref<engine::GameObject>& go, bool on) {
@@ -212,7 +214,7 @@ void GameplayMainManager::DonePressed() {
 }
 
 void GameplayMainManager::DoneButtonMethod() {
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     engine::load_scene("SelectionScreen_Dentist");
     if (_Fade_Dentist) _Fade_Dentist->FadeIn();
 }
@@ -222,7 +224,7 @@ void GameplayMainManager::GoHome() {
 }
 
 void GameplayMainManager::LoadMainmenu() {
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     engine::load_scene("Mainmenu");
 }
 
@@ -290,3 +292,5 @@ void GameplayMainManager::register_type() {
         .sequence("Load_GoHome", &G::Load_GoHome);
     engine::RunStatics::add("GameplayMainManager", [] { currentLevelIndex = 0; });
 }
+
+}  // namespace dentist

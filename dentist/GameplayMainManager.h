@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "kit/LevelCompletePopup.h"
 
+namespace dentist {
+
 class Fade_Dentist;
 class SoundController_Dentist;
 
@@ -99,3 +101,5 @@ class GameplayMainManager : public engine::Behaviour {
     void showBar(int open);
     bool ended_ = false;
 };
+
+}  // namespace dentist

@@ -8,6 +8,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/iTween.h"
 
+namespace dentist {
+
 using engine::EaseType;
 
 namespace {
@@ -250,3 +252,5 @@ void SewTool::register_type() {
         .sequence("CanMoveE", &T::CanMoveE)
         .sequence("MoveBackE", &T::MoveBackE);
 }
+
+}  // namespace dentist

@@ -9,6 +9,8 @@
 #include "engine/Sequence.h"
 #include "engine/ui/Image.h"
 
+namespace dentist {
+
 // The scanner of the first teeth level: dragged onto the mouth, it goes home, shows the scan for a while and
 // then opens the gum-injury popup. In any other level it closes the popup at once and goes away.
 class FirstTool : public DentistChainTool {
@@ -88,3 +90,5 @@ class SewTool : public DentistChainTool {
   private:
     void show_point(int index);
 };
+
+}  // namespace dentist

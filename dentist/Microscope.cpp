@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "kit/MyConstants.h"
 
+namespace dentist {
+
 using engine::EaseType;
 
 MicroscopeTool::MicroscopeTool() : SlotTool(9) {
@@ -139,3 +141,5 @@ void BacteriaAnimation::register_type() {
         .method("ObjectPointerDown", &T::ObjectPointerDown)
         .sequence("BacteriaAnimE", &T::BacteriaAnimE);
 }
+
+}  // namespace dentist

@@ -7,6 +7,8 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 
+namespace dentist {
+
 // Slot 9: on the tongue the microscope opens the tongue close-up; the close-up passes the turn.
 class MicroscopeTool : public SlotTool {
   public:
@@ -70,3 +72,5 @@ class BacteriaAnimation : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace dentist

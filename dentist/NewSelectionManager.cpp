@@ -12,6 +12,8 @@
 #include "frame/InjectionSoundController.h"
 #include "kit/LevelSelect.h"
 
+namespace dentist {
+
 void NewSelectionManager::Start() {
     if (auto* music = engine::find_object_of_type<Injection_Module::SoundController>())
         music->game_object().set_active(false);
@@ -62,7 +64,7 @@ void NewSelectionManager::SelectCharacterOfMain(int charIndex) {
 }
 
 void NewSelectionManager::LoadGameplay() {
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     loadingGO->set_active(true);
     start_sequence("LoadGameplayE");
 }
@@ -73,7 +75,7 @@ void NewSelectionManager::SelectCharacterOfCommon(int /*charIndex*/) {
 }
 
 void NewSelectionManager::LoadCommonGamePlay() {
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     if (_fade) _fade->FadeIn();
     loadingGO->set_active(true);
     start_sequence("LoadGameplayCommon");
@@ -133,3 +135,5 @@ void NewSelectionManager::register_type() {
         .sequence("LockedM", &N::LockedM);
     engine::RunStatics::add("NewSelectionManager", [] { FromNextButton_Dentist = false; });
 }
+
+}  // namespace dentist

@@ -7,6 +7,8 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 
+namespace dentist {
+
 class Fade_Dentist;
 class SoundController_Dentist;
 
@@ -48,3 +50,5 @@ class NewSelectionManager : public engine::Behaviour {
   private:
     void page(float step);
 };
+
+}  // namespace dentist

@@ -11,6 +11,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
 
+namespace dentist {
+
 using engine::EaseType;
 
 namespace {
@@ -319,3 +321,5 @@ void BowlStick::register_type() {
         .method("ObjectPointerDown", &T::ObjectPointerDown)
         .sequence("BowlStickE", &T::BowlStickE);
 }
+
+}  // namespace dentist

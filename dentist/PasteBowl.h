@@ -11,6 +11,8 @@
 #include "engine/tween/TweenRotation.h"
 #include "kit/DragTool.h"
 
+namespace dentist {
+
 class BowlCollider;
 class TeethBrushTool;
 
@@ -108,3 +110,5 @@ class BowlStick : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace dentist

@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/tween/iTween.h"
 
+namespace dentist {
+
 namespace {
 
 void rotate_local_z(engine::GameObject& go, float z, float time) {
@@ -195,3 +197,5 @@ void CharacterExpressionAnim::register_type() {
         .field("spriteOfExpression", &T::spriteOfExpression)
         .sequence("AnimationE", &T::AnimationE);
 }
+
+}  // namespace dentist

@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "kit/EyeBlinker.h"
 
+namespace dentist {
+
 // The check-up patient's head rocks gently while no tool is in the hand.
 class FaceRotation : public engine::Behaviour {
   public:
@@ -90,3 +92,5 @@ class CharacterExpressionAnim : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace dentist

@@ -11,6 +11,8 @@
 #include "kit/MyUtils.h"
 #include "kit/SettingsFan.h"
 
+namespace dentist {
+
 namespace {
 
 void store_music(bool on) {
@@ -93,7 +95,7 @@ void SettingButtonsScript2::slide(bool opening) {
 }
 
 void SettingButtonsScript2::HomeButtonClick(std::string scene) {
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     NewSelectionManager::FromNextButton_Dentist = false;
     engine::load_scene(scene);
 }
@@ -125,3 +127,5 @@ void SettingButtonsScript2::register_type() {
         .method("MusicBtnClick", &S::MusicBtnClick)
         .method("RateButtonClick", &S::RateButtonClick);
 }
+
+}  // namespace dentist

@@ -8,6 +8,8 @@
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
 
+namespace dentist {
+
 // The in-level settings drop-down: the settings button slides the home and music buttons out and back; the
 // settings button is locked until the music button has arrived. This first variant's music button only
 // flips the music key and its picture; the music itself plays on as it was.
@@ -54,3 +56,5 @@ class SettingButtonsScript2 : public SettingButtonsScript {
   protected:
     void slide(bool opening) override;
 };
+
+}  // namespace dentist

@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "kit/MyConstants.h"
 
+namespace dentist {
+
 namespace {
 
 bool effects_on() {
@@ -197,3 +199,5 @@ void SoundController_Dentist::register_type() {
                                  {}});
     engine::RunStatics::add("SoundController_Dentist", [] { _instance.reset(); });
 }
+
+}  // namespace dentist

@@ -4,6 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "kit/SoundBank.h"
 
+namespace dentist {
+
 // Every source of the bank, one per sound; the clips, volumes and loops are scene data.
 // clang-format off
 #define DENTIST_SOUND_SOURCES(X)                                                                              \
@@ -104,3 +106,5 @@ class SoundController_Dentist : public kit::SoundBank {
 
     static void register_type();
 };
+
+}  // namespace dentist

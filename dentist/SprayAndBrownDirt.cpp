@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "kit/MyConstants.h"
 
+namespace dentist {
+
 using engine::EaseType;
 
 // ---- spray
@@ -206,3 +208,5 @@ void BrownDirtCollider::register_type() {
         .field("brownDirtRemoverToolGO", &T::brownDirtRemoverToolGO)
         .sequence("DirtRemoveE", &T::DirtRemoveE);
 }
+
+}  // namespace dentist

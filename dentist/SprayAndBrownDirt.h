@@ -7,6 +7,8 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 
+namespace dentist {
+
 // Slot 5: four puffs of spray on the target, which then goes; the spray comes home and passes the turn.
 class SprayTool : public SlotTool {
   public:
@@ -73,3 +75,5 @@ class BrownDirtCollider : public engine::Behaviour {
     bool running_ = false;
     bool counted_ = false;
 };
+
+}  // namespace dentist

@@ -9,6 +9,8 @@
 #include "engine/physics/Collider2D.h"
 #include "kit/MyConstants.h"
 
+namespace dentist {
+
 using engine::EaseType;
 
 namespace {
@@ -275,3 +277,5 @@ void PuzzleSmall::register_type() {
         .method("ObjectPointerUp", &T::ObjectPointerUp)
         .sequence("PuzzleAttachE", &T::PuzzleAttachE);
 }
+
+}  // namespace dentist

@@ -8,6 +8,8 @@
 #include "engine/Sequence.h"
 #include "engine/ui/Image.h"
 
+namespace dentist {
+
 // Slot 7: the syringe settles on a gum target; a press draws the target into the barrel and the syringe goes
 // home. The second draw passes the turn.
 class InjectionTool : public SlotTool {
@@ -112,3 +114,5 @@ class PuzzleSmall : public kit::DragTool {
     bool is_target(const engine::Collider2D& other) const override;
     void on_target(engine::Collider2D& place) override;
 };
+
+}  // namespace dentist

@@ -6,6 +6,8 @@
 #include "engine/Reflection.h"
 #include "kit/MyConstants.h"
 
+namespace dentist {
+
 TeethBarTool::TeethBarTool() {
     returnTime = MyConstants::moveBackSpeedMain;
     returnEase = engine::EaseType::Linear;
@@ -64,3 +66,5 @@ void FreeTool::on_let_go() {
 void FreeTool::register_type() {
     engine::Registry::instance().add<FreeTool>("dentist.FreeTool").base<TeethBarTool>();
 }
+
+}  // namespace dentist

@@ -4,6 +4,8 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 
+namespace dentist {
+
 class GameplayMainManager;
 
 // A teeth-scene bar tool: it finds the teeth manager when it starts. Released off its target it goes back to
@@ -52,3 +54,5 @@ class FreeTool : public TeethBarTool {
     void on_pick_up() override;
     void on_let_go() override;
 };
+
+}  // namespace dentist

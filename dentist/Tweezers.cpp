@@ -8,6 +8,8 @@
 #include "engine/Reflection.h"
 #include "kit/MyConstants.h"
 
+namespace dentist {
+
 using engine::EaseType;
 
 namespace {
@@ -337,3 +339,5 @@ void PlasBlackDirtTool::register_type() {
         .field("teethTray", &T::teethTray)
         .sequence("MoveBackE", &T::MoveBackE);
 }
+
+}  // namespace dentist

@@ -8,6 +8,8 @@
 #include "engine/Sequence.h"
 #include "engine/tween/TweenPosition.h"
 
+namespace dentist {
+
 // A side tray that slides into view with the first item and shows each item dropped into it: the leaf and
 // wood trays show the item named "1", "2" or "3", the black-dirt tray its one dirt.
 class DirtTray : public engine::Behaviour {
@@ -133,3 +135,5 @@ class PlasBlackDirtTool : public Tweezer {
     void on_drop() override;
     void after_drop() override;
 };
+
+}  // namespace dentist

@@ -13,9 +13,9 @@
 #include "engine/ui/Text.h"
 #include "kit/DragTool.h"
 
-class SoundController_Eye;
-
 namespace eye {
+
+class SoundController_Eye;
 
 class GamePlayCommonManager;
 class TempratureValue;

@@ -12,9 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "kit/DragTool.h"
 
-class SoundController_Eye;
-
 namespace eye {
+
+class SoundController_Eye;
 
 class GamePlay2Manager;
 

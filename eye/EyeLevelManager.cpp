@@ -26,7 +26,7 @@ void EyeLevelManager::disarmBackKey() {
     if (exit)
         exit->StopIEnum();
     else
-        Exit_HeartInjection::stopAtLoading = true;
+        frame::Exit_HeartInjection::stopAtLoading = true;
 }
 
 void EyeLevelManager::endLevel() {
@@ -51,7 +51,8 @@ void EyeLevelManager::UnlockLevel() {
 }
 
 void EyeLevelManager::markPathStep() {
-    engine::Prefs::current().set_int("level" + std::to_string(Gameplay_Selection::_currentGamePlayNo + 1), 1);
+    engine::Prefs::current().set_int(
+        "level" + std::to_string(frame::Gameplay_Selection::_currentGamePlayNo + 1), 1);
 }
 
 void EyeLevelManager::ShowLevelCompletePopup() {
@@ -100,8 +101,8 @@ bool EyeLevelManager::startReturn() {
 void EyeLevelManager::DonePressed() {
     if (!startReturn()) return;
     if (values_.doneJumpsAhead) SelectionScreen_Eye::FromNext_Eye = true;
-    Gameplay_Selection::next = true;
-    Gameplay_Selection::_currentGamePlayNo += 1;
+    frame::Gameplay_Selection::next = true;
+    frame::Gameplay_Selection::_currentGamePlayNo += 1;
     start_sequence(Load__SelectionScreen());
 }
 

@@ -8,11 +8,14 @@
 #include "engine/ui/Slider.h"
 #include "kit/LevelEnd.h"
 
+namespace frame {
 class Exit_HeartInjection;
-class Fade_Eye;
-class SoundController_Eye;
+}
 
 namespace eye {
+
+class Fade_Eye;
+class SoundController_Eye;
 
 // How one eye level manager ends its level: what it unlocks, the skill bar's target, the speed of the bars
 // and the waits of its two roads back to the hub. Every manager's values are one row of this table.
@@ -49,7 +52,7 @@ struct LevelEnd {
 // moves the level path or starts a road back.
 class EyeLevelManager : public engine::Behaviour {
   public:
-    engine::Ref<Exit_HeartInjection> exit;
+    engine::Ref<frame::Exit_HeartInjection> exit;
     engine::Ref<engine::GameObject> _completePopUp;
     engine::Ref<engine::Slider> _skillsSlider;
     engine::Ref<engine::Slider> _dedicationSlider;

@@ -25,6 +25,8 @@ namespace game {
 
 namespace {
 
+using namespace eye;
+
 void register_frame_of_the_hospital() {
     SoundController_Eye::register_type();
     Fade_Eye::register_type();

@@ -8,9 +8,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
-class SoundController_Eye;
-
 namespace eye {
+
+class SoundController_Eye;
 
 // A patient's face as a looping flip-book of numbered frames ("<imagesLocation><n>"): it steps from its
 // first frame to its last, holds the last, steps back, and again, for as long as the face is shown. Showing

@@ -6,12 +6,14 @@
 #include "engine/RunStatics.h"
 #include "frame/Exit_HeartInjection.h"
 
+namespace eye {
+
 void Fade_Eye::Awake() {
     instance = this;
 }
 
 void Fade_Eye::on_start() {
-    exit = engine::find_object_of_type<Exit_HeartInjection>();
+    exit = engine::find_object_of_type<frame::Exit_HeartInjection>();
     set_alpha_now(0);
 }
 
@@ -21,14 +23,14 @@ void Fade_Eye::before_fade_in_fade_out() {
 
 void Fade_Eye::after_fade_in_fade_out() {
     // The live popup, whichever scene made it: with none at all the back key stays as it is.
-    if (engine::Ref<Exit_HeartInjection> live = Exit_HeartInjection::exit)
+    if (engine::Ref<frame::Exit_HeartInjection> live = frame::Exit_HeartInjection::exit)
         start_sequence(reArmExit(live->exitDelay));
 }
 
 engine::Sequence Fade_Eye::reArmExit(float delay) {
-    engine::log_info(Exit_HeartInjection::stopAtLoading ? "True" : "False");
+    engine::log_info(frame::Exit_HeartInjection::stopAtLoading ? "True" : "False");
     co_await engine::Wait{delay};
-    Exit_HeartInjection::stopAtLoading = false;
+    frame::Exit_HeartInjection::stopAtLoading = false;
     engine::log_info("After False");
 }
 
@@ -36,3 +38,5 @@ void Fade_Eye::register_type() {
     engine::Registry::instance().add<Fade_Eye>("Fade_Eye").base<kit::SceneFade>();
     engine::RunStatics::add("Fade_Eye", [] { instance.reset(); });
 }
+
+}  // namespace eye

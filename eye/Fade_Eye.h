@@ -4,7 +4,11 @@
 #include "engine/Sequence.h"
 #include "kit/SceneFade.h"
 
+namespace frame {
 class Exit_HeartInjection;
+}
+
+namespace eye {
 
 // The eye scenes' fade. Each scene has its own; the newest is `instance`. A clear by FadeOut leaves the
 // picture on; a darken-and-clear holds the back key off while it runs and gives it back once the exit
@@ -13,7 +17,7 @@ class Fade_Eye : public kit::SceneFade {
   public:
     inline static engine::Ref<Fade_Eye> instance;
     // The scene's back-key exit popup, found when the fade starts; may be missing.
-    engine::Ref<Exit_HeartInjection> exit;
+    engine::Ref<frame::Exit_HeartInjection> exit;
 
     Fade_Eye() { offAfterFadeOut = false; }
     void Awake() override;
@@ -28,3 +32,5 @@ class Fade_Eye : public kit::SceneFade {
   private:
     engine::Sequence reArmExit(float delay);
 };
+
+}  // namespace eye

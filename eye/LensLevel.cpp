@@ -370,7 +370,8 @@ void TrayGlassesTool::ObjectPointerDown() {
 void TrayGlassesTool::ObjectPointerUp() {
     if (!itemPrefBool) {
         GameplayAds::show_rewarded(engine::bind_weak(this, &TrayGlassesTool::UnlockGlasses), [] {
-            if (auto popup = VideoUnavailablePresenter::Instance()) popup->ShowVideoUnavailablePopup();
+            if (auto popup = services::VideoUnavailablePresenter::Instance())
+                popup->ShowVideoUnavailablePopup();
         });
         return;
     }

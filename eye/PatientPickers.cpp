@@ -71,7 +71,7 @@ void CharacterSelect_Eye::ObjectPointerDown() {
     if (exit)
         exit->StopIEnum();
     else
-        Exit_HeartInjection::stopAtLoading = true;
+        frame::Exit_HeartInjection::stopAtLoading = true;
     MyUtils_Eye::SetInt(MyConstants_Eye::SELECTED_CHARACTER, characterPrefKey);
     start_sequence(LoadCheckUp());
 }

@@ -9,11 +9,14 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
+namespace frame {
 class Exit_HeartInjection;
-class Fade_Eye;
-class SoundController_Eye;
+}
 
 namespace eye {
+
+class Fade_Eye;
+class SoundController_Eye;
 
 // The patient carousel: four patients, one shown in front, turned by the arrow buttons.
 class SelectionManager_Eye : public engine::Behaviour {
@@ -38,7 +41,7 @@ class SelectionManager_Eye : public engine::Behaviour {
 class CharacterSelect_Eye : public engine::Behaviour {
   public:
     int characterPrefKey = 1;
-    engine::Ref<Exit_HeartInjection> exit;
+    engine::Ref<frame::Exit_HeartInjection> exit;
     engine::Ref<engine::GameObject> loading;
     engine::Ref<SoundController_Eye> _soundController;
     engine::Ref<Fade_Eye> _fade;

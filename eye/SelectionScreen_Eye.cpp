@@ -14,6 +14,8 @@
 #include "kit/LevelSelect.h"
 #include "services/GameplayAds.h"
 
+namespace eye {
+
 void SelectionScreen_Eye::Start() {
     CheckLevelLock();
     _sc = engine::find_object_of_type<Injection_Module::SoundController>();
@@ -54,7 +56,7 @@ void SelectionScreen_Eye::SelectCharacter(int levelno) {
                           std::to_string(levelno));
         return;
     }
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     engine::load_scene(level_Name[index]);
 }
 
@@ -68,3 +70,5 @@ void SelectionScreen_Eye::register_type() {
         .method("CheckLevelLock", &SelectionScreen_Eye::CheckLevelLock);
     engine::RunStatics::add("SelectionScreen_Eye", [] { FromNext_Eye = false; });
 }
+
+}  // namespace eye

@@ -7,10 +7,13 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
-class SoundController_Eye;
 namespace Injection_Module {
 class SoundController;
 }
+
+namespace eye {
+
+class SoundController_Eye;
 
 // The eye hospital's level choice: eight buttons, locked by the unlock keys, each loading its level's scene
 // at once. After the lens and glasses levels' Done it opens the next level by itself on its next opening.
@@ -34,3 +37,5 @@ class SelectionScreen_Eye : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace eye

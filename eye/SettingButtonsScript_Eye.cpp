@@ -15,8 +15,10 @@
 #include "kit/SettingsFan.h"
 #include "services/GameplayAds.h"
 
+namespace eye {
+
 void SettingButtonsScript_Eye::Start() {
-    exit = engine::find_object_of_type<Exit_HeartInjection>();
+    exit = engine::find_object_of_type<frame::Exit_HeartInjection>();
     _soundController = engine::find_object_of_type<SoundController_Eye>();
     musicOnSprite = musicOn;
     musicOffSprite = musicOff;
@@ -47,7 +49,7 @@ void SettingButtonsScript_Eye::HomeButtonClick(std::string /*scene*/) {
     if (exit)
         exit->StopIEnum();
     else
-        Exit_HeartInjection::stopAtLoading = true;
+        frame::Exit_HeartInjection::stopAtLoading = true;
     SelectionScreen_Eye::FromNext_Eye = false;
     engine::load_scene("ModeSelection");
 }
@@ -82,3 +84,5 @@ void SettingButtonsScript_Eye::register_type() {
         .method("HomeButtonClick", &S::HomeButtonClick)
         .method("MusicBtnClick", &S::MusicBtnClick);
 }
+
+}  // namespace eye

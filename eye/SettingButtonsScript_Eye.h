@@ -8,7 +8,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
+namespace frame {
 class Exit_HeartInjection;
+}
+
+namespace eye {
+
 class SoundController_Eye;
 
 // The eye levels' settings: a gear that slides a home button and a music button out and back.
@@ -25,7 +30,7 @@ class SettingButtonsScript_Eye : public engine::Behaviour {
     // True while the panel is closed.
     bool settingClick = true;
     engine::Ref<SoundController_Eye> _soundController;
-    engine::Ref<Exit_HeartInjection> exit;
+    engine::Ref<frame::Exit_HeartInjection> exit;
 
     void Start() override;
     void settingBtnClick();
@@ -35,3 +40,5 @@ class SettingButtonsScript_Eye : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace eye

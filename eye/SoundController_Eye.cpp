@@ -7,6 +7,8 @@
 #include "eye/Constants_Eye.h"
 #include "eye/MyConstants_Eye.h"
 
+namespace eye {
+
 bool SoundController_Eye::music_on() {
     return kit::SoundSwitch{MyConstants_Eye::KEY_SOUND}.on();
 }
@@ -172,3 +174,5 @@ void SoundController_Eye::register_type() {
     engine::RunStatics::add("SoundController_Eye", [] { instance.reset(); });
     engine::RunStatics::add("Constants_Eye", [] { Constants_Eye::GP_NO = 1; });
 }
+
+}  // namespace eye

@@ -4,6 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "kit/SoundBank.h"
 
+namespace eye {
+
 // The eye hospital's sound bank: the first bank created is kept for the run, later copies remove themselves.
 // Music plays only with "keysound" on, effects only with "SfxKeySound" on; stopping always stops.
 class SoundController_Eye : public kit::SoundBank {
@@ -70,8 +72,6 @@ class SoundController_Eye : public kit::SoundBank {
 
     static void register_type();
 };
-
-namespace eye {
 
 // A call on the scene's bank that is skipped when there is none: a level without its bank stays playable.
 template <class Fn>

@@ -38,11 +38,11 @@ void move_local_y(const engine::Ref<engine::GameObject>& go, float y, float time
         {{"position", engine::Vector3{p.x, y, p.z}}, {"time", time}, {"islocal", true}, {"easetype", ease}});
 }
 
-void disarm(const engine::Ref<Exit_HeartInjection>& exit) {
+void disarm(const engine::Ref<frame::Exit_HeartInjection>& exit) {
     if (exit)
         exit->StopIEnum();
     else
-        Exit_HeartInjection::stopAtLoading = true;
+        frame::Exit_HeartInjection::stopAtLoading = true;
 }
 
 void open(const std::string& url) {

@@ -8,11 +8,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace frame {
 class Exit_HeartInjection;
-class Fade_Eye;
-class SoundController_Eye;
+}
 
 namespace eye {
+
+class Fade_Eye;
+class SoundController_Eye;
 
 // The start screens of the eye hospital as a game of its own. No scene of this app leads to them; a scene
 // that holds them behaves as the stand-alone game did.
@@ -34,7 +37,7 @@ class MainMenu : public engine::Behaviour {
     engine::Ref<engine::GameObject> playButton;
     engine::Ref<engine::GameObject> rateButton;
     engine::Ref<engine::GameObject> moreGamesButton;
-    engine::Ref<Exit_HeartInjection> exit;
+    engine::Ref<frame::Exit_HeartInjection> exit;
     engine::Ref<engine::GameObject> loading;
 
     void Start() override;
@@ -62,7 +65,7 @@ class MainmenuManager : public engine::Behaviour {
     engine::Ref<engine::GameObject> playBtn;
     engine::Ref<engine::GameObject> rateUsBtn;
     engine::Ref<engine::GameObject> moreGamesBtn;
-    engine::Ref<Exit_HeartInjection> exit;
+    engine::Ref<frame::Exit_HeartInjection> exit;
     engine::Ref<engine::GameObject> loading;
     engine::Ref<SoundController_Eye> _soundController;
     engine::Ref<Fade_Eye> _fade;

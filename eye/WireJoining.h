@@ -8,9 +8,9 @@
 #include "engine/Sequence.h"
 #include "engine/render/ParticleSystem.h"
 
-class SoundController_Eye;
-
 namespace eye {
+
+class SoundController_Eye;
 
 class GamePlay3Manager;
 

@@ -17,20 +17,21 @@ namespace {
 class AppLevelEndServices : public kit::LevelEndServices {
   public:
     void hide_banner() override {
-        if (auto facade = Tavrisk::Instance()) facade->hideBanner();
+        if (auto facade = services::Tavrisk::Instance()) facade->hideBanner();
     }
     // The date gate is a persistent object of the first scene; without it the request is a missing reference.
     void show_level_end_ad() override {
-        if (DateChecker::Instance()->isAhead) Tavrisk::Instance()->ShowInterestitial("Gameplay");
+        if (services::DateChecker::Instance()->isAhead)
+            services::Tavrisk::Instance()->ShowInterestitial("Gameplay");
     }
     void show_gated_ad() override { GameplayAds::show_gated_interstitial(); }
     void show_rewarded_video(std::function<void()> completed) override {
-        Tavrisk::Instance()->showRewardedVideoAds("Gameplay", std::move(completed), [] {
-            VideoUnavailablePresenter::Instance()->ShowVideoUnavailablePopup();
+        services::Tavrisk::Instance()->showRewardedVideoAds("Gameplay", std::move(completed), [] {
+            services::VideoUnavailablePresenter::Instance()->ShowVideoUnavailablePopup();
         });
     }
-    void fade() override { Fade::_Fade->FadeInFadeOut(); }
-    void block_back_key() override { Exit_HeartInjection::LoadStarts(); }
+    void fade() override { frame::Fade::_Fade->FadeInFadeOut(); }
+    void block_back_key() override { frame::Exit_HeartInjection::LoadStarts(); }
 };
 
 }  // namespace

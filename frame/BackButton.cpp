@@ -4,6 +4,8 @@
 #include "engine/Reflection.h"
 #include "frame/Exit_HeartInjection.h"
 
+namespace frame {
+
 void BackButton::GoBack() {
     Exit_HeartInjection::LoadStarts();
     engine::load_scene("ModeSelection");
@@ -12,3 +14,5 @@ void BackButton::GoBack() {
 void BackButton::register_type() {
     engine::Registry::instance().add<BackButton>("BackButton").method("GoBack", &BackButton::GoBack);
 }
+
+}  // namespace frame

@@ -2,6 +2,8 @@
 
 #include "engine/Component.h"
 
+namespace frame {
+
 // A scene button back to the hub.
 class BackButton : public engine::Behaviour {
   public:
@@ -9,3 +11,5 @@ class BackButton : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace frame

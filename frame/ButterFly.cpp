@@ -2,6 +2,8 @@
 
 #include "engine/Reflection.h"
 
+namespace frame {
+
 void ButterFly::Start() {
     invoke_repeating("flyAnimation", 0.2f, 0.1f);
 }
@@ -18,3 +20,5 @@ void ButterFly::register_type() {
         .field("b", &ButterFly::b)
         .method("flyAnimation", &ButterFly::flyAnimation);
 }
+
+}  // namespace frame

@@ -5,6 +5,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
+namespace frame {
+
 // A two-frame flapping picture.
 class ButterFly : public engine::Behaviour {
   public:
@@ -18,3 +20,5 @@ class ButterFly : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace frame

@@ -5,6 +5,8 @@
 #include "engine/tween/TweenScale.h"
 #include "frame/VaccinationCenter.h"
 
+namespace frame {
+
 void EventOffer::Start() {
     if (!VaccinationCenter::Instance->isOpen() && engine::Prefs::current().get_int("AvatarSelected") == 1)
         invoke("Click", 4);
@@ -61,3 +63,5 @@ void EventOffer::register_type() {
         .method("Click", &EventOffer::Click)
         .sequence("_Click", &EventOffer::_Click);
 }
+
+}  // namespace frame

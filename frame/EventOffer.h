@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "kit/PlayITween.h"
 
+namespace frame {
+
 // The side panel that announces the vaccination event.
 class EventOffer : public engine::Behaviour {
   public:
@@ -32,3 +34,5 @@ class EventOffer : public engine::Behaviour {
   private:
     void setArrowPulse(bool on);
 };
+
+}  // namespace frame

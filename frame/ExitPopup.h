@@ -56,9 +56,10 @@ class ExitPopup : public engine::Behaviour {
         // A No just before may still have its hide pending: it would hide this popup and leave play frozen.
         cancel_invoke("ExitPopupCloseDelay");
         stop_sequence("wait5sec");
-        engine::Ref<DateChecker> gate = DateChecker::Instance();
+        engine::Ref<services::DateChecker> gate = services::DateChecker::Instance();
         if (gate && gate->isAhead)
-            if (engine::Ref<Tavrisk> ads = Tavrisk::Instance()) ads->ShowInterestitial("Gameplay");
+            if (engine::Ref<services::Tavrisk> ads = services::Tavrisk::Instance())
+                ads->ShowInterestitial("Gameplay");
         transform().set_as_last_sibling();
         exitPopupParent->set_active(true);
         scale_panel(*popup, 1, 0.2f);

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 
+namespace frame {
+
 void Exit_HeartInjection::Awake() {
     ExitPopup::Awake();
     failedLoadListener_ =
@@ -35,3 +37,5 @@ void Exit_HeartInjection::LoadCancelled() {
 void Exit_HeartInjection::register_type() {
     register_popup("Exit_HeartInjection");
 }
+
+}  // namespace frame

@@ -2,6 +2,8 @@
 
 #include "frame/ExitPopup.h"
 
+namespace frame {
+
 // The app's exit popup: the back key asks whether to quit and freezes play.
 class Exit_HeartInjection : public frame::ExitPopup<Exit_HeartInjection> {
   public:
@@ -24,3 +26,5 @@ class Exit_HeartInjection : public frame::ExitPopup<Exit_HeartInjection> {
   private:
     int failedLoadListener_ = 0;
 };
+
+}  // namespace frame

@@ -6,6 +6,8 @@
 #include "engine/RunStatics.h"
 #include "frame/QuitBtn.h"
 
+namespace frame {
+
 void Fade::setQuitLoading(bool loading) {
     if (engine::Ref<QuitBtn> quit = QuitBtn::Instance()) quit->isLoading = loading;
 }
@@ -103,3 +105,5 @@ void Fade::register_type() {
         KeepFaded = false;
     });
 }
+
+}  // namespace frame

@@ -5,6 +5,8 @@
 #include "engine/Sequence.h"
 #include "engine/ui/Image.h"
 
+namespace frame {
+
 // The persistent full-screen fade of the hub's animated screen and the heart family.
 class Fade : public engine::Behaviour {
   public:
@@ -36,3 +38,5 @@ class Fade : public engine::Behaviour {
 
     int failedLoadListener_ = 0;
 };
+
+}  // namespace frame

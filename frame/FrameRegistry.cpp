@@ -29,30 +29,30 @@
 namespace game {
 
 void register_frame() {
-    SplashManager::register_type();
+    frame::SplashManager::register_type();
     Injection_Module::SplashManager::register_type();
     Injection_Module::SoundController::register_type();
     Injection_Module::MainMenuScript::register_type();
-    ModeSelection::register_type();
-    NotificationCostumer::register_type();
-    MainScreen::register_type();
-    LogoAnimation::register_type();
-    ButterFly::register_type();
-    PlayButtonScaling::register_type();
-    PlayButtonMovingIn::register_type();
-    Gameplay_Selection::register_type();
-    VaccinationCenter::register_type();
-    VaccinationCenterAssigner::register_type();
-    VaccineCenterUnlock::register_type();
-    EventOffer::register_type();
-    Exit_HeartInjection::register_type();
-    BackButton::register_type();
+    frame::ModeSelection::register_type();
+    frame::NotificationCostumer::register_type();
+    frame::MainScreen::register_type();
+    frame::LogoAnimation::register_type();
+    frame::ButterFly::register_type();
+    frame::PlayButtonScaling::register_type();
+    frame::PlayButtonMovingIn::register_type();
+    frame::Gameplay_Selection::register_type();
+    frame::VaccinationCenter::register_type();
+    frame::VaccinationCenterAssigner::register_type();
+    frame::VaccineCenterUnlock::register_type();
+    frame::EventOffer::register_type();
+    frame::Exit_HeartInjection::register_type();
+    frame::BackButton::register_type();
     frame::PausePopup::register_type();
-    Pause::register_type();
-    PauseBtn::register_type();
-    QuitBtn::register_type();
-    Fade::register_type();
-    LoadingPanel::register_type();
+    frame::Pause::register_type();
+    frame::PauseBtn::register_type();
+    frame::QuitBtn::register_type();
+    frame::Fade::register_type();
+    frame::LoadingPanel::register_type();
     install_app_level_end_services();
 }
 

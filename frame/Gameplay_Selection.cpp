@@ -21,6 +21,8 @@
 #include "services/DateChecker.h"
 #include "services/Tavrisk.h"
 
+namespace frame {
+
 namespace {
 
 void log_event(const std::string& parameter, const std::string& value) {
@@ -34,8 +36,9 @@ engine::Prefs& prefs() {
 }  // namespace
 
 void Gameplay_Selection::Start() {
-    Tavrisk::Instance()->ShowBanner("Gameplay", platform::AdSize::banner(), platform::AdPosition::Top,
-                                    platform::BannerAnchor::TopCenter, false, true);
+    services::Tavrisk::Instance()->ShowBanner("Gameplay", platform::AdSize::banner(),
+                                              platform::AdPosition::Top, platform::BannerAnchor::TopCenter,
+                                              false, true);
     kit::SoundBank::switch_off_in("LevelPath");
     // The hub's own bank objects, where no hospital's bank was kept before them.
     for (const auto& own : {SoundController_Mother, SoundController_Eye, SoundController_Genral})
@@ -151,7 +154,7 @@ engine::Sequence Gameplay_Selection::LoadingAndAd(std::string name) {
     if (!next) {
         Loading->set_active(true);
         co_await engine::Wait{1};
-        Tavrisk::Instance()->ShowInterestitial("Gameplay");
+        services::Tavrisk::Instance()->ShowInterestitial("Gameplay");
     }
     co_await engine::Wait{2};
     next = false;
@@ -165,7 +168,8 @@ void Gameplay_Selection::goHome() {
 engine::Sequence Gameplay_Selection::_Gohome() {
     Exit_HeartInjection::LoadStarts();
     Loading->set_active(true);
-    if (DateChecker::Instance()->isAhead) Tavrisk::Instance()->ShowInterestitial("Gameplay");
+    if (services::DateChecker::Instance()->isAhead)
+        services::Tavrisk::Instance()->ShowInterestitial("Gameplay");
     co_await engine::Wait{2};
     engine::load_scene("MainMenu");
 }
@@ -244,7 +248,11 @@ void Gameplay_Selection::ShowMediaPicker() {
     });
 }
 
-void engine::FieldCodec<PathStep>::read(const Json& j, PathStep& out, FieldContext& ctx) {
+}  // namespace frame
+
+namespace engine {
+
+void FieldCodec<frame::PathStep>::read(const Json& j, frame::PathStep& out, FieldContext& ctx) {
     if (!j.is_object()) return ctx.error("expected a path step (an object)");
     for (auto& [key, value] : j.items()) {
         if (key == "area") {
@@ -274,6 +282,10 @@ void engine::FieldCodec<PathStep>::read(const Json& j, PathStep& out, FieldConte
         }
     }
 }
+
+}  // namespace engine
+
+namespace frame {
 
 void Gameplay_Selection::register_type() {
     engine::Registry::instance()
@@ -307,3 +319,5 @@ void Gameplay_Selection::register_type() {
         _currentGamePlayNo = 0;
     });
 }
+
+}  // namespace frame

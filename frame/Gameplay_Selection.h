@@ -13,6 +13,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 
+namespace frame {
+
 class VaccinationCenterAssigner;
 
 // One row of the hub's level path: the path numbers up to `to` (every number, without it) open level
@@ -33,17 +35,21 @@ struct PathStep {
     std::string pick;
 };
 
+}  // namespace frame
+
 namespace engine {
 
 // Scene data: {"area": "mother", "from": 0, "to": 8, "scenes": "_SceaneNames", "pick":
 // "MotherLevelSelected"}; the last row may give "random": [6, 10] in place of "to".
 template <>
-struct FieldCodec<PathStep> {
-    static void read(const Json& j, PathStep& out, FieldContext& ctx);
-    static void remap(PathStep&, const RemapFn&) {}
+struct FieldCodec<frame::PathStep> {
+    static void read(const Json& j, frame::PathStep& out, FieldContext& ctx);
+    static void remap(frame::PathStep&, const RemapFn&) {}
 };
 
 }  // namespace engine
+
+namespace frame {
 
 // The hub's numbered level path across the mother, general, eye and foot-care levels, with the avatar choice.
 // Which number opens which hospital's level is the table `path`; the hospital itself sets what its level
@@ -108,3 +114,5 @@ class Gameplay_Selection : public engine::Behaviour {
                                               const char* list);
     static engine::Sprite loadPicture(const std::string& path);
 };
+
+}  // namespace frame

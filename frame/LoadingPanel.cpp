@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 
+namespace frame {
+
 void LoadingPanel::OnEnable() {
     // Listening only while shown: a hidden panel has nothing to give back.
     engine::Ref<LoadingPanel> self(this);
@@ -19,3 +21,5 @@ void LoadingPanel::OnDisable() {
 void LoadingPanel::register_type() {
     engine::Registry::instance().add<LoadingPanel>("LoadingPanel");
 }
+
+}  // namespace frame

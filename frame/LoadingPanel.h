@@ -2,6 +2,8 @@
 
 #include "engine/Component.h"
 
+namespace frame {
+
 // A cover shown while a scene loads. When the load fails the running scene stays, so the cover hides itself
 // and the child gets the screen back. Any cover that stands over a load carries it: the loading panel, the
 // heart family's fade image.
@@ -15,3 +17,5 @@ class LoadingPanel : public engine::Behaviour {
   private:
     int listener_ = 0;
 };
+
+}  // namespace frame

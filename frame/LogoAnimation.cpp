@@ -3,6 +3,8 @@
 #include "engine/Reflection.h"
 #include "engine/render/Sprites.h"
 
+namespace frame {
+
 void LogoAnimation::Start() {
     logo_image = get_component<engine::Image>();
     invoke_repeating("heartbeat", 0.5f, 1.5f);
@@ -31,3 +33,5 @@ void LogoAnimation::register_type() {
         .method("heartbeat", &LogoAnimation::heartbeat)
         .sequence("start", &LogoAnimation::start);
 }
+
+}  // namespace frame

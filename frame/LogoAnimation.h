@@ -7,6 +7,8 @@
 #include "engine/Sequence.h"
 #include "engine/ui/Image.h"
 
+namespace frame {
+
 // A logo that beats like a heart: 14 frames, every 1.5 s.
 class LogoAnimation : public engine::Behaviour {
   public:
@@ -21,3 +23,5 @@ class LogoAnimation : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace frame

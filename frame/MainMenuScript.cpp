@@ -15,45 +15,47 @@
 namespace Injection_Module {
 
 void MainMenuScript::Awake() {
-    Tavrisk::Instance()->initTavrisk(platform::AdPosition::Top, platform::BannerAnchor::TopCenter, false);
+    services::Tavrisk::Instance()->initTavrisk(platform::AdPosition::Top, platform::BannerAnchor::TopCenter,
+                                               false);
     if (!isOpenAdWatched) start_sequence("CallOpenAd");
     if (!platform::Services::current().reachability().is_reachable())
-        Tavrisk::Instance()->NoInternetDialog->set_active(true);
+        services::Tavrisk::Instance()->NoInternetDialog->set_active(true);
 }
 
 void MainMenuScript::Start() {
     _soundController = engine::find_object_of_type<SoundController>();
     if (_soundController) _soundController->PlayBgMusic();
-    Tavrisk::Instance()->ShowBanner("Gameplay", platform::AdSize::banner(), platform::AdPosition::Top,
-                                    platform::BannerAnchor::TopCenter, false, true);
+    services::Tavrisk::Instance()->ShowBanner("Gameplay", platform::AdSize::banner(),
+                                              platform::AdPosition::Top, platform::BannerAnchor::TopCenter,
+                                              false, true);
 }
 
 // The same two rules the app-open managers honour at start-up: the remote switch and the launch count.
 bool MainMenuScript::openAdAllowed() {
-    return Tavrisk::Instance()->EnableOpenAds &&
-           FirebaseManager::Instance().shouldShowOpenAdsBasedOnSessionNo();
+    return services::Tavrisk::Instance()->EnableOpenAds &&
+           services::FirebaseManager::Instance().shouldShowOpenAdsBasedOnSessionNo();
 }
 
 engine::Sequence MainMenuScript::CallOpenAd() {
     co_await engine::Wait{2};
-    bool admobNetwork = Tavrisk::Instance()->isOpenAdsAdmob;
+    bool admobNetwork = services::Tavrisk::Instance()->isOpenAdsAdmob;
     if (openAdAllowed()) {
         if (admobNetwork) {
             engine::log_info("Dorwick Admob Load Open Ads!!");
-            AdmobOpenAds::Instance()->LoadOpenAds();
+            services::AdmobOpenAds::Instance()->LoadOpenAds();
         } else {
             engine::log_info("Dorwick Max Load Open Ads!!");
-            MaxOpenAds::Instance()->LoadOpenAds();
+            services::MaxOpenAds::Instance()->LoadOpenAds();
         }
     }
     co_await engine::Wait{3};
     if (openAdAllowed()) {
         if (admobNetwork) {
             engine::log_info("Dorwick Admob Show Open Ads!!");
-            AdmobOpenAds::Instance()->showOpenAds();
+            services::AdmobOpenAds::Instance()->showOpenAds();
         } else {
             engine::log_info("Dorwick Max Show Open Ads!!");
-            MaxOpenAds::Instance()->showOpenAds();
+            services::MaxOpenAds::Instance()->showOpenAds();
         }
     }
     isOpenAdWatched = true;
@@ -69,11 +71,11 @@ void MainMenuScript::LoadScene() {
 }
 
 engine::Sequence MainMenuScript::LoadSceneE() {
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     loading->set_active(true);
-    if (engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance()) tavrisk->hideBanner();
+    if (engine::Ref<services::Tavrisk> tavrisk = services::Tavrisk::Instance()) tavrisk->hideBanner();
     co_await engine::Wait{0.5f};
-    Tavrisk::Instance()->ShowInterestitial("Gameplay");
+    services::Tavrisk::Instance()->ShowInterestitial("Gameplay");
     co_await engine::Wait{0.5f};
     // The hub's own name is "ModeSelection"; scene names ignore letter case.
     engine::load_scene("Modeselection");
@@ -95,7 +97,7 @@ void MainMenuScript::RateApp() {
 }
 
 void MainMenuScript::admob() {
-    Tavrisk::Instance()->ShowInterestitial("Gameplay");
+    services::Tavrisk::Instance()->ShowInterestitial("Gameplay");
 }
 
 engine::Sequence MainMenuScript::buttonsAnimation() {

@@ -18,7 +18,7 @@ class MainMenuScript : public engine::Behaviour {
     inline static bool isOpenAdWatched = false;
 
     engine::Ref<engine::GameObject> loading;
-    engine::Ref<Exit_HeartInjection> exit;
+    engine::Ref<frame::Exit_HeartInjection> exit;
     engine::Ref<SoundController> _soundController;
     engine::Ref<engine::GameObject> playBtnGO;
     engine::Ref<engine::TweenPosition> rateAppTween;

@@ -13,6 +13,8 @@
 #include "platform/Services.h"
 #include "services/Tavrisk.h"
 
+namespace frame {
+
 void MainScreen::Start() {
     _soundcontroller = kit::SoundBank::serving("MainScreen");
     if (_soundcontroller) _soundcontroller->game_object().set_active(true);
@@ -61,7 +63,7 @@ engine::Sequence MainScreen::leaveFor(std::string sceneName) {
     Fade::_Fade->FadeInFadeOut();
     co_await engine::Wait{0.7f};
     loading_screen->set_active(true);
-    if (engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance()) tavrisk->hideBanner();
+    if (engine::Ref<services::Tavrisk> tavrisk = services::Tavrisk::Instance()) tavrisk->hideBanner();
     QuitBtn::Instance()->isLoading = true;
     co_await engine::Wait{0.5f};
     Fade::_Fade->FadeInFadeOut();
@@ -118,9 +120,10 @@ void MainScreen::QuitNoClicked() {
 }
 
 void MainScreen::CallAd() {
-    if (engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance()) tavrisk->hideBanner();
-    Tavrisk::Instance()->ShowBanner("Gameplay", platform::AdSize::banner(), platform::AdPosition::Top,
-                                    platform::BannerAnchor::TopCenter, false, true);
+    if (engine::Ref<services::Tavrisk> tavrisk = services::Tavrisk::Instance()) tavrisk->hideBanner();
+    services::Tavrisk::Instance()->ShowBanner("Gameplay", platform::AdSize::banner(),
+                                              platform::AdPosition::Top, platform::BannerAnchor::TopCenter,
+                                              false, true);
 }
 
 void MainScreen::register_type() {
@@ -151,3 +154,5 @@ void MainScreen::register_type() {
         .sequence("RateClickedDelay", &MainScreen::RateClickedDelay)
         .sequence("MoreClickedDelay", &MainScreen::MoreClickedDelay);
 }
+
+}  // namespace frame

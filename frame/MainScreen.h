@@ -8,6 +8,8 @@
 #include "kit/Singleton.h"
 #include "kit/SoundBank.h"
 
+namespace frame {
+
 class PlayButtonMovingIn;
 
 // The animated start screen: Play to the hub, buttons that hop into place, a quit popup. It plays the heart
@@ -51,3 +53,5 @@ class MainScreen : public Singleton<MainScreen> {
   private:
     engine::Sequence leaveFor(std::string sceneName);
 };
+
+}  // namespace frame

@@ -13,6 +13,8 @@
 #include "services/Tavrisk.h"
 #include "services/VideoUnavailablePresenter.h"
 
+namespace frame {
+
 namespace {
 
 std::string mode_key(int mode) {
@@ -26,8 +28,9 @@ int coins() {
 }  // namespace
 
 void ModeSelection::showBanner() {
-    Tavrisk::Instance()->ShowBanner("Gameplay", platform::AdSize::banner(), platform::AdPosition::Top,
-                                    platform::BannerAnchor::TopCenter, false, true);
+    services::Tavrisk::Instance()->ShowBanner("Gameplay", platform::AdSize::banner(),
+                                              platform::AdPosition::Top, platform::BannerAnchor::TopCenter,
+                                              false, true);
 }
 
 void ModeSelection::Start() {
@@ -132,7 +135,7 @@ void ModeSelection::press(const ModeRow* r) {
     if (!r || r->sequence.empty()) return;
     pressButton(r->button);
     if (r->hideBanner)
-        if (engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance()) tavrisk->hideBanner();
+        if (engine::Ref<services::Tavrisk> tavrisk = services::Tavrisk::Instance()) tavrisk->hideBanner();
     start_sequence(r->sequence);
     if (r->lockButton)
         engine::Ref<engine::Button>(r->button->get_component<engine::Button>())->interactable = false;
@@ -182,9 +185,9 @@ engine::Sequence ModeSelection::openScene(std::string sceneName) {
     Exit_HeartInjection::LoadStarts();
     co_await engine::Wait{0.3f};
     loadingGO->set_active(true);
-    if (engine::Ref<Tavrisk> tavrisk = Tavrisk::Instance()) tavrisk->hideBanner();
+    if (engine::Ref<services::Tavrisk> tavrisk = services::Tavrisk::Instance()) tavrisk->hideBanner();
     co_await engine::Wait{1};
-    Tavrisk::Instance()->ShowInterestitial("Gameplay");
+    services::Tavrisk::Instance()->ShowInterestitial("Gameplay");
     co_await engine::Wait{1};
     engine::load_scene(sceneName);
 }
@@ -244,9 +247,9 @@ void ModeSelection::GoToMM() {
 
 void ModeSelection::ShowRewardVedio() {
     engine::Ref<ModeSelection> self(this);
-    Tavrisk::Instance()->showRewardedVideoAds(
+    services::Tavrisk::Instance()->showRewardedVideoAds(
         "Gameplay", [self] { self->Give_VedioReward(); },
-        [] { VideoUnavailablePresenter::Instance()->ShowVideoUnavailablePopup(); });
+        [] { services::VideoUnavailablePresenter::Instance()->ShowVideoUnavailablePopup(); });
 }
 
 void ModeSelection::RewardedVideoComplete() {
@@ -260,7 +263,11 @@ void ModeSelection::Give_VedioReward() {
     _donthaveCoins->set_active(false);
 }
 
-void engine::FieldCodec<ModeRow>::read(const Json& j, ModeRow& out, FieldContext& ctx) {
+}  // namespace frame
+
+namespace engine {
+
+void FieldCodec<frame::ModeRow>::read(const Json& j, frame::ModeRow& out, FieldContext& ctx) {
     if (!j.is_object()) return ctx.error("expected a mode row (an object)");
     for (auto& [key, value] : j.items()) {
         if (key == "mode") {
@@ -289,10 +296,14 @@ void engine::FieldCodec<ModeRow>::read(const Json& j, ModeRow& out, FieldContext
     }
 }
 
-void engine::FieldCodec<ModeRow>::remap(ModeRow& row, const RemapFn& fn) {
+void FieldCodec<frame::ModeRow>::remap(frame::ModeRow& row, const RemapFn& fn) {
     FieldCodec<Ref<GameObject>>::remap(row.button, fn);
     FieldCodec<Ref<GameObject>>::remap(row.lockMark, fn);
 }
+
+}  // namespace engine
+
+namespace frame {
 
 void ModeSelection::register_type() {
     engine::Registry::instance()
@@ -357,3 +368,5 @@ void ModeSelection::register_type() {
         .sequence("PlayEMode_Injection", &ModeSelection::PlayEMode_Injection)
         .sequence("OpenMini", &ModeSelection::OpenMini);
 }
+
+}  // namespace frame

@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "frame/InjectionSoundController.h"
 
+namespace frame {
+
 // One row of the hub's modes: `mode` is the number its price and lock pictures go by (0: never locked);
 // `sequence` the registered sequence that opens it (its `scene`, or the mini-games panel with `panel`), after
 // its `button` is pressed; `hideBanner` hides the banner first, `lockButton` makes the button take no second
@@ -31,17 +33,21 @@ struct ModeRow {
     bool vipCustomer = false;
 };
 
+}  // namespace frame
+
 namespace engine {
 
 // Scene data: {"mode": 2, "sequence": "PlayEMode2", "scene": "_SelectionScreen", "button": {"ref": ...},
 // ...}.
 template <>
-struct FieldCodec<ModeRow> {
-    static void read(const Json& j, ModeRow& out, FieldContext& ctx);
-    static void remap(ModeRow& row, const RemapFn& fn);
+struct FieldCodec<frame::ModeRow> {
+    static void read(const Json& j, frame::ModeRow& out, FieldContext& ctx);
+    static void remap(frame::ModeRow& row, const RemapFn& fn);
 };
 
 }  // namespace engine
+
+namespace frame {
 
 // The hub: nine coin-locked modes (the table `modes`), the coin counter and the rewarded-video coins.
 class ModeSelection : public engine::Behaviour {
@@ -132,3 +138,5 @@ class ModeSelection : public engine::Behaviour {
     engine::Sequence openScene(std::string sceneName);
     static void showBanner();
 };
+
+}  // namespace frame

@@ -5,6 +5,8 @@
 #include "services/Tavrisk.h"
 #include "services/VideoUnavailablePresenter.h"
 
+namespace frame {
+
 void NotificationCostumer::Start() {
     engine::Prefs& prefs = engine::Prefs::current();
     // The coins and the notification they were paid for are one write: a game killed in between would
@@ -29,9 +31,9 @@ void NotificationCostumer::Start() {
 
 void NotificationCostumer::ShowRewardVedio() {
     engine::Ref<NotificationCostumer> self(this);
-    Tavrisk::Instance()->showRewardedVideoAds(
+    services::Tavrisk::Instance()->showRewardedVideoAds(
         "Gameplay", [self] { self->Give_VedioReward(); },
-        [] { VideoUnavailablePresenter::Instance()->ShowVideoUnavailablePopup(); });
+        [] { services::VideoUnavailablePresenter::Instance()->ShowVideoUnavailablePopup(); });
 }
 
 void NotificationCostumer::RewardedVideoComplete() {
@@ -53,3 +55,5 @@ void NotificationCostumer::register_type() {
         .method("RewardedVideoComplete", &NotificationCostumer::RewardedVideoComplete)
         .method("Give_VedioReward", &NotificationCostumer::Give_VedioReward);
 }
+
+}  // namespace frame

@@ -5,6 +5,8 @@
 #include "engine/Ref.h"
 #include "frame/ModeSelection.h"
 
+namespace frame {
+
 // The hub's handler for a return from a notification: by the text the notification carried it offers the
 // special-customer button or grants 100 coins.
 class NotificationCostumer : public engine::Behaviour {
@@ -21,3 +23,5 @@ class NotificationCostumer : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace frame

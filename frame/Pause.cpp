@@ -5,8 +5,10 @@
 #include "frame/Exit_HeartInjection.h"
 #include "services/Tavrisk.h"
 
+namespace frame {
+
 void Pause::PauseClicked() {
-    Tavrisk::Instance()->ShowInterestitial("Gameplay");
+    services::Tavrisk::Instance()->ShowInterestitial("Gameplay");
     Exit_HeartInjection::stopExitPopUp = true;
     open();
 }
@@ -31,3 +33,5 @@ void Pause::register_type() {
         .method("ResumeClick", &Pause::ResumeClick)
         .method("Home", &Pause::Home);
 }
+
+}  // namespace frame

@@ -2,6 +2,8 @@
 
 #include "frame/PausePopup.h"
 
+namespace frame {
+
 // The in-level pause popup of the heart family and the injection hospital; it works with the exit popup
 // through that popup's statics.
 class Pause : public frame::PausePopup {
@@ -12,3 +14,5 @@ class Pause : public frame::PausePopup {
 
     static void register_type();
 };
+
+}  // namespace frame

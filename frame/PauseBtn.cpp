@@ -7,6 +7,8 @@
 #include "frame/Exit_HeartInjection.h"
 #include "frame/PopupTweens.h"
 
+namespace frame {
+
 void PauseBtn::PauseBtnMethod() {
     engine::Time::set_time_scale(0);
     pausePopup->set_active(true);
@@ -45,3 +47,5 @@ void PauseBtn::register_type() {
         .method("Home", &PauseBtn::Home)
         .method("Quit", &PauseBtn::Quit);
 }
+
+}  // namespace frame

@@ -7,6 +7,8 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 
+namespace frame {
+
 // The plain pause popup: freezes at once; Resume, Home to a scene the button names, and Quit.
 class PauseBtn : public engine::Behaviour {
   public:
@@ -23,3 +25,5 @@ class PauseBtn : public engine::Behaviour {
   private:
     engine::Sequence closeE();
 };
+
+}  // namespace frame

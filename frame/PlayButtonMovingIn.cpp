@@ -5,6 +5,8 @@
 #include "frame/PlayButtonScaling.h"
 #include "frame/TweenHop.h"
 
+namespace frame {
+
 void PlayButtonMovingIn::Start() {
     _playButtonScaling = get_component<PlayButtonScaling>();
     src = get_component<engine::AudioSource>();
@@ -28,3 +30,5 @@ void PlayButtonMovingIn::register_type() {
         .add<PlayButtonMovingIn>("PlayButtonMovingIn")
         .sequence("ButtonMoveIn", &PlayButtonMovingIn::ButtonMoveIn);
 }
+
+}  // namespace frame

@@ -5,6 +5,8 @@
 #include "engine/Sequence.h"
 #include "engine/audio/AudioSource.h"
 
+namespace frame {
+
 class PlayButtonScaling;
 
 // The Play button's hop into place; enabling it starts nothing.
@@ -19,3 +21,5 @@ class PlayButtonMovingIn : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace frame

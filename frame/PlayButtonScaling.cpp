@@ -4,6 +4,8 @@
 #include "engine/Reflection.h"
 #include "engine/tween/TweenScale.h"
 
+namespace frame {
+
 void PlayButtonScaling::OnEnable() {
     soundPlay = true;
 }
@@ -40,3 +42,5 @@ void PlayButtonScaling::register_type() {
         .method("StopSound", &PlayButtonScaling::StopSound)
         .sequence("PlayScalingPingPong", &PlayButtonScaling::PlayScalingPingPong);
 }
+
+}  // namespace frame

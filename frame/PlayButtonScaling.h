@@ -6,6 +6,8 @@
 #include "engine/Sequence.h"
 #include "engine/audio/AudioSource.h"
 
+namespace frame {
+
 // The Play button's pulse.
 class PlayButtonScaling : public engine::Behaviour {
   public:
@@ -20,3 +22,5 @@ class PlayButtonScaling : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace frame

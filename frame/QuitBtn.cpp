@@ -7,6 +7,8 @@
 #include "frame/PopupTweens.h"
 #include "services/Tavrisk.h"
 
+namespace frame {
+
 engine::GameObject& QuitBtn::panel() const {
     return engine::Ref<engine::Transform>(quitPopup->transform().get_child(1))->game_object();
 }
@@ -23,7 +25,7 @@ void QuitBtn::QuitBtnMethod() {
 
 void QuitBtn::QuitYes() {
     if (!isPauseEnable) engine::Time::set_time_scale(1);
-    Tavrisk::Instance()->ShowInterestitial("Gameplay");
+    services::Tavrisk::Instance()->ShowInterestitial("Gameplay");
     engine::Application::quit();
 }
 
@@ -51,3 +53,5 @@ void QuitBtn::register_type() {
         .method("No", &QuitBtn::No)
         .sequence("NoE", &QuitBtn::NoE);
 }
+
+}  // namespace frame

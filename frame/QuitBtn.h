@@ -5,6 +5,8 @@
 #include "engine/Sequence.h"
 #include "kit/Singleton.h"
 
+namespace frame {
+
 // The quit popup of the heart family's scenes and the animated main screen; reached as a singleton.
 class QuitBtn : public Singleton<QuitBtn> {
   public:
@@ -26,3 +28,5 @@ class QuitBtn : public Singleton<QuitBtn> {
   private:
     engine::GameObject& panel() const;
 };
+
+}  // namespace frame

@@ -7,6 +7,8 @@
 #include "kit/MyConstants.h"
 #include "kit/MyUtils.h"
 
+namespace frame {
+
 void SplashManager::Start() {
     if (!MyUtils::GetBool(MyConstants::KEY_IS_APP_LAUNCHED_FIRST_TIME)) {
         MyUtils::SetBool(MyConstants::KEY_SOUND, true);
@@ -32,3 +34,5 @@ void SplashManager::register_type() {
         .add<SplashManager>("SplashManager")
         .sequence("ChangeScene", &SplashManager::ChangeScene);
 }
+
+}  // namespace frame

@@ -3,6 +3,8 @@
 #include "engine/Component.h"
 #include "engine/Sequence.h"
 
+namespace frame {
+
 // The first scene's splash: prepares the keys of a fresh install and moves on to the main menu.
 class SplashManager : public engine::Behaviour {
   public:
@@ -11,3 +13,5 @@ class SplashManager : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace frame

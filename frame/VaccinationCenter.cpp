@@ -10,6 +10,8 @@
 #include "engine/RunStatics.h"
 #include "engine/Time.h"
 
+namespace frame {
+
 namespace {
 
 std::string two_digits(int value) {
@@ -53,3 +55,5 @@ void VaccinationCenter::register_type() {
         .field("timeRemaining", &VaccinationCenter::timeRemaining);
     engine::RunStatics::add("VaccinationCenter", [] { Instance.reset(); });
 }
+
+}  // namespace frame

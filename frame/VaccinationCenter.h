@@ -5,6 +5,8 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace frame {
+
 // The vaccination center's countdown. The first instance survives scene loads, so the time runs on in every
 // scene; it is not saved.
 class VaccinationCenter : public engine::Behaviour {
@@ -28,3 +30,5 @@ class VaccinationCenter : public engine::Behaviour {
   private:
     void formatTime();
 };
+
+}  // namespace frame

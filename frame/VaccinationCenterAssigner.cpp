@@ -8,6 +8,8 @@
 #include "services/Tavrisk.h"
 #include "services/VideoUnavailablePresenter.h"
 
+namespace frame {
+
 void VaccinationCenterAssigner::showTime() {
     _TimerText->text = VaccinationCenter::Instance->Min + ":" + VaccinationCenter::Instance->Sec;
 }
@@ -60,9 +62,9 @@ void VaccinationCenterAssigner::WatchRewardVedioToUnlock() {
     platform::Services::current().analytics().log_event(
         "LevelDesigne", {{"ButtonClicked", std::string("Unlock_Vaccination_Center")}});
     engine::Ref<VaccinationCenterAssigner> self(this);
-    Tavrisk::Instance()->showRewardedVideoAds(
+    services::Tavrisk::Instance()->showRewardedVideoAds(
         "Gameplay", [self] { self->VacciationOpened(); },
-        [] { VideoUnavailablePresenter::Instance()->ShowVideoUnavailablePopup(); });
+        [] { services::VideoUnavailablePresenter::Instance()->ShowVideoUnavailablePopup(); });
 }
 
 void VaccinationCenterAssigner::RewardedVideoComplete() {
@@ -102,3 +104,5 @@ void VaccinationCenterAssigner::register_type() {
         .sequence("_EventInfromer", &VaccinationCenterAssigner::_EventInfromer);
     engine::RunStatics::add("VaccinationCenterAssigner", [] { _Offershowen = false; });
 }
+
+}  // namespace frame

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace frame {
+
 // The hub's vaccination-center panel: timer, progress bar, lock, first-time popup and the rewarded unlock.
 class VaccinationCenterAssigner : public engine::Behaviour {
   public:
@@ -40,3 +42,5 @@ class VaccinationCenterAssigner : public engine::Behaviour {
   private:
     void showTime();
 };
+
+}  // namespace frame

@@ -3,6 +3,8 @@
 #include "engine/Reflection.h"
 #include "frame/Gameplay_Selection.h"
 
+namespace frame {
+
 void VaccineCenterUnlock::unlockAnimation() {
     start_sequence("_Animation");
 }
@@ -57,3 +59,5 @@ void VaccineCenterUnlock::register_type() {
         .sequence("_Animation", &VaccineCenterUnlock::_Animation)
         .sequence("_PlayNowAnimate", &VaccineCenterUnlock::_PlayNowAnimate);
 }
+
+}  // namespace frame

@@ -12,6 +12,8 @@
 #include "engine/tween/TweenScale.h"
 #include "kit/PlayITween.h"
 
+namespace frame {
+
 class Gameplay_Selection;
 
 // The vaccination center's unlock animation and its Play-now button.
@@ -36,3 +38,5 @@ class VaccineCenterUnlock : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace frame

@@ -78,7 +78,7 @@ void FinishPopup::OnEnable() {
 }
 
 void FinishPopup::ShowLevelCompletePopup() {
-    int step = Gameplay_Selection::_currentGamePlayNo;
+    int step = frame::Gameplay_Selection::_currentGamePlayNo;
     platform::Services::current().analytics().log_event("LevelProgression",
                                                         {{"LevelCompleted", std::to_string(step)}});
     markPath();
@@ -91,7 +91,8 @@ void FinishPopup::ShowLevelCompletePopup() {
 void FinishPopup::markPath() {
     if (marked_) return;
     marked_ = true;
-    engine::Prefs::current().set_int("level" + std::to_string(Gameplay_Selection::_currentGamePlayNo + 1), 1);
+    engine::Prefs::current().set_int(
+        "level" + std::to_string(frame::Gameplay_Selection::_currentGamePlayNo + 1), 1);
 }
 
 void FinishPopup::AnimateSkillBar() {
@@ -105,21 +106,21 @@ engine::Sequence FinishPopup::FillBars() {
 
 void FinishPopup::DonePressed() {
     if (leaving_) return;
-    Gameplay_Selection::next = true;
-    Gameplay_Selection::_currentGamePlayNo += 1;
+    frame::Gameplay_Selection::next = true;
+    frame::Gameplay_Selection::_currentGamePlayNo += 1;
     LoadMainmenu();
 }
 
 void FinishPopup::GoHome() {
     if (leaving_) return;
-    Gameplay_Selection::next = false;
+    frame::Gameplay_Selection::next = false;
     LoadMainmenu();
 }
 
 void FinishPopup::LoadMainmenu() {
     if (leaving_) return;
     leaving_ = true;
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     start_sequence(Load__SelectionScreen());
 }
 

@@ -32,7 +32,7 @@ void SelectionManager::ProvideMeLevelNo(const std::string& name) {
 void SelectionManager::PlayClick(std::string surgeryName) {
     if (loading) loading->set_active(true);
     ProvideMeLevelNo(surgeryName);
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     engine::load_scene(surgeryName);
 }
 

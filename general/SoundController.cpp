@@ -127,7 +127,7 @@ void UIController::SoundButton(engine::Image* image) {
 
 void UIController::leave() {
     GeneralHospital_Module::sound(_SoundController, &SoundController::ButtonTap);
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     HeadSurgeryGameManager::Reset();
 }
 

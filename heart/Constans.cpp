@@ -2,6 +2,8 @@
 
 #include "engine/RunStatics.h"
 
+namespace heart {
+
 void Constans::register_statics() {
     engine::RunStatics::add("Constans", [] {
         GP_NO = 1;
@@ -9,3 +11,5 @@ void Constans::register_statics() {
         OpenedNewSceane = false;
     });
 }
+
+}  // namespace heart

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace heart {
+
 // The heart hospital's choice of the run, carried from one scene to the next and never saved.
 class Constans {
   public:
@@ -12,3 +14,5 @@ class Constans {
 
     static void register_statics();
 };
+
+}  // namespace heart

@@ -8,8 +8,9 @@
 namespace heart {
 
 void show_top_banner() {
-    Tavrisk::Instance()->ShowBanner("Gameplay", platform::AdSize::banner(), platform::AdPosition::Top,
-                                    platform::BannerAnchor::TopCenter, false, true);
+    services::Tavrisk::Instance()->ShowBanner("Gameplay", platform::AdSize::banner(),
+                                              platform::AdPosition::Top, platform::BannerAnchor::TopCenter,
+                                              false, true);
 }
 
 void log_level_event(const char* parameter, int level) {

@@ -8,6 +8,8 @@
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
 
+namespace heart {
+
 HeartTool::HeartTool() {
     followOffset = {-150, 150};
     lockedTag = "Untagged";
@@ -55,3 +57,5 @@ void HeartTool::register_type() {
         .field<engine::Vector3>("returnPosition", &HeartTool::home)
         .method<void>("ChangeImages", &HeartTool::ShowTrayPicture);
 }
+
+}  // namespace heart

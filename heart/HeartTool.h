@@ -5,8 +5,10 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "heart/SoundController.h"
+#include "heart/frame/SoundController.h"
 #include "kit/DragTool.h"
+
+namespace heart {
 
 // What every heart-family tray tool shares (the check-up station, the transplant, the heart block and the
 // aorta valve): the tool is the first child of its tray slot; its own image is the tray picture and its first
@@ -37,3 +39,5 @@ class HeartTool : public kit::DragTool {
     void slideOut(float time = 0.25f, float delay = 0.26f);
     void set_pulse(bool on) override;
 };
+
+}  // namespace heart

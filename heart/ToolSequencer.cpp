@@ -7,6 +7,8 @@
 #include "heart/HeartMotions.h"
 #include "heart/Lookup.h"
 
+namespace heart {
+
 namespace {
 
 void put_under(engine::ParticleSystem& particles, engine::GameObject& parent, const engine::Vector3& local) {
@@ -65,3 +67,5 @@ void ToolSequencer::register_type() {
         .sequence("Drager_hint", &ToolSequencer::Drager_hint)
         .sequence("Pop", &ToolSequencer::Pop);
 }
+
+}  // namespace heart

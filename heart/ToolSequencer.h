@@ -9,7 +9,9 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/render/ParticleSystem.h"
-#include "heart/SoundController.h"
+#include "heart/frame/SoundController.h"
+
+namespace heart {
 
 // The heart family's one sequencer design (check-up station, transplant, heart block, aorta valve): a tray
 // of tool slots by number, one tool made active at a time with the hand hint travelling to its target, the
@@ -48,3 +50,5 @@ class ToolSequencer : public engine::Behaviour {
     engine::Vector3 popGrow_;
     float popHold_;
 };
+
+}  // namespace heart

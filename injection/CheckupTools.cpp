@@ -328,7 +328,7 @@ SthethoTool::SthethoTool() {
 
 void SthethoTool::Start() {
     ClassicTool::Start();
-    exit = engine::find_object_of_type<Exit_HeartInjection>();
+    exit = engine::find_object_of_type<frame::Exit_HeartInjection>();
 }
 
 void SthethoTool::on_hit(engine::Collider2D&) {
@@ -378,7 +378,7 @@ engine::Sequence SthethoTool::SthethoMoveBack() {
     if (exit)
         exit->StopIEnum();
     else
-        Exit_HeartInjection::stopAtLoading = true;
+        frame::Exit_HeartInjection::stopAtLoading = true;
     if (_gameMangaer1) _gameMangaer1->PopupPanelEnable();
 }
 

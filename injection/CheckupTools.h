@@ -9,7 +9,9 @@
 #include "engine/ui/Image.h"
 #include "injection/ClassicTool.h"
 
+namespace frame {
 class Exit_HeartInjection;
+}
 
 namespace Injection_Module {
 
@@ -127,7 +129,7 @@ class SthethoTool : public ClassicTool {
 
   private:
     void pulseTool();
-    engine::Ref<Exit_HeartInjection> exit;
+    engine::Ref<frame::Exit_HeartInjection> exit;
 };
 
 // The tablet: swallowed, and the check-up is over.

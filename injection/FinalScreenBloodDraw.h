@@ -8,7 +8,9 @@
 #include "engine/Sequence.h"
 #include "injection/BloodDrawFrame.h"
 
+namespace frame {
 class Exit_HeartInjection;
+}
 
 namespace Injection_Module {
 
@@ -21,7 +23,7 @@ class FinalScreen_BloodDraw : public BloodDrawScreen {
   public:
     engine::Ref<engine::GameObject> CongratesScreen;
     float wordsPerSecond = 2;
-    engine::Ref<Exit_HeartInjection> exit;
+    engine::Ref<frame::Exit_HeartInjection> exit;
 
     void Start() override;
     void Update() override;

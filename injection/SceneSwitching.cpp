@@ -29,7 +29,7 @@ std::string SwitchNextScene::gp3Scene() {
 
 void SwitchNextScene::switchtoDetailScene() {
     _fade->FadeIn();
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     engine::load_scene("CharacterDetail_Injection");
 }
 
@@ -61,7 +61,7 @@ void SwitchNextScene::switchtoGP1Scene_BloodDraw() {
 void SwitchNextScene::fadeAndLoad(Next next) {
     _fade->FadeIn();
     // The back key would freeze the game under the black picture.
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     start_sequence(LoadAfterFade(next));
 }
 

@@ -7,7 +7,9 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 
+namespace frame {
 class Exit_HeartInjection;
+}
 
 namespace Injection_Module {
 
@@ -24,7 +26,7 @@ class SelectionScene : public engine::Behaviour {
     std::vector<engine::Ref<engine::GameObject>> cutomer;
     engine::Ref<SwitchNextScene> _switchNextScene;
     int LoadNextLevel = 0;
-    engine::Ref<Exit_HeartInjection> exit;
+    engine::Ref<frame::Exit_HeartInjection> exit;
     bool isClick = true;
     engine::Ref<engine::GameObject> loading;
 

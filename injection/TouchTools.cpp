@@ -104,7 +104,7 @@ void playOnce(std::string_view name) {
 }  // namespace
 
 void TouchTools::Start() {
-    exit = engine::find_object_of_type<Exit_HeartInjection>();
+    exit = engine::find_object_of_type<frame::Exit_HeartInjection>();
     start_frame();
     if (Tool1) pulse_scale(*Tool1, unit(1.2f), 0.4f, engine::EaseType::Linear);
     if (engine::GameObject* character = engine::find("Character"))
@@ -199,7 +199,7 @@ void TouchTools::switchTo(int no, bool withSound) {
     if (withSound) buttonSound();
     GamePlayNo = no;
     // The back key would freeze the game under the black picture.
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     if (!FadeObj) {
         LoadScene();
         return;

@@ -7,7 +7,9 @@
 #include "engine/Sequence.h"
 #include "injection/BloodDrawFrame.h"
 
+namespace frame {
 class Exit_HeartInjection;
+}
 
 namespace Injection_Module {
 
@@ -68,7 +70,7 @@ class TouchTools : public BloodDrawScreen {
     engine::Sequence FillDone(bool scene4);
 
     engine::Ref<engine::GameObject> imageToMove;
-    engine::Ref<Exit_HeartInjection> exit;
+    engine::Ref<frame::Exit_HeartInjection> exit;
     engine::Vector2 lastTouchPosition;
     bool tweenDestroy = true;
     int GamePlayNo = 0;

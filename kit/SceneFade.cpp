@@ -67,7 +67,7 @@ void SceneFade::FadeIn() {
     catch_touches(true);
     imgOfFade->set_enabled(true);
     set_alpha_now(0);
-    imgOfFade->cross_fade_alpha(1, 1, true);
+    imgOfFade->cross_fade_alpha(kHeldFadeAlpha, 1, true);
 }
 
 void SceneFade::FadeOut() {

@@ -7,6 +7,11 @@
 
 namespace kit {
 
+// How dark a fade holds while it covers a change (the seconds of banner, interstitial and load before the
+// next scene, a panel switched under it): the scene stays faintly seen, as one flat colour on the whole
+// screen tells a child the game is broken.
+inline constexpr float kHeldFadeAlpha = 0.8f;
+
 // The full-screen picture a hospital scene opens under: it covers the screen and clears over 2 s, then
 // switches itself off so that it catches no touch. Before a scene change the game darkens it over 1 s; one
 // call darkens and clears it again. Each hospital's fade is a named variant that fills in what it adds
@@ -29,7 +34,7 @@ class SceneFade : public engine::Behaviour {
 
     // Scene start: opaque at once, clear over 2 s, off 2 s later.
     void ScreenLoad();
-    // Darken: on, transparent at once, opaque over 1 s; it stays on until the scene changes.
+    // Darken: on, transparent at once, dark (kHeldFadeAlpha) over 1 s; it stays on until the scene changes.
     void FadeIn();
     // Clear: opaque at once, transparent over 1 s.
     void FadeOut();

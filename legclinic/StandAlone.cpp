@@ -27,7 +27,7 @@ namespace {
 
 // The back key waits for the next scene.
 void leave_to(const std::string& scene) {
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     engine::load_scene(scene);
 }
 
@@ -60,7 +60,7 @@ void SelectionScreenManager::Start() {
 void SelectionScreenManager::LoadScene(std::string index) {
     leg_sound(LegSound::ButtonTap);
     if (Fade::_instance) Fade::_instance->FadeIn();
-    Exit_HeartInjection::stopAtLoading = true;
+    frame::Exit_HeartInjection::stopAtLoading = true;
     start_sequence(ChangeScene(std::move(index)));
 }
 
@@ -285,7 +285,7 @@ void SettingButtonsScript2::settigAnimFinish() {
 }
 
 void SettingButtonsScript2::HomeButtonClick(std::string scene) {
-    Exit_HeartInjection::stopAtLoading = true;
+    frame::Exit_HeartInjection::stopAtLoading = true;
     engine::load_scene(scene);
 }
 

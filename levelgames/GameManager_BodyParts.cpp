@@ -5,6 +5,8 @@
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
 
+namespace levelgames {
+
 void GameManager_BodyParts::Awake() {
     CurrentLevel = engine::Prefs::current().get_int("CurrentLevelIndex_Hyper", 0);
     auto activate = [](const engine::Ref<engine::GameObject>& manager) {
@@ -36,3 +38,5 @@ void GameManager_BodyParts::register_type() {
         .field("CurrentLevel", &GameManager_BodyParts::CurrentLevel);
     engine::RunStatics::add("GameManager_BodyParts", [] { _fromnotification = false; });
 }
+
+}  // namespace levelgames

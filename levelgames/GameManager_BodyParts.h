@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
+namespace levelgames {
+
 // The foot-care level scene's choice between its foot and hand managers, by the saved level.
 class GameManager_BodyParts : public engine::Behaviour {
   public:
@@ -21,3 +23,5 @@ class GameManager_BodyParts : public engine::Behaviour {
     void Awake() override;
     static void register_type();
 };
+
+}  // namespace levelgames

@@ -19,6 +19,7 @@ namespace game {
 namespace {
 
 void register_heartline() {
+    using namespace levelgames;
     CircleMovement::register_type();
     ChallengeInfo::register_type();
     ChallengeGenerator::register_type();
@@ -34,6 +35,7 @@ void register_heartline() {
 }  // namespace
 
 void register_levelgames() {
+    using namespace levelgames;
     // The hub's path opens a foot-care level by its index; a notification's special customer gets its own.
     kit::add_hospital({.area = "levelgames",
                        .openLevel =

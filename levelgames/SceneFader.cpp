@@ -15,7 +15,7 @@ namespace levelgames {
 void SceneFader::Fade(const std::string& scene, const engine::Color& color, float speed) {
     if (running_) return;
     engine::Engine& e = engine::Engine::current();
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     engine::GameObject* go = e.instantiate_prefab("SceneFader");
     SceneFader* fader = go ? go->get_component<SceneFader>() : nullptr;
     if (!fader || !fader->image) {

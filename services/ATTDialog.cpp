@@ -4,6 +4,8 @@
 #include "engine/Reflection.h"
 #include "services/ServiceLog.h"
 
+namespace services {
+
 void ATTDialog::Start() {
     // Unlike CustomATT, only portrait counts as portrait here.
     if (engine::Application::orientation() == engine::ScreenOrientation::Portrait)
@@ -23,3 +25,5 @@ void ATTDialog::register_type() {
         .field("landscape", &ATTDialog::landscape)
         .method("OKClicked", &ATTDialog::OKClicked);
 }
+
+}  // namespace services

@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
+namespace services {
+
 // The tracking-permission dialog's panel for the screen's orientation, and its OK button.
 class ATTDialog : public engine::Behaviour {
   public:
@@ -16,3 +18,5 @@ class ATTDialog : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace services

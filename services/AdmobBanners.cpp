@@ -10,6 +10,8 @@
 #include "services/Tavrisk_Adjust.h"
 #include "services/Tavrisk_ByteBrew.h"
 
+namespace services {
+
 namespace {
 
 // The side a collapsible banner opens to, taken from the medium rectangle's position.
@@ -180,3 +182,5 @@ void AdmobBanners::onBannerAdPaid(const platform::AdValue& adValue) {
 void AdmobBanners::onBigBannerAdPaid(const platform::AdValue& adValue) {
     onPaid(adValue, true);
 }
+
+}  // namespace services

@@ -7,6 +7,8 @@
 #include "platform/AdTypes.h"
 #include "services/BannerManager.h"
 
+namespace services {
+
 // The banner and the medium rectangle of the second network: banner views, replaced at every show call.
 class AdmobBanners : public BannerManager {
   public:
@@ -45,3 +47,5 @@ class AdmobBanners : public BannerManager {
     void onOpened(bool big);
     void onPaid(const platform::AdValue& adValue, bool big);
 };
+
+}  // namespace services

@@ -11,6 +11,8 @@
 #include "services/Tavrisk.h"
 #include "services/Tavrisk_Adjust.h"
 
+namespace services {
+
 engine::Ref<AdmobOpenAds> AdmobOpenAds::Instance() {
     return kit::lookup_instance(_instance);
 }
@@ -134,3 +136,5 @@ void AdmobOpenAds::RegisterEventHandlers(platform::AdNetwork2::AdId ad) {
     });
     platform::Services::current().ad_network2().set_events(ad, std::move(events));
 }
+
+}  // namespace services

@@ -6,6 +6,8 @@
 #include "platform/AdNetwork2.h"
 #include "services/OpenAdsManager.h"
 
+namespace services {
+
 // The app-open-ad manager of the second network, used in place of MaxOpenAds when isOpenAdsAdmob is on.
 class AdmobOpenAds : public OpenAdsManager {
   public:
@@ -31,3 +33,5 @@ class AdmobOpenAds : public OpenAdsManager {
     void onAdmobSdkInitialized();
     void onMaxSdkInitialized();
 };
+
+}  // namespace services

@@ -12,6 +12,8 @@
 #include "services/Tavrisk_Adjust.h"
 #include "services/Tavrisk_ByteBrew.h"
 
+namespace services {
+
 engine::Ref<AdmobRVInter> AdmobRVInter::Instance() {
     return kit::lookup_instance(_instance);
 }
@@ -130,3 +132,5 @@ void AdmobRVInter::RegisterEventHandlers(platform::AdNetwork2::AdId ad) {
     });
     platform::Services::current().ad_network2().set_events(ad, std::move(events));
 }
+
+}  // namespace services

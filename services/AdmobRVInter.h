@@ -7,6 +7,8 @@
 #include "engine/Ref.h"
 #include "platform/AdNetwork2.h"
 
+namespace services {
+
 // Rewarded interstitials of the second network; the outcome goes to the completed or the failed callback.
 class AdmobRVInter : public engine::Behaviour {
   public:
@@ -34,3 +36,5 @@ class AdmobRVInter : public engine::Behaviour {
     void Awake() override;
     void Update() override;
 };
+
+}  // namespace services

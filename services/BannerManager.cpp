@@ -3,6 +3,8 @@
 #include "engine/Ref.h"
 #include "services/Tavrisk.h"
 
+namespace services {
+
 namespace {
 
 std::string yes_no(bool value) {
@@ -65,3 +67,5 @@ void BannerManager::markClicked() {
     tavrisk->enableOpenAdsWhichWereTemporarilyPaused();
     tavrisk->isBannerClicked = true;
 }
+
+}  // namespace services

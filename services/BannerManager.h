@@ -5,6 +5,8 @@
 #include "engine/Component.h"
 #include "platform/AdTypes.h"
 
+namespace services {
+
 // What the banner managers of both networks share: a banner and a medium rectangle ("big"), each shown,
 // hidden, loaded, refused and clicked by the same rules on the facade's flags. A network says whether it has
 // a view to take down and how, and logs requests, clicks and revenue to its own analytics.
@@ -27,3 +29,5 @@ class BannerManager : public engine::Behaviour {
     virtual bool hasView(bool big) const = 0;
     virtual void dropView(bool big) = 0;
 };
+
+}  // namespace services

@@ -16,6 +16,8 @@
 #include "platform/Services.h"
 #include "services/ServiceLog.h"
 
+namespace services {
+
 namespace {
 
 constexpr size_t kMaxIdLength = 150;
@@ -315,3 +317,5 @@ void CrossPromotion::register_type() {
         .sequence("ShowPromotionalAds", &CrossPromotion::ShowPromotionalAds);
     engine::RunStatics::add("CrossPromotion", [] { _instance = nullptr; });
 }
+
+}  // namespace services

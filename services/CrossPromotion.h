@@ -15,6 +15,8 @@
 #include "engine/ui/Image.h"
 #include "platform/WebFetch.h"
 
+namespace services {
+
 // Promotes other apps: fetches an XML feed once per run and, when the feed lets this app show promotions,
 // keeps a panel ready with a random picture of a random promoted app. One per run, persistent.
 class CrossPromotion : public engine::Behaviour {
@@ -88,3 +90,5 @@ class CrossPromotion : public engine::Behaviour {
     bool downloading_ = false;
     std::future<platform::DecodeResult> decoding_;
 };
+
+}  // namespace services

@@ -3,6 +3,8 @@
 #include "engine/Reflection.h"
 #include "services/CrossPromotion.h"
 
+namespace services {
+
 void CrossPromotionButton::Update() {
     engine::Ref<CrossPromotion> promotion = CrossPromotion::_instance;
     bool ready = promotion && promotion->ready();
@@ -19,3 +21,5 @@ void CrossPromotionButton::register_type() {
         .field("button", &CrossPromotionButton::button)
         .method("Show", &CrossPromotionButton::Show);
 }
+
+}  // namespace services

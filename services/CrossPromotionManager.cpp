@@ -5,6 +5,8 @@
 #include "engine/Reflection.h"
 #include "platform/Services.h"
 
+namespace services {
+
 void CrossPromotionManager::Awake() {
     icons.at(engine::Random::range(0, static_cast<int>(icons.size())))->game_object().set_active(true);
 }
@@ -19,3 +21,5 @@ void CrossPromotionManager::register_type() {
         .field("icons", &CrossPromotionManager::icons)
         .method("IconClick", &CrossPromotionManager::IconClick);
 }
+
+}  // namespace services

@@ -7,6 +7,8 @@
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
 
+namespace services {
+
 // Shows one random icon of a fixed set; each icon's button opens the store address set in the scene.
 class CrossPromotionManager : public engine::Behaviour {
   public:
@@ -18,3 +20,5 @@ class CrossPromotionManager : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace services

@@ -3,6 +3,8 @@
 #include "engine/Application.h"
 #include "engine/Reflection.h"
 
+namespace services {
+
 void CustomATT::Start() {
     if (engine::Application::orientation() == engine::ScreenOrientation::LandscapeLeft)
         landscape->set_active(true);
@@ -16,3 +18,5 @@ void CustomATT::register_type() {
         .field("portait", &CustomATT::portait)
         .field("landscape", &CustomATT::landscape);
 }
+
+}  // namespace services

@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
+namespace services {
+
 // The tracking-permission dialog's panel for the screen's orientation.
 class CustomATT : public engine::Behaviour {
   public:
@@ -14,3 +16,5 @@ class CustomATT : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace services

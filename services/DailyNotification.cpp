@@ -8,6 +8,8 @@
 #include "platform/Services.h"
 #include "services/ServiceLog.h"
 
+namespace services {
+
 void DailyNotification::send(Schedule& schedule) {
     platform::Services& services = platform::Services::current();
     double interval = schedule.hours * 3600.0;
@@ -56,3 +58,5 @@ void DailyNotification::register_type() {
         scheduled_.reset();
     });
 }
+
+}  // namespace services

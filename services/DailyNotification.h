@@ -6,6 +6,8 @@
 #include "engine/Component.h"
 #include "platform/Notifications.h"
 
+namespace services {
+
 // Schedules, once per run, a repeating notification whose text and interval are scene settings, after asking
 // for the permission to post notifications.
 class DailyNotification : public engine::Behaviour {
@@ -38,3 +40,5 @@ class DailyNotification : public engine::Behaviour {
 
     static void send(Schedule& schedule);
 };
+
+}  // namespace services

@@ -9,6 +9,8 @@
 #include "platform/Services.h"
 #include "services/ServiceLog.h"
 
+namespace services {
+
 DateChecker::DateChecker() {
     using namespace std::chrono;
     // A local wall-clock reading kept as a time point, to compare with Clock::local_now().
@@ -33,3 +35,5 @@ void DateChecker::register_type() {
     engine::Registry::instance().add<DateChecker>("DateChecker").field("isAhead", &DateChecker::isAhead);
     engine::RunStatics::add("DateChecker", [] { instance = nullptr; });
 }
+
+}  // namespace services

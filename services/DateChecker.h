@@ -4,6 +4,8 @@
 #include "engine/Ref.h"
 #include "platform/Clock.h"
 
+namespace services {
+
 // The date gate of the level-end interstitials: open once the device date is past a fixed day. Persistent;
 // the first one wins for the whole run.
 class DateChecker : public engine::Behaviour {
@@ -25,3 +27,5 @@ class DateChecker : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace services

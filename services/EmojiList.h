@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace services {
+
 // The emoji of the notification texts, UTF-8.
 class EmojiList {
   public:
@@ -20,3 +22,5 @@ class EmojiList {
     inline static const std::string _coinBag = "\U0001F4B0";
     inline static const std::string _gift = "\U0001F381";
 };
+
+}  // namespace services

@@ -4,6 +4,8 @@
 #include "engine/Reflection.h"
 #include "engine/ui/Button.h"
 
+namespace services {
+
 void EmptyStarModel::onRateClicked() {
     manager->onRateClicked(currentIndex);
 }
@@ -26,3 +28,5 @@ void EmptyStarModel::register_type() {
         .field("currentIndex", &EmptyStarModel::currentIndex)
         .method("onRateClicked", &EmptyStarModel::onRateClicked);
 }
+
+}  // namespace services

@@ -4,6 +4,8 @@
 #include "engine/Ref.h"
 #include "services/RateUSManager.h"
 
+namespace services {
+
 // An empty-star button of the rating dialog: pressing it chooses `currentIndex` stars.
 class EmptyStarModel : public engine::Behaviour {
   public:
@@ -20,3 +22,5 @@ class EmptyStarModel : public engine::Behaviour {
   private:
     int listener_ = 0;
 };
+
+}  // namespace services

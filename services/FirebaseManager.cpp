@@ -10,6 +10,8 @@
 #include "services/Tavrisk.h"
 #include "services/Tavrisk_ByteBrew.h"
 
+namespace services {
+
 namespace {
 
 constexpr double kFetchCacheExpirySeconds = 12 * 60 * 60;
@@ -368,3 +370,5 @@ void FirebaseManager::setFirebaseRemoteValuesGameLogicFN(
     customRemoteValuesFuntion = std::move(defaultsFunction);
     setGameLogicRemoteValuesFuntion = std::move(valuesFunction);
 }
+
+}  // namespace services

@@ -11,6 +11,8 @@
 #include "platform/RemoteConfig.h"
 #include "services/FirebaseTypes.h"
 
+namespace services {
+
 // The analytics and remote-configuration manager: the launch counter, the remote values that it copies into
 // the facade, the services' analytics events and the launch-count rule of app-open ads. A plain object made
 // on first use.
@@ -68,3 +70,5 @@ class FirebaseManager : public std::enable_shared_from_this<FirebaseManager> {
     void giveOpenAdsStartFlag();
     bool eventsSwitchedOn();
 };
+
+}  // namespace services

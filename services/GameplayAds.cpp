@@ -6,6 +6,9 @@
 
 namespace GameplayAds {
 
+using services::DateChecker;
+using services::Tavrisk;
+
 void show_banner() {
     if (engine::Ref<Tavrisk> facade = Tavrisk::Instance())
         facade->ShowBanner("Gameplay", platform::AdSize::banner(), platform::AdPosition::Top,

@@ -9,6 +9,8 @@
 #include "services/ServiceHooks.h"
 #include "services/Tavrisk.h"
 
+namespace services {
+
 namespace {
 
 const char* kDisabled = "Cannot Show inApp Review its Disabled.";
@@ -122,3 +124,5 @@ void GooglePlayReviewManager::register_type() {
         if (engine::Ref<GooglePlayReviewManager> m = Instance()) m->EnableInAppReview = on;
     };
 }
+
+}  // namespace services

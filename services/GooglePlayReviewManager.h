@@ -8,6 +8,8 @@
 #include "engine/Sequence.h"
 #include "platform/StoreReview.h"
 
+namespace services {
+
 // The store's in-app review: prepared once when the ad side is initialised, launched on request (one launch
 // per preparation). Sits beneath the persistent facade.
 class GooglePlayReviewManager : public engine::Behaviour {
@@ -36,3 +38,5 @@ class GooglePlayReviewManager : public engine::Behaviour {
     engine::Sequence prepareReview();
     engine::Sequence launchReview();
 };
+
+}  // namespace services

@@ -9,6 +9,8 @@
 #include "services/ServiceHooks.h"
 #include "services/Tavrisk.h"
 
+namespace services {
+
 namespace {
 
 struct UpdateAnswer {
@@ -82,3 +84,5 @@ void InAppUpdate::register_type() {
     engine::Registry::instance().add<InAppUpdate>("InAppUpdate");
     ServiceHooks::startUpdateCheck = [] { startCheckingForAnUpdate(); };
 }
+
+}  // namespace services

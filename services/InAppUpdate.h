@@ -6,6 +6,8 @@
 #include "engine/Sequence.h"
 #include "platform/AppUpdate.h"
 
+namespace services {
+
 // The facade's flexible in-app update: check, download while the game goes on, install. Added to the facade's
 // object when the facade first starts a check, so it persists with it.
 class InAppUpdate : public engine::Behaviour {
@@ -24,3 +26,5 @@ class InAppUpdate : public engine::Behaviour {
     engine::Sequence startUpdate();
     engine::Sequence completeUpdate();
 };
+
+}  // namespace services

@@ -8,6 +8,8 @@
 #include "platform/AdNetwork2.h"
 #include "platform/AdTypes.h"
 
+namespace services {
+
 // Loads and shows interstitials on the network that the facade's areIntertitialsAdmob chooses.
 class InterestitialsManager : public engine::Behaviour {
   public:
@@ -45,3 +47,5 @@ class InterestitialsManager : public engine::Behaviour {
     // A failed display runs the closed callback once, so the caller goes on as after a close.
     void runClosedCallback();
 };
+
+}  // namespace services

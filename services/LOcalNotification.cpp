@@ -14,6 +14,8 @@
 #include "services/DailyNotification.h"
 #include "services/EmojiList.h"
 
+namespace services {
+
 namespace {
 
 const char* kChannel = "channel_id";
@@ -112,3 +114,5 @@ void LOcalNotification::register_type() {
         .field("content", &LOcalNotification::content);
     engine::RunStatics::add("LOcalNotification", [] { instanceNotification = nullptr; });
 }
+
+}  // namespace services

@@ -7,6 +7,8 @@
 #include "engine/Ref.h"
 #include "platform/Notifications.h"
 
+namespace services {
+
 // The persistent reminder scheduler: every pause or resume cancels the app's notifications and schedules one
 // repeating reminder with one of five texts (first after 55 minutes, later every 12 hours). It also notes
 // when the app is opened from a notification, for the hub's return reward.
@@ -34,3 +36,5 @@ class LOcalNotification : public engine::Behaviour {
 
     int openedListener_ = 0;
 };
+
+}  // namespace services

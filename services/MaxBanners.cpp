@@ -9,6 +9,8 @@
 #include "services/Tavrisk_Adjust.h"
 #include "services/Tavrisk_ByteBrew.h"
 
+namespace services {
+
 engine::Ref<MaxBanners> MaxBanners::Instance() {
     return kit::lookup_instance(_instance);
 }
@@ -155,3 +157,5 @@ void MaxBanners::OnAdRevenuePaidEventBanner(const platform::AdInfo& adInfo) {
 void MaxBanners::OnAdRevenuePaidEventBigBanner(const platform::AdInfo& adInfo) {
     onRevenue(adInfo, true);
 }
+
+}  // namespace services

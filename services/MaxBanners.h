@@ -6,6 +6,8 @@
 #include "platform/AdTypes.h"
 #include "services/BannerManager.h"
 
+namespace services {
+
 // The banner and the medium rectangle of the mediation network.
 class MaxBanners : public BannerManager {
   public:
@@ -39,3 +41,5 @@ class MaxBanners : public BannerManager {
     bool bannerCreated_ = false;
     bool bigBannerCreated_ = false;
 };
+
+}  // namespace services

@@ -13,6 +13,8 @@
 #include "services/Tavrisk.h"
 #include "services/Tavrisk_Adjust.h"
 
+namespace services {
+
 engine::Ref<MaxOpenAds> MaxOpenAds::Instance() {
     return kit::lookup_instance(_instance);
 }
@@ -160,3 +162,5 @@ void MaxOpenAds::onClick(const platform::AdInfo& adInfo) {
 void MaxOpenAds::HandleAdDidRecordImpression() {
     log("Recorded ad impression");
 }
+
+}  // namespace services

@@ -6,6 +6,8 @@
 #include "platform/AdTypes.h"
 #include "services/OpenAdsManager.h"
 
+namespace services {
+
 // The app-open-ad manager of the mediation network; it also starts the ad SDKs once remote configuration is
 // done and leaves the splash.
 class MaxOpenAds : public OpenAdsManager {
@@ -40,3 +42,5 @@ class MaxOpenAds : public OpenAdsManager {
     void onMaxSdkInitialized();
     void onAdmobSdkInitialized();
 };
+
+}  // namespace services

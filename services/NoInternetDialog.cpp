@@ -5,6 +5,8 @@
 #include "platform/Services.h"
 #include "services/Tavrisk.h"
 
+namespace services {
+
 engine::Ref<engine::GameObject> NoInternetDialog::currentPanel() const {
     return engine::Application::orientation() == engine::ScreenOrientation::LandscapeLeft ? landscape
                                                                                           : portrait;
@@ -36,3 +38,5 @@ void NoInternetDialog::register_type() {
         .method("quite", &NoInternetDialog::quite)
         .method("retry", &NoInternetDialog::retry);
 }
+
+}  // namespace services

@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
+namespace services {
+
 // The dialog shown when there is no internet connection: the player quits or retries.
 class NoInternetDialog : public engine::Behaviour {
   public:
@@ -21,3 +23,5 @@ class NoInternetDialog : public engine::Behaviour {
     // The panel of the current screen orientation.
     engine::Ref<engine::GameObject> currentPanel() const;
 };
+
+}  // namespace services

@@ -9,6 +9,8 @@
 #include "services/Tavrisk.h"
 #include "services/Tavrisk_ByteBrew.h"
 
+namespace services {
+
 namespace {
 
 constexpr double kOpenAdValidHours = 4;
@@ -201,3 +203,5 @@ void OpenAdsManager::checkForOpenAdsOnStateChanged(bool focus) {
     log("Cannot Show Open Ads on State Changed." + yes_no(tavrisk->ShowMultipleOpenAds) + " : " +
         yes_no(resume) + " : " + yes_no(noOtherAd));
 }
+
+}  // namespace services

@@ -6,6 +6,8 @@
 #include "engine/Sequence.h"
 #include "platform/Clock.h"
 
+namespace services {
+
 // What the app-open-ad managers of both networks share: the per-frame order of their flags, the splash wait,
 // the start-up decision, the 0.2 s show delay, the resume rule and the banners hidden around an open ad.
 class OpenAdsManager : public engine::Behaviour {
@@ -55,3 +57,5 @@ class OpenAdsManager : public engine::Behaviour {
     engine::Sequence showAfterDelay();
     engine::SequenceHandle splashWait_;
 };
+
+}  // namespace services

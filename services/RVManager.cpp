@@ -13,6 +13,8 @@
 #include "services/Tavrisk_Adjust.h"
 #include "services/Tavrisk_ByteBrew.h"
 
+namespace services {
+
 engine::Ref<RVManager> RVManager::Instance() {
     return kit::lookup_instance(_instance);
 }
@@ -249,3 +251,5 @@ void RVManager::registerAdmobHandlers(platform::AdNetwork2::AdId ad) {
     });
     platform::Services::current().ad_network2().set_events(ad, std::move(events));
 }
+
+}  // namespace services

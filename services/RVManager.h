@@ -8,6 +8,8 @@
 #include "platform/AdNetwork2.h"
 #include "platform/AdTypes.h"
 
+namespace services {
+
 // Loads and shows rewarded videos on the network that the facade's areRewardedAdmob chooses.
 class RVManager : public engine::Behaviour {
   public:
@@ -53,3 +55,5 @@ class RVManager : public engine::Behaviour {
     // Unscaled time until which a late reward pays the video that just closed; negative when none is awaited.
     float lateRewardUntil_ = -1;
 };
+
+}  // namespace services

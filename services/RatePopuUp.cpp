@@ -7,6 +7,8 @@
 #include "kit/MyUtils.h"
 #include "platform/Services.h"
 
+namespace services {
+
 void RatePopuUp::Rate() {
     platform::Services& services = platform::Services::current();
     services.open_url().open(services.ids().rate_page);
@@ -53,3 +55,5 @@ void RatePopuUp::register_type() {
         .method("Rate", &RatePopuUp::Rate)
         .method("Later", &RatePopuUp::Later);
 }
+
+}  // namespace services

@@ -5,6 +5,8 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 
+namespace services {
+
 // The sliding rate popup: Rate opens the store page and remembers the click; either button slides the panel
 // away, and until Rate has been pressed it slides back in after 100 to 149 s.
 class RatePopuUp : public engine::Behaviour {
@@ -24,3 +26,5 @@ class RatePopuUp : public engine::Behaviour {
 
     bool appear = true;
 };
+
+}  // namespace services

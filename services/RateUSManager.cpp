@@ -3,6 +3,8 @@
 #include "engine/Reflection.h"
 #include "services/Tavrisk.h"
 
+namespace services {
+
 namespace {
 const char* kNotNow = "Not Now";
 const char* kSubmit = "Submit";
@@ -51,3 +53,5 @@ void RateUSManager::register_type() {
         .method("onRateClicked", &RateUSManager::onRateClicked)
         .method("closeButtonPressed", &RateUSManager::closeButtonPressed);
 }
+
+}  // namespace services

@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+namespace services {
+
 // One form of the star rating dialog: the player picks stars, and closing after a choice records the rating;
 // 4 or 5 stars also ask for the store's in-app review.
 class RateUSManager : public engine::Behaviour {
@@ -30,3 +32,5 @@ class RateUSManager : public engine::Behaviour {
   private:
     int mIndex = 0;
 };
+
+}  // namespace services

@@ -3,6 +3,8 @@
 #include "engine/Application.h"
 #include "engine/Reflection.h"
 
+namespace services {
+
 void RateUsOrientationManager::OnEnable() {
     engine::ScreenOrientation o = engine::Application::orientation();
     if (o == engine::ScreenOrientation::Portrait || o == engine::ScreenOrientation::PortraitUpsideDown)
@@ -17,3 +19,5 @@ void RateUsOrientationManager::register_type() {
         .field("PortraitDialog", &RateUsOrientationManager::PortraitDialog)
         .field("LandscapeDialog", &RateUsOrientationManager::LandscapeDialog);
 }
+
+}  // namespace services

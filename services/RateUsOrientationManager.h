@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
+namespace services {
+
 // Shows the portrait or the landscape form of the star rating dialog when the dialog opens.
 class RateUsOrientationManager : public engine::Behaviour {
   public:
@@ -14,3 +16,5 @@ class RateUsOrientationManager : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace services

@@ -4,6 +4,8 @@
 
 #include "platform/AdTypes.h"
 
+namespace services {
+
 // Entry points into the review, update and attribution pieces of the services. Those pieces set them when
 // they register, so the facade and the ad managers reach them without depending on their classes. An unset
 // entry does nothing (a query answers false).
@@ -20,3 +22,5 @@ struct ServiceHooks {
     inline static std::function<void(const platform::AdInfo&)> trackMaxRevenue;
     inline static std::function<void(const platform::AdValue&)> trackAdmobRevenue;
 };
+
+}  // namespace services

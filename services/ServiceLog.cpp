@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include "services/Tavrisk.h"
 
+namespace services {
+
 void ServiceLog::log(const std::string& text) {
     if (engine::Ref<Tavrisk> facade = Tavrisk::Instance()) {
         facade->log(text);
@@ -10,3 +12,5 @@ void ServiceLog::log(const std::string& text) {
     }
     engine::log_info("Tavrisk: " + text);
 }
+
+}  // namespace services

@@ -44,103 +44,105 @@ using engine::Registry;
 
 void register_facade() {
     Registry::instance()
-        .add<Tavrisk>("Tavrisk")
-        .field("SplashSceneName", &Tavrisk::SplashSceneName)
-        .field("MainMenuSceneName", &Tavrisk::MainMenuSceneName)
-        .field("GetValuesFromFirebase", &Tavrisk::GetValuesFromFirebase)
-        .field("EnableLogs", &Tavrisk::EnableLogs)
-        .field("EnableBannerOnInit", &Tavrisk::EnableBannerOnInit)
-        .field("isChildDirected", &Tavrisk::isChildDirected)
-        .field("areIntertitialsAdmob", &Tavrisk::areIntertitialsAdmob)
-        .field("areRewardedAdmob", &Tavrisk::areRewardedAdmob)
-        .field("isRVInterAdmob", &Tavrisk::isRVInterAdmob)
-        .field("isBannerCollapseable", &Tavrisk::isBannerCollapseable)
-        .field("isBannerClicked", &Tavrisk::isBannerClicked)
-        .field("AdmobOpenAdID", &Tavrisk::AdmobOpenAdID)
-        .field("AdmobBannerID", &Tavrisk::AdmobBannerID)
-        .field("AdmobBigBannerID", &Tavrisk::AdmobBigBannerID)
-        .field("AdmobInterID", &Tavrisk::AdmobInterID)
-        .field("AdmobRVideoID", &Tavrisk::AdmobRVideoID)
-        .field("AdmobRVInterID", &Tavrisk::AdmobRVInterID)
-        .field("ApplovinSDKKey", &Tavrisk::ApplovinSDKKey)
-        .field("ApplovinOpenAdID", &Tavrisk::ApplovinOpenAdID)
-        .field("ApplovinBannerUnitID", &Tavrisk::ApplovinBannerUnitID)
-        .field("ApplovinBigBannerUnitID", &Tavrisk::ApplovinBigBannerUnitID)
-        .field("ApplovoinInterestitialUnitID", &Tavrisk::ApplovoinInterestitialUnitID)
-        .field("ApplovoinRewardedVideoUnitID", &Tavrisk::ApplovoinRewardedVideoUnitID)
-        .field("OpenAdBG", &Tavrisk::OpenAdBG)
-        .field("RateUsDialog", &Tavrisk::RateUsDialog)
-        .field("NoInternetDialog", &Tavrisk::NoInternetDialog)
-        .field("RVInterObj", &Tavrisk::RVInterObj)
-        .method("hideBanner", &Tavrisk::hideBanner)
-        .method("hideBigBanner", &Tavrisk::hideBigBanner)
-        .method("StartFirebaseInitializations", &Tavrisk::StartFirebaseInitializations)
-        .method("enabelRVInterAds", &Tavrisk::enabelRVInterAds)
-        .method("isInternetAvailable", &Tavrisk::isInternetAvailable)
-        .method("pauseOpenAdsTemporarily", &Tavrisk::pauseOpenAdsTemporarily)
-        .method("enableOpenAdsWhichWereTemporarilyPaused", &Tavrisk::enableOpenAdsWhichWereTemporarilyPaused)
-        .method("ShowRateUsDialog", &Tavrisk::ShowRateUsDialog)
-        .method("setUserReviewValue", &Tavrisk::setUserReviewValue)
-        .method("openReviewDialogByGoogle", &Tavrisk::openReviewDialogByGoogle)
-        .method("startCheckingForAnUpdate", &Tavrisk::startCheckingForAnUpdate);
+        .add<services::Tavrisk>("Tavrisk")
+        .field("SplashSceneName", &services::Tavrisk::SplashSceneName)
+        .field("MainMenuSceneName", &services::Tavrisk::MainMenuSceneName)
+        .field("GetValuesFromFirebase", &services::Tavrisk::GetValuesFromFirebase)
+        .field("EnableLogs", &services::Tavrisk::EnableLogs)
+        .field("EnableBannerOnInit", &services::Tavrisk::EnableBannerOnInit)
+        .field("isChildDirected", &services::Tavrisk::isChildDirected)
+        .field("areIntertitialsAdmob", &services::Tavrisk::areIntertitialsAdmob)
+        .field("areRewardedAdmob", &services::Tavrisk::areRewardedAdmob)
+        .field("isRVInterAdmob", &services::Tavrisk::isRVInterAdmob)
+        .field("isBannerCollapseable", &services::Tavrisk::isBannerCollapseable)
+        .field("isBannerClicked", &services::Tavrisk::isBannerClicked)
+        .field("AdmobOpenAdID", &services::Tavrisk::AdmobOpenAdID)
+        .field("AdmobBannerID", &services::Tavrisk::AdmobBannerID)
+        .field("AdmobBigBannerID", &services::Tavrisk::AdmobBigBannerID)
+        .field("AdmobInterID", &services::Tavrisk::AdmobInterID)
+        .field("AdmobRVideoID", &services::Tavrisk::AdmobRVideoID)
+        .field("AdmobRVInterID", &services::Tavrisk::AdmobRVInterID)
+        .field("ApplovinSDKKey", &services::Tavrisk::ApplovinSDKKey)
+        .field("ApplovinOpenAdID", &services::Tavrisk::ApplovinOpenAdID)
+        .field("ApplovinBannerUnitID", &services::Tavrisk::ApplovinBannerUnitID)
+        .field("ApplovinBigBannerUnitID", &services::Tavrisk::ApplovinBigBannerUnitID)
+        .field("ApplovoinInterestitialUnitID", &services::Tavrisk::ApplovoinInterestitialUnitID)
+        .field("ApplovoinRewardedVideoUnitID", &services::Tavrisk::ApplovoinRewardedVideoUnitID)
+        .field("OpenAdBG", &services::Tavrisk::OpenAdBG)
+        .field("RateUsDialog", &services::Tavrisk::RateUsDialog)
+        .field("NoInternetDialog", &services::Tavrisk::NoInternetDialog)
+        .field("RVInterObj", &services::Tavrisk::RVInterObj)
+        .method("hideBanner", &services::Tavrisk::hideBanner)
+        .method("hideBigBanner", &services::Tavrisk::hideBigBanner)
+        .method("StartFirebaseInitializations", &services::Tavrisk::StartFirebaseInitializations)
+        .method("enabelRVInterAds", &services::Tavrisk::enabelRVInterAds)
+        .method("isInternetAvailable", &services::Tavrisk::isInternetAvailable)
+        .method("pauseOpenAdsTemporarily", &services::Tavrisk::pauseOpenAdsTemporarily)
+        .method("enableOpenAdsWhichWereTemporarilyPaused",
+                &services::Tavrisk::enableOpenAdsWhichWereTemporarilyPaused)
+        .method("ShowRateUsDialog", &services::Tavrisk::ShowRateUsDialog)
+        .method("setUserReviewValue", &services::Tavrisk::setUserReviewValue)
+        .method("openReviewDialogByGoogle", &services::Tavrisk::openReviewDialogByGoogle)
+        .method("startCheckingForAnUpdate", &services::Tavrisk::startCheckingForAnUpdate);
 }
 
 void register_open_ads() {
     Registry::instance()
-        .add<OpenAdsManager>("OpenAdsManager")
-        .method("LoadOpenAds", &OpenAdsManager::LoadOpenAds)
-        .method("showOpenAds", &OpenAdsManager::showOpenAds)
-        .method("delayLoadCall", &OpenAdsManager::delayLoadCall)
-        .method("StartWaitForOpenAd", &OpenAdsManager::StartWaitForOpenAd)
-        .method("StopWaitForOpenAd", &OpenAdsManager::StopWaitForOpenAd);
+        .add<services::OpenAdsManager>("OpenAdsManager")
+        .method("LoadOpenAds", &services::OpenAdsManager::LoadOpenAds)
+        .method("showOpenAds", &services::OpenAdsManager::showOpenAds)
+        .method("delayLoadCall", &services::OpenAdsManager::delayLoadCall)
+        .method("StartWaitForOpenAd", &services::OpenAdsManager::StartWaitForOpenAd)
+        .method("StopWaitForOpenAd", &services::OpenAdsManager::StopWaitForOpenAd);
     Registry::instance()
-        .add<MaxOpenAds>("MaxOpenAds")
-        .base<OpenAdsManager>()
-        .method("HandleAdDidRecordImpression", &MaxOpenAds::HandleAdDidRecordImpression);
-    Registry::instance().add<AdmobOpenAds>("AdmobOpenAds").base<OpenAdsManager>();
+        .add<services::MaxOpenAds>("MaxOpenAds")
+        .base<services::OpenAdsManager>()
+        .method("HandleAdDidRecordImpression", &services::MaxOpenAds::HandleAdDidRecordImpression);
+    Registry::instance().add<services::AdmobOpenAds>("AdmobOpenAds").base<services::OpenAdsManager>();
 }
 
 void register_ad_formats() {
     Registry::instance()
-        .add<BannerManager>("BannerManager")
-        .method("hideBanner", &BannerManager::hideBanner)
-        .method("hideBigBanner", &BannerManager::hideBigBanner);
+        .add<services::BannerManager>("BannerManager")
+        .method("hideBanner", &services::BannerManager::hideBanner)
+        .method("hideBigBanner", &services::BannerManager::hideBigBanner);
     Registry::instance()
-        .add<MaxBanners>("MaxBanners")
-        .base<BannerManager>()
-        .field("CurrentSimpleBannerPosition", &MaxBanners::CurrentSimpleBannerPosition)
-        .field("CurrentBigBannerPosition", &MaxBanners::CurrentBigBannerPosition);
+        .add<services::MaxBanners>("MaxBanners")
+        .base<services::BannerManager>()
+        .field("CurrentSimpleBannerPosition", &services::MaxBanners::CurrentSimpleBannerPosition)
+        .field("CurrentBigBannerPosition", &services::MaxBanners::CurrentBigBannerPosition);
     Registry::instance()
-        .add<AdmobBanners>("AdmobBanners")
-        .base<BannerManager>()
-        .field("CurrentSimpleBannerPosition", &AdmobBanners::CurrentSimpleBannerPosition)
-        .field("CurrentBigBannerPosition", &AdmobBanners::CurrentBigBannerPosition);
+        .add<services::AdmobBanners>("AdmobBanners")
+        .base<services::BannerManager>()
+        .field("CurrentSimpleBannerPosition", &services::AdmobBanners::CurrentSimpleBannerPosition)
+        .field("CurrentBigBannerPosition", &services::AdmobBanners::CurrentBigBannerPosition);
     Registry::instance()
-        .add<InterestitialsManager>("InterestitialsManager")
-        .method("loadInterestitials", &InterestitialsManager::loadInterestitials)
-        .method("loadAdmobInterAd", &InterestitialsManager::loadAdmobInterAd);
+        .add<services::InterestitialsManager>("InterestitialsManager")
+        .method("loadInterestitials", &services::InterestitialsManager::loadInterestitials)
+        .method("loadAdmobInterAd", &services::InterestitialsManager::loadAdmobInterAd);
     Registry::instance()
-        .add<RVManager>("RVManager")
-        .method("loadRewardedVideoAds", &RVManager::loadRewardedVideoAds)
-        .method("loadAdmobRewardedAds", &RVManager::loadAdmobRewardedAds);
+        .add<services::RVManager>("RVManager")
+        .method("loadRewardedVideoAds", &services::RVManager::loadRewardedVideoAds)
+        .method("loadAdmobRewardedAds", &services::RVManager::loadAdmobRewardedAds);
     Registry::instance()
-        .add<AdmobRVInter>("AdmobRVInter")
-        .method("loadAdmobRVInter", &AdmobRVInter::loadAdmobRVInter)
-        .method("invokeLoadAd", &AdmobRVInter::invokeLoadAd);
+        .add<services::AdmobRVInter>("AdmobRVInter")
+        .method("loadAdmobRVInter", &services::AdmobRVInter::loadAdmobRVInter)
+        .method("invokeLoadAd", &services::AdmobRVInter::invokeLoadAd);
 }
 
 void register_resets() {
-    engine::RunStatics::add("Tavrisk", [] { Tavrisk::_Instance = nullptr; });
-    engine::RunStatics::add("FirebaseManager", [] { FirebaseManager::_Instance.reset(); });
-    engine::RunStatics::add("Tavrisk_Adjust", [] { Tavrisk_Adjust::_Instance.reset(); });
-    engine::RunStatics::add("Tavrisk_ByteBrew", [] { Tavrisk_ByteBrew::_Instance.reset(); });
-    engine::RunStatics::add("MaxOpenAds", [] { MaxOpenAds::_instance = nullptr; });
-    engine::RunStatics::add("AdmobOpenAds", [] { AdmobOpenAds::_instance = nullptr; });
-    engine::RunStatics::add("MaxBanners", [] { MaxBanners::_instance = nullptr; });
-    engine::RunStatics::add("AdmobBanners", [] { AdmobBanners::_instance = nullptr; });
-    engine::RunStatics::add("InterestitialsManager", [] { InterestitialsManager::_instance = nullptr; });
-    engine::RunStatics::add("RVManager", [] { RVManager::_instance = nullptr; });
-    engine::RunStatics::add("AdmobRVInter", [] { AdmobRVInter::_instance = nullptr; });
+    engine::RunStatics::add("Tavrisk", [] { services::Tavrisk::_Instance = nullptr; });
+    engine::RunStatics::add("FirebaseManager", [] { services::FirebaseManager::_Instance.reset(); });
+    engine::RunStatics::add("Tavrisk_Adjust", [] { services::Tavrisk_Adjust::_Instance.reset(); });
+    engine::RunStatics::add("Tavrisk_ByteBrew", [] { services::Tavrisk_ByteBrew::_Instance.reset(); });
+    engine::RunStatics::add("MaxOpenAds", [] { services::MaxOpenAds::_instance = nullptr; });
+    engine::RunStatics::add("AdmobOpenAds", [] { services::AdmobOpenAds::_instance = nullptr; });
+    engine::RunStatics::add("MaxBanners", [] { services::MaxBanners::_instance = nullptr; });
+    engine::RunStatics::add("AdmobBanners", [] { services::AdmobBanners::_instance = nullptr; });
+    engine::RunStatics::add("InterestitialsManager",
+                            [] { services::InterestitialsManager::_instance = nullptr; });
+    engine::RunStatics::add("RVManager", [] { services::RVManager::_instance = nullptr; });
+    engine::RunStatics::add("AdmobRVInter", [] { services::AdmobRVInter::_instance = nullptr; });
 }
 
 }  // namespace
@@ -150,26 +152,26 @@ void register_services() {
     register_open_ads();
     register_ad_formats();
     register_resets();
-    DateChecker::register_type();
-    VideoUnavailablePresenter::register_type();
-    NoInternetDialog::register_type();
-    GooglePlayReviewManager::register_type();
-    InAppUpdate::register_type();
-    RatePopuUp::register_type();
-    RateUsOrientationManager::register_type();
-    RateUSManager::register_type();
-    EmptyStarModel::register_type();
-    LOcalNotification::register_type();
-    DailyNotification::register_type();
-    Tavrisk_AppsFlyer::register_type();
-    CustomATT::register_type();
-    ATTDialog::register_type();
-    CrossPromotion::register_type();
-    CrossPromotionManager::register_type();
-    CrossPromotionButton::register_type();
-    CrossPromoScript::register_type();
-    ShareScreenShot::register_type();
-    screenshot::register_type();
+    services::DateChecker::register_type();
+    services::VideoUnavailablePresenter::register_type();
+    services::NoInternetDialog::register_type();
+    services::GooglePlayReviewManager::register_type();
+    services::InAppUpdate::register_type();
+    services::RatePopuUp::register_type();
+    services::RateUsOrientationManager::register_type();
+    services::RateUSManager::register_type();
+    services::EmptyStarModel::register_type();
+    services::LOcalNotification::register_type();
+    services::DailyNotification::register_type();
+    services::Tavrisk_AppsFlyer::register_type();
+    services::CustomATT::register_type();
+    services::ATTDialog::register_type();
+    services::CrossPromotion::register_type();
+    services::CrossPromotionManager::register_type();
+    services::CrossPromotionButton::register_type();
+    services::CrossPromoScript::register_type();
+    services::ShareScreenShot::register_type();
+    services::screenshot::register_type();
 }
 
 }  // namespace game

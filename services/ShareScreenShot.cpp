@@ -12,6 +12,8 @@
 #include "platform/Services.h"
 #include "services/ServiceLog.h"
 
+namespace services {
+
 void ShareScreenShot::Awake() {
     instance = this;
 }
@@ -80,3 +82,5 @@ void ShareScreenShot::register_type() {
         .sequence("TakeSSAndShare", &ShareScreenShot::TakeSSAndShare);
     engine::RunStatics::add("ShareScreenShot", [] { instance = nullptr; });
 }
+
+}  // namespace services

@@ -9,6 +9,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
 
+namespace services {
+
 // Captures the game screen for a before-and-after display, and writes a capture of the screen as the PNG file
 // to share, "shared img.png" in the app's temporary cache folder.
 class ShareScreenShot : public engine::Behaviour {
@@ -42,3 +44,5 @@ class ShareScreenShot : public engine::Behaviour {
     std::string filePath;
     bool SSTaken = false;
 };
+
+}  // namespace services

@@ -20,6 +20,8 @@
 #include "services/RVManager.h"
 #include "services/ServiceHooks.h"
 
+namespace services {
+
 namespace {
 
 const char* kNotInitialized = "!!!!SDK is not Initialized. Make sure you have called init funtion.!!!";
@@ -459,3 +461,5 @@ void Tavrisk::LogException(const std::exception* exception, const std::optional<
     if (message) log("Exception Helper Message: " + *message);
     if (exception) log(std::string("Exception: ") + exception->what());
 }
+
+}  // namespace services

@@ -16,6 +16,8 @@
 #include "platform/RemoteConfig.h"
 #include "services/FirebaseTypes.h"
 
+namespace services {
+
 // The one entry point of the ads and analytics services: a persistent component of the first scene with the
 // ad managers beneath it. Game code calls Instance(), ShowBanner, hideBanner, ShowInterestitial and
 // showRewardedVideoAds (placement "Gameplay").
@@ -191,3 +193,5 @@ class Tavrisk : public engine::Behaviour {
     engine::SequenceHandle liftingSequence_;
     int sceneListener_ = 0;
 };
+
+}  // namespace services

@@ -4,6 +4,8 @@
 
 #include "platform/AdTypes.h"
 
+namespace services {
+
 // Ad-revenue wrapper with no service behind it; its call sites stay so that one can be plugged in.
 class Tavrisk_Adjust {
   public:
@@ -13,3 +15,5 @@ class Tavrisk_Adjust {
     void trackMaxRevenue(const platform::AdInfo& adInfo);
     void trackAdmobRevenue(const platform::AdValue& adValue);
 };
+
+}  // namespace services

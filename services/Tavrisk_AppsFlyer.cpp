@@ -9,6 +9,8 @@
 #include "services/ServiceLog.h"
 #include "services/Tavrisk.h"
 
+namespace services {
+
 namespace {
 
 // The attribution SDK's names of the two ad networks as mediation networks.
@@ -133,3 +135,5 @@ void Tavrisk_AppsFlyer::register_type() {
         Instance()->trackAdmobRevenue(adValue);
     };
 }
+
+}  // namespace services

@@ -8,6 +8,8 @@
 #include "engine/Ref.h"
 #include "platform/AdTypes.h"
 
+namespace services {
+
 // Starts the attribution SDK and reports every paid ad impression of both networks to it. Persistent; belongs
 // in the first scene, since it must exist before remote configuration completes. The newest one registers.
 class Tavrisk_AppsFlyer : public engine::Behaviour {
@@ -44,3 +46,5 @@ class Tavrisk_AppsFlyer : public engine::Behaviour {
 
     inline static std::unique_ptr<Tavrisk_AppsFlyer> plain_;
 };
+
+}  // namespace services

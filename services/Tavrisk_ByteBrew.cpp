@@ -1,5 +1,7 @@
 #include "services/Tavrisk_ByteBrew.h"
 
+namespace services {
+
 Tavrisk_ByteBrew& Tavrisk_ByteBrew::Instance() {
     if (!_Instance) _Instance = std::make_unique<Tavrisk_ByteBrew>();
     return *_Instance;
@@ -24,3 +26,5 @@ void Tavrisk_ByteBrew::levelStarted(const std::string&, const std::string&) {}
 void Tavrisk_ByteBrew::levelCompleted(const std::string&, const std::string&) {}
 
 void Tavrisk_ByteBrew::levelFailed(const std::string&, const std::string&) {}
+
+}  // namespace services

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+namespace services {
+
 // Events, ad views and levels wrapper with no service behind it; its call sites stay so that one can be
 // plugged in.
 class Tavrisk_ByteBrew {
@@ -22,3 +24,5 @@ class Tavrisk_ByteBrew {
     void levelCompleted(const std::string& mode, const std::string& levelNumber);
     void levelFailed(const std::string& mode, const std::string& levelNumber);
 };
+
+}  // namespace services

@@ -5,6 +5,8 @@
 #include "engine/Reflection.h"
 #include "engine/RunStatics.h"
 
+namespace services {
+
 void VideoUnavailablePresenter::ShowVideoUnavailablePopup() {
     videoUnavailablePopup->set_active(true);
 }
@@ -20,3 +22,5 @@ void VideoUnavailablePresenter::register_type() {
         .method("ShowVideoUnavailablePopup", &VideoUnavailablePresenter::ShowVideoUnavailablePopup);
     engine::RunStatics::add("VideoUnavailablePresenter", [] { instance = nullptr; });
 }
+
+}  // namespace services

@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
+namespace services {
+
 // Shows the popup that says no rewarded video is available; every failed rewarded-video request calls it.
 // Persistent; the first one wins for the whole run.
 class VideoUnavailablePresenter : public engine::Behaviour {
@@ -20,3 +22,5 @@ class VideoUnavailablePresenter : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace services

@@ -6,6 +6,8 @@
 #include "platform/Services.h"
 #include "services/Tavrisk.h"
 
+namespace services {
+
 void screenshot::Update() {
     if (!engine::Input::get_key(engine::Key::Space)) return;
     platform::Services::current().screenshot().capture(
@@ -15,3 +17,5 @@ void screenshot::Update() {
 void screenshot::register_type() {
     engine::Registry::instance().add<screenshot>("screenshot");
 }
+
+}  // namespace services

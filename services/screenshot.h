@@ -2,6 +2,8 @@
 
 #include "engine/Component.h"
 
+namespace services {
+
 // Saves a capture of the screen at twice its resolution every frame while the space key is held.
 class screenshot : public engine::Behaviour {
   public:
@@ -9,3 +11,5 @@ class screenshot : public engine::Behaviour {
 
     static void register_type();
 };
+
+}  // namespace services

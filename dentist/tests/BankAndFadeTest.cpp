@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace dentist;
+
 using dentisttest::DentistScene;
 
 class DentistBank : public DentistScene {

@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace dentist;
+
 using dentisttest::DentistScene;
 
 const char* const kTools[] = {"", "Canvas/BottomBar/Slot1/OxygenMask", "Canvas/BottomBar/Slot2/Thermometer",

@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace dentist;
+
 using dentisttest::DentistScene;
 using Json = nlohmann::json;
 

@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace dentist;
+
 using dentisttest::DentistScene;
 
 class DentistSelection : public DentistScene {

@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace dentist;
+
 struct Drop {
     const char* scene;
     bool musicFollows;  // the second drop-down stops the music with the key; the first changes only the key

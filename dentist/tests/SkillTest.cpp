@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace dentist;
+
 struct SkillCase {
     const char* name;
     int level;

@@ -22,6 +22,8 @@
 
 namespace {
 
+using namespace dentist;
+
 using dentisttest::DentistScene;
 
 class TeethScene : public DentistScene {

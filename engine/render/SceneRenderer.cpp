@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiElements.h"
 
@@ -388,6 +389,10 @@ void SceneRenderer::draw_ui(Painter& p, Engine& engine) {
     float screen_height = static_cast<float>(Screen::height());
     std::vector<UiElements::Particles> particles;
     auto items = UiElements::collect(engine, &particles);
+    state_tints_.clear();
+    for (Selectable* s : engine.find_objects_of_type<Selectable>())
+        if (s->is_active_and_enabled() && s->transition == Selectable::Transition::ColorTint)
+            if (Graphic* g = s->tinted_graphic()) state_tints_[g] = s->state_tint();
     Camera* camera = Camera::main();
     size_t next_particles = 0;
     auto particles_after = [&](int index) {
@@ -414,6 +419,7 @@ void SceneRenderer::draw_item(Painter& p, const UiElements::Item& item, float sc
         if (!visible(q, p.target())) return;
         Graphic* g = item.graphic;
         Color tint = g->color();
+        if (auto it = state_tints_.find(g); it != state_tints_.end()) tint = tint * it->second;
         tint.a *= g->fade_alpha() * item.group_alpha;
         if (!(tint.a > 0)) return;
         if (auto* image = dynamic_cast<engine::Image*>(g)) {

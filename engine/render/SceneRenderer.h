@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,9 +21,10 @@ namespace engine::render {
 
 // Draws an engine's frame with the painter: the world through the main camera (renderers in sorting order:
 // sprites, meshes, lines, trails, particles as sparks), then the canvases back to front with their images,
-// raw images and texts in sibling order (a particle system inside a canvas draws there, in its place among
-// them, so an effect shows over the pictures it plays on). The window and the offscreen shots both draw
-// through here, so they show the same picture.
+// raw images and texts in sibling order, each button's or other control's target tinted with its state's
+// colour (a particle system inside a canvas draws there, in its place among them, so an effect shows over
+// the pictures it plays on). The window and the offscreen shots both draw through here, so they show the same
+// picture.
 class SceneRenderer {
   public:
     // The target stands for the whole screen; a target of another size than the screen is scaled to it.
@@ -49,6 +51,8 @@ class SceneRenderer {
     void draw_item(Painter& p, const UiElements::Item& item, float screen_height);
 
     std::map<std::pair<const Texture2D*, std::array<int, 4>>, Cached> textures_;
+    // This frame's state colour of each graphic a button or other control tints.
+    std::unordered_map<const Graphic*, Color> state_tints_;
     Image screen_;
     // The calls of the frame on the screen and of the one being drawn, taking turns.
     PaintList listed_[2];

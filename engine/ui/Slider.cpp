@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/GameObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -111,6 +113,11 @@ void Slider::update_visuals() {
         handle->set_anchor_min(lo);
         handle->set_anchor_max(hi);
     }
+}
+
+Graphic* Slider::default_target() const {
+    RectTransform* handle = handle_rect.get();
+    return handle ? handle->game_object().get_component<Graphic>() : nullptr;
 }
 
 }  // namespace engine

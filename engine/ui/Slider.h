@@ -37,6 +37,10 @@ class Slider : public Selectable, public IDragHandler {
     void OnPointerDown(PointerEventData& event) override;
     void OnDrag(PointerEventData& event) override;
 
+  protected:
+    // Its handle shows its state; a bar without one (a skill bar) keeps its look.
+    Graphic* default_target() const override;
+
   private:
     friend void register_ui_types();
     float clamp(float v) const;

@@ -66,7 +66,14 @@ void register_ui_types() {
         .field("alignment", &Text::alignment)
         .field("line_spacing", &Text::line_spacing);
 
-    r.add<Selectable>("Selectable").field("interactable", &Selectable::interactable);
+    r.add<Selectable>("Selectable")
+        .field("interactable", &Selectable::interactable)
+        .field("transition", &Selectable::transition)
+        .field("target_graphic", &Selectable::target_graphic)
+        .field("normal_color", &Selectable::normal_color)
+        .field("highlighted_color", &Selectable::highlighted_color)
+        .field("pressed_color", &Selectable::pressed_color)
+        .field("disabled_color", &Selectable::disabled_color);
     r.add<Button>("Button").base<Selectable>().field("on_click", &Button::on_click);
     r.add<ToggleGroup>("ToggleGroup").field("allow_switch_off", &ToggleGroup::allow_switch_off);
     r.add<Toggle>("Toggle")

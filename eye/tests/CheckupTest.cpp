@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Prefs.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/testing/SimInput.h"
 #include "engine/ui/Image.h"
@@ -153,6 +154,44 @@ TEST_F(EyeCheckup, TheTemperatureCountsFromFiftyToOneBelowTheDrawnEnd) {
     EXPECT_EQ(shown.back(), value.random - 1);
     EXPECT_GE(shown.back(), 97);
     EXPECT_LE(shown.back(), 101);
+}
+
+// The three tools may go in any order, so none is singled out: the tray waits still, with no hint, however
+// long the child looks. A held tool shows its own hint on the patient, and loses it when let go elsewhere.
+TEST_F(EyeCheckup, TheTrayWaitsStillAndAHeldToolShowsOnlyItsOwnHint) {
+    open();
+    const char* tools[] = {"Thermometer", "Heartbeat", "Bp"};
+    const std::string hints = figure(1) + "/Hints/";
+    auto shown_hints = [&] {
+        std::string on;
+        for (const char* hint : {"ThermometerHint", "HeartbeatHint", "BpHint"})
+            if (active(hints + hint)) on += std::string(on.empty() ? "" : " ") + hint;
+        return on;
+    };
+    for (double t = 0; t < 8; t += kFrame) {
+        sim.frames(1);
+        for (const char* tool : tools)
+            ASSERT_EQ(object(std::string("Canvas/Tray/") + tool).transform().local_scale(),
+                      engine::Vector3(1, 1, 1))
+                << tool << " pulses " << t << " s in";
+        ASSERT_EQ(shown_hints(), "") << t << " s in";
+    }
+    auto& input = engine::InputSystem::ensure(sim.engine());
+    const engine::Vector2 away{760, 360};  // between the patient and the tray
+    for (const char* tool : tools) {
+        SCOPED_TRACE(tool);
+        auto from = engine::testing::screen_point_of(object(std::string("Canvas/Tray/") + tool));
+        ASSERT_TRUE(from);
+        input.script_pointer_down(*from);
+        input.script_pointer_move(*from + engine::Vector2(-30, 0));
+        input.script_pointer_move(away);
+        sim.frames(4);
+        EXPECT_EQ(shown_hints(), std::string(tool) + "Hint");
+        input.script_pointer_up();
+        sim.run(1.2);
+        EXPECT_EQ(shown_hints(), "");
+        EXPECT_TRUE(active(std::string("Canvas/Tray/") + tool)) << "not back in the tray";
+    }
 }
 
 // On the arm the cuff counts presses and drags on it as pumps; the release that finds three shows the result

@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace eye;
+
 using eyetest::Json;
 
 class EyeFade : public eyetest::EyeTest {
@@ -53,9 +55,9 @@ TEST_F(EyeFade, TheNewestFadeIsTheInstanceAndFadeOutLeavesThePictureOn) {
 TEST_F(EyeFade, DarkenAndClearHoldsTheBackKeyOffUntilTheExitDelayHasPassedAfterIt) {
     load(true);
     sim.run(3.1);
-    ASSERT_FALSE(Exit_HeartInjection::stopAtLoading);
+    ASSERT_FALSE(frame::Exit_HeartInjection::stopAtLoading);
     Fade_Eye::instance->FadeInFadeOut();
-    EXPECT_TRUE(Exit_HeartInjection::stopAtLoading);
+    EXPECT_TRUE(frame::Exit_HeartInjection::stopAtLoading);
     // 2.2 s of darkening and clearing, then the popup's 3 s.
     sim.run(5.1);
     EXPECT_FALSE(exitOpensOnBack());
@@ -67,14 +69,14 @@ TEST_F(EyeFade, DarkenAndClearHoldsTheBackKeyOffUntilTheExitDelayHasPassedAfterI
 TEST_F(EyeFade, WithoutAnyExitPopupDarkenAndClearStillRunsAndTouchesNoBackKeyState) {
     load(false);
     sim.run(2.1);
-    Exit_HeartInjection::stopAtLoading = true;
+    frame::Exit_HeartInjection::stopAtLoading = true;
     Fade_Eye::instance->FadeInFadeOut();
     EXPECT_TRUE(picture().enabled());
     sim.run(1.05);
     EXPECT_EQ(picture().fade_alpha(), 1);
     sim.run(10);
     EXPECT_FALSE(picture().enabled());
-    EXPECT_TRUE(Exit_HeartInjection::stopAtLoading);
+    EXPECT_TRUE(frame::Exit_HeartInjection::stopAtLoading);
 }
 
 }  // namespace

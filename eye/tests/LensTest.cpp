@@ -22,14 +22,15 @@ class Lenses : public eyetest::EyeTest {
     eye::GamePlay4Manager& manager() { return component<eye::GamePlay4Manager>("EyeFrame"); }
     eye::Lense& slot(const char* side) { return component<eye::Lense>(kFrame + side + "Slot"); }
     std::string picture(const std::string& path) { return component<engine::Image>(path).sprite.name(); }
-    // A lens of page 1 (lenses 1 to 4) that the slot does not want.
+    // A lens of page 1 (lenses 1 to 3) that the slot does not want.
     int wrongFor(eye::Lense& s) { return s.randomLense == 1 ? 2 : 1; }
     void fit(int lens, const char* side) {
         ASSERT_TRUE(engine::testing::drag(sim, kRow + std::to_string(lens), kFrame + side + "Slot", 0.1f));
     }
-    // Turns the tray to the page that shows `lens`.
+    // Turns the tray to the page that shows `lens`: the frames beside the arrows hide the lenses of the
+    // pages either side.
     void pageFor(int lens) {
-        int page = lens <= 4 ? 1 : lens <= 7 ? 2 : 3;
+        int page = lens <= 3 ? 1 : lens <= 6 ? 2 : 3;
         auto& tray = component<eye::TrayLensesPanel>("Canvas/LensTray");
         while (tray.count < page) {
             ASSERT_TRUE(engine::testing::tap(sim, "Canvas/LensTray/RightButton"));

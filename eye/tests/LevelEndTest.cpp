@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace eye;
+
 using eyetest::Json;
 
 struct Manager {
@@ -94,7 +96,7 @@ TEST_P(LevelEnd, ThePopupMarksThePathAndItsButtonsComeEvenForTargetsPastTheBars)
     Json shortBar = {{"components", {{{"type", "Slider"}, {"max_value", 2}}}}};
     open({{"_skillLevel", 9}},
          {{"LevelComplete/Panel/SkillSlider", shortBar}, {"LevelComplete/Panel/DedicationSlider", shortBar}});
-    Gameplay_Selection::_currentGamePlayNo = 14;
+    frame::Gameplay_Selection::_currentGamePlayNo = 14;
     manager().ShowLevelCompletePopup();
     EXPECT_EQ(key("level15"), 1);
     EXPECT_TRUE(active("EyeFrame/LevelComplete"));
@@ -139,18 +141,18 @@ TEST_P(LevelEnd, DoneMovesThePathOnceAndReturnsToTheHub) {
     manager().ShowLevelCompletePopup();
     ASSERT_TRUE(sim.until([&] { return buttonsCame(); }, 3));
     sim.run(0.5);
-    Gameplay_Selection::_currentGamePlayNo = 3;
+    frame::Gameplay_Selection::_currentGamePlayNo = 3;
     int ads = static_cast<int>(sim.trace().find("ad", "max.interstitial.show").size());
     double pressed = sim.time();
     ASSERT_TRUE(engine::testing::tap(sim, "EyeFrame/LevelComplete/Panel/DoneButton"));
-    EXPECT_TRUE(Gameplay_Selection::next);
-    EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 4);
+    EXPECT_TRUE(frame::Gameplay_Selection::next);
+    EXPECT_EQ(frame::Gameplay_Selection::_currentGamePlayNo, 4);
     EXPECT_EQ(SelectionScreen_Eye::FromNext_Eye, GetParam().doneJumpsAhead);
-    EXPECT_TRUE(Exit_HeartInjection::stopAtLoading);
+    EXPECT_TRUE(frame::Exit_HeartInjection::stopAtLoading);
     // The buttons may lie under the loading panel by now: pressed as the scene's buttons would call them.
     manager().DonePressed();
     manager().GoHome();
-    EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 4);
+    EXPECT_EQ(frame::Gameplay_Selection::_currentGamePlayNo, 4);
     sim.run(GetParam().doneToPanel + 0.05 - (sim.time() - pressed));
     EXPECT_TRUE(active("EyeFrame/Loading"));
     ASSERT_TRUE(sim.until([&] { return hubLoadedAt().has_value(); }, 8));
@@ -167,15 +169,15 @@ TEST_P(LevelEnd, HomeReturnsWithoutMovingThePath) {
     manager().ShowLevelCompletePopup();
     ASSERT_TRUE(sim.until([&] { return buttonsCame(); }, 3));
     sim.run(0.5);
-    DateChecker::Instance()->isAhead = false;
+    services::DateChecker::Instance()->isAhead = false;
     int ads = static_cast<int>(sim.trace().find("ad", "max.interstitial.show").size());
     double pressed = sim.time();
     ASSERT_TRUE(engine::testing::tap(sim, "EyeFrame/LevelComplete/Panel/HomeButton"));
     EXPECT_TRUE(active("EyeFrame/Loading"));
     ASSERT_TRUE(sim.until([&] { return hubLoadedAt().has_value(); }, 8));
     EXPECT_NEAR(*hubLoadedAt() - pressed, GetParam().homeToHub, 0.05);
-    EXPECT_FALSE(Gameplay_Selection::next);
-    EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 0);
+    EXPECT_FALSE(frame::Gameplay_Selection::next);
+    EXPECT_EQ(frame::Gameplay_Selection::_currentGamePlayNo, 0);
     EXPECT_FALSE(SelectionScreen_Eye::FromNext_Eye);
     EXPECT_EQ(static_cast<int>(sim.trace().find("ad", "max.interstitial.show").size()), ads);
 }

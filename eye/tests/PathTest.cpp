@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace eye;
+
 // The hub's level path runs eye levels as its steps 14 to 22: a level's Done brings the hub back, which opens
 // the next step by itself.
 class EyeLevelPath : public eyetest::EyeTest {
@@ -22,13 +24,13 @@ class EyeLevelPath : public eyetest::EyeTest {
 TEST_F(EyeLevelPath, StepFourteenPlaysEyeLevelOneAndItsDoneOpensStepFifteen) {
     engine::Prefs::current().set_int("AvatarSelected", 1);
     boot();
-    Gameplay_Selection::next = true;
-    Gameplay_Selection::_currentGamePlayNo = 14;
+    frame::Gameplay_Selection::next = true;
+    frame::Gameplay_Selection::_currentGamePlayNo = 14;
     ASSERT_TRUE(sim.load("ModeSelection"));
     ASSERT_TRUE(reach("GamePlayCommon", 3));
     EXPECT_EQ(Constants_Eye::GP_NO, 1);
     EXPECT_EQ(engine::Prefs::current().get_int("SelectedCharacter"), 1);
-    EXPECT_FALSE(Gameplay_Selection::next);
+    EXPECT_FALSE(frame::Gameplay_Selection::next);
     sim.frames(2);
     EXPECT_TRUE(bankOn()) << "the path switches the kept bank on";
 
@@ -48,7 +50,7 @@ TEST_F(EyeLevelPath, StepFourteenPlaysEyeLevelOneAndItsDoneOpensStepFifteen) {
     // Done comes once both bars are full, however long the drawn values take.
     ASSERT_TRUE(sim.until([&] { return object(done).transform().local_scale().x >= 0.99f; }, 4));
     ASSERT_TRUE(engine::testing::tap(sim, "EyeFrame/LevelComplete/Panel/DoneButton"));
-    EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 15);
+    EXPECT_EQ(frame::Gameplay_Selection::_currentGamePlayNo, 15);
 
     ASSERT_TRUE(reach("ModeSelection", 8));
     ASSERT_TRUE(reach("GamePlay1", 3)) << "the hub opened the next step by itself";

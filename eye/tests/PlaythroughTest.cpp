@@ -34,8 +34,8 @@ TEST_P(EyePlaythroughs, PlaysFromTheHubToTheHub) {
               l.unlocks.empty() ? std::vector<std::string>{} : std::vector<std::string>{l.unlocks});
     // The path step being played was 0: its level end marks step 1 and Done asks the hub for it.
     EXPECT_TRUE(kittest::wrote_one(r, "level1"));
-    EXPECT_TRUE(Gameplay_Selection::next);
-    EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 1);
+    EXPECT_TRUE(frame::Gameplay_Selection::next);
+    EXPECT_EQ(frame::Gameplay_Selection::_currentGamePlayNo, 1);
     if (!l.alsoKept.empty()) {
         EXPECT_TRUE(kittest::wrote_one(r, l.alsoKept)) << l.alsoKept;
     }

@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace eye;
+
 class EyeSelection : public eyetest::EyeTest {
   protected:
     EyeSelection() {
@@ -147,7 +149,7 @@ TEST_F(EyeSelection, TheKeptBankIsOnWhicheverRoadLedToTheEyeScenes) {
     sim.frames(2);
     EXPECT_EQ(sim.errors(), 0);
     EXPECT_FALSE(kept->game_object().active_self());
-    component<Gameplay_Selection>("GameplaySelection").EyeHospitalSelected(0);
+    component<frame::Gameplay_Selection>("GameplaySelection").EyeHospitalSelected(0);
     EXPECT_TRUE(kept->game_object().active_self());
     EXPECT_EQ(Constants_Eye::GP_NO, 1);
 }

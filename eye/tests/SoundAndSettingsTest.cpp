@@ -17,6 +17,8 @@
 
 namespace {
 
+using namespace eye;
+
 using eyetest::Json;
 using Play = void (SoundController_Eye::*)();
 
@@ -162,13 +164,44 @@ TEST_F(SoundAndSettings, HomeLeavesForTheHubAndClearsThePendingJump) {
     open();
     component<eye::EyeLevelManager>("EyeFrame").ShowLevelCompletePopup();
     SelectionScreen_Eye::FromNext_Eye = true;
-    Gameplay_Selection::_currentGamePlayNo = 16;
+    frame::Gameplay_Selection::_currentGamePlayNo = 16;
     component<SettingButtonsScript_Eye>("EyeFrame/Settings").HomeButtonClick("anything");
     sim.frames(1);
     EXPECT_EQ(sim.scene(), "ModeSelection");
     EXPECT_FALSE(SelectionScreen_Eye::FromNext_Eye);
-    EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 16);
-    EXPECT_FALSE(Gameplay_Selection::next);
+    EXPECT_EQ(frame::Gameplay_Selection::_currentGamePlayNo, 16);
+    EXPECT_FALSE(frame::Gameplay_Selection::next);
 }
+
+}  // namespace
+
+namespace {
+
+struct EyeLevel {
+    const char* scene;
+    int level;
+};
+
+class EyeWayHome : public eyetest::EyeTest, public ::testing::WithParamInterface<EyeLevel> {};
+
+// Every eye level's way home is its gear's home button: on the shipped scene it slides out where a finger
+// reaches it, and a tap there leaves for the hub.
+TEST_P(EyeWayHome, TheGearsHomeButtonIsReachedByATap) {
+    sim.assets().add_scene_text("ModeSelection", R"({"objects": []})");
+    bootInto(GetParam().scene, GetParam().level);
+    sim.run(2.1);
+    ASSERT_TRUE(engine::testing::tap(sim, "EyeFrame/Settings/Gear"));
+    sim.run(0.5);
+    ASSERT_TRUE(engine::testing::tap(sim, "EyeFrame/Settings/Home"));
+    EXPECT_TRUE(reach("ModeSelection", 1)) << "the tap did not reach the home button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, EyeWayHome,
+                         ::testing::Values(EyeLevel{"GamePlayCommon", 1}, EyeLevel{"GamePlay1", 2},
+                                           EyeLevel{"GamePlay2", 3}, EyeLevel{"GamePlay2_2", 3},
+                                           EyeLevel{"GamePlay3", 4}, EyeLevel{"GamePlay4", 7}),
+                         [](const ::testing::TestParamInfo<EyeLevel>& info) {
+                             return std::string(info.param.scene);
+                         });
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(StandaloneMenus, TheLensMenuShowsItsAngleAndPlaysAnInterstitial) {
     bootIntoFixture(eyetest::eyeScene(
         {canvas({lens, text, button("Play", -200), button("Rate", -300), button("More", -300), loading}),
          menu}));
-    DateChecker::Instance()->isAhead = false;
+    services::DateChecker::Instance()->isAhead = false;
     for (int i = 0; i < 8 * 60; ++i) {
         sim.frames(1);
         float z = object("Canvas/Lens").transform().local_euler_angles().z;

@@ -20,7 +20,7 @@ void log_event(const std::string& event, const std::string& parameter, const std
 }
 
 void leave_to(const std::string& scene) {
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     engine::load_scene(scene);
 }
 

@@ -1,8 +1,11 @@
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/Reflection.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/Image.h"
 #include "frame/Gameplay_Selection.h"
 #include "frame/InjectionSoundController.h"
 #include "frame/MainMenuScript.h"
@@ -48,6 +51,34 @@ TEST_F(Hub, AppMusicTakesTheNewestCopyAndTheHubSilencesTheOtherBanks) {
     // The level path switches off the hub's own mother, eye and general bank objects.
     for (const char* bank : {"MotherSoundBank", "EyeSoundBank", "GeneralSoundBank"})
         EXPECT_FALSE(sim.find(bank));
+}
+
+// The level path as a child sees it: the buttons the saved marks open in their own colours, the rest greyed
+// at half alpha over the hub's background, as a locked button looks.
+TEST_F(Hub, LockedPathButtonsLookLockedAndOpenOnesDoNot) {
+    bootToMenu();
+    sim.prefs().set_int("AvatarSelected", 1);
+    sim.prefs().set_int("level3", 1);  // the fourth button
+    enterHub();
+    object("Canvas/FirstTimePopUp").set_active(false);
+    sim.frames(1);
+    engine::render::SceneRenderer renderer;
+    auto image = renderer.capture(sim.engine());
+    const engine::Color back = object("Canvas/Background").get_component<engine::Image>()->color();
+    for (int n = 1; n <= 10; ++n) {
+        std::string path = "Canvas/LevelPath/Level" + std::to_string(n);
+        engine::Color own = object(path).get_component<engine::Image>()->color();
+        bool open = n <= 4;  // the furthest mark opens every button before it
+        engine::Color want =
+            open ? own
+                 : engine::Color{back.r * 0.5f + own.r * 0.78f * 0.5f, back.g * 0.5f + own.g * 0.78f * 0.5f,
+                                 back.b * 0.5f + own.b * 0.78f * 0.5f, 1};
+        // The lower left of the button, clear of its number and its avatar mark.
+        auto px = image.get(640 + (-540 + 108 * (n - 1)) - 35, 360 + 185 + 35);
+        EXPECT_NEAR(px.r / 255.0f, want.r, 0.02f) << path << (open ? " open" : " locked");
+        EXPECT_NEAR(px.g / 255.0f, want.g, 0.02f) << path << (open ? " open" : " locked");
+        EXPECT_NEAR(px.b / 255.0f, want.b, 0.02f) << path << (open ? " open" : " locked");
+    }
 }
 
 struct OpenAdCase {
@@ -126,8 +157,8 @@ TEST_F(Hub, AHospitalOfItsOwnIsSilencedByTheHubAndOpenedByThePathThroughItsEntry
     ASSERT_TRUE(active("WardBank"));
     std::string hub = hubWithWard();
     ASSERT_FALSE(hub.empty());
-    Gameplay_Selection::next = true;
-    Gameplay_Selection::_currentGamePlayNo = 30;
+    frame::Gameplay_Selection::next = true;
+    frame::Gameplay_Selection::_currentGamePlayNo = 30;
     ASSERT_TRUE(sim.load_json(hub, "ModeSelection")) << (sim.log().empty() ? "" : sim.log().back().text);
     sim.frames(2);
     EXPECT_FALSE(active("WardBank"));

@@ -18,8 +18,8 @@ const char* kScheduler = R"({"name": "LOcalNotification", "components": [{"type"
 class NotificationReturn : public FirstSceneTest {
   protected:
     NotificationReturn() {
-        ModeSelection::register_type();
-        NotificationCostumer::register_type();
+        frame::ModeSelection::register_type();
+        frame::NotificationCostumer::register_type();
     }
     // The button and the popup start as `shown` in the scene.
     void loadHub(bool shown = false) {
@@ -91,7 +91,7 @@ TEST_F(NotificationReturn, AnAppStartedFromTheSecondReminderTextPays100CoinsInTh
     platform::NotificationIntent intent;
     intent.id = 7;
     intent.channel = "channel_id";
-    intent.text = LOcalNotification().contents[1];
+    intent.text = services::LOcalNotification().contents[1];
     settings.notifications.launch_intent = intent;
     bootWith(kScheduler);
     EXPECT_EQ(sim.prefs().get_string("NotificationClicked"), "yes");

@@ -128,14 +128,14 @@ TEST_F(Popups, ResumeRightAfterPauseStillEndsTheFreeze) {
     for (int framesBeforeResume : {1, 5, 11}) {
         SCOPED_TRACE(framesBeforeResume);
         ASSERT_TRUE(engine::testing::tap(sim, pause + "PauseButton"));
-        EXPECT_TRUE(Exit_HeartInjection::stopExitPopUp);
+        EXPECT_TRUE(frame::Exit_HeartInjection::stopExitPopUp);
         sim.frames(framesBeforeResume);
         EXPECT_EQ(engine::Time::time_scale(), 1.0f);  // the panel still grows; play goes on meanwhile
         ASSERT_TRUE(engine::testing::tap(sim, pause + "PausePopupParent/Popup/Resume"));
         sim.run(1);
         EXPECT_EQ(engine::Time::time_scale(), 1.0f);
         EXPECT_FALSE(active(pause + "PausePopupParent"));
-        EXPECT_FALSE(Exit_HeartInjection::stopExitPopUp);
+        EXPECT_FALSE(frame::Exit_HeartInjection::stopExitPopUp);
     }
 }
 
@@ -144,7 +144,7 @@ TEST_F(Popups, FadeClearsAtStartAndPlaysOverASceneChange) {
     const char* scene = R"({"objects": [{"prefab": "Fade"},
         {"name": "Quit", "components": [{"type": "QuitBtn"}]}]})";
     ASSERT_TRUE(sim.load_json(scene, "First"));
-    engine::Ref<Fade> fade = Fade::_Fade;
+    engine::Ref<frame::Fade> fade = frame::Fade::_Fade;
     engine::Image& image = *fade->get_component<engine::Image>();
     sim.frames(2);
     EXPECT_TRUE(image.enabled());
@@ -154,12 +154,13 @@ TEST_F(Popups, FadeClearsAtStartAndPlaysOverASceneChange) {
 
     // The heart family's pattern: fade, then load 0.8 s later; the clearing half plays over the new scene.
     fade->FadeInFadeOut();
-    EXPECT_TRUE(QuitBtn::Instance()->isLoading);
+    EXPECT_TRUE(frame::QuitBtn::Instance()->isLoading);
     sim.run(0.75);
     EXPECT_NEAR(image.fade_alpha(), 1, 0.01);
     ASSERT_TRUE(sim.load_json(scene, "Second"));
-    EXPECT_EQ(Fade::_Fade.get(), fade.get());  // the second scene's copy removed itself before it started
-    EXPECT_EQ(sim.engine().find_objects_of_type<Fade>().size(), 1u);
+    EXPECT_EQ(frame::Fade::_Fade.get(),
+              fade.get());  // the second scene's copy removed itself before it started
+    EXPECT_EQ(sim.engine().find_objects_of_type<frame::Fade>().size(), 1u);
     EXPECT_TRUE(image.enabled());
     sim.run(0.4);
     EXPECT_GT(image.fade_alpha(), 0.2f);
@@ -173,7 +174,7 @@ TEST_F(Popups, AFailedLoadClearsTheFadeAtOnceWhateverItWasDoing) {
     ASSERT_TRUE(sim.load_json(R"({"objects": [{"prefab": "Fade"},
         {"name": "Quit", "components": [{"type": "QuitBtn"}]}]})",
                               "First"));
-    engine::Ref<Fade> fade = Fade::_Fade;
+    engine::Ref<frame::Fade> fade = frame::Fade::_Fade;
     engine::Image& image = *fade->get_component<engine::Image>();
     sim.run(2.1);
     // A plain darkening never clears by itself; the darken-and-clear would clear only 0.8 s later.
@@ -186,7 +187,7 @@ TEST_F(Popups, AFailedLoadClearsTheFadeAtOnceWhateverItWasDoing) {
         sim.frames(1);
         EXPECT_FALSE(image.enabled()) << "a dark screen would stop every tap";
         EXPECT_NEAR(image.fade_alpha(), 0, 0.01);
-        EXPECT_FALSE(QuitBtn::Instance()->isLoading);
+        EXPECT_FALSE(frame::QuitBtn::Instance()->isLoading);
         sim.run(1.5);
         EXPECT_FALSE(image.enabled()) << "the stopped fade does not come back";
     }

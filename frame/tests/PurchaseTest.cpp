@@ -37,7 +37,7 @@ std::string mode_key(int mode) {
     platform::install(sim.engine(), settings);
     if (!sim.load("ModeSelection")) _exit(2);
     sim.frames(1);
-    ModeSelection* hub = sim.find("ModeSelection")->get_component<ModeSelection>();
+    frame::ModeSelection* hub = sim.find("ModeSelection")->get_component<frame::ModeSelection>();
     engine::Prefs& prefs = sim.prefs();
     for (int round = 0;; ++round) {
         prefs.write_together([&] {

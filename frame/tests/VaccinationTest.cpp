@@ -19,7 +19,7 @@ using frametest::FrameTest;
 
 class Vaccination : public FrameTest {
   protected:
-    VaccinationCenter& center() { return *VaccinationCenter::Instance; }
+    frame::VaccinationCenter& center() { return *frame::VaccinationCenter::Instance; }
     std::string timer() { return component<engine::Text>("Canvas/VaccinationPanel/LockObjects/Timer").text; }
     bool centerUsable() {
         return component<engine::Button>("Canvas/VaccinationPanel/CenterButton").interactable;
@@ -35,7 +35,7 @@ class Vaccination : public FrameTest {
     bool askedFor(const std::string& scene) {
         return sim.scene() == scene || sim.logged("Scene '" + scene + "' couldn't be loaded");
     }
-    EventOffer& offer() { return component<EventOffer>("Canvas/EventOffer"); }
+    frame::EventOffer& offer() { return component<frame::EventOffer>("Canvas/EventOffer"); }
     bool arrowUsable() { return component<engine::Button>("Canvas/EventOffer/Arrow").interactable; }
     bool arrowPulses() { return component<engine::TweenScale>("Canvas/EventOffer/Arrow").enabled(); }
     std::string arrow() { return component<engine::Image>("Canvas/EventOffer/Arrow").sprite.name(); }
@@ -130,16 +130,16 @@ INSTANTIATE_TEST_SUITE_P(Rewarded, VaccinationVideo,
 TEST_F(Vaccination, CountdownRunsOnInOtherScenesAndIsKeptByTheFirstCenter) {
     bootToMenu();
     enterHub();
-    VaccinationCenter* first = VaccinationCenter::Instance.get();
+    frame::VaccinationCenter* first = frame::VaccinationCenter::Instance.get();
     ASSERT_NE(first, nullptr);
     sim.run(2);
     sim.engine().load_scene("MainMenu");
     sim.run(3);
     enterHub();
     // The hub's new center stays an ordinary object of its scene; the first one keeps counting.
-    EXPECT_EQ(VaccinationCenter::Instance.get(), first);
+    EXPECT_EQ(frame::VaccinationCenter::Instance.get(), first);
     EXPECT_NEAR(center().TotalTime, 295, 0.1);
-    EXPECT_EQ(engine::Engine::current().find_objects_of_type<VaccinationCenter>().size(), 2u);
+    EXPECT_EQ(engine::Engine::current().find_objects_of_type<frame::VaccinationCenter>().size(), 2u);
     sim.frames(1);
     EXPECT_EQ(timer(), "04:55");
 }

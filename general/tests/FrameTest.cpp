@@ -132,7 +132,7 @@ class PathPopup : public GeneralFrame {
 };
 
 TEST_F(PathPopup, MarksTheNextPathStepAndTheDoneButtonAsksTheHubForIt) {
-    Gameplay_Selection::_currentGamePlayNo = 4;
+    frame::Gameplay_Selection::_currentGamePlayNo = 4;
     any("GeneralFrame/CompletePopup").set_active(true);
     sim.run(1.4);
     EXPECT_EQ(sim.prefs().get_int("level5"), 0);
@@ -148,19 +148,19 @@ TEST_F(PathPopup, MarksTheNextPathStepAndTheDoneButtonAsksTheHubForIt) {
     EXPECT_GE(bar("DedicationSlider").value(), popup().dedication_target());
     popup().DonePressed();
     popup().DonePressed();  // a second tap leaves once
-    EXPECT_TRUE(Gameplay_Selection::next);
-    EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 5);
+    EXPECT_TRUE(frame::Gameplay_Selection::next);
+    EXPECT_EQ(frame::Gameplay_Selection::_currentGamePlayNo, 5);
     sim.run(3.4);
     EXPECT_EQ(sim.scene(), "GeneralHeadSurgery");
     ASSERT_TRUE(sim.until([&] { return sim.scene() == "ModeSelection"; }, 1));
 }
 
 TEST_F(PathPopup, HomeLeavesWithoutAskingForTheNextStep) {
-    Gameplay_Selection::next = true;
+    frame::Gameplay_Selection::next = true;
     any("GeneralFrame/CompletePopup").set_active(true);
     popup().GoHome();
     sim.frames(1);
-    EXPECT_FALSE(Gameplay_Selection::next);
+    EXPECT_FALSE(frame::Gameplay_Selection::next);
     EXPECT_TRUE(active("GeneralFrame/Loading"));
     ASSERT_TRUE(sim.until([&] { return sim.scene() == "ModeSelection"; }, 4));
 }
@@ -171,7 +171,8 @@ TEST_F(PathPopup, TheLevelTheHubOpensNextStartsWithFreshStatics) {
     boot(false);  // the hub asks the facade for its banner
     ASSERT_TRUE(sim.load("GeneralHeadSurgery"));
     sim.run(0.5);
-    Gameplay_Selection::_currentGamePlayNo = 9;  // the path's head level; the next step is the eye level
+    frame::Gameplay_Selection::_currentGamePlayNo =
+        9;  // the path's head level; the next step is the eye level
     HeadSurgeryGameManager::pimp1Comp = HeadSurgeryGameManager::pimp2Comp = true;
     HeadSurgeryGameManager::pimp3Comp = HeadSurgeryGameManager::pimp4Comp = true;
     HeadSurgeryGameManager::isCollide = true;
@@ -270,7 +271,7 @@ TEST_F(GeneralFrame, TheHubSilencesTheKeptMusicAndItsGeneralRoadSwitchesItOn) {
     ASSERT_TRUE(sim.load("ModeSelection"));
     sim.frames(2);
     EXPECT_FALSE(music->active_self());
-    component<Gameplay_Selection>("GameplaySelection").GenralHospitalLevelSelected(1);
+    component<frame::Gameplay_Selection>("GameplaySelection").GenralHospitalLevelSelected(1);
     EXPECT_TRUE(music->active_self());
     ASSERT_TRUE(sim.until([&] { return sim.scene() == "GeneralHeadSurgery"; }, 6)) << sim.scene();
     EXPECT_EQ(sim.find("DontDestroy"), music);
@@ -290,7 +291,7 @@ TEST_F(GeneralFrame, TheMusicKeepsThePlayersMuteWhicheverRoadSwitchesItOn) {
     EXPECT_FALSE(source.is_playing());
     ASSERT_TRUE(sim.load("ModeSelection"));
     sim.frames(2);
-    component<Gameplay_Selection>("GameplaySelection").GenralHospitalLevelSelected(1);
+    component<frame::Gameplay_Selection>("GameplaySelection").GenralHospitalLevelSelected(1);
     EXPECT_TRUE(music->active_self());
     EXPECT_FALSE(source.is_playing());
     ASSERT_TRUE(sim.until([&] { return sim.scene() == "GeneralHeadSurgery"; }, 6));

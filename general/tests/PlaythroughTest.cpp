@@ -67,8 +67,8 @@ TEST_P(GeneralPlaythroughs, PlaysFromTheHubToTheHub) {
     // the hub for it.
     EXPECT_TRUE(wrote_one(r, "level1"));
     EXPECT_EQ(completions(r), std::vector<std::string>{"0"});
-    EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 1);
-    EXPECT_TRUE(Gameplay_Selection::next);
+    EXPECT_EQ(frame::Gameplay_Selection::_currentGamePlayNo, 1);
+    EXPECT_TRUE(frame::Gameplay_Selection::next);
     EXPECT_EQ(missing_hints(r), std::vector<std::string>{});
     expect_no_errors(r);
 }
@@ -94,7 +94,7 @@ TEST(GeneralPath, ButtonTenPlaysTheHeadLevelAndTheHubGoesOnToTheEyeLevel) {
     EXPECT_EQ(seen, (std::vector<std::string>{"GeneralHeadSurgery", "ModeSelection", "GeneralEyeSurgery"}));
     EXPECT_TRUE(wrote_one(r, "level10"));
     EXPECT_EQ(completions(r), std::vector<std::string>{"9"});
-    EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 10);
+    EXPECT_EQ(frame::Gameplay_Selection::_currentGamePlayNo, 10);
     expect_no_errors(r);
 }
 
@@ -115,7 +115,7 @@ TEST(GeneralPath, FromButtonTenTheHubPlaysOnThroughTheArmLevel) {
     for (int step = 10; step <= 14; ++step)
         EXPECT_TRUE(wrote_one(r, "level" + std::to_string(step))) << step;
     EXPECT_EQ(completions(r), (std::vector<std::string>{"9", "10", "11", "12", "13"}));
-    EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 14);
+    EXPECT_EQ(frame::Gameplay_Selection::_currentGamePlayNo, 14);
     EXPECT_EQ(missing_hints(r), std::vector<std::string>{});
     expect_no_errors(r);
 }

@@ -2,11 +2,13 @@
 
 #include "engine/Prefs.h"
 #include "engine/ui/Image.h"
-#include "heart/SP_Bar.h"
-#include "heart/SP_Slowdown.h"
+#include "heart/checkup/SP_Bar.h"
+#include "heart/checkup/SP_Slowdown.h"
 #include "heart/tests/HeartTestSupport.h"
 
 namespace {
+
+using namespace heart;
 
 using hearttest::HeartTest;
 

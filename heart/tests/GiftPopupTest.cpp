@@ -6,11 +6,13 @@
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/Button.h"
 #include "heart/Constans.h"
-#include "heart/RewardPopUp.h"
-#include "heart/SoundController.h"
+#include "heart/frame/RewardPopUp.h"
+#include "heart/frame/SoundController.h"
 #include "heart/tests/HeartTestSupport.h"
 
 namespace {
+
+using namespace heart;
 
 using hearttest::HeartTest;
 

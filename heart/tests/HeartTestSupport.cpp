@@ -10,6 +10,8 @@
 
 namespace hearttest {
 
+using namespace heart;
+
 namespace {
 
 // Screen pixels per world unit: 720 pixels show the camera's 10 units.

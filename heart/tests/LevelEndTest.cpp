@@ -9,13 +9,15 @@
 #include "engine/testing/SimInput.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "heart/ANG_rod.h"
 #include "heart/Constans.h"
-#include "heart/NurseStory.h"
+#include "heart/angioplasty/ANG_rod.h"
+#include "heart/checkup/NurseStory.h"
 #include "heart/tests/HeartTestSupport.h"
 #include "kit/LevelCompletePopup.h"
 
 namespace {
+
+using namespace heart;
 
 using hearttest::HeartTest;
 

@@ -8,16 +8,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "heart/ANG_rod.h"
-#include "heart/NurseStory.h"
-#include "heart/SP_ECG.h"
-#include "heart/SP_Manager.h"
-#include "heart/SP_Sugar.h"
-#include "heart/SP_Therm.h"
+#include "heart/angioplasty/ANG_rod.h"
+#include "heart/checkup/NurseStory.h"
+#include "heart/checkup/SP_ECG.h"
+#include "heart/checkup/SP_Manager.h"
+#include "heart/checkup/SP_Sugar.h"
+#include "heart/checkup/SP_Therm.h"
 #include "heart/tests/HeartTestSupport.h"
 #include "tests/CaseName.h"
 
 namespace {
+
+using namespace heart;
 
 using hearttest::HeartTest;
 

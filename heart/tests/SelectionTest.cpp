@@ -3,20 +3,23 @@
 
 #include "engine/Prefs.h"
 #include "engine/Time.h"
+#include "engine/render/Pictures.h"
 #include "engine/testing/SimInput.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "frame/Fade.h"
-#include "heart/CharacterSelManager.h"
 #include "heart/Constans.h"
-#include "heart/SelectionManager.h"
-#include "heart/SettingsButton.h"
+#include "heart/frame/CharacterSelManager.h"
+#include "heart/frame/SelectionManager.h"
+#include "heart/frame/SettingsButton.h"
 #include "heart/tests/HeartTestSupport.h"
 #include "kit/PlayITween.h"
 
 namespace {
+
+using namespace heart;
 
 using hearttest::HeartTest;
 
@@ -49,6 +52,22 @@ TEST_F(LevelSelection, EachKeyOpensItsOwnLevelAndTheStripGoesToTheNewest) {
     for (int n = 5; n <= 8; ++n)
         EXPECT_TRUE(locked(n));
     EXPECT_EQ(selection().index, 3);
+}
+
+// A child who cannot read tells the levels apart by their pictures; the lock stays the button's second child.
+TEST_F(LevelSelection, EachLevelShowsAPictureOfItsOwnBesideItsLock) {
+    open({});
+    std::set<std::string> pictures;
+    for (int n = 1; n <= 8; ++n) {
+        auto& button = object(level(n)).transform();
+        EXPECT_EQ(button.get_child(1)->game_object().name(), "Lock") << "level " << n;
+        auto* picture = button.find("Picture");
+        ASSERT_NE(picture, nullptr) << "level " << n;
+        auto shown = engine::render::PictureTable::current()->find(
+            picture->game_object().get_component<engine::Image>()->sprite.path());
+        ASSERT_TRUE(shown && !shown->empty()) << "level " << n << " shows no picture";
+        EXPECT_TRUE(pictures.insert(*shown).second) << "level " << n << " shows the picture of another";
+    }
 }
 
 TEST_F(LevelSelection, AFreshInstallOpensLevelOneOnly) {
@@ -131,7 +150,7 @@ TEST_P(MissingLevel, GivesTheLevelSelectionBackOnceItsSceneFailsToLoad) {
     ASSERT_TRUE(sim.until([&] { return sim.trace().has("scene_load_failed", "5_HeartTransplant"); }, 6));
     sim.frames(1);
     EXPECT_FALSE(active("Canvas/LoadingPanel"));
-    EXPECT_FALSE(Fade::_Fade->imgOfFade->enabled());
+    EXPECT_FALSE(frame::Fade::_Fade->imgOfFade->enabled());
     auto point = engine::testing::screen_point_of(object(level(n)));
     ASSERT_TRUE(point);
     auto hits = engine::EventSystem::raycast_all(*point);
@@ -199,7 +218,7 @@ TEST_F(Characters, AChosenCharacterLeadsToALevelSelectionThatTheFadeClearsAgain)
     EXPECT_EQ(Constans::CHAR_NO, 2);
     ASSERT_TRUE(sim.until([&] { return sim.scene() == "GPSelectionScreen"; }, 1.2));
     sim.run(1);
-    EXPECT_FALSE(Fade::_Fade->imgOfFade->enabled()) << "the level selection must not stay dark";
+    EXPECT_FALSE(frame::Fade::_Fade->imgOfFade->enabled()) << "the level selection must not stay dark";
     EXPECT_TRUE(engine::testing::tap(sim, "Canvas/LevelScroll/LevelStrip/Level1"));
     EXPECT_EQ(Constans::GP_NO, 1);
 }

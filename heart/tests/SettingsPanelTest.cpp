@@ -4,13 +4,15 @@
 #include "engine/Time.h"
 #include "engine/testing/SimInput.h"
 #include "frame/QuitBtn.h"
-#include "heart/SettingsButton.h"
+#include "heart/frame/SettingsButton.h"
 #include "heart/tests/HeartTestSupport.h"
 #include "kit/MyConstants.h"
 #include "kit/MyUtils.h"
 #include "tests/CaseName.h"
 
 namespace {
+
+using namespace heart;
 
 using hearttest::HeartTest;
 
@@ -52,7 +54,7 @@ class QuitPopup : public SettingsPanel, public ::testing::WithParamInterface<Qui
         open();
         if (GetParam().paused) {
             ASSERT_TRUE(engine::testing::tap(sim, kSettings + "Pause"));
-            ASSERT_TRUE(QuitBtn::Instance()->isPauseEnable);
+            ASSERT_TRUE(frame::QuitBtn::Instance()->isPauseEnable);
             sim.run(1.5);  // the pause's own interstitial is over
         }
         ASSERT_TRUE(engine::testing::tap(sim, kQuit + "QuitButton"));
@@ -73,7 +75,7 @@ TEST_P(QuitPopup, NoClosesItAndTheGameRunsAgainUnlessTheSettingsHoldIt) {
     EXPECT_FALSE(engine::Application::quit_requested());
     if (GetParam().paused) {
         ASSERT_TRUE(engine::testing::tap(sim, kSettings + "ResumeOverlay/Resume"));
-        EXPECT_FALSE(QuitBtn::Instance()->isPauseEnable);
+        EXPECT_FALSE(frame::QuitBtn::Instance()->isPauseEnable);
         EXPECT_FLOAT_EQ(engine::Time::time_scale(), 1);
     }
 }
@@ -81,7 +83,7 @@ TEST_P(QuitPopup, NoClosesItAndTheGameRunsAgainUnlessTheSettingsHoldIt) {
 TEST_P(QuitPopup, YesAsksForAnInterstitialAndQuitsInTheSameCall) {
     openQuit();
     const int before = interstitials();
-    QuitBtn::Instance()->QuitYes();
+    frame::QuitBtn::Instance()->QuitYes();
     EXPECT_TRUE(engine::Application::quit_requested());
     EXPECT_EQ(interstitials(), before + 1);
     EXPECT_FLOAT_EQ(engine::Time::time_scale(), expectedScale());
@@ -111,7 +113,7 @@ TEST_P(SettingsPanelButtons, MusicAndHomeAreReachableOnceSlidOut) {
     EXPECT_NE(MyUtils::GetBool(MyConstants::KEY_SOUND), music) << "the music button did not get the tap";
 
     ASSERT_TRUE(engine::testing::tap(sim, kSettings + "GearSpot/Home"));
-    EXPECT_FALSE(QuitBtn::Instance() && QuitBtn::Instance()->isPauseEnable)
+    EXPECT_FALSE(frame::QuitBtn::Instance() && frame::QuitBtn::Instance()->isPauseEnable)
         << "the tap paused the game instead";
     sim.run(3);
     EXPECT_NE(sim.scene(), GetParam().scene) << "the home button did not leave the scene";

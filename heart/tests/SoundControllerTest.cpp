@@ -3,10 +3,12 @@
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
 #include "engine/testing/SimInput.h"
-#include "heart/SoundController.h"
+#include "heart/frame/SoundController.h"
 #include "heart/tests/HeartTestSupport.h"
 
 namespace {
+
+using namespace heart;
 
 using hearttest::HeartTest;
 

@@ -4,15 +4,17 @@
 #include "engine/testing/SimInput.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "heart/ANG_rod.h"
-#include "heart/New_ECG.h"
-#include "heart/NurseStory.h"
-#include "heart/SP_BPMachine.h"
-#include "heart/SP_Bar.h"
-#include "heart/SP_Manager.h"
+#include "heart/angioplasty/ANG_rod.h"
+#include "heart/checkup/New_ECG.h"
+#include "heart/checkup/NurseStory.h"
+#include "heart/checkup/SP_BPMachine.h"
+#include "heart/checkup/SP_Bar.h"
+#include "heart/checkup/SP_Manager.h"
 #include "heart/tests/HeartTestSupport.h"
 
 namespace {
+
+using namespace heart;
 
 using hearttest::HeartTest;
 

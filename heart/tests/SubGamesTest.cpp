@@ -9,17 +9,19 @@
 #include "engine/testing/SimInput.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "heart/HB_Dropper.h"
-#include "heart/HB_Laser.h"
-#include "heart/HB_Manager.h"
-#include "heart/HB_Vacumm.h"
-#include "heart/HER_SubManager.h"
-#include "heart/HER_Targets.h"
-#include "heart/VALVE_Tool.h"
-#include "heart/VALVE_Tools.h"
+#include "heart/heartblock/HB_Dropper.h"
+#include "heart/heartblock/HB_Laser.h"
+#include "heart/heartblock/HB_Manager.h"
+#include "heart/heartblock/HB_Vacumm.h"
+#include "heart/repair/HER_SubManager.h"
+#include "heart/repair/HER_Targets.h"
 #include "heart/tests/HeartTestSupport.h"
+#include "heart/valve/VALVE_Tool.h"
+#include "heart/valve/VALVE_Tools.h"
 
 namespace {
+
+using namespace heart;
 
 using hearttest::HeartTest;
 

@@ -8,12 +8,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/Fade.h"
-#include "heart/GpTimer.h"
-#include "heart/HS_PopupManager.h"
-#include "heart/HS_Tools.h"
 #include "heart/tests/HeartTestSupport.h"
+#include "heart/transplant/GpTimer.h"
+#include "heart/transplant/HS_PopupManager.h"
+#include "heart/transplant/HS_Tools.h"
 
 namespace {
+
+using namespace heart;
 
 using hearttest::HeartTest;
 
@@ -24,7 +26,7 @@ class Transplant : public HeartTest {
         sim.run(1.6);
     }
     void start() { ASSERT_TRUE(engine::testing::tap(sim, "Canvas/Story/StoryPanel/StartButton")); }
-    bool fading() { return Fade::_Fade->imgOfFade->enabled(); }
+    bool fading() { return frame::Fade::_Fade->imgOfFade->enabled(); }
 };
 
 struct Opening {

@@ -148,7 +148,7 @@ TEST_F(InjectionCheckup, TheThermometerStopsAtPointSevenTwoAndTheStethoscopeOpen
     EXPECT_FALSE(active("Canvas/PopupGP"));
     sim.run(0.8);
     EXPECT_TRUE(active("Canvas/PopupGP"));
-    EXPECT_TRUE(Exit_HeartInjection::stopAtLoading) << "the back key no longer opens the exit popup";
+    EXPECT_TRUE(frame::Exit_HeartInjection::stopAtLoading) << "the back key no longer opens the exit popup";
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(InjectionSelection, AFailedStartGivesTheScreenBack) {
     EXPECT_EQ(sim.scene(), "SelectionScene_Injection");
     EXPECT_FALSE(active("Canvas/Loading"));
     EXPECT_FALSE(component<engine::Image>("Canvas/Fade").enabled());
-    EXPECT_FALSE(Exit_HeartInjection::stopAtLoading);
+    EXPECT_FALSE(frame::Exit_HeartInjection::stopAtLoading);
 }
 
 // The carousel: one move at a time, none past either end.
@@ -335,7 +335,7 @@ TEST_P(InjectionLeave, BothButtonsLeaveThroughTheLoadingPanel) {
     tap(std::string("Canvas/Popup/LevelComplete/CompletePopup/") + GetParam().button);
     EXPECT_TRUE(active("Canvas/Loading"));
     EXPECT_EQ(SelectionScene::FromNextButton, GetParam().fromNext);
-    EXPECT_TRUE(Exit_HeartInjection::stopAtLoading);
+    EXPECT_TRUE(frame::Exit_HeartInjection::stopAtLoading);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, InjectionLeave,

@@ -47,7 +47,8 @@ void GameTest::boot(bool withAppFade) {
     engine::Prefs::current().set_int("SfxKeySound", 1);
     ASSERT_TRUE(sim.load_json(withAppFade ? kFirstSceneWithFade : kFirstScene, "Splash"));
     ASSERT_TRUE(sim.until([&] { return sim.scene() == "MainMenu"; }, 30));
-    Tavrisk::Instance()->initTavrisk(platform::AdPosition::Top, platform::BannerAnchor::TopCenter, false);
+    services::Tavrisk::Instance()->initTavrisk(platform::AdPosition::Top, platform::BannerAnchor::TopCenter,
+                                               false);
     sim.frames(2);
 }
 

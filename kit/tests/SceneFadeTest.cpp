@@ -105,7 +105,7 @@ TEST_F(SceneFades, FadeInSwitchesAnOffPictureOnAndStaysDark) {
     sim.frames(1);
     EXPECT_LT(picture().fade_alpha(), 0.05);
     sim.run(1.05);
-    EXPECT_EQ(picture().fade_alpha(), 1);
+    EXPECT_EQ(picture().fade_alpha(), kit::kHeldFadeAlpha);
     sim.run(5);
     EXPECT_TRUE(picture().enabled());
     EXPECT_EQ(fade().calls.back(), "before fade in (off)");

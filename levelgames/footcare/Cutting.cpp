@@ -12,6 +12,8 @@
 #include "levelgames/footcare/GameManager_Hyper.h"
 #include "levelgames/footcare/MoveMe.h"
 
+namespace levelgames {
+
 void NailCutter::OnTriggerEnter2D(engine::Collider2D& other) {
     if (accepts(other)) OnCollitionWork(other);
 }
@@ -225,3 +227,5 @@ void Twizer::register_type() {
         .method("OnPress", &Twizer::OnPress)
         .method("ToolWorkCompleted", &Twizer::ToolWorkCompleted);
 }
+
+}  // namespace levelgames

@@ -8,6 +8,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "levelgames/footcare/FootCareTool.h"
 
+namespace levelgames {
+
 // The nail cutter: each nail piece it touches is snipped off and flies away under physics.
 class NailCutter : public FootCareTool {
   public:
@@ -85,3 +87,5 @@ class Twizer : public FootCareTool {
     void ToolWorkCompleted();
     static void register_type();
 };
+
+}  // namespace levelgames

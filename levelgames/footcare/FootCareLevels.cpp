@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace levelgames {
+
 const char* Tool_Hyper::side_name(FootSide side) {
     switch (side) {
         case FootSide::Front:
@@ -14,7 +16,12 @@ const char* Tool_Hyper::side_name(FootSide side) {
     return "";
 }
 
+}  // namespace levelgames
+
 namespace engine {
+
+using levelgames::Level_Hyper;
+using levelgames::Tool_Hyper;
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "engine/Reflection.h"
 #include "engine/render/Sprite.h"
 
+namespace levelgames {
+
 // One entry of a foot-care manager's tool table, and an authored level (its steps, as tool names).
 struct Tool_Hyper {
     enum class ToolName {
@@ -37,20 +39,22 @@ struct Level_Hyper {
     std::vector<Tool_Hyper::ToolName> gameplays;
 };
 
+}  // namespace levelgames
+
 namespace engine {
 
 // Scene data: {"toolName": 3, "toolObject": {"ref": ...}, "regionObject": ..., "preRequisite": -1, ...}.
 template <>
-struct FieldCodec<Tool_Hyper> {
-    static void read(const Json& j, Tool_Hyper& out, FieldContext& ctx);
-    static void remap(Tool_Hyper& t, const RemapFn& fn);
+struct FieldCodec<levelgames::Tool_Hyper> {
+    static void read(const Json& j, levelgames::Tool_Hyper& out, FieldContext& ctx);
+    static void remap(levelgames::Tool_Hyper& t, const RemapFn& fn);
 };
 
 // Scene data: {"gameplays": [3, 4, 5]}.
 template <>
-struct FieldCodec<Level_Hyper> {
-    static void read(const Json& j, Level_Hyper& out, FieldContext& ctx);
-    static void remap(Level_Hyper&, const RemapFn&) {}
+struct FieldCodec<levelgames::Level_Hyper> {
+    static void read(const Json& j, levelgames::Level_Hyper& out, FieldContext& ctx);
+    static void remap(levelgames::Level_Hyper&, const RemapFn&) {}
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include "levelgames/footcare/GameManager_Hyper.h"
 #include "levelgames/footcare/MoveMe.h"
 
+namespace levelgames {
+
 bool FootCareTool::work_allowed() const {
     return GameManager_Hyper::instance && GameManager_Hyper::instance->toolCanWork;
 }
@@ -58,3 +60,5 @@ void FootCareTool::register_type() {
         .field("DonePartical", &FootCareTool::DonePartical)
         .field("UseVibration", &FootCareTool::UseVibration);
 }
+
+}  // namespace levelgames

@@ -7,6 +7,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider2D.h"
 
+namespace levelgames {
+
 class MoveMe;
 
 // What every foot-care tool's work component shares: it works only while its manager allows and only on
@@ -38,3 +40,5 @@ class FootCareTool : public engine::Behaviour {
     // A looping source is switched by enabling it, only when its state differs.
     static void switch_source(const engine::Ref<engine::AudioSource>& source, bool on);
 };
+
+}  // namespace levelgames

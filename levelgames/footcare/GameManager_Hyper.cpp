@@ -16,6 +16,8 @@
 #include "levelgames/footcare/SmallComponents.h"
 #include "levelgames/footcare/UIController_Hyper.h"
 
+namespace levelgames {
+
 using ToolName = Tool_Hyper::ToolName;
 using FootSide = Tool_Hyper::FootSide;
 
@@ -290,3 +292,5 @@ void GameManager_Hyper::register_type() {
         levelSinceStart = 0;
     });
 }
+
+}  // namespace levelgames

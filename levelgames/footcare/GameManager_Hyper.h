@@ -9,6 +9,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "levelgames/footcare/FootCareLevels.h"
 
+namespace levelgames {
+
 class TakeScreenShort;
 
 // The foot-care level: picks its level (authored, random past the list, or the notification patient's) and
@@ -63,3 +65,5 @@ class GameManager_Hyper : public engine::Behaviour {
 
     int subscription_ = 0;
 };
+
+}  // namespace levelgames

@@ -8,6 +8,8 @@
 #include "kit/PlayITween.h"
 #include "levelgames/footcare/GameManager_Hyper.h"
 
+namespace levelgames {
+
 void TagAssigner::register_type() {
     engine::Registry::instance()
         .add<TagAssigner>("TagAssigner")
@@ -114,3 +116,5 @@ void ToolsManager::register_type() {
         .method("Reload", &ToolsManager::Reload);
     engine::RunStatics::add("ToolsManager", [] { _instance.reset(); });
 }
+
+}  // namespace levelgames

@@ -11,6 +11,8 @@
 #include "levelgames/FingerDrag.h"
 #include "levelgames/TagMark.h"
 
+namespace levelgames {
+
 enum class FootCareTags {
     Trimmer = 0,
     Twizer = 1,
@@ -77,3 +79,5 @@ class ToolsManager : public engine::Behaviour {
   private:
     bool subscribed_ = false;
 };
+
+}  // namespace levelgames

@@ -14,6 +14,8 @@
 #include "levelgames/footcare/GameManager_Hyper.h"
 #include "levelgames/footcare/MoveMe.h"
 
+namespace levelgames {
+
 namespace {
 
 engine::Vector2 pointer() {
@@ -309,3 +311,5 @@ void Clipper::register_type() {
         .method("OnPress", &Clipper::OnPress)
         .method("ToolWorkCompleted", &Clipper::ToolWorkCompleted);
 }
+
+}  // namespace levelgames

@@ -9,6 +9,8 @@
 #include "kit/PlayITween.h"
 #include "levelgames/footcare/FootCareTool.h"
 
+namespace levelgames {
+
 class Picker_Pull;
 
 // The picker (glass splinters, pins): closes its arms on a piece, stops following the finger and pulls the
@@ -108,3 +110,5 @@ class Clipper : public FootCareTool {
   protected:
     bool work_allowed() const override;
 };
+
+}  // namespace levelgames

@@ -13,6 +13,8 @@
 #include "levelgames/footcare/GameManager_Hyper.h"
 #include "levelgames/footcare/MoveMe.h"
 
+namespace levelgames {
+
 void NailScrubbingMachine::AnimationWork(bool play) {
     if (animator) animator->set_bool("Play", play);
     SoundControl(Sound, play);
@@ -258,3 +260,5 @@ void ApplyCream::register_type() {
         .field("Particle", &ApplyCream::Particle)
         .field("UsePartials", &ApplyCream::UsePartials);
 }
+
+}  // namespace levelgames

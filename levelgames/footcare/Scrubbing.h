@@ -14,6 +14,8 @@
 #include "engine/render/Texture2D.h"
 #include "levelgames/footcare/FootCareTool.h"
 
+namespace levelgames {
+
 // The scrubbing machine: counts the clean patches, runs its animation and sounds while it scrubs, and ends
 // its step at the last patch.
 class NailScrubbingMachine : public FootCareTool {
@@ -107,3 +109,5 @@ class ApplyCream : public ErasableLayer {
     bool hit_accepted() const override;
     void after_pixel(bool) override { checkForCompeletion(); }
 };
+
+}  // namespace levelgames

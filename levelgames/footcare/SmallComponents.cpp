@@ -5,6 +5,8 @@
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
 
+namespace levelgames {
+
 void RandomPlacer::place(engine::GameObject& tpl, int count, engine::Transform* parent, bool spotRotation) {
     for (int pass = 0; pass < count; ++pass) {
         if (AvaliablePostions.empty()) {
@@ -120,3 +122,5 @@ void register_footcare_small_components() {
     r.add<PIckerHelper>("PIckerHelper");
     r.add<Pull_Clipper>("Pull_Clipper");
 }
+
+}  // namespace levelgames

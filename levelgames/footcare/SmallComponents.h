@@ -8,6 +8,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
+namespace levelgames {
+
 // Puts objects on spots drawn at random from a list, each spot used once: a copy of a template on the spot,
 // or the template itself moved there. The two placers of the foot-care scene are variants of it.
 class RandomPlacer : public engine::Behaviour {
@@ -81,3 +83,5 @@ class PIckerHelper : public engine::Behaviour {};
 class Pull_Clipper : public engine::Behaviour {};
 
 void register_footcare_small_components();
+
+}  // namespace levelgames

@@ -13,6 +13,8 @@
 #include "levelgames/footcare/GameManager_Hyper.h"
 #include "services/VideoUnavailablePresenter.h"
 
+namespace levelgames {
+
 void ProgressBarImage_Hyper::register_type() {
     engine::Registry::instance()
         .add<ProgressBarImage_Hyper>("ProgressBarImage_Hyper")
@@ -106,7 +108,8 @@ void UIController_Hyper::ShowRewardVedio() {
             if (self) self->Give_VedioReward();
         },
         [] {
-            if (engine::Ref<VideoUnavailablePresenter> p = VideoUnavailablePresenter::Instance())
+            if (engine::Ref<services::VideoUnavailablePresenter> p =
+                    services::VideoUnavailablePresenter::Instance())
                 p->ShowVideoUnavailablePopup();
         });
 }
@@ -142,13 +145,13 @@ engine::Sequence UIController_Hyper::count_up() {
 // A load from the pause panel would keep the frozen time scale, and the next level would never start.
 void UIController_Hyper::load(const std::string& scene) {
     engine::Time::set_time_scale(1);
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     game_object().engine().load_scene(scene);
 }
 
 void UIController_Hyper::reload() {
     engine::Time::set_time_scale(1);
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     game_object().engine().load_scene(game_object().engine().active_scene_index());
 }
 
@@ -201,3 +204,5 @@ void UIController_Hyper::register_type() {
         .sequence("Vedio_Reward", &UIController_Hyper::Vedio_Reward);
     engine::RunStatics::add("UIController_Hyper", [] { instance.reset(); });
 }
+
+}  // namespace levelgames

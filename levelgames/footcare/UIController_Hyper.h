@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace levelgames {
+
 // One icon of the foot-care progress bar: the step's tool and the tick of a done step.
 class ProgressBarImage_Hyper : public engine::Behaviour {
   public:
@@ -74,3 +76,5 @@ class UIController_Hyper : public engine::Behaviour {
 
     bool levelRewardPaid_ = false;
 };
+
+}  // namespace levelgames

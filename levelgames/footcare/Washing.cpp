@@ -4,6 +4,8 @@
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 
+namespace levelgames {
+
 void Soap::OnTriggerExit2D(engine::Collider2D& other) {
     if (accepts(other)) OnCollitionWork(other);
 }
@@ -122,3 +124,5 @@ void WaterMachine::register_type() {
         .method("ClosePartiacl", &WaterMachine::ClosePartiacl)
         .method("ToolWorkCompleted", &WaterMachine::ToolWorkCompleted);
 }
+
+}  // namespace levelgames

@@ -9,6 +9,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "levelgames/footcare/FootCareTool.h"
 
+namespace levelgames {
+
 // The soap: each rub over the dirt (counted when the soap leaves it) fades the dirt a little and uncovers a
 // few foam bubbles; when too few are left to uncover, its step ends.
 class Soap : public FootCareTool {
@@ -53,3 +55,5 @@ class WaterMachine : public FootCareTool {
     void ToolWorkCompleted();
     static void register_type();
 };
+
+}  // namespace levelgames

@@ -11,6 +11,8 @@
 #include "levelgames/Perlin.h"
 #include "levelgames/heartline/CircleMovement.h"
 
+namespace levelgames {
+
 void CameraController::LateUpdate() {
     if (!target) {
         engine::log_error("Please Assign all the variables");
@@ -130,3 +132,5 @@ void CameraShaker::register_type() {
         .method("ShakeCam", &CameraShaker::ShakeCam)
         .sequence("ShakeWait", &CameraShaker::ShakeWait);
 }
+
+}  // namespace levelgames

@@ -7,6 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
+namespace levelgames {
+
 class CircleMovement;
 
 // The camera's lagging follow of its target in x and y.
@@ -81,3 +83,5 @@ class CameraShaker : public engine::Behaviour {
     Noise noiseBigX{0}, noiseBigY{0}, noiseSmallX{0}, noiseSmallY{0};
     bool ToShake = false;
 };
+
+}  // namespace levelgames

@@ -9,6 +9,8 @@
 #include "levelgames/LevelGamesServices.h"
 #include "levelgames/heartline/MenuController.h"
 
+namespace levelgames {
+
 engine::Vector3 ChallengeInfo::GetEndPos() const {
     if (!endPos) {
         engine::log_warning("Please assign all the variables");
@@ -80,3 +82,5 @@ void CollisionSensor::register_type() {
         .add<CollisionSensor>("CollisionSensor")
         .field("Particals", &CollisionSensor::Particals);
 }
+
+}  // namespace levelgames

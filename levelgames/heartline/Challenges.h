@@ -7,6 +7,8 @@
 #include "engine/Ref.h"
 #include "engine/render/ParticleSystem.h"
 
+namespace levelgames {
+
 // One obstacle piece of the heart line; the next piece attaches at `endPos`.
 class ChallengeInfo : public engine::Behaviour {
   public:
@@ -40,3 +42,5 @@ class CollisionSensor : public engine::Behaviour {
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     static void register_type();
 };
+
+}  // namespace levelgames

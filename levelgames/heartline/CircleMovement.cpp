@@ -15,6 +15,8 @@
 #include "levelgames/heartline/Challenges.h"
 #include "levelgames/heartline/MenuController.h"
 
+namespace levelgames {
+
 namespace {
 const char* const kEvent = "LevelProgression_HeartLine";
 const char* const kBest = "Best";
@@ -249,3 +251,5 @@ void CircleMovement::register_type() {
         .method("EnableEndPanel", &CircleMovement::EnableEndPanel)
         .method("GetCurrentLevel_RequiredScore", &CircleMovement::GetCurrentLevel_RequiredScore);
 }
+
+}  // namespace levelgames

@@ -14,6 +14,8 @@
 #include "engine/ui/Text.h"
 #include "kit/PlayITween.h"
 
+namespace levelgames {
+
 class MenuController;
 class ChallengeGenerator;
 class CameraController;
@@ -80,3 +82,5 @@ class CircleMovement : public engine::Behaviour {
     engine::AudioSource* audio_ = nullptr;
     bool generatorStarted_ = false;
 };
+
+}  // namespace levelgames

@@ -10,6 +10,8 @@
 #include "levelgames/LevelGamesServices.h"
 #include "levelgames/SceneFader.h"
 
+namespace levelgames {
+
 namespace {
 const char* const kSound = "Sound";
 }
@@ -49,7 +51,7 @@ void MenuController::Replay() {
 void MenuController::GoHome(std::string sceneName) {
     // The mute is the heart line's own: the rest of the app must not stay silent after it.
     engine::AudioListener::set_volume(1);
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     game_object().engine().load_scene(sceneName);
     levelgames::show_interstitial();
 }
@@ -98,3 +100,5 @@ void LogoScene::StartGame() {
 void LogoScene::register_type() {
     engine::Registry::instance().add<LogoScene>("LogoScene").method("StartGame", &LogoScene::StartGame);
 }
+
+}  // namespace levelgames

@@ -9,6 +9,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
+namespace levelgames {
+
 // The heart line's menu: sound toggle, replay, home, revive panel and the flag that arms crashes.
 class MenuController : public engine::Behaviour {
   public:
@@ -43,3 +45,5 @@ class LogoScene : public engine::Behaviour {
     void StartGame();
     static void register_type();
 };
+
+}  // namespace levelgames

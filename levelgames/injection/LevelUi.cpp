@@ -56,7 +56,7 @@ engine::Sequence UiController::next() {
     co_await engine::Wait{1};
     levelgames::show_gated_interstitial();
     co_await engine::Wait{2};
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     engine::load_scene("Injection");
 }
 
@@ -75,7 +75,7 @@ engine::Sequence UiController::home() {
     levelgames::show_gated_interstitial();
     co_await engine::Wait{2};
     co_await engine::Wait{2};
-    Exit_HeartInjection::LoadStarts();
+    frame::Exit_HeartInjection::LoadStarts();
     engine::load_scene("ModeSelection");
 }
 

@@ -18,6 +18,8 @@
 
 namespace {
 
+using namespace levelgames;
+
 // The clipper and the cream read the simpler sequencer, which no shipped level uses: a scene of their own
 // with the sequencer walking the clipper, then the cream.
 const char* kScene = R"({"objects": [

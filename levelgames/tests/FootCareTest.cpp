@@ -28,6 +28,8 @@
 
 namespace {
 
+using namespace levelgames;
+
 using ToolName = Tool_Hyper::ToolName;
 
 std::vector<int> ints_written(const app::ScenarioResult& r, const std::string& key) {
@@ -365,8 +367,8 @@ TEST(FootCarePlacement, NoSpotServesTwiceAndAMovedTemplateEndsOnTheLastSpot) {
 TEST_F(FootCare, ThePathAtIndexTwentyThreeOpensLevelOneWithoutAnInterstitial) {
     boot(false);
     sim.prefs().set_int("AvatarSelected", 1);
-    Gameplay_Selection::next = true;
-    Gameplay_Selection::_currentGamePlayNo = 23;
+    frame::Gameplay_Selection::next = true;
+    frame::Gameplay_Selection::_currentGamePlayNo = 23;
     int ads = static_cast<int>(sim.trace().find("ad", "max.interstitial.show").size());
     ASSERT_TRUE(sim.load("ModeSelection"));
     ASSERT_TRUE(sim.until([&] { return sim.scene() == "Gameplay_Hyper"; }, 5));

@@ -26,6 +26,8 @@
 
 namespace {
 
+using namespace levelgames;
+
 std::vector<std::string> heart_line_events(const app::ScenarioResult& r, const std::string& param) {
     std::vector<std::string> values;
     for (auto& [name, value] : kittest::event_params(r, "LevelProgression_HeartLine"))

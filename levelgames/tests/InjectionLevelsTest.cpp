@@ -24,6 +24,8 @@
 
 namespace {
 
+using namespace levelgames;
+
 using Injection::GameManager;
 
 // The five levels from the hub's vaccination center, chained by Next, then Home, through real input.

@@ -7,7 +7,7 @@ namespace Mother_Module {
 
 void block_exit_for_load() {
     Exit::stopAtLoading = true;
-    Exit_HeartInjection::stopAtLoading = true;
+    frame::Exit_HeartInjection::stopAtLoading = true;
 }
 
 bool Exit::may_close() const {

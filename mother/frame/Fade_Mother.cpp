@@ -6,6 +6,7 @@
 #include "engine/Reflection.h"
 #include "engine/ui/Image.h"
 #include "frame/Gameplay_Selection.h"
+#include "kit/SceneFade.h"
 #include "mother/frame/MyConstants.h"
 #include "mother/frame/MyUtils.h"
 #include "mother/frame/PopupManager.h"
@@ -40,7 +41,7 @@ void Fade_Mother::fadePrep() {
 
 void Fade_Mother::fadeIn(engine::GameObject* panel, bool sendBack) {
     screenGO = panel;
-    picture_of(*fadeImage).cross_fade_alpha(1, 1.6f, false);
+    picture_of(*fadeImage).cross_fade_alpha(kit::kHeldFadeAlpha, 1.6f, false);
     start_sequence(panelSwitch(panel, sendBack));
 }
 
@@ -83,7 +84,7 @@ void Fade_Mother::unlockNextLevel() {
         if (selectionManager::fromLevelPath) {
             selectionManager::fromLevelPath = false;
             engine::Prefs::current().set_int(
-                "level" + std::to_string(Gameplay_Selection::_currentGamePlayNo + 1), 1);
+                "level" + std::to_string(frame::Gameplay_Selection::_currentGamePlayNo + 1), 1);
         }
     });
 }

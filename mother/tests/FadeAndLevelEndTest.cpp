@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "frame/Gameplay_Selection.h"
+#include "kit/SceneFade.h"
 #include "mother/frame/Fade_Mother.h"
 #include "mother/frame/selectionManager.h"
 #include "mother/tests/MotherTestSupport.h"
@@ -55,11 +56,11 @@ class MotherLevelEnd : public mothertest::MotherTest {
     }
 };
 
-TEST_F(MotherLevelEnd, AStageChangeSwitchesThePanelBehindTheOpaqueScreenAndClears) {
+TEST_F(MotherLevelEnd, AStageChangeSwitchesThePanelBehindTheDarkenedScreenAndClears) {
     Mother_Module::fade_to(&any("Canvas/Panel"), false);
     EXPECT_TRUE(active("Canvas/Fade"));
     sim.run(1.6);
-    EXPECT_NEAR(alpha(), 1, 0.02);
+    EXPECT_NEAR(alpha(), kit::kHeldFadeAlpha, 0.02);
     EXPECT_FALSE(active("Canvas/Panel"));
     sim.run(0.05);  // 1.61 s
     EXPECT_TRUE(active("Canvas/Panel"));
@@ -127,13 +128,13 @@ TEST_F(MotherLevelEnd, TheLevelEndOpensThePopupAndTheNextLevelButtonOnce) {
 }
 
 TEST_F(MotherLevelEnd, ALevelStartedByTheHubsPathOpensThePathsNextMarkToo) {
-    Gameplay_Selection::_currentGamePlayNo = 0;
+    frame::Gameplay_Selection::_currentGamePlayNo = 0;
     selectionManager::startFromPath(0);
     end_level();
     sim.run(7);
     EXPECT_EQ(key("gameplay-1"), 1);
     EXPECT_EQ(key("level1"), 1);
-    EXPECT_FALSE(Gameplay_Selection::next);
+    EXPECT_FALSE(frame::Gameplay_Selection::next);
     EXPECT_TRUE(completed("0"));
     // A second level end in the same scene writes no second path mark.
     ASSERT_TRUE(sim.load_json(kScene));

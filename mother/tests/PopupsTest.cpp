@@ -85,11 +85,11 @@ TEST_F(MotherPopups, HomeUnfreezesAndOpensTheSelectionScreenByItsBuildIndex) {
     pause().PauseClicked();
     sim.run(0.3);
     EXPECT_EQ(scale(), 0);
-    Exit_HeartInjection::stopAtLoading = false;
+    frame::Exit_HeartInjection::stopAtLoading = false;
     pause().Home();
     EXPECT_EQ(scale(), 1);
     EXPECT_TRUE(Exit::stopAtLoading);
-    EXPECT_TRUE(Exit_HeartInjection::stopAtLoading);
+    EXPECT_TRUE(frame::Exit_HeartInjection::stopAtLoading);
     sim.frames(1);
     EXPECT_EQ(sim.scene(), "SelectionScreen_Mother");
 }

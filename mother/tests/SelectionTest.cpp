@@ -66,11 +66,11 @@ TEST_F(MotherSelection, ALevelLoadsAfterTheLoadingPanelAndAFailedLoadGivesTheBut
     EXPECT_EQ(selectionManager::gameplayNumber, 0);
     // A level whose scene is missing: the child keeps the screen.
     screen().names[0] = "NoSuchScene";
-    Exit_HeartInjection::stopAtLoading = false;
+    frame::Exit_HeartInjection::stopAtLoading = false;
     screen().loadScene(6);
     EXPECT_TRUE(active("Canvas/LoadingPanel"));
     EXPECT_TRUE(Mother_Module::Exit::stopAtLoading);
-    EXPECT_TRUE(Exit_HeartInjection::stopAtLoading);
+    EXPECT_TRUE(frame::Exit_HeartInjection::stopAtLoading);
     sim.run(3.1);
     EXPECT_EQ(sim.scene(), "SelectionScreen_Mother");
     EXPECT_FALSE(active("Canvas/LoadingPanel"));

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FirstSceneTest, TrackingDialogOkOnlyLogs) {
     bootWith(kDialogs);
     sim.frames(1);
-    sim.find("Dialog")->get_component<ATTDialog>()->OKClicked();
+    sim.find("Dialog")->get_component<services::ATTDialog>()->OKClicked();
     EXPECT_TRUE(sim.logged("Tavrisk: Showing ATT Dialog."));
 }
 

@@ -24,7 +24,7 @@ class Interstitials : public ServicesTest {};
 TEST_F(Interstitials, TimeGateHoldsBackAnAdUntilTheIntervalHasPassed) {
     settings.remote_config.values = {{"SDK_adTimerInter", "30"}};
     bootToMenu();
-    facade().lastAdShownTime = Tavrisk::utcNow();
+    facade().lastAdShownTime = services::Tavrisk::utcNow();
     int closed = 0;
     EXPECT_FALSE(facade().ShowInterestitial("Gameplay", [&] { ++closed; }));
     EXPECT_TRUE(sim.logged("Tavrisk: Cannot Show Ads because of time."));
@@ -182,7 +182,8 @@ class Banners : public ServicesTest, public ::testing::WithParamInterface<bool> 
   protected:
     bool visible() {
         if (GetParam())
-            return services->ad_network2().is_view_visible(AdmobBanners::Instance()->SimplebannerView);
+            return services->ad_network2().is_view_visible(
+                services::AdmobBanners::Instance()->SimplebannerView);
         return services->ad_mediation().is_view_visible(AdFormat::Banner, facade().ApplovinBannerUnitID);
     }
     std::string net() const { return GetParam() ? "admob" : "max"; }
@@ -250,7 +251,7 @@ TEST_F(ServicesTest, OpenAdHidesTheBannerAndBringsItBack) {
     facade().ShowBanner("Gameplay", kBanner, kTop, kTopCenter, false, true);
     sim.run(2);
     ASSERT_TRUE(facade().bannerBeingShown);
-    facade().lastAdShownTime = Tavrisk::utcNow() - std::chrono::seconds(60);
+    facade().lastAdShownTime = services::Tavrisk::utcNow() - std::chrono::seconds(60);
     sim.engine().send_application_focus(true);
     ASSERT_TRUE(sim.until([&] { return count("ad", "max.app_open.displayed") == 2; }, 3));
     sim.frames(1);

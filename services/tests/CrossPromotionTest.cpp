@@ -66,7 +66,7 @@ class CrossPromotionTest : public services_testing::ServicesTest {
         server->set("/feed", answer(withServer(feed, *server), "text/xml"));
         boot(server->url("/feed"));
     }
-    CrossPromotion& promo() { return *CrossPromotion::_instance; }
+    services::CrossPromotion& promo() { return *services::CrossPromotion::_instance; }
     // Frames until the predicate holds or `seconds` of wall time pass: the server answers in real time.
     bool waitReal(const std::function<bool()>& predicate, double seconds = 5) {
         auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -135,11 +135,11 @@ TEST_F(CrossPromotionTest, AGoodFeedKeepsAPanelReadyThatOpensThePromotedApp) {
 TEST_F(CrossPromotionTest, ALaterCrossPromotionRemovesItselfAndTheFirstKeepsItsState) {
     serve(kGoodFeed, {{"/zoo.png", png()}});
     ASSERT_TRUE(promotionReady());
-    engine::Ref<CrossPromotion> first = CrossPromotion::_instance;
+    engine::Ref<services::CrossPromotion> first = services::CrossPromotion::_instance;
     ASSERT_TRUE(sim.load_json(R"({"objects": [{"prefab": "CrossPromotion", "name": "Copy"}]})", "Later"));
     sim.frames(3);
-    EXPECT_EQ(CrossPromotion::_instance, first);
-    EXPECT_EQ(sim.find("Copy")->get_component<CrossPromotion>(), nullptr);
+    EXPECT_EQ(services::CrossPromotion::_instance, first);
+    EXPECT_EQ(sim.find("Copy")->get_component<services::CrossPromotion>(), nullptr);
     EXPECT_TRUE(promo().ShowPanel());
     sim.run(2.1);
     EXPECT_NE(panel(), nullptr);
@@ -201,7 +201,7 @@ TEST_F(CrossPromotionTest, MalformedFeedsMeanNoPromotion) {
                    Case{"no xml at all", true}, Case{"", true},
                    Case{"<html><body>Service unavailable</body></html>", false}}) {
         SCOPED_TRACE(c.feed);
-        CrossPromotion::_instance = nullptr;
+        services::CrossPromotion::_instance = nullptr;
         sim.clear_log();
         serve(c.feed);
         ASSERT_TRUE(waitReal([&] { return server->count("/feed") == 1; }));
@@ -224,7 +224,7 @@ TEST_F(CrossPromotionTest, ADeadServerOrNoAddressMeansNoPromotion) {
     EXPECT_FALSE(promo().ShowPanel());
     EXPECT_EQ(sim.errors(), 0);
 
-    CrossPromotion::_instance = nullptr;
+    services::CrossPromotion::_instance = nullptr;
     sim.clear_log();
     boot(std::nullopt);
     sim.frames(30);
@@ -247,7 +247,7 @@ TEST_F(CrossPromotionTest, TheSecondMatchingGroupWinsAndOwnOnlyListsLeaveNothing
     EXPECT_EQ(opened().back(), storePage("com.example.second"));
     EXPECT_EQ(server->count("/third.png"), 0);
 
-    CrossPromotion::_instance = nullptr;
+    services::CrossPromotion::_instance = nullptr;
     serve(R"(<Feed><G><Bundles><App id="com.example.hospital" value="true"/></Bundles>
              <Links><Data id="com.example.hospital"><Image value="LOCAL/self.png"/></Data></Links></G></Feed>)",
           {{"/self.png", png()}});
@@ -336,7 +336,7 @@ TEST_F(CrossPromotionTest, AFeedOfThousandsOfEntriesFetchesAFewPicturesOneAtATim
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_LT(c.feed.size(), 512u * 1024);
-        CrossPromotion::_instance = nullptr;
+        services::CrossPromotion::_instance = nullptr;
         sim.clear_log();
         serve(c.feed, answers);
         ASSERT_TRUE(waitReal([&] { return server->count("/feed") == 1; }));
@@ -358,11 +358,11 @@ TEST_F(CrossPromotionTest, AFeedOfThousandsOfEntriesFetchesAFewPicturesOneAtATim
 
 TEST(CrossPromotionPackageNames, OnlyPackageNameFormIdsAreAccepted) {
     for (const char* good : {"com.example.zoo", "org.kids.Game_2", "a.b"})
-        EXPECT_TRUE(CrossPromotion::isPackageName(good)) << good;
+        EXPECT_TRUE(services::CrossPromotion::isPackageName(good)) << good;
     for (const char* bad : {"", "zoo", "com..zoo", ".com.zoo", "com.zoo.", "com.2zoo", "com.zoo&x=1",
                             "javascript:alert(1)", "com.zoo/../x", "com.zoo app", "com.zoo\n"})
-        EXPECT_FALSE(CrossPromotion::isPackageName(bad)) << bad;
-    EXPECT_FALSE(CrossPromotion::isPackageName("com." + std::string(200, 'a')));
+        EXPECT_FALSE(services::CrossPromotion::isPackageName(bad)) << bad;
+    EXPECT_FALSE(services::CrossPromotion::isPackageName("com." + std::string(200, 'a')));
 }
 
 TEST_F(CrossPromotionTest, TheIconManagerShowsOneRandomIconThatOpensItsAddress) {

@@ -29,8 +29,8 @@ TEST_P(DateCheckerGate, OpensOnlyStrictlyAfterTheTargetDayOnTheLocalClock) {
     settings.device_utc_offset_minutes = GetParam().utc_offset_minutes;
     bootWith(kGate);
     sim.frames(1);
-    ASSERT_TRUE(DateChecker::Instance());
-    EXPECT_EQ(DateChecker::Instance()->isAhead, GetParam().ahead);
+    ASSERT_TRUE(services::DateChecker::Instance());
+    EXPECT_EQ(services::DateChecker::Instance()->isAhead, GetParam().ahead);
     EXPECT_TRUE(sim.logged(std::string("Tavrisk: IsAhead: ") + (GetParam().ahead ? "True" : "False")));
 }
 
@@ -49,7 +49,7 @@ TEST_F(FirstSceneTest, DateGateIsDecidedOnceAndALaterCopyRemovesItself) {
     settings.device_date = "2024-01-25T23:59:58";
     bootWith(kGate);
     sim.frames(1);
-    engine::Ref<DateChecker> first = DateChecker::Instance();
+    engine::Ref<services::DateChecker> first = services::DateChecker::Instance();
     EXPECT_FALSE(first->isAhead);
     sim.run(3);
     EXPECT_TRUE(first->isDateAhead()) << "the clock has passed the day";
@@ -59,22 +59,23 @@ TEST_F(FirstSceneTest, DateGateIsDecidedOnceAndALaterCopyRemovesItself) {
     ASSERT_TRUE(sim.load_json(R"({"objects": [{"name": "Gate2", "components": [{"type": "DateChecker"}]}]})",
                               "Later"));
     sim.frames(2);
-    EXPECT_EQ(DateChecker::Instance(), first);
+    EXPECT_EQ(services::DateChecker::Instance(), first);
     EXPECT_FALSE(first->isAhead);
     EXPECT_FALSE(sim.logged("Tavrisk: IsAhead: True")) << "the copy never started";
     ASSERT_NE(sim.find("Gate2"), nullptr) << "its object stays";
-    EXPECT_EQ(sim.find("Gate2")->get_component<DateChecker>(), nullptr);
+    EXPECT_EQ(sim.find("Gate2")->get_component<services::DateChecker>(), nullptr);
 }
 
 TEST_F(FirstSceneTest, FailedRewardedVideosOpenTheVideoUnavailablePopupEachTime) {
     settings.max.format(platform::AdFormat::Rewarded).load_succeeds = false;
     bootWithToMenu(R"({"prefab": "VideoUnavailable"})");
-    ASSERT_TRUE(VideoUnavailablePresenter::Instance());
+    ASSERT_TRUE(services::VideoUnavailablePresenter::Instance());
     engine::GameObject* popup = sim.find("VideoUnavailable/Popup");
     EXPECT_EQ(popup, nullptr) << "closed until a video fails";
     auto request = [&] {
         facade().showRewardedVideoAds(
-            "Gameplay", [] {}, [] { VideoUnavailablePresenter::Instance()->ShowVideoUnavailablePopup(); });
+            "Gameplay", [] {},
+            [] { services::VideoUnavailablePresenter::Instance()->ShowVideoUnavailablePopup(); });
         sim.frames(2);
     };
     request();
@@ -88,13 +89,13 @@ TEST_F(FirstSceneTest, FailedRewardedVideosOpenTheVideoUnavailablePopupEachTime)
 
 TEST_F(FirstSceneTest, ALaterVideoUnavailablePresenterRemovesItselfAndTheFirstKeepsItsPopup) {
     bootWith(R"({"prefab": "VideoUnavailable"})");
-    engine::Ref<VideoUnavailablePresenter> first = VideoUnavailablePresenter::Instance();
+    engine::Ref<services::VideoUnavailablePresenter> first = services::VideoUnavailablePresenter::Instance();
     ASSERT_TRUE(sim.load_json(R"({"objects": [{"prefab": "VideoUnavailable", "name": "Copy"}]})", "Later"));
     sim.frames(2);
-    EXPECT_EQ(VideoUnavailablePresenter::Instance(), first);
+    EXPECT_EQ(services::VideoUnavailablePresenter::Instance(), first);
     ASSERT_NE(sim.find("Copy"), nullptr);
-    EXPECT_EQ(sim.find("Copy")->get_component<VideoUnavailablePresenter>(), nullptr);
-    VideoUnavailablePresenter::Instance()->ShowVideoUnavailablePopup();
+    EXPECT_EQ(sim.find("Copy")->get_component<services::VideoUnavailablePresenter>(), nullptr);
+    services::VideoUnavailablePresenter::Instance()->ShowVideoUnavailablePopup();
     EXPECT_NE(sim.find("VideoUnavailable/Popup"), nullptr);
 }
 

@@ -26,7 +26,7 @@ class ReviewTest : public FirstSceneTest {
         bootWithToMenu("", R"(, "RateUsDialog": {"ref": "Tavrisk/Rating"})",
                        reviewManager(enabled) + R"(, {"prefab": "Rating"})");
     }
-    GooglePlayReviewManager& manager() { return *GooglePlayReviewManager::Instance(); }
+    services::GooglePlayReviewManager& manager() { return *services::GooglePlayReviewManager::Instance(); }
     // The facade's request, which runs on its next frame.
     void askForStoreReview() {
         facade().openReviewDialogByGoogle();

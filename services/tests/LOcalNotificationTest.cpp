@@ -35,7 +35,9 @@ class Notifications : public FirstSceneTest {
         sim.engine().send_application_pause(true);
         sim.frames(1);
     }
-    const std::vector<std::string>& texts() { return LOcalNotification::instanceNotification->contents; }
+    const std::vector<std::string>& texts() {
+        return services::LOcalNotification::instanceNotification->contents;
+    }
     int indexOf(const std::string& text) {
         for (size_t i = 0; i < texts().size(); ++i)
             if (texts()[i] == text) return static_cast<int>(i);
@@ -121,12 +123,12 @@ TEST_F(Notifications, OpeningANotificationMarksTheReturnWithTheTextThatWasOpened
 
 TEST_F(Notifications, ALaterSchedulerRemovesItself) {
     bootWith(kScheduler);
-    engine::Ref<LOcalNotification> first = LOcalNotification::instanceNotification;
+    engine::Ref<services::LOcalNotification> first = services::LOcalNotification::instanceNotification;
     ASSERT_TRUE(sim.load_json(
         R"({"objects": [{"name": "Copy", "components": [{"type": "LOcalNotification"}]}]})", "Later"));
     sim.frames(2);
-    EXPECT_EQ(LOcalNotification::instanceNotification, first);
-    EXPECT_EQ(sim.find("Copy")->get_component<LOcalNotification>(), nullptr);
+    EXPECT_EQ(services::LOcalNotification::instanceNotification, first);
+    EXPECT_EQ(sim.find("Copy")->get_component<services::LOcalNotification>(), nullptr);
     pause();
     EXPECT_EQ(onChannel("channel_id").size(), 1u) << "one scheduler, one reminder";
 }

@@ -112,7 +112,7 @@ TEST_P(InterstitialDisplayFailure, RunsItsCallbackOnceThenForgetsIt) {
         .show_outcome = platform::ShowOutcome::Completed;
     EXPECT_FALSE(facade().isInterestitialAvailable()) << "a failed display starts no load of its own";
     sim.run(1);
-    facade().lastAdShownTime = Tavrisk::utcNow() - std::chrono::seconds(60);
+    facade().lastAdShownTime = services::Tavrisk::utcNow() - std::chrono::seconds(60);
     ASSERT_TRUE(facade().ShowInterestitial("Gameplay", nullptr));
     sim.run(2);
     EXPECT_EQ(closed, 1);

@@ -78,7 +78,7 @@ TEST_F(SlidingRatePopup, TwoLaterPressesDuringTheWaitBringItBackTwice) {
     ASSERT_TRUE(engine::testing::tap(sim, "RatePopup/Panel/LaterButton"));
     sim.run(5);
     // Bound to the button, which is below the screen by now.
-    sim.find("RatePopup")->get_component<RatePopuUp>()->Later();
+    sim.find("RatePopup")->get_component<services::RatePopuUp>()->Later();
     EXPECT_EQ(appearances(320), 2);
 }
 

@@ -24,7 +24,7 @@ TEST_F(FirstSceneTest, ServiceLinesPassTheFacadesLogSwitch) {
          "children": [{"name": "P", "active": false}, {"name": "L", "active": false}]}]})",
                               "Later"));
     sim.frames(2);
-    sim.find("Dialog")->get_component<ATTDialog>()->OKClicked();
+    sim.find("Dialog")->get_component<services::ATTDialog>()->OKClicked();
     EXPECT_TRUE(traced("notification", "schedule")) << "the work is done, only its lines are dropped";
     // The switch says once in the whole run that it is off, and no service line follows the load.
     int disabled = 0;

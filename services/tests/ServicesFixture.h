@@ -44,8 +44,8 @@ class ServicesTest : public ::testing::Test {
         reachMenu();
     }
 
-    Tavrisk& facade() { return *Tavrisk::Instance(); }
-    FirebaseManager& firebase() { return FirebaseManager::Instance(); }
+    services::Tavrisk& facade() { return *services::Tavrisk::Instance(); }
+    services::FirebaseManager& firebase() { return services::FirebaseManager::Instance(); }
 
     int count(const std::string& kind, const std::string& name) {
         return static_cast<int>(sim.trace().find(kind, name).size());

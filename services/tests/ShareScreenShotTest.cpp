@@ -50,7 +50,7 @@ class ShareScreenShotTest : public services_testing::ServicesTest {
     }
     ~ShareScreenShotTest() override { fs::remove_all(cache); }
 
-    ShareScreenShot& share() { return *ShareScreenShot::instance; }
+    services::ShareScreenShot& share() { return *services::ShareScreenShot::instance; }
     void fill(const engine::Color& c) {
         sim.find("Canvas/Fill")->get_component<engine::Image>()->set_color(c);
     }

@@ -83,7 +83,7 @@ TEST_F(StartUp, RemoteValuesOverwriteTheFacade) {
     boot();
     ASSERT_TRUE(sim.until([&] { return traced("remote_config", "activated"); }, 5));
     sim.frames(1);
-    Tavrisk& t = facade();
+    services::Tavrisk& t = facade();
     EXPECT_EQ(t.adTimerInter, 60);
     EXPECT_TRUE(t.isBannerAdmob);
     EXPECT_TRUE(t.areRewardedAdmob);
@@ -218,7 +218,7 @@ TEST_F(StartUp, StartUpAdThatLoadsAfterTheSplashIsKeptForTheMenu) {
     EXPECT_FALSE(traced("ad", "max.app_open.show"));
     // The menu's own request shows it, and its close does not hold back the first interstitial.
     facade().adTimerInter = 100;
-    MaxOpenAds::Instance()->showOpenAds();
+    services::MaxOpenAds::Instance()->showOpenAds();
     sim.run(2);
     EXPECT_EQ(count("ad", "max.app_open.show"), 1);
     EXPECT_TRUE(sim.logged("Tavrisk: Setting LAST at HandleAdDidDismissFullScreenContent if "));
@@ -230,17 +230,17 @@ TEST_F(StartUp, ResumeAdNeedsMoreThanThirtySecondsSinceTheLastAd) {
     bootToMenu();
     sim.run(2);
     int shows = count("ad", "max.app_open.show");
-    facade().lastAdShownTime = Tavrisk::utcNow() - std::chrono::seconds(30);
+    facade().lastAdShownTime = services::Tavrisk::utcNow() - std::chrono::seconds(30);
     sim.engine().send_application_focus(true);
     sim.run(1);
     EXPECT_EQ(count("ad", "max.app_open.show"), shows);
-    facade().lastAdShownTime = Tavrisk::utcNow() - std::chrono::seconds(31);
+    facade().lastAdShownTime = services::Tavrisk::utcNow() - std::chrono::seconds(31);
     sim.engine().send_application_focus(true);
     sim.run(1);
     EXPECT_EQ(count("ad", "max.app_open.show"), shows + 1);
     EXPECT_EQ(facade().Placeholder_OpenAd, "OnResume");
     // While open ads are paused no resume ad comes, and the pause ends 15 s after the last lift.
-    facade().lastAdShownTime = Tavrisk::utcNow() - std::chrono::seconds(60);
+    facade().lastAdShownTime = services::Tavrisk::utcNow() - std::chrono::seconds(60);
     facade().pauseOpenAdsTemporarily();
     facade().enableOpenAdsWhichWereTemporarilyPaused();
     sim.run(10);

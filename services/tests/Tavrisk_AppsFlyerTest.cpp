@@ -31,7 +31,7 @@ TEST_F(Attribution, StartsAfterRemoteValuesWithTheKeysOfTheSettings) {
     EXPECT_TRUE(traced("attribution", "update_server_uninstall_token"))
         << "analytics hands over its push token";
     EXPECT_TRUE(sim.logged("Tavrisk: AppsFlyerOnRequestResponse status code 200"));
-    EXPECT_TRUE(Tavrisk_AppsFlyer::Instance()->AppsFlyerInit_Sent);
+    EXPECT_TRUE(services::Tavrisk_AppsFlyer::Instance()->AppsFlyerInit_Sent);
 }
 
 TEST_F(Attribution, ConversionDataIsLoggedAsReceivedNeverItsContents) {
@@ -44,15 +44,15 @@ TEST_F(Attribution, ConversionDataIsLoggedAsReceivedNeverItsContents) {
 
 TEST_F(Attribution, RevenueOfBothNetworksIsReported) {
     bootWithToMenu(kWrapper);
-    ASSERT_TRUE(sim.until([&] { return Tavrisk_AppsFlyer::Instance()->AppsFlyerInit_Sent; }, 5));
-    ServiceHooks::trackAdmobRevenue({2500, "EUR"});
+    ASSERT_TRUE(sim.until([&] { return services::Tavrisk_AppsFlyer::Instance()->AppsFlyerInit_Sent; }, 5));
+    services::ServiceHooks::trackAdmobRevenue({2500, "EUR"});
     nlohmann::json admob = last("log_ad_revenue");
     EXPECT_EQ(admob["monetization_network"], "Admob");
     EXPECT_EQ(admob["currency"], "EUR");
     EXPECT_NEAR(admob["revenue"].get<double>(), 0.0025, 1e-9);
     EXPECT_TRUE(admob["params"].empty());
 
-    ServiceHooks::trackMaxRevenue({"unit-7", "INTER", "AppLovin", "Gameplay", 0.0125});
+    services::ServiceHooks::trackMaxRevenue({"unit-7", "INTER", "AppLovin", "Gameplay", 0.0125});
     nlohmann::json max = last("log_ad_revenue");
     EXPECT_EQ(max["monetization_network"], "AppLovin");
     EXPECT_EQ(max["currency"], "USD");
@@ -67,7 +67,7 @@ TEST_F(Attribution, WithoutAWrapperInTheSceneNothingStartsAndReportsAreDropped) 
     sim.frames(3);
     EXPECT_TRUE(sim.logged("Tavrisk: AppsFlyer Obj is Not Added to Scene."));
     EXPECT_FALSE(traced("attribution", "init"));
-    ServiceHooks::trackAdmobRevenue({2500, "EUR"});
+    services::ServiceHooks::trackAdmobRevenue({2500, "EUR"});
     EXPECT_FALSE(traced("attribution", "log_ad_revenue"));
     EXPECT_TRUE(sim.logged(
         "Tavrisk: Either AppsFlyer SDK is not Inited or AppsFlyer Tavrisk Obj is Not Placed in Scene"));
@@ -76,7 +76,7 @@ TEST_F(Attribution, WithoutAWrapperInTheSceneNothingStartsAndReportsAreDropped) 
 TEST_F(Attribution, StartedBeforeItsFirstFrameTheWrapperNeverHearsRequestResponses) {
     bootWithToMenu("");
     engine::GameObject& object = sim.engine().create_object("Tavrisk_AppsFlyer");
-    Tavrisk_AppsFlyer& wrapper = object.add_component<Tavrisk_AppsFlyer>();
+    services::Tavrisk_AppsFlyer& wrapper = object.add_component<services::Tavrisk_AppsFlyer>();
     wrapper.initAppsFlyer(false);
     sim.frames(3);
     EXPECT_TRUE(traced("attribution", "request_response"));

@@ -164,8 +164,9 @@ TEST_P(EveryButton, GivesTheScreenBackWhenItsSceneFailsToLoad) {
         }
         EXPECT_FALSE(pressableButtons(sim).empty()) << where << ", no button can be pressed";
         EXPECT_GT(engine::Time::time_scale(), 0) << where << ", the game stays frozen";
-        if (Exit_HeartInjection::exit) {
-            EXPECT_FALSE(Exit_HeartInjection::stopAtLoading) << where << ", the back key stays ignored";
+        if (frame::Exit_HeartInjection::exit) {
+            EXPECT_FALSE(frame::Exit_HeartInjection::stopAtLoading)
+                << where << ", the back key stays ignored";
         }
     }
     EXPECT_TRUE(queue.empty()) << scene << ": more buttons than the walk covers";

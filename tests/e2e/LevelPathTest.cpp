@@ -16,7 +16,7 @@ using frametest::FrameTest;
 
 class LevelPath : public FrameTest {
   protected:
-    Gameplay_Selection& path() { return component<Gameplay_Selection>("GameplaySelection"); }
+    frame::Gameplay_Selection& path() { return component<frame::Gameplay_Selection>("GameplaySelection"); }
     engine::Button& level(int index) {
         return component<engine::Button>("Canvas/LevelPath/Level" + std::to_string(index + 1));
     }
@@ -55,8 +55,8 @@ TEST_F(LevelPath, AutomaticNextLevelFollowsThePathTable) {
         Constants_Eye::GP_NO = 0;
         sim.prefs().set_int("CurrentLevelIndex_Hyper", -1);
         // What an eye or general level end leaves behind.
-        Gameplay_Selection::next = true;
-        Gameplay_Selection::_currentGamePlayNo = c.finished + 1;
+        frame::Gameplay_Selection::next = true;
+        frame::Gameplay_Selection::_currentGamePlayNo = c.finished + 1;
         int interstitials = traced("ad", "max.interstitial.show");
         enterHub();
         sim.run(1.9);
@@ -64,7 +64,7 @@ TEST_F(LevelPath, AutomaticNextLevelFollowsThePathTable) {
         sim.run(0.2);
         EXPECT_EQ(sim.scene(), c.scene);
         EXPECT_EQ(sim.errors(), 0);
-        EXPECT_FALSE(Gameplay_Selection::next);
+        EXPECT_FALSE(frame::Gameplay_Selection::next);
         EXPECT_EQ(traced("ad", "max.interstitial.show"), interstitials);
         if (c.generalIndex >= 0) {
             EXPECT_EQ(GeneralHospital_Module::SelectionManager::_Levelno, c.generalIndex);
@@ -83,8 +83,8 @@ TEST_F(LevelPath, PastTheTableTheFootCareLevelIsRandom) {
     bootToMenu();
     addScene("Gameplay_Hyper");
     for (int n : {28, 31, 40}) {
-        Gameplay_Selection::next = true;
-        Gameplay_Selection::_currentGamePlayNo = n;
+        frame::Gameplay_Selection::next = true;
+        frame::Gameplay_Selection::_currentGamePlayNo = n;
         enterHub();
         int index = prefs("CurrentLevelIndex_Hyper");
         EXPECT_GE(index, 6);
@@ -143,7 +143,7 @@ TEST_F(LevelPath, APathButtonSetsTheLevelFromItsLabelAndANonNumberIsIgnored) {
 
     // The third button shows "3": the level number 2 of the path, the mother's third scene after the loading.
     ASSERT_TRUE(engine::testing::tap(sim, "Canvas/LevelPath/Level3"));
-    EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 2);
+    EXPECT_EQ(frame::Gameplay_Selection::_currentGamePlayNo, 2);
     EXPECT_TRUE(sim.logged("_currentGamePlayNo : 2"));
     EXPECT_TRUE(active("Canvas/LoadingPanel"));
     EXPECT_TRUE(sim.until([&] { return sim.scene() == "Scene2"; }, 3.5));
@@ -152,7 +152,7 @@ TEST_F(LevelPath, APathButtonSetsTheLevelFromItsLabelAndANonNumberIsIgnored) {
     closeEventPopup();
     component<engine::Text>("Canvas/LevelPath/Level2/Number").text = "two";
     ASSERT_TRUE(engine::testing::tap(sim, "Canvas/LevelPath/Level2"));
-    EXPECT_EQ(Gameplay_Selection::_currentGamePlayNo, 2);
+    EXPECT_EQ(frame::Gameplay_Selection::_currentGamePlayNo, 2);
     EXPECT_TRUE(sim.logged("is not a number"));
 }
 

@@ -15,7 +15,7 @@
 #include "frame/PlayButtonScaling.h"
 #include "frame/QuitBtn.h"
 #include "frame/tests/FrameTestSupport.h"
-#include "heart/SoundController.h"
+#include "heart/frame/SoundController.h"
 #include "services/Tavrisk.h"
 
 namespace {
@@ -56,7 +56,7 @@ TEST_F(MainScreenTest, RateMoreAndMusicHopInTurnThenThePlayButtonsHopIsEnabled) 
     open();
     std::map<std::string, float> peak, peakAt;
     float enabledAt = -1;
-    auto& movingIn = component<PlayButtonMovingIn>("Canvas/PlayButton");
+    auto& movingIn = component<frame::PlayButtonMovingIn>("Canvas/PlayButton");
     EXPECT_FALSE(movingIn.enabled());
     const engine::Vector3 play = object("Canvas/PlayButton").transform().local_position();
     while (since() < 1.6f) {
@@ -85,16 +85,16 @@ TEST_F(MainScreenTest, PlayLeavesForTheHubThroughTheFadeAndTheLoadingPanelWithou
     open();
     sim.run(2);
     int interstitials = traced("ad", "max.interstitial.show");
-    ASSERT_TRUE(Tavrisk::Instance()->bannerBeingShown) << "the screen asks for its banner";
+    ASSERT_TRUE(services::Tavrisk::Instance()->bannerBeingShown) << "the screen asks for its banner";
     ASSERT_TRUE(engine::testing::tap(sim, "Canvas/PlayButton"));
     const float pressed = sim.time();
     EXPECT_FALSE(component<engine::Button>("Canvas/PlayButton").interactable) << "it cannot be pressed twice";
-    EXPECT_TRUE(Fade::_Fade->imgOfFade->enabled()) << "the fade starts at once";
+    EXPECT_TRUE(frame::Fade::_Fade->imgOfFade->enabled()) << "the fade starts at once";
 
     ASSERT_TRUE(sim.until([&] { return active("Canvas/LoadingPanel"); }, 1));
     EXPECT_NEAR(sim.time() - pressed, 0.7f, 0.04f);
-    EXPECT_TRUE(QuitBtn::Instance()->isLoading);
-    EXPECT_FALSE(Tavrisk::Instance()->bannerBeingShown);
+    EXPECT_TRUE(frame::QuitBtn::Instance()->isLoading);
+    EXPECT_FALSE(services::Tavrisk::Instance()->bannerBeingShown);
     ASSERT_TRUE(sim.until([&] { return sim.scene() == "ModeSelection"; }, 2));
     EXPECT_NEAR(sim.time() - pressed, 1.9f, 0.05f);
     EXPECT_EQ(traced("ad", "max.interstitial.show"), interstitials) << "the way out shows no interstitial";
@@ -111,7 +111,7 @@ TEST_F(MainScreenTest, QuitThenNoLetsTheScreenGoOnWhereItStood) {
     EXPECT_FLOAT_EQ(engine::Time::time_scale(), 0);
     sim.run(2);
     EXPECT_NEAR(y("RateButton"), rate, 3) << "the hops stand still behind the popup";
-    EXPECT_FALSE(component<PlayButtonMovingIn>("Canvas/PlayButton").enabled());
+    EXPECT_FALSE(component<frame::PlayButtonMovingIn>("Canvas/PlayButton").enabled());
 
     ASSERT_TRUE(engine::testing::tap(sim, "Canvas/QuitPopup/QuitPopupRoot/Panel/No"));
     EXPECT_FALSE(active("Canvas/QuitPopup/QuitPopupRoot"));
@@ -119,7 +119,7 @@ TEST_F(MainScreenTest, QuitThenNoLetsTheScreenGoOnWhereItStood) {
     sim.run(1);
     for (const char* b : kHops)
         EXPECT_FLOAT_EQ(y(b), 0) << b;
-    EXPECT_TRUE(component<PlayButtonMovingIn>("Canvas/PlayButton").enabled());
+    EXPECT_TRUE(component<frame::PlayButtonMovingIn>("Canvas/PlayButton").enabled());
 }
 
 TEST_F(MainScreenTest, TheHeartMusicPlaysTheOtherBanksAreSilencedAndTheMusicButtonStopsItWithoutTheKey) {
@@ -130,21 +130,21 @@ TEST_F(MainScreenTest, TheHeartMusicPlaysTheOtherBanksAreSilencedAndTheMusicButt
         {"name": "Eye", "components": [{"type": "SoundController_Eye"}]}]})",
                               "Hospitals"));
     sim.frames(2);
-    ASSERT_TRUE(SoundController::_sc);
-    SoundController::_sc->_bgMusic->stop();
+    ASSERT_TRUE(heart::SoundController::_sc);
+    heart::SoundController::_sc->_bgMusic->stop();
     enterMainScreen();
-    EXPECT_TRUE(SoundController::_sc->_bgMusic->is_playing());
+    EXPECT_TRUE(heart::SoundController::_sc->_bgMusic->is_playing());
     EXPECT_FALSE(active("Dentist"));
     EXPECT_FALSE(active("Eye"));
     EXPECT_TRUE(active("HeartSoundController"));
     sim.run(1.5);
     ASSERT_TRUE(engine::testing::tap(sim, kBar + "MusicButton"));
-    EXPECT_FALSE(SoundController::_sc->_bgMusic->is_playing());
+    EXPECT_FALSE(heart::SoundController::_sc->_bgMusic->is_playing());
     EXPECT_EQ(sim.prefs().get_int("keysound"), 1) << "the music key is not changed";
 
     // The next scene that plays the heart music brings it back.
     enterMainScreen();
-    EXPECT_TRUE(SoundController::_sc->_bgMusic->is_playing());
+    EXPECT_TRUE(heart::SoundController::_sc->_bgMusic->is_playing());
 }
 
 TEST_F(MainScreenTest, TheLogoBeatsFourteenFramesEveryOneAndAHalfSeconds) {
@@ -174,7 +174,8 @@ TEST_F(MainScreenTest, TheLogoBeatsFourteenFramesEveryOneAndAHalfSeconds) {
 TEST_F(MainScreenTest, TheButterflyFlapsEveryTenthOfASecond) {
     open();
     const std::string fly = "Canvas/ButterFly";
-    const std::string up = component<ButterFly>(fly).a.name(), down = component<ButterFly>(fly).b.name();
+    const std::string up = component<frame::ButterFly>(fly).a.name(),
+                      down = component<frame::ButterFly>(fly).b.name();
     ASSERT_NE(up, down);
     ASSERT_EQ(sprite(fly), up);
     std::vector<float> flips;
@@ -194,7 +195,7 @@ TEST_F(MainScreenTest, TheButterflyFlapsEveryTenthOfASecond) {
 
 TEST_F(MainScreenTest, ThePlayButtonPulsesWithItsSoundUntilTheSoundIsStopped) {
     open();
-    auto& pulse = component<PlayButtonScaling>("Canvas/PlayButton");
+    auto& pulse = component<frame::PlayButtonScaling>("Canvas/PlayButton");
     engine::GameObject& button = object("Canvas/PlayButton");
     int before = plays("PlayButtonWhoosh");
     pulse.PlayScalingPingPongStart();

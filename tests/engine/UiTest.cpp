@@ -21,6 +21,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/testing/Sim.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -342,6 +343,93 @@ TEST_F(Ui, PointerOverUiAndSelection) {
     EXPECT_FALSE(engine::EventSystem::is_pointer_over_game_object());
     tap({400, 0});
     EXPECT_EQ(engine::EventSystem::current_selected_game_object(), nullptr);
+}
+
+// A control draws its state: the default colours of a UI button, or the scene's on the target it names.
+TEST_F(Ui, ButtonsDrawTheColourOfTheirState) {
+    const std::string buttons =
+        element("Plain", {-300, 0}, {200, 200}, R"({"type": "Button"})") + "," +
+        element("Own", {0, 0}, {200, 200},
+                R"({"type": "Button", "target_graphic": {"ref": "Canvas/Own/Face"},
+                    "pressed_color": [1, 0, 0, 1], "disabled_color": [0, 0, 1, 1]})",
+                element("Face", {0, 50}, {100, 60})) +
+        "," + element("Flat", {300, 0}, {200, 200}, R"({"type": "Button", "transition": 0})");
+    const engine::Color white{1, 1, 1, 1}, dark{0.78f, 0.78f, 0.78f, 1}, grey_half{0.39f, 0.39f, 0.39f, 1},
+        red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    auto off = [this] {
+        for (const char* path : {"Canvas/Plain", "Canvas/Own", "Canvas/Flat"})
+            get<engine::Selectable>(path)->interactable = false;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        engine::Color plain, own_face, own_back, flat;  // as drawn over the black screen
+    };
+    const Case cases[] = {
+        {"at rest", [] {}, white, white, white, white},
+        {"held",
+         [this] {
+             down({-300, 0});
+         },
+         dark, white, white, white},
+        {"held on the one with a target",
+         [this] {
+             down({0, 0});
+         },
+         white, red, white, white},
+        {"held on the one without a transition",
+         [this] {
+             down({300, 0});
+         },
+         white, white, white, white},
+        {"held, then the finger slides off",
+         [this] {
+             down({-300, 0});
+             move({-300, 300});
+         },
+         white, white, white, white},
+        {"held, the finger back on",
+         [this] {
+             down({-300, 0});
+             move({-300, 300});
+             move({-300, 0});
+         },
+         dark, white, white, white},
+        {"not interactable", off, grey_half, blue, white, white},
+        {"not interactable, held",
+         [&] {
+             off();
+             down({-300, 0});
+         },
+         grey_half, blue, white, white},
+        {"under a group that stops taps",
+         [this] { sim.find("Canvas")->add_component<engine::CanvasGroup>().interactable = false; }, grey_half,
+         blue, white, white},
+    };
+    engine::render::SceneRenderer renderer;
+    auto drawn = [](const engine::render::Image& image, Vector2 canvas) {
+        auto p = image.get(static_cast<int>(canvas.x + 640), static_cast<int>(360 - canvas.y));
+        return engine::Color{p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, 1};
+    };
+    auto near = [](engine::Color a, engine::Color b) {
+        return std::fabs(a.r - b.r) < 0.02f && std::fabs(a.g - b.g) < 0.02f && std::fabs(a.b - b.b) < 0.02f;
+    };
+    for (auto& c : cases) {
+        load(scene(buttons));
+        sim.find("Main Camera")->get_component<engine::Camera>()->background_color = {0, 0, 0, 1};
+        c.act();
+        sim.frames(1);
+        auto image = renderer.capture(sim.engine());
+        EXPECT_TRUE(near(drawn(image, {-300, 0}), c.plain)) << c.what << ": the plain button";
+        EXPECT_TRUE(near(drawn(image, {0, 50}), c.own_face)) << c.what << ": the target it names";
+        EXPECT_TRUE(near(drawn(image, {0, -50}), c.own_back)) << c.what << ": its own picture";
+        EXPECT_TRUE(near(drawn(image, {300, 0}), c.flat)) << c.what << ": the button without a transition";
+        up();
+    }
+    // A bar the game fills and nobody drags has no handle to show a state on: it keeps its look.
+    load(scene(element("Bar", {0, -250}, {300, 60}, R"({"type": "Slider", "interactable": false})")));
+    sim.find("Main Camera")->get_component<engine::Camera>()->background_color = {0, 0, 0, 1};
+    EXPECT_TRUE(near(drawn(renderer.capture(sim.engine()), {0, -250}), white));
 }
 
 TEST_F(Ui, EventTriggerDragsAUiToolWithItsColliderToTheWorldPointUnderTheFinger) {

@@ -1,7 +1,0 @@
-#include "heart/HS_Pipes.h"
-
-#include "engine/Reflection.h"
-
-void HS_Pipes::register_type() {
-    engine::Registry::instance().add<HS_Pipes>("HS_Pipes").field("pipe_no", &HS_Pipes::pipe_no);
-}

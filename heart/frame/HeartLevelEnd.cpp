@@ -1,0 +1,20 @@
+#include "heart/frame/HeartLevelEnd.h"
+
+#include "heart/Constans.h"
+#include "kit/MyConstants.h"
+#include "kit/MyUtils.h"
+
+namespace heart {
+
+int doctor_skill(int scene_value) {
+    if (Constans::GP_NO == 8 || MyUtils::GetBool(MyConstants::LEVEL_8_UNLOCK)) return 7;
+    if (MyUtils::GetBool(MyConstants::LEVEL_7_UNLOCK)) return 6;
+    if (MyUtils::GetBool(MyConstants::LEVEL_6_UNLOCK)) return 5;
+    if (MyUtils::GetBool(MyConstants::LEVEL_5_UNLOCK)) return 4;
+    if (MyUtils::GetBool(MyConstants::LEVEL_4_UNLOCK)) return 3;
+    if (MyUtils::GetBool(MyConstants::LEVEL_3_UNLOCK)) return 2;
+    if (MyUtils::GetBool(MyConstants::LEVEL_2_UNLOCK)) return 1;
+    return scene_value;
+}
+
+}  // namespace heart
