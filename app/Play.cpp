@@ -138,7 +138,8 @@ PlayOutcome play(const PlayOptions& o) {
             // Nothing reads the trace in a window; keep it from growing for hours.
             engine::Trace::current().clear();
             if (engine::Application::quit_requested()) break;
-            bool drawn = window->present(renderer.render_screen(engine));
+            const auto& frame = renderer.render_screen(engine);
+            bool drawn = window->present(frame, !renderer.screen_changed());
             double ran = std::chrono::duration<double>(Clock::now() - started).count();
             if (o.seconds > 0 && ran >= o.seconds) break;
             // A still screen waits for an event or the game's next timed change instead of drawing again.

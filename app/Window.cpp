@@ -244,7 +244,7 @@ void Window::handle(const SDL_Event& e, engine::Engine& engine, engine::InputSys
     }
 }
 
-bool Window::present(const engine::render::Image& frame) {
+bool Window::present(const engine::render::Image& frame, bool same) {
     if (frame.width() != texture_w_ || frame.height() != texture_h_) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
@@ -255,6 +255,7 @@ bool Window::present(const engine::render::Image& frame) {
         redraw_ = true;
     }
     // Most menu frames repeat the last one: comparing costs far less than uploading, scaling and presenting.
+    if (!redraw_ && same && frame.data().size() == shown_.size()) return false;
     if (!redraw_ && frame.data() == shown_) return false;
     redraw_ = false;
     shown_ = frame.data();

@@ -40,8 +40,9 @@ class Window {
     // itself here); false once the window was closed.
     bool pump();
     // Shows a frame of the game's screen, scaled to fit the window with bars around it. A frame like the last
-    // one shown is not drawn again unless the window asked for it (resized, uncovered): then false.
-    bool present(const engine::render::Image& frame);
+    // one shown is not drawn again unless the window asked for it (resized, uncovered): then false. A caller
+    // that knows the frame is the last one again says so (`same`), which spares comparing it.
+    bool present(const engine::render::Image& frame, bool same = false);
 
   private:
     Window(SDL_Window* window, SDL_Renderer* renderer);

@@ -222,7 +222,14 @@ void PhysicsSystem::Impl::find_contacts(bool tracked, std::vector<Pair>& trigger
         trigger_pairs_tracked(triggers);
     else
         trigger_pairs_by_query(triggers);
-    std::sort(triggers.begin(), triggers.end());
+    if (tracked) {
+        // Listed by their older collider in creation order: all but sorted.
+        for (size_t i = 1; i < triggers.size(); ++i)
+            for (size_t j = i; j > 0 && triggers[j] < triggers[j - 1]; --j)
+                std::swap(triggers[j], triggers[j - 1]);
+    } else {
+        std::sort(triggers.begin(), triggers.end());
+    }
 
     std::vector<Contact> found;
     for (b2Contact* k = world.GetContactList(); k; k = k->GetNext()) {
@@ -276,9 +283,10 @@ void PhysicsSystem::Impl::call_receivers(Engine& engine, Phase phase, const Cont
             size_t n = o->components().size();
             for (size_t i = 0; i < n && i < o->components().size(); ++i) {
                 Component* c = o->components()[i].get();
-                if (!c->alive() || !c->is_behaviour()) continue;
+                if (!c->is_behaviour()) continue;
                 auto* b = static_cast<Behaviour*>(c);
-                if (!(b->frame_callbacks() & heard)) continue;  // the type's callback does nothing
+                // The type's callback does nothing: asked first, as it needs no look at the lifeline.
+                if (!(b->frame_callbacks() & heard) || !c->alive()) continue;
                 if (!you->alive()) continue;
                 engine.guarded(b, what, [&] { fn(*b); });
             }

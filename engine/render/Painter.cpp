@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
+#include <type_traits>
 
 namespace engine::render {
 
@@ -494,6 +496,36 @@ int picture_size(float longer_px) {
     return static_cast<int>(std::lround(std::exp2(std::round(std::log2(longer_px) * 16) / 16)));
 }
 
+// FNV-1a over what a drawing call was asked.
+struct Digest {
+    uint64_t h = 1469598103934665603ull;
+    Digest& bytes(const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i)
+            h = (h ^ b[i]) * 1099511628211ull;
+        return *this;
+    }
+    template <class T>
+    Digest& operator<<(const T& v) {
+        static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>);
+        return bytes(&v, sizeof v);
+    }
+    Digest& operator<<(Vector2 v) { return *this << v.x << v.y; }
+    Digest& operator<<(Color c) { return *this << c.r << c.g << c.b << c.a; }
+    Digest& operator<<(const Quad& q) {
+        return *this << q.center << q.size << q.rotation_deg << q.flip_x << q.flip_y;
+    }
+    Digest& operator<<(std::string_view text) {
+        *this << text.size();
+        return bytes(text.data(), text.size());
+    }
+};
+
+// Half the diagonal of a quad, the most any of its pixels lies from its centre.
+float reach_of(Vector2 size) {
+    return 0.5f * std::sqrt(size.x * size.x + size.y * size.y);
+}
+
 }  // namespace
 
 Painter::Painter(Image& target, Font& font, PictureFont& pictures)
@@ -502,9 +534,84 @@ Painter::Painter(Image& target, Font& font, PictureFont& pictures)
 }
 
 void Painter::clear(Color c) {
+    if (listed_) {
+        Digest d;
+        d << 'C' << c;
+        PaintList::Args args;
+        args.a = c;
+        // Written, not blended: nothing under it shows.
+        const int w = target_.width(), h = target_.height();
+        return list({d.h, 0, 0, w, h, 0, 0, w, h}, args);
+    }
     Src s = src_of(c);
     uint32_t px = (s.px & 0x00FFFFFFu) | to_byte(c.a) << 24;
     fill_px(target_.data().data(), target_.data().size() / 4, px);
+}
+
+void Painter::clear_clip(Color c) {
+    Src s = src_of(c);
+    uint32_t px = (s.px & 0x00FFFFFFu) | to_byte(c.a) << 24;
+    size_t stride = static_cast<size_t>(target_.width()) * 4;
+    for (int y = clip_y0_; y < clip_y1_; ++y)
+        fill_px(target_.data().data() + y * stride + static_cast<size_t>(clip_x0_) * 4,
+                static_cast<size_t>(clip_x1_ - clip_x0_), px);
+}
+
+bool Painter::list(uint64_t digest, Vector2 center, float reach, const PaintList::Args& args) {
+    // Two pixels of slack for the anti-aliased rim and rounding.
+    reach = std::min(reach, kMaxHalf) + 2;
+    PixelBox all{0, 0, target_.width(), target_.height()};
+    PixelBox b = bounds_of(all, center.x - reach, center.y - reach, center.x + reach, center.y + reach);
+    if (b.empty()) return false;
+    list({digest, b.x0, b.y0, b.x1, b.y1}, args);
+    return true;
+}
+
+void Painter::list(const PaintCall& call, const PaintList::Args& args) {
+    listed_->calls_.push_back(call);
+    listed_->args_.push_back(args);
+}
+
+void PaintList::clear() {
+    calls_.clear();
+    args_.clear();
+    text_.clear();
+    points_.clear();
+}
+
+void PaintList::draw(Painter& p) const {
+    const PixelBox clip{p.clip_x0_, p.clip_y0_, p.clip_x1_, p.clip_y1_};
+    for (size_t i = 0; i < calls_.size(); ++i) {
+        const PaintCall& c = calls_[i];
+        if (c.x1 <= clip.x0 || clip.x1 <= c.x0 || c.y1 <= clip.y0 || clip.y1 <= c.y0) continue;
+        const Args& a = args_[i];
+        switch (a.kind) {
+            case Kind::Clear:
+                p.clear_clip(a.a);
+                break;
+            case Kind::Shape:
+                p.fill_quad_outlined(a.q, a.a, a.b, a.f0, a.f1, a.method, a.i0, a.f2, a.flag);
+                break;
+            case Kind::Ellipse:
+                p.fill_ellipse(a.q, a.a);
+                break;
+            case Kind::Line:
+                line_.assign(points_.begin() + static_cast<std::ptrdiff_t>(a.from),
+                             points_.begin() + static_cast<std::ptrdiff_t>(a.from + a.count));
+                p.stroke_polyline(line_, a.f0, a.a, a.flag);
+                break;
+            case Kind::Image:
+                p.draw_image(*a.image, a.q, a.a);
+                break;
+            case Kind::Picture:
+                p.draw_picture(std::string_view(text_).substr(a.from, a.count), a.q, a.a);
+                break;
+            case Kind::Text:
+                p.draw_text(std::string_view(text_).substr(a.from, a.count), a.q.center, a.f0, a.a, a.align,
+                            a.max_width, a.f1);
+                break;
+        }
+    }
 }
 
 void Painter::set_clip(std::optional<Rect> pixels) {
@@ -535,6 +642,16 @@ void Painter::fill_quad(const Quad& q, Color c, float corner_radius_px) {
 void Painter::fill_ellipse(const Quad& q, Color c) {
     std::optional<Placed> pl = place(q);
     if (!pl) return;
+    if (listed_) {
+        Digest d;
+        d << 'E' << q << c;
+        PaintList::Args args;
+        args.kind = PaintList::Kind::Ellipse;
+        args.q = q;
+        args.a = c;
+        list(d.h, q.center, reach_of(q.size), args);
+        return;
+    }
     Target tg{target_.data().data(),
               static_cast<size_t>(target_.width()) * 4,
               {clip_x0_, clip_y0_, clip_x1_, clip_y1_}};
@@ -556,6 +673,44 @@ void Painter::fill_quad_outlined(const Quad& q, Color fill, Color outline, float
     float most = std::min(pl->hx, pl->hy);
     float radius = corner_radius_px > 0 ? std::min(corner_radius_px, most) : 0;
     float rim = outline_px > 0 ? std::min(outline_px, most) : 0;
+    if (listed_) {
+        Digest d;
+        d << 'Q' << q << fill << outline << rim << radius << m << origin << amount << clockwise;
+        PaintList::Args args;
+        args.kind = PaintList::Kind::Shape;
+        args.q = q;
+        args.a = fill;
+        args.b = outline;
+        args.f0 = outline_px;
+        args.f1 = corner_radius_px;
+        args.f2 = amount;
+        args.i0 = origin;
+        args.flag = clockwise;
+        args.method = m;
+        // An opaque upright rectangle leaves its own colour on every pixel it fully covers (out of its
+        // rounded corners), whatever lay under it: a pixel rounds to full cover less than 1/500 px short.
+        const bool opaque = to_byte(fill.a) == 255 && (rim == 0 || to_byte(outline.a) == 255);
+        const bool upright = pl->f.cs == 1 || pl->f.cs == -1 || pl->f.sn == 1 || pl->f.sn == -1;
+        if (list(d.h, q.center, reach_of(q.size), args) && opaque && upright &&
+            (m == FillMethod::None || amount >= 1)) {
+            const bool turned = pl->f.sn != 0;
+            constexpr float kShort = 1e-3f;
+            float hx = (turned ? pl->hy : pl->hx) - radius + kShort,
+                  hy = (turned ? pl->hx : pl->hy) - radius + kShort;
+            PaintCall& c = listed_->calls_.back();
+            if (hx > 0 && hy > 0) {
+                c.cover_x0 =
+                    static_cast<int>(std::clamp<float>(std::ceil(q.center.x - hx), 0, target_.width()));
+                c.cover_y0 =
+                    static_cast<int>(std::clamp<float>(std::ceil(q.center.y - hy), 0, target_.height()));
+                c.cover_x1 =
+                    static_cast<int>(std::clamp<float>(std::floor(q.center.x + hx), 0, target_.width()));
+                c.cover_y1 =
+                    static_cast<int>(std::clamp<float>(std::floor(q.center.y + hy), 0, target_.height()));
+            }
+        }
+        return;
+    }
     Target tg{target_.data().data(),
               static_cast<size_t>(target_.width()) * 4,
               {clip_x0_, clip_y0_, clip_x1_, clip_y1_}};
@@ -580,6 +735,21 @@ void Painter::stroke_polyline(const std::vector<Vector2>& pts, float width_px, C
     PixelBox clip{clip_x0_, clip_y0_, clip_x1_, clip_y1_};
     PixelBox b = bounds_of(clip, fx0 - radius - 1, fy0 - radius - 1, fx1 + radius + 1, fy1 + radius + 1);
     if (b.empty()) return;
+    if (listed_) {
+        Digest d;
+        d << 'L' << width_px << c << closed << pts.size();
+        for (const Vector2& p : pts)
+            d << p;
+        PaintList::Args args;
+        args.kind = PaintList::Kind::Line;
+        args.a = c;
+        args.f0 = width_px;
+        args.flag = closed;
+        args.from = listed_->points_.size();
+        args.count = pts.size();
+        listed_->points_.insert(listed_->points_.end(), pts.begin(), pts.end());
+        return list({d.h, b.x0, b.y0, b.x1, b.y1}, args);
+    }
 
     // Coverage of the whole line first (the most of its segments per pixel), so joins blend once.
     size_t bw = b.x1 - b.x0, bh = b.y1 - b.y0;
@@ -639,6 +809,19 @@ void Painter::draw_image(const Image& src, const Quad& q, Color tint) {
     if (!pl) return;
     float ta = clamp01(tint.a);
     if (ta <= 0) return;
+    if (listed_) {
+        // The source by its pixels: a texture's picture may be rebuilt in place.
+        Digest d;
+        d << 'I' << q << tint << src.width() << src.height();
+        d.bytes(src.data().data(), src.data().size());
+        PaintList::Args args;
+        args.kind = PaintList::Kind::Image;
+        args.q = q;
+        args.a = tint;
+        args.image = &src;
+        list(d.h, q.center, reach_of(q.size), args);
+        return;
+    }
     uint32_t tr = to_byte(tint.r), tgn = to_byte(tint.g), tb = to_byte(tint.b);
     bool untinted = tr == 255 && tgn == 255 && tb == 255 && ta >= 1;
     const uint8_t* texels = src.data().data();
@@ -673,6 +856,20 @@ bool Painter::draw_picture(std::string_view utf8, const Quad& q, Color tint) {
     // pixel for pixel.
     Quad kept = q;
     kept.size = {static_cast<float>(picture->width()), static_cast<float>(picture->height())};
+    if (listed_) {
+        // A picture is drawn from its text and size alone.
+        Digest d;
+        d << 'P' << utf8 << kept << tint;
+        PaintList::Args args;
+        args.kind = PaintList::Kind::Picture;
+        args.q = q;
+        args.a = tint;
+        args.from = listed_->text_.size();
+        args.count = utf8.size();
+        listed_->text_.append(utf8);
+        list(d.h, q.center, reach_of(kept.size), args);
+        return true;
+    }
     if (frame_of(q.center, q.rotation_deg).cs == 1.0f)
         copy_image(*picture, kept, tint);
     else
@@ -728,6 +925,25 @@ void Painter::draw_text(std::string_view utf8, Vector2 pos, float size_px, Color
     }
     auto mask = font_.render(utf8, static_cast<int>(std::lround(std::min(size_px, 1e4f))), wrap, align);
     if (!mask) return;
+    if (listed_) {
+        Digest d;
+        d << 'T' << utf8 << pos << size_px << c << align << wrap << rotation_deg;
+        // The run lies within its length of the anchor, whichever way it is aligned and turned.
+        float w = static_cast<float>(mask->width), h = static_cast<float>(mask->height);
+        PaintList::Args args;
+        args.kind = PaintList::Kind::Text;
+        args.a = c;
+        args.f0 = size_px;
+        args.f1 = rotation_deg;
+        args.align = align;
+        args.max_width = max_width;
+        args.from = listed_->text_.size();
+        args.count = utf8.size();
+        args.q.center = pos;
+        listed_->text_.append(utf8);
+        list(d.h, pos, std::sqrt(w * w + h * h), args);
+        return;
+    }
 
     Src s = src_of(c);
     uint32_t a8 = alpha_u8(alpha * 255);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,51 @@ struct Quad {
     bool flip_x = false, flip_y = false;
 };
 
+// One drawing call of a listed frame: a digest of what it was asked, the pixels it may touch ([x0, x1) x
+// [y0, y1)) and those it leaves the same whatever lay under them (the cover, often empty). Two calls with
+// the same digest paint the same pixels.
+struct PaintCall {
+    uint64_t digest = 0;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int cover_x0 = 0, cover_y0 = 0, cover_x1 = 0, cover_y1 = 0;
+    bool operator==(const PaintCall&) const = default;
+};
+
+class Painter;
+
+// A frame's drawing calls as data: a painter lists them instead of drawing them (Painter::list_calls), and
+// draw gives them to another painter. What a listed call reads is kept until the list is cleared, but an
+// image it draws is held by address: draw the list before the images change.
+class PaintList {
+  public:
+    void clear();
+    const std::vector<PaintCall>& calls() const { return calls_; }
+    // Draws, in order, the calls that may touch the painter's clip; a clear fills the clip alone.
+    void draw(Painter& p) const;
+
+  private:
+    friend class Painter;
+    enum class Kind : uint8_t { Clear, Shape, Ellipse, Line, Image, Picture, Text };
+    struct Args {
+        Kind kind = Kind::Clear;
+        Quad q;                        // the text's anchor in q.center
+        Color a, b;                    // fill (or the only colour), outline
+        float f0 = 0, f1 = 0, f2 = 0;  // outline, corner radius, amount; line width; text size, turn
+        int i0 = 0;                    // fill origin
+        bool flag = false;             // clockwise; closed
+        FillMethod method = FillMethod::None;
+        TextAlign align = TextAlign::Center;
+        std::optional<float> max_width;
+        const Image* image = nullptr;
+        size_t from = 0, count = 0;  // the text in text_, the points in points_
+    };
+    std::vector<PaintCall> calls_;
+    std::vector<Args> args_;
+    std::string text_;
+    std::vector<Vector2> points_;
+    mutable std::vector<Vector2> line_;
+};
+
 // Software painter over an RGBA8 image, shared by the window (which uploads the result) and the offscreen
 // backend, so both show the same picture. Colours are blended source-over; channels and alpha are clamped
 // to 0..1. Edges are anti-aliased by pixel coverage. Degenerate input (non-positive or NaN sizes, NaN
@@ -40,6 +86,11 @@ class Painter {
 
     // Fills the whole image, clip or not, without blending.
     void clear(Color c);
+    // Fills the clip alone, without blending.
+    void clear_clip(Color c);
+    // While a list is given, the drawing calls (clear included) are listed in it instead of drawn, so that a
+    // frame can be compared with the last one and only what changed drawn again.
+    void list_calls(PaintList* list) { listed_ = list; }
     // Limits drawing to the pixels whose centres lie in the rectangle (and always to the image).
     void set_clip(std::optional<Rect> pixels);
 
@@ -70,6 +121,13 @@ class Painter {
   private:
     // draw_image for an upright quad of the source's own size: texels copied (and blended) one to one.
     void copy_image(const Image& src, const Quad& q, Color tint);
+    friend class PaintList;
+    // Lists a call touching at most the pixels within `reach` of the centre; false when they are all off
+    // the image.
+    bool list(uint64_t digest, Vector2 center, float reach, const PaintList::Args& args);
+    void list(const PaintCall& call, const PaintList::Args& args);
+
+    PaintList* listed_ = nullptr;
 
     Image& target_;
     Font& font_;

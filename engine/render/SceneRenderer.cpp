@@ -143,15 +143,152 @@ Image SceneRenderer::capture(Engine& engine) {
     return image;
 }
 
+namespace {
+
+using Box = std::array<int, 4>;  // x0, y0, x1, y1
+
+bool meet(const Box& a, const Box& b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+Box join(const Box& a, const Box& b) {
+    return {std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[2], b[2]), std::max(a[3], b[3])};
+}
+
+// The calls of a frame that a later call covers: nothing of them shows.
+std::vector<bool> hidden(const std::vector<PaintCall>& calls) {
+    std::vector<bool> out(calls.size(), false);
+    std::vector<Box> covers;
+    for (size_t k = calls.size(); k-- > 0;) {
+        const PaintCall& c = calls[k];
+        for (const Box& b : covers)
+            if (b[0] <= c.x0 && b[1] <= c.y0 && c.x1 <= b[2] && c.y1 <= b[3]) {
+                out[k] = true;
+                break;
+            }
+        if (c.cover_x0 < c.cover_x1 && c.cover_y0 < c.cover_y1)
+            covers.push_back({c.cover_x0, c.cover_y0, c.cover_x1, c.cover_y1});
+    }
+    return out;
+}
+
+// The pixels touched, in either frame, by the calls not in a common run of both frames and not hidden by a
+// later call of their own frame, as a few boxes. A pixel outside them meets the same calls in the same order
+// in both frames from the last call that covers it on, so it is already right. Frames
+// are matched call for call, skipping ahead a little where calls came, went or changed.
+std::vector<Box> changed(const std::vector<PaintCall>& was, const std::vector<PaintCall>& now) {
+    std::vector<Box> boxes;
+    auto add = [&](const PaintCall& c) {
+        Box b{c.x0, c.y0, c.x1, c.y1};
+        // Boxes that meet become one, until no two meet.
+        for (size_t i = 0; i < boxes.size();) {
+            if (meet(boxes[i], b)) {
+                b = join(boxes[i], b);
+                boxes[i] = boxes.back();
+                boxes.pop_back();
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+        boxes.push_back(b);
+        // Changes scattered all over (a shower of sparks) make one box, so that merging stays cheap.
+        constexpr size_t kScattered = 32;
+        if (boxes.size() > kScattered) {
+            for (size_t i = 1; i < boxes.size(); ++i)
+                boxes[0] = join(boxes[0], boxes[i]);
+            boxes.resize(1);
+        }
+    };
+    constexpr size_t kLookAhead = 64;
+    const size_t n = was.size(), m = now.size();
+    const std::vector<bool> was_hidden = hidden(was), now_hidden = hidden(now);
+    size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && was[i] == now[j]) {
+            ++i;
+            ++j;
+            continue;
+        }
+        // The nearest calls alike ahead, fewest skipped first.
+        size_t to_i = n, to_j = m;
+        for (size_t skip = 1; skip <= 2 * kLookAhead && to_i == n; ++skip)
+            for (size_t di = 0; di <= skip; ++di) {
+                size_t x = i + di, y = j + skip - di;
+                if (x < n && y < m && was[x] == now[y]) {
+                    to_i = x;
+                    to_j = y;
+                    break;
+                }
+            }
+        for (; i < to_i; ++i)
+            if (!was_hidden[i]) add(was[i]);
+        for (; j < to_j; ++j)
+            if (!now_hidden[j]) add(now[j]);
+    }
+    // Each box goes over the whole list: while there are many, the two that waste the least area together
+    // become one.
+    constexpr size_t kMostBoxes = 8;
+    auto area = [](const Box& b) { return static_cast<long>(b[2] - b[0]) * (b[3] - b[1]); };
+    while (boxes.size() > kMostBoxes) {
+        size_t bi = 0, bj = 1;
+        long least = -1;
+        for (size_t x = 0; x < boxes.size(); ++x)
+            for (size_t y = x + 1; y < boxes.size(); ++y) {
+                long waste = area(join(boxes[x], boxes[y])) - area(boxes[x]) - area(boxes[y]);
+                if (least < 0 || waste < least) {
+                    least = waste;
+                    bi = x;
+                    bj = y;
+                }
+            }
+        boxes[bi] = join(boxes[bi], boxes[bj]);
+        boxes[bj] = boxes.back();
+        boxes.pop_back();
+    }
+    return boxes;
+}
+
+}  // namespace
+
 const Image& SceneRenderer::render_screen(Engine& engine) {
-    if (screen_.width() != Screen::width() || screen_.height() != Screen::height())
+    if (screen_.width() != Screen::width() || screen_.height() != Screen::height()) {
         screen_ = Image(Screen::width(), Screen::height());
-    render(engine, screen_);
+        listed_[shown_index_].clear();
+    }
+    // The frame is listed first; only the pixels of the calls that changed since the last are drawn again.
+    const PaintList& shown = listed_[shown_index_];
+    PaintList& next = listed_[shown_index_ ^ 1];
+    next.clear();
+    {
+        Painter listing(screen_);
+        listing.list_calls(&next);
+        paint(listing, engine);
+    }
+    changed_ = false;
+    if (shown.calls().empty() && !next.calls().empty()) {
+        Painter p(screen_);
+        next.draw(p);
+        changed_ = true;
+    } else {
+        for (const Box& b : changed(shown.calls(), next.calls())) {
+            Painter p(screen_);
+            p.set_clip(Rect{static_cast<float>(b[0]), static_cast<float>(b[1]),
+                            static_cast<float>(b[2] - b[0]), static_cast<float>(b[3] - b[1])});
+            next.draw(p);
+            changed_ = true;
+        }
+    }
+    shown_index_ ^= 1;
     return screen_;
 }
 
 void SceneRenderer::render(Engine& engine, Image& target) {
     Painter p(target);
+    paint(p, engine);
+}
+
+void SceneRenderer::paint(Painter& p, Engine& engine) {
+    Image& target = p.target();
     scale_ = {static_cast<float>(target.width()) / static_cast<float>(Screen::width()),
               static_cast<float>(target.height()) / static_cast<float>(Screen::height())};
     target_height_ = static_cast<float>(target.height());

@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/render/Image.h"
 #include "engine/render/Painter.h"
@@ -30,8 +31,11 @@ class SceneRenderer {
     void render(Engine& engine, Image& target);
     // A new picture of the screen's size.
     Image capture(Engine& engine);
-    // Draws into a picture of the screen's size kept between frames (the window's frame).
+    // Draws into a picture of the screen's size kept between frames (the window's frame), again only where
+    // the frame differs from the last.
     const Image& render_screen(Engine& engine);
+    // False when the last render_screen found the frame the same as the one before and drew nothing.
+    bool screen_changed() const { return changed_; }
 
   private:
     struct Cached {
@@ -41,6 +45,7 @@ class SceneRenderer {
     };
     // Part of a texture (pixels, y up) as painter pixels (top row first), rebuilt when the texture changes.
     const Image& texture_image(const std::shared_ptr<Texture2D>& texture, const Rect& rect);
+    void paint(Painter& p, Engine& engine);
     void draw_world(Painter& p, Engine& engine, Camera& camera);
     void draw_ui(Painter& p, Engine& engine);
     void draw_item(Painter& p, const UiElements::Item& item, float screen_height);
@@ -49,6 +54,10 @@ class SceneRenderer {
     // This frame's state colour of each graphic a button or other control tints.
     std::unordered_map<const Graphic*, Color> state_tints_;
     Image screen_;
+    // The calls of the frame on the screen and of the one being drawn, taking turns.
+    PaintList listed_[2];
+    int shown_index_ = 0;
+    bool changed_ = false;
     Vector2 scale_{1, 1};  // target pixels per screen pixel
     float target_height_ = 0;
 };
