@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/testing/Sim.h"
-#include "game_registry.h"
+#include "game/game_registry.h"
 
 namespace {
 
