@@ -1,14 +1,9 @@
 #include "dentist/Constants_Dentist.h"
 
-#include "engine/RunStatics.h"
 #include "kit/LevelUnlockKeys.h"
 #include "kit/MyUtils.h"
 #include "platform/Services.h"
 #include "services/GameplayAds.h"
-
-void Constants_Dentist::register_statics() {
-    engine::RunStatics::add("Constants_Dentist", [] { GP_NO = 1; });
-}
 
 std::optional<std::string> MyConstants_Dentist::unlock_key(int level) {
     const std::string* key =

@@ -3,15 +3,24 @@
 #include <optional>
 #include <string>
 
+#include "kit/RunState.h"
 #include "services/GameplayAds.h"
 
 // The dentist level being played, 1 to 8; the selection screen writes it, both level scenes read it.
 class Constants_Dentist {
   public:
-    inline static int GP_NO = 1;
-
-    static void register_statics();
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        int GP_NO = 1;
+    };
+    inline static int& GP_NO = kit::RunState::of<RunValues>().GP_NO;
 };
+
+// Seconds a released dentist tool takes back to its place, under the app's table name.
+namespace MyConstants {
+inline const float moveBackSpeed = 0.2f;
+inline const float moveBackSpeedMain = 0.2f;
+}  // namespace MyConstants
 
 // The dentist's saved level keys. Level 2 opens through a key with the digit 1; level 1 is always open and
 // level 8 opens nothing.

@@ -27,7 +27,6 @@
 namespace game {
 
 void register_dentist() {
-    Constants_Dentist::register_statics();
     SoundController_Dentist::register_type();
     Fade_Dentist::register_type();
     NewSelectionManager::register_type();

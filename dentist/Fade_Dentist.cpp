@@ -1,9 +1,7 @@
 #include "dentist/Fade_Dentist.h"
 
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 
 void Fade_Dentist::register_type() {
     engine::Registry::instance().add<Fade_Dentist>("Fade_Dentist").base<kit::SceneFade>();
-    engine::RunStatics::add("Fade_Dentist", [] { _instance.reset(); });
 }

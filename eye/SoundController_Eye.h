@@ -2,13 +2,18 @@
 
 #include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
+#include "kit/RunState.h"
 #include "kit/SoundBank.h"
 
 // The eye hospital's sound bank: the first bank created is kept for the run, later copies remove themselves.
 // Music plays only with "keysound" on, effects only with "SfxKeySound" on; stopping always stops.
 class SoundController_Eye : public kit::SoundBank {
   public:
-    inline static engine::Ref<SoundController_Eye> instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<SoundController_Eye> instance;
+    };
+    inline static engine::Ref<SoundController_Eye>& instance = kit::RunState::of<RunValues>().instance;
 
     engine::Ref<engine::AudioSource> _splashBackgroundMusicSound;
     engine::Ref<engine::AudioSource> _gameplayMusicSound;

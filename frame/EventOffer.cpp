@@ -1,13 +1,12 @@
 #include "frame/EventOffer.h"
 
-#include "engine/Prefs.h"
 #include "engine/Reflection.h"
 #include "engine/tween/TweenScale.h"
 #include "frame/VaccinationCenter.h"
+#include "kit/MyUtils.h"
 
 void EventOffer::Start() {
-    if (!VaccinationCenter::Instance->isOpen() && engine::Prefs::current().get_int("AvatarSelected") == 1)
-        invoke("Click", 4);
+    if (!VaccinationCenter::Instance->isOpen() && MyUtils::GetInt("AvatarSelected") == 1) invoke("Click", 4);
 }
 
 void EventOffer::Update() {

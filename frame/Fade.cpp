@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/KeepFirst.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "frame/QuitBtn.h"
 
 void Fade::setQuitLoading(bool loading) {
@@ -98,8 +97,4 @@ void Fade::register_type() {
         .method("FadeOut", &Fade::FadeOut)
         .method("FadeInFadeOut", &Fade::FadeInFadeOut)
         .method("ScreenLoad", &Fade::ScreenLoad);
-    engine::RunStatics::add("Fade", [] {
-        _Fade.reset();
-        KeepFaded = false;
-    });
 }

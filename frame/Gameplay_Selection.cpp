@@ -5,10 +5,8 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -16,6 +14,7 @@
 #include "frame/Exit_HeartInjection.h"
 #include "frame/VaccinationCenterAssigner.h"
 #include "kit/HospitalEntry.h"
+#include "kit/MyUtils.h"
 #include "kit/SoundBank.h"
 #include "platform/Services.h"
 #include "services/DateChecker.h"
@@ -25,10 +24,6 @@ namespace {
 
 void log_event(const std::string& parameter, const std::string& value) {
     platform::Services::current().analytics().log_event("LevelProgression", {{parameter, value}});
-}
-
-engine::Prefs& prefs() {
-    return engine::Prefs::current();
 }
 
 }  // namespace
@@ -171,7 +166,7 @@ engine::Sequence Gameplay_Selection::_Gohome() {
 }
 
 engine::Sprite Gameplay_Selection::presetAvatar() const {
-    int index = prefs().get_int("Avatar");
+    int index = MyUtils::GetInt("Avatar");
     if (index >= 0 && index < static_cast<int>(Avatars.size())) return Avatars[index];
     return Avatars.empty() ? engine::Sprite() : Avatars.front();
 }
@@ -185,11 +180,11 @@ engine::Sprite Gameplay_Selection::loadPicture(const std::string& path) {
 }
 
 void Gameplay_Selection::SetMyAvatar() {
-    if (prefs().get_int("AvatarSelected") != 1) {
+    if (MyUtils::GetInt("AvatarSelected") != 1) {
         SelectYourAvatar->set_active(true);
         return;
     }
-    std::string path = prefs().get_string("ProfilePath");
+    std::string path = MyUtils::GetString("ProfilePath");
     if (!path.empty()) {
         Avatar_Sprite = loadPicture(path);
         if (!Avatar_Sprite) engine::log_info("Couldn't load texture from " + path);
@@ -208,7 +203,7 @@ void Gameplay_Selection::putAvatarOnMarker() {
 
 void Gameplay_Selection::CheckUnlock() {
     for (size_t a = 1; a < levels.size(); ++a) {
-        if (prefs().get_int("level" + std::to_string(a)) != 1) continue;
+        if (MyUtils::GetInt("level" + std::to_string(a)) != 1) continue;
         levels[a]->interactable = true;
         lastUnlockedLevel = static_cast<int>(a);
     }
@@ -218,12 +213,12 @@ void Gameplay_Selection::CheckUnlock() {
 }
 
 void Gameplay_Selection::SelectAvatar(int Av_num) {
-    prefs().set_string("ProfilePath", "");
-    prefs().set_int("Avatar", Av_num);
+    MyUtils::SetString("ProfilePath", "");
+    MyUtils::SetInt("Avatar", Av_num);
     Avatar_Sprite = presetAvatar();
     putAvatarOnMarker();
     SelectYourAvatar->set_active(false);
-    prefs().set_int("AvatarSelected", 1);
+    MyUtils::SetInt("AvatarSelected", 1);
     _Vca->ShowNewEventPopUP();
 }
 
@@ -236,11 +231,11 @@ void Gameplay_Selection::ShowMediaPicker() {
             engine::log_info("Couldn't load texture from " + *path);
             return;
         }
-        prefs().set_string("ProfilePath", *path);
+        MyUtils::SetString("ProfilePath", *path);
         self->Avatar_Sprite = picture;
         self->putAvatarOnMarker();
         self->SelectYourAvatar->set_active(false);
-        prefs().set_int("AvatarSelected", 1);
+        MyUtils::SetInt("AvatarSelected", 1);
     });
 }
 
@@ -302,8 +297,4 @@ void Gameplay_Selection::register_type() {
         .method("goHome", &Gameplay_Selection::goHome)
         .sequence("LoadingAndAd", &Gameplay_Selection::LoadingAndAd)
         .sequence("_Gohome", &Gameplay_Selection::_Gohome);
-    engine::RunStatics::add("Gameplay_Selection", [] {
-        next = false;
-        _currentGamePlayNo = 0;
-    });
 }

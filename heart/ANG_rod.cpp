@@ -16,9 +16,9 @@
 #include "heart/HeartLevelEnd.h"
 #include "heart/HeartServices.h"
 #include "heart/HeartTween.h"
+#include "heart/Keys.h"
 #include "heart/Lookup.h"
 #include "kit/LevelEndServices.h"
-#include "kit/MyConstants.h"
 
 using engine::EaseType;
 

@@ -5,7 +5,6 @@
 
 #include "engine/Engine.h"
 #include "engine/MissingReference.h"
-#include "engine/Prefs.h"
 #include "engine/Reflection.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Image.h"
@@ -16,9 +15,9 @@
 #include "heart/HeartLevelEnd.h"
 #include "heart/HeartServices.h"
 #include "heart/HeartTween.h"
+#include "heart/Keys.h"
 #include "heart/Lookup.h"
 #include "kit/LevelEndServices.h"
-#include "kit/MyConstants.h"
 #include "kit/MyUtils.h"
 #include "services/Tavrisk.h"
 
@@ -58,7 +57,7 @@ void HS_Tools::Start() {
     _levelComplete->skillRule = heart::doctor_skill;
     // The next level and the next character are one write: a killed game keeps both or neither.
     _levelComplete->onLeave = [](bool home) {
-        engine::Prefs::current().write_together([home] {
+        MyUtils::WriteTogether([home] {
             if (Constans::GP_NO != 8) UnlockGameplay(home);
             unlock_character(Constans::CHAR_NO + 1);
         });

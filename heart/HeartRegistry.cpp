@@ -46,6 +46,7 @@
 #include "heart/HeartTool.h"
 #include "heart/Heart_Animation.h"
 #include "heart/HoldToFillTool.h"
+#include "heart/Keys.h"
 #include "heart/New_ECG.h"
 #include "heart/NurseStory.h"
 #include "heart/RewardPopUp.h"
@@ -67,11 +68,15 @@
 #include "heart/Sp_SugarMachine.h"
 #include "heart/StationTool.h"
 #include "heart/ToolSequencer.h"
+#include "kit/HospitalEntry.h"
+#include "kit/MyUtils.h"
 
 namespace game {
 
 void register_heart() {
-    Constans::register_statics();
+    // The first heart character is open from the first launch on.
+    kit::add_hospital(
+        {.area = "heart", .atLaunch = [] { MyUtils::SetBool(MyConstants::CHAR_1_UNLOCK, true); }});
     SoundController::register_type();
     SelectionManager::register_type();
     CharacterSelManager::register_type();

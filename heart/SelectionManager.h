@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "heart/SoundController.h"
+#include "kit/RunState.h"
 
 // The heart level selection: eight level buttons locked by the heart unlock keys; a tapped level loads the
 // check-up scene of the current character (levels 1 to 3) or the transplant scene.
@@ -21,8 +22,12 @@ class SelectionManager : public engine::Behaviour {
     // The strip of buttons, with a position tween component.
     engine::Ref<engine::GameObject> Postion_Object;
     std::vector<float> Postions;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        int LoadLevel = 0;
+    };
     // Only ever written to the log.
-    inline static int LoadLevel = 0;
+    inline static int& LoadLevel = kit::RunState::of<RunValues>().LoadLevel;
 
     void Start() override;
     void CheckLevelLock();

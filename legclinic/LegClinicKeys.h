@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Prefs.h"
+#include "kit/MyUtils.h"
 
 namespace FootSurgery_Module {
 
@@ -17,19 +17,7 @@ struct Constants {
     static constexpr const char* RATE_APP_URL = "";
 };
 
-// The leg clinic's store wrapper: a boolean is the int 1 or 0 and reads true only for exactly 1.
-struct Prefs {
-    static engine::Prefs& store() { return engine::Prefs::current(); }
-    static void SetInt(const std::string& key, int value) { store().set_int(key, value); }
-    static void SetString(const std::string& key, const std::string& value) {
-        store().set_string(key, value);
-    }
-    static void SetFloat(const std::string& key, float value) { store().set_float(key, value); }
-    static int GetInt(const std::string& key) { return store().get_int(key); }
-    static std::string GetString(const std::string& key) { return store().get_string(key); }
-    static float GetFloat(const std::string& key) { return store().get_float(key); }
-    static void SetBool(const std::string& key, bool value) { SetInt(key, value ? 1 : 0); }
-    static bool GetBool(const std::string& key) { return GetInt(key) == 1; }
-};
+// The leg clinic's name for the store wrapper.
+struct Prefs : ::MyUtils {};
 
 }  // namespace FootSurgery_Module

@@ -1,8 +1,8 @@
 #include "levelgames/LevelGamesRegistry.h"
 
-#include "engine/Prefs.h"
 #include "engine/Reflection.h"
 #include "kit/HospitalEntry.h"
+#include "kit/MyUtils.h"
 #include "levelgames/FingerDrag.h"
 #include "levelgames/GameManager_BodyParts.h"
 #include "levelgames/ITweenPlay.h"
@@ -35,12 +35,11 @@ void register_heartline() {
 
 void register_levelgames() {
     // The hub's path opens a foot-care level by its index; a notification's special customer gets its own.
-    kit::add_hospital({.area = "levelgames",
-                       .openLevel =
-                           [](const kit::PathLevel& opened) {
-                               engine::Prefs::current().set_int("CurrentLevelIndex_Hyper", opened.level);
-                           },
-                       .forNotification = [] { GameManager_BodyParts::_fromnotification = true; }});
+    kit::add_hospital(
+        {.area = "levelgames",
+         .openLevel =
+             [](const kit::PathLevel& opened) { MyUtils::SetInt("CurrentLevelIndex_Hyper", opened.level); },
+         .forNotification = [] { GameManager_BodyParts::_fromnotification = true; }});
     using engine::Registry;
     using Injection::ITweenPlay;
     Registry::instance()

@@ -2,13 +2,18 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "kit/RunState.h"
 #include "platform/Clock.h"
 
 // The date gate of the level-end interstitials: open once the device date is past a fixed day. Persistent;
 // the first one wins for the whole run.
 class DateChecker : public engine::Behaviour {
   public:
-    inline static engine::Ref<DateChecker> instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<DateChecker> instance;
+    };
+    inline static engine::Ref<DateChecker>& instance = kit::RunState::of<RunValues>().instance;
     // No lookup: the gate must sit in the first scene.
     static engine::Ref<DateChecker> Instance() { return instance; }
 

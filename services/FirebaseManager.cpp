@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/Prefs.h"
+#include "kit/MyUtils.h"
 #include "platform/Services.h"
 #include "services/AdmobOpenAds.h"
 #include "services/MaxOpenAds.h"
@@ -31,9 +31,8 @@ void FirebaseManager::log(const std::string& text) {
 }
 
 void FirebaseManager::updateSessionNumber() {
-    engine::Prefs& prefs = engine::Prefs::current();
-    SDKsessionNumber = prefs.get_int(kSessionKey, SDKsessionNumber) + 1;
-    prefs.set_int(kSessionKey, SDKsessionNumber);
+    SDKsessionNumber = MyUtils::GetInt(kSessionKey, SDKsessionNumber) + 1;
+    MyUtils::SetInt(kSessionKey, SDKsessionNumber);
     log("User Session No is " + std::to_string(SDKsessionNumber));
 }
 

@@ -6,10 +6,9 @@
 #include "engine/BindWeak.h"
 #include "engine/Engine.h"
 #include "engine/KeepFirst.h"
-#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
+#include "kit/MyUtils.h"
 #include "platform/Services.h"
 #include "services/DailyNotification.h"
 #include "services/EmojiList.h"
@@ -63,10 +62,9 @@ void LOcalNotification::OnApplicationPause(bool /*paused*/) {
 }
 
 void LOcalNotification::scheduleReminder() {
-    engine::Prefs& prefs = engine::Prefs::current();
     int index = engine::Random::range(0, static_cast<int>(contents.size()));
     content = contents[index];
-    if (prefs.get_string(kClicked) != "yes") prefs.set_int(kFrom, index);
+    if (MyUtils::GetString(kClicked) != "yes") MyUtils::SetInt(kFrom, index);
 
     platform::Services& services = platform::Services::current();
     platform::Notifications& notifications = services.notifications();
@@ -74,9 +72,9 @@ void LOcalNotification::scheduleReminder() {
     notifications.register_channel({kChannel, "Default Channel", "Generic notifications", 4});
 
     double delay = kLaterDelayS;
-    if (prefs.get_string(kFirst, "Yes") == "Yes") {
+    if (MyUtils::GetString(kFirst, "Yes") == "Yes") {
         delay = kFirstDelayS;
-        prefs.set_string(kFirst, "No");
+        MyUtils::SetString(kFirst, "No");
     }
     platform::Notification reminder;
     reminder.title = title;
@@ -97,11 +95,10 @@ void LOcalNotification::notificationOpened(const platform::NotificationIntent& i
     if (intent.channel == kChannel)
         for (size_t i = 0; i < contents.size(); ++i)
             if (contents[i] == intent.text) from = static_cast<int>(i);
-    engine::Prefs& prefs = engine::Prefs::current();
     // One write: a killed game must not leave "clicked" with another notification's reward.
-    prefs.write_together([&] {
-        prefs.set_string(kClicked, "yes");
-        prefs.set_int(kFrom, from);
+    MyUtils::WriteTogether([&] {
+        MyUtils::SetString(kClicked, "yes");
+        MyUtils::SetInt(kFrom, from);
     });
 }
 
@@ -110,5 +107,4 @@ void LOcalNotification::register_type() {
         .add<LOcalNotification>("LOcalNotification")
         .field("title", &LOcalNotification::title)
         .field("content", &LOcalNotification::content);
-    engine::RunStatics::add("LOcalNotification", [] { instanceNotification = nullptr; });
 }

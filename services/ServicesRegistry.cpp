@@ -1,7 +1,6 @@
 #include "services/ServicesRegistry.h"
 
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "services/ATTDialog.h"
 #include "services/AdmobBanners.h"
 #include "services/AdmobOpenAds.h"
@@ -129,19 +128,7 @@ void register_ad_formats() {
         .method("invokeLoadAd", &AdmobRVInter::invokeLoadAd);
 }
 
-void register_resets() {
-    engine::RunStatics::add("Tavrisk", [] { Tavrisk::_Instance = nullptr; });
-    engine::RunStatics::add("FirebaseManager", [] { FirebaseManager::_Instance.reset(); });
-    engine::RunStatics::add("Tavrisk_Adjust", [] { Tavrisk_Adjust::_Instance.reset(); });
-    engine::RunStatics::add("Tavrisk_ByteBrew", [] { Tavrisk_ByteBrew::_Instance.reset(); });
-    engine::RunStatics::add("MaxOpenAds", [] { MaxOpenAds::_instance = nullptr; });
-    engine::RunStatics::add("AdmobOpenAds", [] { AdmobOpenAds::_instance = nullptr; });
-    engine::RunStatics::add("MaxBanners", [] { MaxBanners::_instance = nullptr; });
-    engine::RunStatics::add("AdmobBanners", [] { AdmobBanners::_instance = nullptr; });
-    engine::RunStatics::add("InterestitialsManager", [] { InterestitialsManager::_instance = nullptr; });
-    engine::RunStatics::add("RVManager", [] { RVManager::_instance = nullptr; });
-    engine::RunStatics::add("AdmobRVInter", [] { AdmobRVInter::_instance = nullptr; });
-}
+void register_resets() {}
 
 }  // namespace
 

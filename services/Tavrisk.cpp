@@ -8,7 +8,7 @@
 #include "engine/BindWeak.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Prefs.h"
+#include "kit/MyUtils.h"
 #include "platform/Services.h"
 #include "services/AdmobBanners.h"
 #include "services/AdmobOpenAds.h"
@@ -425,11 +425,11 @@ bool Tavrisk::ShowRateUsDialog(int32_t currentLevel) {
 }
 
 void Tavrisk::setUserReviewValue(int32_t value) {
-    engine::Prefs::current().set_int(kUserReviewedKey, value);
+    MyUtils::SetInt(kUserReviewedKey, value);
 }
 
 int32_t Tavrisk::getUserReviewValue() {
-    return engine::Prefs::current().get_int(kUserReviewedKey, 0);
+    return MyUtils::GetInt(kUserReviewedKey, 0);
 }
 
 void Tavrisk::startCheckingForAnUpdate() {

@@ -2,12 +2,17 @@
 
 #include <memory>
 #include <string>
+#include "kit/RunState.h"
 
 // Events, ad views and levels wrapper with no service behind it; its call sites stay so that one can be
 // plugged in.
 class Tavrisk_ByteBrew {
   public:
-    inline static std::unique_ptr<Tavrisk_ByteBrew> _Instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        std::unique_ptr<Tavrisk_ByteBrew> _Instance;
+    };
+    inline static std::unique_ptr<Tavrisk_ByteBrew>& _Instance = kit::RunState::of<RunValues>()._Instance;
     static Tavrisk_ByteBrew& Instance();
 
     void initByteBrew();

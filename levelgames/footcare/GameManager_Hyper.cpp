@@ -5,11 +5,10 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/tween/iTween.h"
+#include "kit/MyUtils.h"
 #include "levelgames/GameManager_BodyParts.h"
 #include "levelgames/LevelGamesServices.h"
 #include "levelgames/footcare/MoveMe.h"
@@ -51,7 +50,7 @@ Tool_Hyper* GameManager_Hyper::tool(ToolName name) {
 
 void GameManager_Hyper::Awake() {
     instance = engine::Ref<GameManager_Hyper>(this);
-    currentLevelIndex = engine::Prefs::current().get_int(kLevelKey, 0);
+    currentLevelIndex = MyUtils::GetInt(kLevelKey, 0);
     if (GameManager_BodyParts::_fromnotification && static_cast<int>(levels.size()) > 7) {
         int k = engine::Random::range(3, 8);
         currentLevel = levels[k];
@@ -249,11 +248,11 @@ void GameManager_Hyper::LevelCompleted() {
     engine::Ref<UIController_Hyper> ui = UIController_Hyper::instance;
     // The next level and its coins are one write, so a killed game keeps both or neither; the panel only
     // counts the coins in when it opens.
-    engine::Prefs::current().write_together([&] {
+    MyUtils::WriteTogether([&] {
         if (currentLevelIndex < static_cast<int>(levels.size()) &&
             !GameManager_BodyParts::_fromnotification) {
             ++currentLevelIndex;
-            engine::Prefs::current().set_int(kLevelKey, currentLevelIndex);
+            MyUtils::SetInt(kLevelKey, currentLevelIndex);
         }
         if (ui) ui->PayLevelReward();
     });
@@ -285,8 +284,4 @@ void GameManager_Hyper::register_type() {
         .method("InitializeProgressBar", &GameManager_Hyper::InitializeProgressBar)
         .method("UpdateProgressBar", &GameManager_Hyper::UpdateProgressBar)
         .method("OpenCanWork", &GameManager_Hyper::OpenCanWork);
-    engine::RunStatics::add("GameManager_Hyper", [] {
-        instance.reset();
-        levelSinceStart = 0;
-    });
 }
