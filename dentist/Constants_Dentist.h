@@ -24,19 +24,18 @@ inline const float moveBackSpeedMain = 0.2f;
 
 // The dentist's saved level keys. Level 2 opens through a key with the digit 1; level 1 is always open and
 // level 8 opens nothing.
-class MyConstants_Dentist {
-  public:
-    inline static const std::string LEVEL_2_UNLOCK = "level_1_unlock_Dentist";
-    inline static const std::string LEVEL_3_UNLOCK = "level_3_unlock_Dentist";
-    inline static const std::string LEVEL_4_UNLOCK = "level_4_unlock_Dentist";
-    inline static const std::string LEVEL_5_UNLOCK = "level_5_unlock_Dentist";
-    inline static const std::string LEVEL_6_UNLOCK = "level_6_unlock_Dentist";
-    inline static const std::string LEVEL_7_UNLOCK = "level_7_unlock_Dentist";
-    inline static const std::string LEVEL_8_UNLOCK = "level_8_unlock_Dentist";
+namespace MyConstants_Dentist {
+inline const std::string LEVEL_2_UNLOCK = "level_1_unlock_Dentist";
+inline const std::string LEVEL_3_UNLOCK = "level_3_unlock_Dentist";
+inline const std::string LEVEL_4_UNLOCK = "level_4_unlock_Dentist";
+inline const std::string LEVEL_5_UNLOCK = "level_5_unlock_Dentist";
+inline const std::string LEVEL_6_UNLOCK = "level_6_unlock_Dentist";
+inline const std::string LEVEL_7_UNLOCK = "level_7_unlock_Dentist";
+inline const std::string LEVEL_8_UNLOCK = "level_8_unlock_Dentist";
 
-    // The key that opens `level` (2 to 8); none for any other number.
-    static std::optional<std::string> unlock_key(int level);
-};
+// The key that opens `level` (2 to 8); none for any other number.
+std::optional<std::string> unlock_key(int level);
+}  // namespace MyConstants_Dentist
 
 namespace dentist {
 

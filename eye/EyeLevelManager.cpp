@@ -13,6 +13,7 @@
 #include "frame/Exit_HeartInjection.h"
 #include "frame/Gameplay_Selection.h"
 #include "kit/LevelEnd.h"
+#include "kit/MyConstants.h"
 #include "kit/MyUtils.h"
 
 namespace eye {
@@ -51,7 +52,7 @@ void EyeLevelManager::UnlockLevel() {
 }
 
 void EyeLevelManager::markPathStep() {
-    MyUtils::SetInt("level" + std::to_string(Gameplay_Selection::_currentGamePlayNo + 1), 1);
+    MyUtils::SetInt(MyConstants::path_level(Gameplay_Selection::_currentGamePlayNo + 1), 1);
 }
 
 void EyeLevelManager::ShowLevelCompletePopup() {

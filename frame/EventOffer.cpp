@@ -2,11 +2,13 @@
 
 #include "engine/Reflection.h"
 #include "engine/tween/TweenScale.h"
+#include "frame/Keys.h"
 #include "frame/VaccinationCenter.h"
 #include "kit/MyUtils.h"
 
 void EventOffer::Start() {
-    if (!VaccinationCenter::Instance->isOpen() && MyUtils::GetInt("AvatarSelected") == 1) invoke("Click", 4);
+    if (!VaccinationCenter::Instance->isOpen() && MyUtils::GetInt(MyConstants::AVATAR_SELECTED) == 1)
+        invoke("Click", 4);
 }
 
 void EventOffer::Update() {

@@ -12,8 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/Exit_HeartInjection.h"
+#include "frame/Keys.h"
 #include "frame/VaccinationCenterAssigner.h"
 #include "kit/HospitalEntry.h"
+#include "kit/MyConstants.h"
 #include "kit/MyUtils.h"
 #include "kit/SoundBank.h"
 #include "platform/Services.h"
@@ -166,7 +168,7 @@ engine::Sequence Gameplay_Selection::_Gohome() {
 }
 
 engine::Sprite Gameplay_Selection::presetAvatar() const {
-    int index = MyUtils::GetInt("Avatar");
+    int index = MyUtils::GetInt(MyConstants::AVATAR);
     if (index >= 0 && index < static_cast<int>(Avatars.size())) return Avatars[index];
     return Avatars.empty() ? engine::Sprite() : Avatars.front();
 }
@@ -180,11 +182,11 @@ engine::Sprite Gameplay_Selection::loadPicture(const std::string& path) {
 }
 
 void Gameplay_Selection::SetMyAvatar() {
-    if (MyUtils::GetInt("AvatarSelected") != 1) {
+    if (MyUtils::GetInt(MyConstants::AVATAR_SELECTED) != 1) {
         SelectYourAvatar->set_active(true);
         return;
     }
-    std::string path = MyUtils::GetString("ProfilePath");
+    std::string path = MyUtils::GetString(MyConstants::PROFILE_PATH);
     if (!path.empty()) {
         Avatar_Sprite = loadPicture(path);
         if (!Avatar_Sprite) engine::log_info("Couldn't load texture from " + path);
@@ -203,7 +205,7 @@ void Gameplay_Selection::putAvatarOnMarker() {
 
 void Gameplay_Selection::CheckUnlock() {
     for (size_t a = 1; a < levels.size(); ++a) {
-        if (MyUtils::GetInt("level" + std::to_string(a)) != 1) continue;
+        if (MyUtils::GetInt(MyConstants::path_level(a)) != 1) continue;
         levels[a]->interactable = true;
         lastUnlockedLevel = static_cast<int>(a);
     }
@@ -213,12 +215,12 @@ void Gameplay_Selection::CheckUnlock() {
 }
 
 void Gameplay_Selection::SelectAvatar(int Av_num) {
-    MyUtils::SetString("ProfilePath", "");
-    MyUtils::SetInt("Avatar", Av_num);
+    MyUtils::SetString(MyConstants::PROFILE_PATH, "");
+    MyUtils::SetInt(MyConstants::AVATAR, Av_num);
     Avatar_Sprite = presetAvatar();
     putAvatarOnMarker();
     SelectYourAvatar->set_active(false);
-    MyUtils::SetInt("AvatarSelected", 1);
+    MyUtils::SetInt(MyConstants::AVATAR_SELECTED, 1);
     _Vca->ShowNewEventPopUP();
 }
 
@@ -231,11 +233,11 @@ void Gameplay_Selection::ShowMediaPicker() {
             engine::log_info("Couldn't load texture from " + *path);
             return;
         }
-        MyUtils::SetString("ProfilePath", *path);
+        MyUtils::SetString(MyConstants::PROFILE_PATH, *path);
         self->Avatar_Sprite = picture;
         self->putAvatarOnMarker();
         self->SelectYourAvatar->set_active(false);
-        MyUtils::SetInt("AvatarSelected", 1);
+        MyUtils::SetInt(MyConstants::AVATAR_SELECTED, 1);
     });
 }
 

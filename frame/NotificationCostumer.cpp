@@ -2,6 +2,7 @@
 
 #include "engine/Reflection.h"
 #include "kit/MyUtils.h"
+#include "services/Keys.h"
 #include "services/Tavrisk.h"
 #include "services/VideoUnavailablePresenter.h"
 
@@ -9,20 +10,20 @@ void NotificationCostumer::Start() {
     // The coins and the notification they were paid for are one write: a game killed in between would
     // otherwise pay them again at the next start.
     MyUtils::WriteTogether([&] {
-        if (MyUtils::GetString("NotificationClicked") == "yes") {
-            int from = MyUtils::GetInt("_fromNotification", 3);
+        if (MyUtils::GetString(MyConstants::NOTIFICATION_CLICKED) == "yes") {
+            int from = MyUtils::GetInt(MyConstants::FROM_NOTIFICATION, 3);
             if (from == 0) {
                 _notificationCostumerButton->set_active(true);
             } else if (from == 1) {
                 _100CoinsFroFree->set_active(true);
                 modeSelection->Give_VedioReward();
             }
-            MyUtils::SetInt("_fromNotification", 3);
+            MyUtils::SetInt(MyConstants::FROM_NOTIFICATION, 3);
         } else {
             _notificationCostumerButton->set_active(false);
             _100CoinsFroFree->set_active(false);
         }
-        MyUtils::SetString("NotificationClicked", "no");
+        MyUtils::SetString(MyConstants::NOTIFICATION_CLICKED, "no");
     });
 }
 

@@ -1,6 +1,7 @@
 #include "frame/VaccinationCenterAssigner.h"
 
 #include "engine/Reflection.h"
+#include "frame/Keys.h"
 #include "frame/VaccinationCenter.h"
 #include "kit/MyUtils.h"
 #include "platform/Services.h"
@@ -21,7 +22,7 @@ void VaccinationCenterAssigner::Start() {
         _UnlockedAmblunce->set_active(true);
         return;
     }
-    if (MyUtils::GetInt("AvatarSelected") == 1 && !_Offershowen) {
+    if (MyUtils::GetInt(MyConstants::AVATAR_SELECTED) == 1 && !_Offershowen) {
         ShowNewEventPopUP();
         return;
     }

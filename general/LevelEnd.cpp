@@ -10,6 +10,7 @@
 #include "general/GeneralAds.h"
 #include "kit/HospitalEntry.h"
 #include "kit/LevelEnd.h"
+#include "kit/MyConstants.h"
 #include "kit/MyUtils.h"
 #include "platform/Services.h"
 
@@ -90,7 +91,7 @@ void FinishPopup::ShowLevelCompletePopup() {
 void FinishPopup::markPath() {
     if (marked_) return;
     marked_ = true;
-    MyUtils::SetInt("level" + std::to_string(Gameplay_Selection::_currentGamePlayNo + 1), 1);
+    MyUtils::SetInt(MyConstants::path_level(Gameplay_Selection::_currentGamePlayNo + 1), 1);
 }
 
 void FinishPopup::AnimateSkillBar() {

@@ -5,6 +5,7 @@
 #include "frame/Exit_HeartInjection.h"
 #include "general/GeneralAds.h"
 #include "general/HeadSurgeryGameManager.h"
+#include "general/MyConstants_Genral.h"
 #include "kit/MyUtils.h"
 
 namespace GeneralHospital_Module {
@@ -75,7 +76,7 @@ void DontDestroy::register_type() {
 
 void UIController::Start() {
     _SoundController = engine::find_object_of_type<SoundController>();
-    if (MyUtils::GetInt("Music") == 1) {
+    if (MyUtils::GetInt(MyConstants_Genral::MUSIC) == 1) {
         if (auto* image = sound ? sound->get_component<engine::Image>() : nullptr) image->sprite = soundOff;
     }
 }
@@ -83,12 +84,12 @@ void UIController::Start() {
 void UIController::SettingsClicked() {
     GeneralHospital_Module::sound(_SoundController, &SoundController::SettingsButtonTap);
     // The drawer's direction is saved, so it follows the last tap even from another scene.
-    if (MyUtils::GetInt("Setting") != 0) {
-        MyUtils::SetInt("Setting", 0);
+    if (MyUtils::GetInt(MyConstants_Genral::SETTING) != 0) {
+        MyUtils::SetInt(MyConstants_Genral::SETTING, 0);
         home->play_reverse();
         sound->play_reverse();
     } else {
-        MyUtils::SetInt("Setting", 1);
+        MyUtils::SetInt(MyConstants_Genral::SETTING, 1);
         home->play_forward();
         sound->play_forward();
         ads::show_interstitial();
@@ -99,7 +100,7 @@ void UIController::SoundButton(engine::Image* image) {
     engine::GameObject* music = engine::find("DontDestroy");
     auto* source = music ? music->get_component<engine::AudioSource>() : nullptr;
     // Without the music object the button still flips: the choice is kept for the next scene that has it.
-    if (MyUtils::GetInt("Music") != 0) {
+    if (MyUtils::GetInt(MyConstants_Genral::MUSIC) != 0) {
         if (source) {
             if (source->is_paused())
                 source->un_pause();
@@ -107,11 +108,11 @@ void UIController::SoundButton(engine::Image* image) {
                 source->play();
         }
         if (image) image->sprite = soundOn;
-        MyUtils::SetInt("Music", 0);
+        MyUtils::SetInt(MyConstants_Genral::MUSIC, 0);
     } else {
         if (source) source->pause();
         if (image) image->sprite = soundOff;
-        MyUtils::SetInt("Music", 1);
+        MyUtils::SetInt(MyConstants_Genral::MUSIC, 1);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Reflection.h"
 #include "engine/audio/AudioSource.h"
 #include "general/GeneralAds.h"
+#include "general/MyConstants_Genral.h"
 #include "kit/MyUtils.h"
 #include "platform/Services.h"
 
@@ -23,7 +24,7 @@ engine::Sequence open_later(std::string url) {
 
 void SplashScript::Start() {
     _SoundController = engine::find_object_of_type<SoundController>();
-    if (MyUtils::GetInt("Music") == 1)
+    if (MyUtils::GetInt(MyConstants_Genral::MUSIC) == 1)
         if (engine::GameObject* music = engine::find("DontDestroy"))
             if (auto* source = music->get_component<engine::AudioSource>()) source->pause();
     ads::show_banner();

@@ -38,7 +38,7 @@ const std::string* next_level_key(int level) {
 }
 
 void unlock_character(int character) {
-    MyUtils::SetBool("char_unlock_" + std::to_string(character), true);
+    MyUtils::SetBool(MyConstants::char_unlock(character), true);
 }
 
 }  // namespace

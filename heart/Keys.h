@@ -17,4 +17,8 @@ inline const std::string CHAR_2_UNLOCK = "char_unlock_2";
 inline const std::string CHAR_3_UNLOCK = "char_unlock_3";
 inline const std::string CHAR_4_UNLOCK = "char_unlock_4";
 inline const std::string CHAR_5_UNLOCK = "char_unlock_5";
+// The unlock key of character `n` (1 to 5).
+inline std::string char_unlock(int n) {
+    return "char_unlock_" + std::to_string(n);
+}
 }  // namespace MyConstants

@@ -21,4 +21,10 @@ inline const std::string MODE_7_UNLOCK = "MODE_7_unlock";
 inline const std::string MODE_8_UNLOCK = "MODE_8_unlock";
 inline const std::string MODE_9_UNLOCK = "MODE_9_unlock";
 inline const std::string TotalCoins = "TotalCoins";
+// The picked patient of the screens that show a random one.
+inline const std::string RANDOM_CHAR = "RandomChar";
+// The hub's path mark of step `n`: 1 once the level before it is done (a hospital's level end writes it).
+inline std::string path_level(int n) {
+    return "level" + std::to_string(n);
+}
 }  // namespace MyConstants

@@ -13,6 +13,8 @@ struct Constants {
     static constexpr const char* LEVEL = "LevelSelection";
     static constexpr const char* SELECTED = "SELECTED";
     static constexpr const char* Character = "Character";
+    // A level's mark: 1 once the level before it is done.
+    static std::string SURGERY(int level) { return "Surgery" + std::to_string(level); }
     // The rate button's page; none is set.
     static constexpr const char* RATE_APP_URL = "";
 };

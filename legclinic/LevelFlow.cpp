@@ -9,6 +9,7 @@
 #include "engine/Reflection.h"
 #include "engine/tween/iTween.h"
 #include "kit/MyUtils.h"
+#include "legclinic/LegClinicKeys.h"
 #include "legclinic/MoveToolController.h"
 #include "legclinic/SoundControllerScript.h"
 #include "platform/Services.h"
@@ -43,7 +44,7 @@ void ManagerLegsSwipe::LevelComplete(bool done) {
         // The level's mark and the popup's unlock of the next level are one write: a killed game keeps
         // both or neither.
         MyUtils::WriteTogether([&] {
-            MyUtils::SetInt("Surgery" + std::to_string(level), 1);
+            MyUtils::SetInt(Constants::SURGERY(level), 1);
             leg_sound(LegSound::GoodJob);
             platform::Services::current().analytics().log_event("LevelProgression",
                                                                 {{"Completed", int64_t{5}}});

@@ -3,9 +3,10 @@
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "kit/MyUtils.h"
+#include "levelgames/Keys.h"
 
 void GameManager_BodyParts::Awake() {
-    CurrentLevel = MyUtils::GetInt("CurrentLevelIndex_Hyper", 0);
+    CurrentLevel = MyUtils::GetInt(levelgames::keys::FootCareLevel, 0);
     auto activate = [](const engine::Ref<engine::GameObject>& manager) {
         if (manager) manager->set_active(true);
     };

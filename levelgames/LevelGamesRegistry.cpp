@@ -6,6 +6,7 @@
 #include "levelgames/FingerDrag.h"
 #include "levelgames/GameManager_BodyParts.h"
 #include "levelgames/ITweenPlay.h"
+#include "levelgames/Keys.h"
 #include "levelgames/SceneFader.h"
 #include "levelgames/footcare/RegisterFootCare.h"
 #include "levelgames/heartline/CameraEffects.h"
@@ -35,11 +36,12 @@ void register_heartline() {
 
 void register_levelgames() {
     // The hub's path opens a foot-care level by its index; a notification's special customer gets its own.
-    kit::add_hospital(
-        {.area = "levelgames",
-         .openLevel =
-             [](const kit::PathLevel& opened) { MyUtils::SetInt("CurrentLevelIndex_Hyper", opened.level); },
-         .forNotification = [] { GameManager_BodyParts::_fromnotification = true; }});
+    kit::add_hospital({.area = "levelgames",
+                       .openLevel =
+                           [](const kit::PathLevel& opened) {
+                               MyUtils::SetInt(levelgames::keys::FootCareLevel, opened.level);
+                           },
+                       .forNotification = [] { GameManager_BodyParts::_fromnotification = true; }});
     using engine::Registry;
     using Injection::ITweenPlay;
     Registry::instance()

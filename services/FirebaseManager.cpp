@@ -5,6 +5,7 @@
 #include "kit/MyUtils.h"
 #include "platform/Services.h"
 #include "services/AdmobOpenAds.h"
+#include "services/Keys.h"
 #include "services/MaxOpenAds.h"
 #include "services/ServiceHooks.h"
 #include "services/Tavrisk.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr double kFetchCacheExpirySeconds = 12 * 60 * 60;
-const char* kSessionKey = "SDKsessionNumber";
 
 std::string yes_no(bool value) {
     return value ? "True" : "False";
@@ -31,8 +31,8 @@ void FirebaseManager::log(const std::string& text) {
 }
 
 void FirebaseManager::updateSessionNumber() {
-    SDKsessionNumber = MyUtils::GetInt(kSessionKey, SDKsessionNumber) + 1;
-    MyUtils::SetInt(kSessionKey, SDKsessionNumber);
+    SDKsessionNumber = MyUtils::GetInt(MyConstants::SDK_SESSION_NUMBER, SDKsessionNumber) + 1;
+    MyUtils::SetInt(MyConstants::SDK_SESSION_NUMBER, SDKsessionNumber);
     log("User Session No is " + std::to_string(SDKsessionNumber));
 }
 

@@ -12,13 +12,11 @@
 #include "platform/Services.h"
 #include "services/DailyNotification.h"
 #include "services/EmojiList.h"
+#include "services/Keys.h"
 
 namespace {
 
 const char* kChannel = "channel_id";
-const char* kClicked = "NotificationClicked";
-const char* kFrom = "_fromNotification";
-const char* kFirst = "ThisIs_First_Notification";
 // "_fromNotification" when no reminder text is pending.
 constexpr int kNothingPending = 3;
 constexpr double kFirstDelayS = 55 * 60;
@@ -64,7 +62,8 @@ void LOcalNotification::OnApplicationPause(bool /*paused*/) {
 void LOcalNotification::scheduleReminder() {
     int index = engine::Random::range(0, static_cast<int>(contents.size()));
     content = contents[index];
-    if (MyUtils::GetString(kClicked) != "yes") MyUtils::SetInt(kFrom, index);
+    if (MyUtils::GetString(MyConstants::NOTIFICATION_CLICKED) != "yes")
+        MyUtils::SetInt(MyConstants::FROM_NOTIFICATION, index);
 
     platform::Services& services = platform::Services::current();
     platform::Notifications& notifications = services.notifications();
@@ -72,9 +71,9 @@ void LOcalNotification::scheduleReminder() {
     notifications.register_channel({kChannel, "Default Channel", "Generic notifications", 4});
 
     double delay = kLaterDelayS;
-    if (MyUtils::GetString(kFirst, "Yes") == "Yes") {
+    if (MyUtils::GetString(MyConstants::FIRST_NOTIFICATION, "Yes") == "Yes") {
         delay = kFirstDelayS;
-        MyUtils::SetString(kFirst, "No");
+        MyUtils::SetString(MyConstants::FIRST_NOTIFICATION, "No");
     }
     platform::Notification reminder;
     reminder.title = title;
@@ -97,8 +96,8 @@ void LOcalNotification::notificationOpened(const platform::NotificationIntent& i
             if (contents[i] == intent.text) from = static_cast<int>(i);
     // One write: a killed game must not leave "clicked" with another notification's reward.
     MyUtils::WriteTogether([&] {
-        MyUtils::SetString(kClicked, "yes");
-        MyUtils::SetInt(kFrom, from);
+        MyUtils::SetString(MyConstants::NOTIFICATION_CLICKED, "yes");
+        MyUtils::SetInt(MyConstants::FROM_NOTIFICATION, from);
     });
 }
 

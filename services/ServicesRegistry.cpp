@@ -128,15 +128,12 @@ void register_ad_formats() {
         .method("invokeLoadAd", &AdmobRVInter::invokeLoadAd);
 }
 
-void register_resets() {}
-
 }  // namespace
 
 void register_services() {
     register_facade();
     register_open_ads();
     register_ad_formats();
-    register_resets();
     DateChecker::register_type();
     VideoUnavailablePresenter::register_type();
     NoInternetDialog::register_type();

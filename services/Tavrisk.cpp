@@ -15,6 +15,7 @@
 #include "services/AdmobRVInter.h"
 #include "services/FirebaseManager.h"
 #include "services/InterestitialsManager.h"
+#include "services/Keys.h"
 #include "services/MaxBanners.h"
 #include "services/MaxOpenAds.h"
 #include "services/RVManager.h"
@@ -23,7 +24,6 @@
 namespace {
 
 const char* kNotInitialized = "!!!!SDK is not Initialized. Make sure you have called init funtion.!!!";
-const char* kUserReviewedKey = "userhasreviewed";
 constexpr float kOpenAdsPauseSeconds = 15;
 
 void fill(std::string& field, const std::string& value) {
@@ -425,11 +425,11 @@ bool Tavrisk::ShowRateUsDialog(int32_t currentLevel) {
 }
 
 void Tavrisk::setUserReviewValue(int32_t value) {
-    MyUtils::SetInt(kUserReviewedKey, value);
+    MyUtils::SetInt(MyConstants::USER_REVIEWED, value);
 }
 
 int32_t Tavrisk::getUserReviewValue() {
-    return MyUtils::GetInt(kUserReviewedKey, 0);
+    return MyUtils::GetInt(MyConstants::USER_REVIEWED, 0);
 }
 
 void Tavrisk::startCheckingForAnUpdate() {

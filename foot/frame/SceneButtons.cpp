@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "foot/SoundController_Foot.h"
 #include "foot/frame/FootServices.h"
+#include "foot/frame/MyConstants_FootSurgery.h"
 #include "kit/MyUtils.h"
 #include "kit/SettingsFan.h"
 
@@ -22,7 +23,7 @@ kit::FanMove slide(float x) {
 }  // namespace
 
 void UI::Start() {
-    showMusic(MyUtils::GetInt("Sound") != 1);
+    showMusic(MyUtils::GetInt(MyConstants_FootSurgery::SOUND) != 1);
 }
 
 void UI::showMusic(bool on) {
@@ -53,7 +54,7 @@ void UI::SoundButton() {
     kit::MusicSwitch music{nullptr,
                            nullptr,
                            nullptr,
-                           [](bool on) { MyUtils::SetInt("Sound", on ? 0 : 1); },
+                           [](bool on) { MyUtils::SetInt(MyConstants_FootSurgery::SOUND, on ? 0 : 1); },
                            [bank] {
                                if (bank) bank->audioSourceForBgMusic->pause();
                            },
@@ -61,7 +62,7 @@ void UI::SoundButton() {
                                if (bank) bank->audioSourceForBgMusic->play();
                            },
                            kit::MusicSwitch::Order::KeyFirst};
-    showMusic(music.flip(MyUtils::GetInt("Sound") == 0));
+    showMusic(music.flip(MyUtils::GetInt(MyConstants_FootSurgery::SOUND) == 0));
 }
 
 void UI::SettingButton() {

@@ -10,6 +10,7 @@
 #include "engine/tween/iTween.h"
 #include "kit/MyUtils.h"
 #include "levelgames/GameManager_BodyParts.h"
+#include "levelgames/Keys.h"
 #include "levelgames/LevelGamesServices.h"
 #include "levelgames/footcare/MoveMe.h"
 #include "levelgames/footcare/SmallComponents.h"
@@ -20,7 +21,7 @@ using FootSide = Tool_Hyper::FootSide;
 
 namespace {
 
-const char* const kLevelKey = "CurrentLevelIndex_Hyper";
+const char* const kLevelKey = levelgames::keys::FootCareLevel;
 const char* const kEvent = "LevelProgression_HyperCasualFoot";
 
 void scale_to(const engine::Ref<engine::GameObject>& go, float s, float time, const char* ease,

@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
 #include "kit/MyUtils.h"
+#include "levelgames/Keys.h"
 #include "levelgames/LevelGamesServices.h"
 #include "levelgames/heartline/CameraEffects.h"
 #include "levelgames/heartline/Challenges.h"
@@ -17,8 +18,8 @@
 
 namespace {
 const char* const kEvent = "LevelProgression_HeartLine";
-const char* const kBest = "Best";
-const char* const kRuns = "Tutoral";
+const char* const kBest = levelgames::keys::HeartLineBest;
+const char* const kRuns = levelgames::keys::HeartLineRuns;
 }  // namespace
 
 void CircleMovement::show(const engine::Ref<engine::Text>& text, const std::string& value) {

@@ -6,11 +6,12 @@
 #include "engine/audio/AudioListener.h"
 #include "frame/Exit_HeartInjection.h"
 #include "kit/MyUtils.h"
+#include "levelgames/Keys.h"
 #include "levelgames/LevelGamesServices.h"
 #include "levelgames/SceneFader.h"
 
 namespace {
-const char* const kSound = "Sound";
+const char* const kSound = levelgames::keys::HeartLineSound;
 }
 
 void MenuController::Awake() {

@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/tween/iTween.h"
 #include "kit/MyUtils.h"
+#include "levelgames/Keys.h"
 #include "levelgames/LevelGamesServices.h"
 #include "levelgames/injection/LevelUi.h"
 #include "levelgames/injection/ToolFrame.h"
@@ -15,8 +16,8 @@ namespace Injection {
 
 namespace {
 
-const char* const kLevelKey = "Current_InjHyper_Level";
-const char* const kPlayedKey = "Level_InjHyper";
+const char* const kLevelKey = levelgames::keys::InjectionLevel;
+const char* const kPlayedKey = levelgames::keys::InjectionPlayed;
 
 void raise_played() {
     MyUtils::SetInt(kPlayedKey, MyUtils::GetInt(kPlayedKey, 0) + 1);

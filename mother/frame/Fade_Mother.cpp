@@ -5,6 +5,7 @@
 #include "engine/Reflection.h"
 #include "engine/ui/Image.h"
 #include "frame/Gameplay_Selection.h"
+#include "kit/MyConstants.h"
 #include "kit/MyUtils.h"
 #include "mother/frame/MyConstants.h"
 #include "mother/frame/MyUtils.h"
@@ -82,7 +83,7 @@ void Fade_Mother::unlockNextLevel() {
         // The hub's path opens its next button by its own mark; the module's level numbers do not reach it.
         if (selectionManager::fromLevelPath) {
             selectionManager::fromLevelPath = false;
-            MyUtils::SetInt("level" + std::to_string(Gameplay_Selection::_currentGamePlayNo + 1), 1);
+            MyUtils::SetInt(::MyConstants::path_level(Gameplay_Selection::_currentGamePlayNo + 1), 1);
         }
     });
 }

@@ -28,7 +28,7 @@ void SettingButtonsScript::Start() {
 }
 
 void SettingButtonsScript::SettingPopupOpen() {
-    if (MyUtils::GetInt("TutorialDone") != 1) return;
+    if (MyUtils::GetInt(MyConstants::TUTORIAL_DONE) != 1) return;
     SettingPanel->set_active(true);
     PopupAnimForwardPanel(SettingPopup.get());
 }
