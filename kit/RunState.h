@@ -5,18 +5,18 @@
 namespace kit {
 
 // What one scene hands the next during a run and nothing saves: the path step, the "next" flag, the chosen
-// patient, a step's count, a kept object. Each area lists its values with their launch values in one struct
-// (`<area>/Run.h`); the class statics that carry them are references into it, so their names stay. A new
-// launch (or a test's fresh game) puts every area back at once.
+// patient, a step's count, a kept object. A class lists its values with their launch values in a nested
+// `RunValues` struct; its statics are references into the run's one copy of it, so their names stay. A new
+// launch (or a test's fresh game) puts every class's values back at once.
 class RunState {
   public:
-    // The run's one copy of `Area`, at its launch values until the game changes it.
+    // The run's one copy of a class's values, at their launch values until the game changes them.
     template <class Area>
     static Area& of() {
         static Area& area = hold<Area>();
         return area;
     }
-    // Every area back to its launch values; the engine's own reset of a run calls it.
+    // Every copy back to its launch values; the engine's own reset of a run calls it.
     static void reset();
 
   private:
