@@ -10,7 +10,7 @@
 
 #include "app/Launch.h"
 #include "engine/Assets.h"
-#include "game_areas.h"
+#include "game/game_areas.h"
 
 namespace app {
 

@@ -10,7 +10,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/audio/ClipNames.h"
 #include "engine/audio/SoundTable.h"
-#include "game_areas.h"
+#include "game/game_areas.h"
 
 namespace app {
 

@@ -26,7 +26,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiElements.h"
-#include "game_areas.h"
+#include "game/game_areas.h"
 #include "kit/DragTool.h"
 #include "platform/Services.h"
 

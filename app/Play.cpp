@@ -24,7 +24,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/tween/TweenSystem.h"
-#include "game_areas.h"
+#include "game/game_areas.h"
 #include "platform/AdPanelPresenter.h"
 #include "platform/Services.h"
 

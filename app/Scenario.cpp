@@ -32,7 +32,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game_areas.h"
+#include "game/game_areas.h"
 #include "platform/Services.h"
 #include "platform/testing/TestHttpServer.h"
 

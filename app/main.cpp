@@ -11,8 +11,8 @@
 #include "app/Window.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
-#include "game_areas.h"
-#include "game_registry.h"
+#include "game/game_areas.h"
+#include "game/game_registry.h"
 
 namespace {
 

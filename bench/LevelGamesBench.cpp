@@ -5,8 +5,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/testing/Sim.h"
 #include "engine/testing/SimInput.h"
-#include "game_areas.h"
-#include "game_registry.h"
+#include "game/game_areas.h"
+#include "game/game_registry.h"
 #include "levelgames/footcare/Scrubbing.h"
 #include "platform/Services.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/testing/Sim.h"
-#include "game_areas.h"
-#include "game_registry.h"
+#include "game/game_areas.h"
+#include "game/game_registry.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
 

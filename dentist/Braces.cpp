@@ -1,12 +1,12 @@
 #include "dentist/Braces.h"
 
+#include "dentist/Constants_Dentist.h"
 #include "dentist/DentistTween.h"
 #include "dentist/GameplayMainManager.h"
 #include "dentist/SoundController_Dentist.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/physics/Collider2D.h"
-#include "kit/MyConstants.h"
 
 namespace dentist {
 

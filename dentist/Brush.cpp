@@ -1,5 +1,6 @@
 #include "dentist/Brush.h"
 
+#include "dentist/Constants_Dentist.h"
 #include "dentist/GameplayMainManager.h"
 #include "dentist/SoundController_Dentist.h"
 #include "engine/Engine.h"
@@ -7,7 +8,6 @@
 #include "engine/Reflection.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
-#include "kit/MyConstants.h"
 
 namespace dentist {
 

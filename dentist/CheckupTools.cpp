@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dentist/Constants_Dentist.h"
 #include "dentist/DentistTween.h"
 #include "dentist/GameplayCommonManager.h"
 #include "dentist/PatientFace.h"
@@ -11,7 +12,6 @@
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "engine/ui/Image.h"
-#include "kit/MyConstants.h"
 
 namespace dentist {
 

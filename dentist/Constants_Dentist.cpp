@@ -1,16 +1,11 @@
 #include "dentist/Constants_Dentist.h"
 
-#include "engine/RunStatics.h"
 #include "kit/LevelUnlockKeys.h"
 #include "kit/MyUtils.h"
 #include "platform/Services.h"
 #include "services/GameplayAds.h"
 
 namespace dentist {
-
-void Constants_Dentist::register_statics() {
-    engine::RunStatics::add("Constants_Dentist", [] { GP_NO = 1; });
-}
 
 std::optional<std::string> MyConstants_Dentist::unlock_key(int level) {
     const std::string* key =

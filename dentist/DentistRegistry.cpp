@@ -28,7 +28,6 @@ namespace game {
 
 void register_dentist() {
     using namespace dentist;
-    Constants_Dentist::register_statics();
     SoundController_Dentist::register_type();
     Fade_Dentist::register_type();
     NewSelectionManager::register_type();

@@ -1,5 +1,6 @@
 #include "dentist/Drill.h"
 
+#include "dentist/Constants_Dentist.h"
 #include "dentist/DentistTween.h"
 #include "dentist/GameplayMainManager.h"
 #include "dentist/SoundController_Dentist.h"
@@ -12,7 +13,6 @@
 #include "engine/tween/TweenRotation.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/Image.h"
-#include "kit/MyConstants.h"
 
 namespace dentist {
 

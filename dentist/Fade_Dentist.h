@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "kit/RunState.h"
 #include "kit/SceneFade.h"
 
 namespace dentist {
@@ -9,7 +10,11 @@ namespace dentist {
 // clears it at once, so that no darkened picture is left over the running scene.
 class Fade_Dentist : public kit::SceneFade {
   public:
-    inline static engine::Ref<Fade_Dentist> _instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<Fade_Dentist> _instance;
+    };
+    inline static engine::Ref<Fade_Dentist>& _instance = kit::RunState::of<RunValues>()._instance;
 
     Fade_Dentist() { clearOnFailedLoad = true; }
 

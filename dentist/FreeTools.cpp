@@ -1,10 +1,10 @@
 #include "dentist/FreeTools.h"
 
+#include "dentist/Constants_Dentist.h"
 #include "dentist/DentistTween.h"
 #include "dentist/GameplayMainManager.h"
 #include "dentist/SoundController_Dentist.h"
 #include "engine/Reflection.h"
-#include "kit/MyConstants.h"
 
 namespace dentist {
 

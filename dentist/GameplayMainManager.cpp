@@ -11,7 +11,6 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "frame/Exit_HeartInjection.h"
 
 namespace dentist {
@@ -290,7 +289,6 @@ void GameplayMainManager::register_type() {
         .sequence("ResetMouthE", &G::ResetMouthE)
         .sequence("Load__SelectionScreen", &G::Load__SelectionScreen)
         .sequence("Load_GoHome", &G::Load_GoHome);
-    engine::RunStatics::add("GameplayMainManager", [] { currentLevelIndex = 0; });
 }
 
 }  // namespace dentist

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "kit/LevelCompletePopup.h"
+#include "kit/RunState.h"
 
 namespace dentist {
 
@@ -23,8 +24,12 @@ class SoundController_Dentist;
 // level themselves. A tool that holds the scene sets `toolSelected`; the free tools wait while it is set.
 class GameplayMainManager : public engine::Behaviour {
   public:
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        int currentLevelIndex = 0;
+    };
     // The teeth-scene level index the selection chose (level n plays index n - 2).
-    inline static int currentLevelIndex = 0;
+    inline static int& currentLevelIndex = kit::RunState::of<RunValues>().currentLevelIndex;
 
     engine::Ref<SoundController_Dentist> _soundController;
     engine::Ref<engine::GameObject> greenOxygen;

@@ -6,7 +6,6 @@
 #include "dentist/SoundController_Dentist.h"
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/Time.h"
 #include "frame/Exit_HeartInjection.h"
 #include "frame/InjectionSoundController.h"
@@ -133,7 +132,6 @@ void NewSelectionManager::register_type() {
         .sequence("LoadGameplayCommon", &N::LoadGameplayCommon)
         .sequence("MovingE", &N::MovingE)
         .sequence("LockedM", &N::LockedM);
-    engine::RunStatics::add("NewSelectionManager", [] { FromNextButton_Dentist = false; });
 }
 
 }  // namespace dentist

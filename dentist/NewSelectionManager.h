@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
+#include "kit/RunState.h"
 
 namespace dentist {
 
@@ -16,8 +17,12 @@ class SoundController_Dentist;
 // Level 1 opens the check-up scene, levels 2 to 8 the teeth scene with their slice of the tool bar.
 class NewSelectionManager : public engine::Behaviour {
   public:
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        bool FromNextButton_Dentist = false;
+    };
     // Set by the level-complete popups' Done; while set, the teeth scene loads without an interstitial.
-    inline static bool FromNextButton_Dentist = false;
+    inline static bool& FromNextButton_Dentist = kit::RunState::of<RunValues>().FromNextButton_Dentist;
 
     std::vector<engine::Ref<engine::GameObject>> levels;
     engine::Ref<engine::GameObject> playerParent;

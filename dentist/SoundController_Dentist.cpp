@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/input/Input.h"
 #include "kit/MyConstants.h"
 
@@ -197,7 +196,6 @@ void SoundController_Dentist::register_type() {
                                  [] { return _instance.get(); },
                                  {"MainScreen", "ModeSelection", "EyeSelection"},
                                  {}});
-    engine::RunStatics::add("SoundController_Dentist", [] { _instance.reset(); });
 }
 
 }  // namespace dentist

@@ -2,6 +2,7 @@
 
 #include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
+#include "kit/RunState.h"
 #include "kit/SoundBank.h"
 
 namespace dentist {
@@ -24,7 +25,11 @@ namespace dentist {
 // music "keysound"; the ungated sounds play whatever the keys say. A source the scene left unset is skipped.
 class SoundController_Dentist : public kit::SoundBank {
   public:
-    inline static engine::Ref<SoundController_Dentist> _instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<SoundController_Dentist> _instance;
+    };
+    inline static engine::Ref<SoundController_Dentist>& _instance = kit::RunState::of<RunValues>()._instance;
 
 #define DENTIST_SOUND_FIELD(name) engine::Ref<engine::AudioSource> name;
     DENTIST_SOUND_SOURCES(DENTIST_SOUND_FIELD)

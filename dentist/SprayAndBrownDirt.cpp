@@ -1,5 +1,6 @@
 #include "dentist/SprayAndBrownDirt.h"
 
+#include "dentist/Constants_Dentist.h"
 #include "dentist/DentistTween.h"
 #include "dentist/GameplayMainManager.h"
 #include "dentist/SoundController_Dentist.h"
@@ -8,7 +9,6 @@
 #include "engine/Reflection.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
-#include "kit/MyConstants.h"
 
 namespace dentist {
 

@@ -1,12 +1,12 @@
 #include "dentist/Tweezers.h"
 
+#include "dentist/Constants_Dentist.h"
 #include "dentist/DentistTween.h"
 #include "dentist/GameplayMainManager.h"
 #include "dentist/SoundController_Dentist.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "kit/MyConstants.h"
 
 namespace dentist {
 

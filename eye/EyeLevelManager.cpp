@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "eye/Constants_Eye.h"
@@ -14,6 +13,8 @@
 #include "frame/Exit_HeartInjection.h"
 #include "frame/Gameplay_Selection.h"
 #include "kit/LevelEnd.h"
+#include "kit/MyConstants.h"
+#include "kit/MyUtils.h"
 
 namespace eye {
 
@@ -36,7 +37,7 @@ void EyeLevelManager::endLevel() {
 }
 
 void EyeLevelManager::saveLevelEnd() {
-    engine::Prefs::current().write_together([&] {
+    MyUtils::WriteTogether([&] {
         UnlockLevel();
         if (popupShown_ || pathMarked_) return;
         markPathStep();
@@ -51,13 +52,12 @@ void EyeLevelManager::UnlockLevel() {
 }
 
 void EyeLevelManager::markPathStep() {
-    engine::Prefs::current().set_int(
-        "level" + std::to_string(frame::Gameplay_Selection::_currentGamePlayNo + 1), 1);
+    MyUtils::SetInt(MyConstants::path_level(frame::Gameplay_Selection::_currentGamePlayNo + 1), 1);
 }
 
 void EyeLevelManager::ShowLevelCompletePopup() {
     if (popupShown_) return;
-    engine::Prefs::current().write_together([&] {
+    MyUtils::WriteTogether([&] {
         if (!pathMarked_) markPathStep();
         if (values_.popupUnlocks) UnlockLevel();
     });

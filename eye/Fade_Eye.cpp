@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "frame/Exit_HeartInjection.h"
 
 namespace eye {
@@ -36,7 +35,6 @@ engine::Sequence Fade_Eye::reArmExit(float delay) {
 
 void Fade_Eye::register_type() {
     engine::Registry::instance().add<Fade_Eye>("Fade_Eye").base<kit::SceneFade>();
-    engine::RunStatics::add("Fade_Eye", [] { instance.reset(); });
 }
 
 }  // namespace eye

@@ -2,6 +2,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
+#include "kit/RunState.h"
 #include "kit/SceneFade.h"
 
 namespace frame {
@@ -15,7 +16,11 @@ namespace eye {
 // popup's delay has passed after it.
 class Fade_Eye : public kit::SceneFade {
   public:
-    inline static engine::Ref<Fade_Eye> instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<Fade_Eye> instance;
+    };
+    inline static engine::Ref<Fade_Eye>& instance = kit::RunState::of<RunValues>().instance;
     // The scene's back-key exit popup, found when the fade starts; may be missing.
     engine::Ref<frame::Exit_HeartInjection> exit;
 

@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "eye/Constants_Eye.h"
 #include "eye/MyConstants_Eye.h"
 #include "eye/MyUtils_Eye.h"
@@ -68,7 +67,6 @@ void SelectionScreen_Eye::register_type() {
         .field("loading", &SelectionScreen_Eye::loading)
         .method("SelectCharacter", &SelectionScreen_Eye::SelectCharacter)
         .method("CheckLevelLock", &SelectionScreen_Eye::CheckLevelLock);
-    engine::RunStatics::add("SelectionScreen_Eye", [] { FromNext_Eye = false; });
 }
 
 }  // namespace eye

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "kit/RunState.h"
 
 namespace Injection_Module {
 class SoundController;
@@ -28,8 +29,12 @@ class SelectionScreen_Eye : public engine::Behaviour {
     engine::Ref<Injection_Module::SoundController> _sc;
     engine::Ref<SoundController_Eye> _Sce;
 
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        bool FromNext_Eye = false;
+    };
     // The jump to a next level waits for the screen's next opening.
-    inline static bool FromNext_Eye = false;
+    inline static bool& FromNext_Eye = kit::RunState::of<RunValues>().FromNext_Eye;
 
     void Start() override;
     void CheckLevelLock();

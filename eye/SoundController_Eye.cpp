@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/input/Input.h"
 #include "eye/Constants_Eye.h"
 #include "eye/MyConstants_Eye.h"
@@ -171,8 +170,6 @@ void SoundController_Eye::register_type() {
                                  [] { return instance.get(); },
                                  {"MainScreen", "ModeSelection", "LevelPath"},
                                  {}});
-    engine::RunStatics::add("SoundController_Eye", [] { instance.reset(); });
-    engine::RunStatics::add("Constants_Eye", [] { Constants_Eye::GP_NO = 1; });
 }
 
 }  // namespace eye

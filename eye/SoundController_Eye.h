@@ -2,6 +2,7 @@
 
 #include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
+#include "kit/RunState.h"
 #include "kit/SoundBank.h"
 
 namespace eye {
@@ -10,7 +11,11 @@ namespace eye {
 // Music plays only with "keysound" on, effects only with "SfxKeySound" on; stopping always stops.
 class SoundController_Eye : public kit::SoundBank {
   public:
-    inline static engine::Ref<SoundController_Eye> instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<SoundController_Eye> instance;
+    };
+    inline static engine::Ref<SoundController_Eye>& instance = kit::RunState::of<RunValues>().instance;
 
     engine::Ref<engine::AudioSource> _splashBackgroundMusicSound;
     engine::Ref<engine::AudioSource> _gameplayMusicSound;

@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 
 namespace FootSurgery_Module {
 
@@ -184,8 +183,6 @@ void SoundController_Foot::register_type() {
                                  [] { return _soundController_FootBrenik.get(); },
                                  {"ModeSelection"},
                                  {}});
-    engine::RunStatics::add("FootSurgery_Module.SoundController_Foot",
-                            [] { _soundController_FootBrenik.reset(); });
 }
 
 }  // namespace FootSurgery_Module

@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "kit/RunState.h"
 #include "kit/SoundBank.h"
 
 namespace FootSurgery_Module {
@@ -15,7 +16,12 @@ namespace FootSurgery_Module {
 // overlap on the bank's own source; the continuous source holds one sound at a time, the last caller's.
 class SoundController_Foot : public kit::SoundBank {
   public:
-    inline static engine::Ref<SoundController_Foot> _soundController_FootBrenik;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<SoundController_Foot> _soundController_FootBrenik;
+    };
+    inline static engine::Ref<SoundController_Foot>& _soundController_FootBrenik =
+        kit::RunState::of<RunValues>()._soundController_FootBrenik;
 
     // Elements 0 to 22 are played (see the operations).
     std::vector<engine::AudioClip> sounds;

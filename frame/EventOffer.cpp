@@ -1,14 +1,15 @@
 #include "frame/EventOffer.h"
 
-#include "engine/Prefs.h"
 #include "engine/Reflection.h"
 #include "engine/tween/TweenScale.h"
+#include "frame/Keys.h"
 #include "frame/VaccinationCenter.h"
+#include "kit/MyUtils.h"
 
 namespace frame {
 
 void EventOffer::Start() {
-    if (!VaccinationCenter::Instance->isOpen() && engine::Prefs::current().get_int("AvatarSelected") == 1)
+    if (!VaccinationCenter::Instance->isOpen() && MyUtils::GetInt(MyConstants::AVATAR_SELECTED) == 1)
         invoke("Click", 4);
 }
 

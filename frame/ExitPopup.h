@@ -8,10 +8,10 @@
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/Sequence.h"
 #include "engine/Time.h"
 #include "frame/PopupTweens.h"
+#include "kit/RunState.h"
 #include "services/DateChecker.h"
 #include "services/Tavrisk.h"
 
@@ -30,13 +30,19 @@ class ExitPopup : public engine::Behaviour {
     bool isMainMenu = false;
     float exitDelay = 3;
 
+    // The variant's part of the run (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<Variant> exit;
+        bool stopAtLoading = true;
+        bool stopExitPopUp = false;
+    };
     // The popup created last.
-    inline static engine::Ref<Variant> exit;
+    inline static engine::Ref<Variant>& exit = kit::RunState::of<RunValues>().exit;
     // A scene is loading or started less than exitDelay ago: opening the popup leaves the time scale alone.
     // Starts true, so the first scene's popup waits exitDelay too.
-    inline static bool stopAtLoading = true;
+    inline static bool& stopAtLoading = kit::RunState::of<RunValues>().stopAtLoading;
     // A pause popup holds the game frozen: closing this popup must not restart game time.
-    inline static bool stopExitPopUp = false;
+    inline static bool& stopExitPopUp = kit::RunState::of<RunValues>().stopExitPopUp;
 
     void Awake() override { exit = static_cast<Variant*>(this); }
 
@@ -121,11 +127,6 @@ class ExitPopup : public engine::Behaviour {
             .sequence("EnableExitClick", static_cast<engine::Sequence (V::*)()>(&ExitPopup::EnableExitClick))
             .sequence("AnimStopE", static_cast<engine::Sequence (V::*)(float)>(&ExitPopup::AnimStopE))
             .sequence("wait5sec", static_cast<engine::Sequence (V::*)()>(&ExitPopup::wait5sec));
-        engine::RunStatics::add(name, [] {
-            exit.reset();
-            stopAtLoading = true;
-            stopExitPopUp = false;
-        });
         return b;
     }
 };

@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/KeepFirst.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "frame/QuitBtn.h"
 
 namespace frame {
@@ -100,10 +99,6 @@ void Fade::register_type() {
         .method("FadeOut", &Fade::FadeOut)
         .method("FadeInFadeOut", &Fade::FadeInFadeOut)
         .method("ScreenLoad", &Fade::ScreenLoad);
-    engine::RunStatics::add("Fade", [] {
-        _Fade.reset();
-        KeepFaded = false;
-    });
 }
 
 }  // namespace frame

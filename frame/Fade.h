@@ -4,15 +4,21 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/ui/Image.h"
+#include "kit/RunState.h"
 
 namespace frame {
 
 // The persistent full-screen fade of the hub's animated screen and the heart family.
 class Fade : public engine::Behaviour {
   public:
-    inline static engine::Ref<Fade> _Fade;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<Fade> _Fade;
+        bool KeepFaded = false;
+    };
+    inline static engine::Ref<Fade>& _Fade = kit::RunState::of<RunValues>()._Fade;
     // Skips the start fade when set at the moment the fade object starts.
-    inline static bool KeepFaded = false;
+    inline static bool& KeepFaded = kit::RunState::of<RunValues>().KeepFaded;
 
     engine::Ref<engine::Image> imgOfFade;
     bool delayFadeInStart = false;

@@ -5,17 +5,18 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/Exit_HeartInjection.h"
+#include "frame/Keys.h"
 #include "frame/VaccinationCenterAssigner.h"
 #include "kit/HospitalEntry.h"
+#include "kit/MyConstants.h"
+#include "kit/MyUtils.h"
 #include "kit/SoundBank.h"
 #include "platform/Services.h"
 #include "services/DateChecker.h"
@@ -27,10 +28,6 @@ namespace {
 
 void log_event(const std::string& parameter, const std::string& value) {
     platform::Services::current().analytics().log_event("LevelProgression", {{parameter, value}});
-}
-
-engine::Prefs& prefs() {
-    return engine::Prefs::current();
 }
 
 }  // namespace
@@ -175,7 +172,7 @@ engine::Sequence Gameplay_Selection::_Gohome() {
 }
 
 engine::Sprite Gameplay_Selection::presetAvatar() const {
-    int index = prefs().get_int("Avatar");
+    int index = MyUtils::GetInt(MyConstants::AVATAR);
     if (index >= 0 && index < static_cast<int>(Avatars.size())) return Avatars[index];
     return Avatars.empty() ? engine::Sprite() : Avatars.front();
 }
@@ -189,11 +186,11 @@ engine::Sprite Gameplay_Selection::loadPicture(const std::string& path) {
 }
 
 void Gameplay_Selection::SetMyAvatar() {
-    if (prefs().get_int("AvatarSelected") != 1) {
+    if (MyUtils::GetInt(MyConstants::AVATAR_SELECTED) != 1) {
         SelectYourAvatar->set_active(true);
         return;
     }
-    std::string path = prefs().get_string("ProfilePath");
+    std::string path = MyUtils::GetString(MyConstants::PROFILE_PATH);
     if (!path.empty()) {
         Avatar_Sprite = loadPicture(path);
         if (!Avatar_Sprite) engine::log_info("Couldn't load texture from " + path);
@@ -212,7 +209,7 @@ void Gameplay_Selection::putAvatarOnMarker() {
 
 void Gameplay_Selection::CheckUnlock() {
     for (size_t a = 1; a < levels.size(); ++a) {
-        if (prefs().get_int("level" + std::to_string(a)) != 1) continue;
+        if (MyUtils::GetInt(MyConstants::path_level(a)) != 1) continue;
         levels[a]->interactable = true;
         lastUnlockedLevel = static_cast<int>(a);
     }
@@ -222,12 +219,12 @@ void Gameplay_Selection::CheckUnlock() {
 }
 
 void Gameplay_Selection::SelectAvatar(int Av_num) {
-    prefs().set_string("ProfilePath", "");
-    prefs().set_int("Avatar", Av_num);
+    MyUtils::SetString(MyConstants::PROFILE_PATH, "");
+    MyUtils::SetInt(MyConstants::AVATAR, Av_num);
     Avatar_Sprite = presetAvatar();
     putAvatarOnMarker();
     SelectYourAvatar->set_active(false);
-    prefs().set_int("AvatarSelected", 1);
+    MyUtils::SetInt(MyConstants::AVATAR_SELECTED, 1);
     _Vca->ShowNewEventPopUP();
 }
 
@@ -240,11 +237,11 @@ void Gameplay_Selection::ShowMediaPicker() {
             engine::log_info("Couldn't load texture from " + *path);
             return;
         }
-        prefs().set_string("ProfilePath", *path);
+        MyUtils::SetString(MyConstants::PROFILE_PATH, *path);
         self->Avatar_Sprite = picture;
         self->putAvatarOnMarker();
         self->SelectYourAvatar->set_active(false);
-        prefs().set_int("AvatarSelected", 1);
+        MyUtils::SetInt(MyConstants::AVATAR_SELECTED, 1);
     });
 }
 
@@ -314,10 +311,6 @@ void Gameplay_Selection::register_type() {
         .method("goHome", &Gameplay_Selection::goHome)
         .sequence("LoadingAndAd", &Gameplay_Selection::LoadingAndAd)
         .sequence("_Gohome", &Gameplay_Selection::_Gohome);
-    engine::RunStatics::add("Gameplay_Selection", [] {
-        next = false;
-        _currentGamePlayNo = 0;
-    });
 }
 
 }  // namespace frame

@@ -12,6 +12,7 @@
 #include "engine/Sequence.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "kit/RunState.h"
 
 namespace frame {
 
@@ -58,10 +59,15 @@ class Gameplay_Selection : public engine::Behaviour {
   public:
     // Index 0 = level 1. First child: the number label; second child: the avatar marker.
     std::vector<engine::Ref<engine::Button>> levels;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        bool next = false;
+        int _currentGamePlayNo = 0;
+    };
     // A level ended from the path asks the hub to open the next one at once.
-    inline static bool next = false;
+    inline static bool& next = kit::RunState::of<RunValues>().next;
     // The current path level, 0-based.
-    inline static int _currentGamePlayNo = 0;
+    inline static int& _currentGamePlayNo = kit::RunState::of<RunValues>()._currentGamePlayNo;
     engine::Ref<engine::GameObject> Loading;
     engine::Ref<engine::GameObject> SoundController_Mother;
     engine::Ref<engine::GameObject> SoundController_Eye;

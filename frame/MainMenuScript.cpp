@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/tween/iTween.h"
 #include "frame/Exit_HeartInjection.h"
 #include "platform/Services.h"
@@ -148,7 +147,6 @@ void MainMenuScript::register_type() {
         .sequence("LoadSceneE", &MainMenuScript::LoadSceneE)
         .sequence("buttonsAnimation", &MainMenuScript::buttonsAnimation)
         .sequence("PopAnimE", &MainMenuScript::PopAnimE);
-    engine::RunStatics::add("Injection_Module.MainMenuScript", [] { isOpenAdWatched = false; });
 }
 
 }  // namespace Injection_Module

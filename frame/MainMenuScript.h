@@ -7,6 +7,7 @@
 #include "engine/tween/TweenPosition.h"
 #include "frame/Exit_HeartInjection.h"
 #include "frame/InjectionSoundController.h"
+#include "kit/RunState.h"
 
 namespace Injection_Module {
 
@@ -14,8 +15,12 @@ namespace Injection_Module {
 // banner; Play leads to the hub.
 class MainMenuScript : public engine::Behaviour {
   public:
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        bool isOpenAdWatched = false;
+    };
     // The start-up app-open-ad sequence has run to its end in this run.
-    inline static bool isOpenAdWatched = false;
+    inline static bool& isOpenAdWatched = kit::RunState::of<RunValues>().isOpenAdWatched;
 
     engine::Ref<engine::GameObject> loading;
     engine::Ref<frame::Exit_HeartInjection> exit;

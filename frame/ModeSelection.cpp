@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Prefs.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
@@ -10,6 +9,7 @@
 #include "frame/Exit_HeartInjection.h"
 #include "kit/HospitalEntry.h"
 #include "kit/MyConstants.h"
+#include "kit/MyUtils.h"
 #include "services/Tavrisk.h"
 #include "services/VideoUnavailablePresenter.h"
 
@@ -22,7 +22,7 @@ std::string mode_key(int mode) {
 }
 
 int coins() {
-    return engine::Prefs::current().get_int(MyConstants::TotalCoins);
+    return MyUtils::GetInt(MyConstants::TotalCoins);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ void ModeSelection::Start() {
 void ModeSelection::CheckLocked() {
     updateCoins();
     for (int mode = 2; mode <= 9; ++mode) {
-        if (engine::Prefs::current().get_int(mode_key(mode)) == 1) continue;
+        if (MyUtils::GetInt(mode_key(mode)) == 1) continue;
         int i = mode - 1;
         engine::Ref<engine::Image>(_mode.at(i)->get_component<engine::Image>())->set_enabled(true);
         _requirdCoinText.at(i)->set_active(true);
@@ -62,8 +62,7 @@ void ModeSelection::updateCoins() {
 }
 
 bool ModeSelection::buy(int mode) {
-    engine::Prefs& prefs = engine::Prefs::current();
-    if (prefs.get_int(mode_key(mode)) == 1) return true;
+    if (MyUtils::GetInt(mode_key(mode)) == 1) return true;
     int price = _coinRequired.at(mode - 1);
     if (coins() < price) {
         _coinrequiredText->text = std::to_string(price - coins());
@@ -72,9 +71,9 @@ bool ModeSelection::buy(int mode) {
     }
     int left = coins() - price;
     // One write for both: a game killed mid-purchase keeps the coins or the mode, never only the mode.
-    prefs.write_together([&] {
-        prefs.set_int(mode_key(mode), 1);
-        prefs.set_int(MyConstants::TotalCoins, left);
+    MyUtils::WriteTogether([&] {
+        MyUtils::SetInt(mode_key(mode), 1);
+        MyUtils::SetInt(MyConstants::TotalCoins, left);
     });
     CheckLocked();
     return true;
@@ -257,7 +256,7 @@ void ModeSelection::RewardedVideoComplete() {
 }
 
 void ModeSelection::Give_VedioReward() {
-    engine::Prefs::current().set_int(MyConstants::TotalCoins, coins() + 100);
+    MyUtils::SetInt(MyConstants::TotalCoins, coins() + 100);
     if (RewardPartical) RewardPartical->play();
     updateCoins();
     _donthaveCoins->set_active(false);

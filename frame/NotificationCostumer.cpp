@@ -1,31 +1,31 @@
 #include "frame/NotificationCostumer.h"
 
-#include "engine/Prefs.h"
 #include "engine/Reflection.h"
+#include "kit/MyUtils.h"
+#include "services/Keys.h"
 #include "services/Tavrisk.h"
 #include "services/VideoUnavailablePresenter.h"
 
 namespace frame {
 
 void NotificationCostumer::Start() {
-    engine::Prefs& prefs = engine::Prefs::current();
     // The coins and the notification they were paid for are one write: a game killed in between would
     // otherwise pay them again at the next start.
-    prefs.write_together([&] {
-        if (prefs.get_string("NotificationClicked") == "yes") {
-            int from = prefs.get_int("_fromNotification", 3);
+    MyUtils::WriteTogether([&] {
+        if (MyUtils::GetString(MyConstants::NOTIFICATION_CLICKED) == "yes") {
+            int from = MyUtils::GetInt(MyConstants::FROM_NOTIFICATION, 3);
             if (from == 0) {
                 _notificationCostumerButton->set_active(true);
             } else if (from == 1) {
                 _100CoinsFroFree->set_active(true);
                 modeSelection->Give_VedioReward();
             }
-            prefs.set_int("_fromNotification", 3);
+            MyUtils::SetInt(MyConstants::FROM_NOTIFICATION, 3);
         } else {
             _notificationCostumerButton->set_active(false);
             _100CoinsFroFree->set_active(false);
         }
-        prefs.set_string("NotificationClicked", "no");
+        MyUtils::SetString(MyConstants::NOTIFICATION_CLICKED, "no");
     });
 }
 

@@ -15,8 +15,7 @@ void SplashManager::Start() {
         MyUtils::SetBool(MyConstants::SFX_KEY_SOUND, true);
         MyUtils::SetBool(MyConstants::KEY_IS_APP_LAUNCHED_FIRST_TIME, true);
     }
-    MyUtils::SetBool(MyConstants::CHAR_1_UNLOCK, true);
-    // Hospitals that read switches and first levels from keys of their own (the mother module).
+    // Keys of the hospitals' own: the heart's first character, the mother module's switches and first levels.
     for (const kit::HospitalEntry& hospital : kit::hospitals())
         if (hospital.atLaunch) hospital.atLaunch();
     start_sequence("ChangeScene");

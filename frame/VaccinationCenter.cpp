@@ -5,10 +5,9 @@
 #include <cstdio>
 
 #include "engine/Engine.h"
-#include "engine/Prefs.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/Time.h"
+#include "kit/MyUtils.h"
 
 namespace frame {
 
@@ -23,7 +22,7 @@ std::string two_digits(int value) {
 }  // namespace
 
 bool VaccinationCenter::isOpen() const {
-    return engine::Prefs::current().get_int(_VaccinationCenterOpen) == 1;
+    return MyUtils::GetInt(_VaccinationCenterOpen) == 1;
 }
 
 void VaccinationCenter::Awake() {
@@ -53,7 +52,6 @@ void VaccinationCenter::register_type() {
         .field("_VaccinationCenterOpen", &VaccinationCenter::_VaccinationCenterOpen)
         .field("TotalTime", &VaccinationCenter::TotalTime)
         .field("timeRemaining", &VaccinationCenter::timeRemaining);
-    engine::RunStatics::add("VaccinationCenter", [] { Instance.reset(); });
 }
 
 }  // namespace frame

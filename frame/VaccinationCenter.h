@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "kit/RunState.h"
 
 namespace frame {
 
@@ -11,7 +12,11 @@ namespace frame {
 // scene; it is not saved.
 class VaccinationCenter : public engine::Behaviour {
   public:
-    inline static engine::Ref<VaccinationCenter> Instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<VaccinationCenter> Instance;
+    };
+    inline static engine::Ref<VaccinationCenter>& Instance = kit::RunState::of<RunValues>().Instance;
 
     std::string _VaccinationCenterOpen = "_VaccinationCenterOpen";
     float TotalTime = 300;

@@ -1,9 +1,9 @@
 #include "frame/VaccinationCenterAssigner.h"
 
-#include "engine/Prefs.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
+#include "frame/Keys.h"
 #include "frame/VaccinationCenter.h"
+#include "kit/MyUtils.h"
 #include "platform/Services.h"
 #include "services/Tavrisk.h"
 #include "services/VideoUnavailablePresenter.h"
@@ -24,7 +24,7 @@ void VaccinationCenterAssigner::Start() {
         _UnlockedAmblunce->set_active(true);
         return;
     }
-    if (engine::Prefs::current().get_int("AvatarSelected") == 1 && !_Offershowen) {
+    if (MyUtils::GetInt(MyConstants::AVATAR_SELECTED) == 1 && !_Offershowen) {
         ShowNewEventPopUP();
         return;
     }
@@ -50,7 +50,7 @@ void VaccinationCenterAssigner::ShowNewEventPopUP() {
 
 void VaccinationCenterAssigner::VacciationOpened() {
     _StartingPopUp->set_active(false);
-    engine::Prefs::current().set_int(VaccinationCenter::Instance->_VaccinationCenterOpen, 1);
+    MyUtils::SetInt(VaccinationCenter::Instance->_VaccinationCenterOpen, 1);
     _VaccinationCenter->interactable = true;
     _LockObjects->set_active(false);
     _UnlockEffect->set_active(true);
@@ -102,7 +102,6 @@ void VaccinationCenterAssigner::register_type() {
         .method("RewardedVideoComplete", &VaccinationCenterAssigner::RewardedVideoComplete)
         .method("EventInformerCross", &VaccinationCenterAssigner::EventInformerCross)
         .sequence("_EventInfromer", &VaccinationCenterAssigner::_EventInfromer);
-    engine::RunStatics::add("VaccinationCenterAssigner", [] { _Offershowen = false; });
 }
 
 }  // namespace frame

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "kit/RunState.h"
 
 namespace frame {
 
@@ -21,8 +22,12 @@ class VaccinationCenterAssigner : public engine::Behaviour {
     engine::Ref<engine::GameObject> Offer;
     engine::Ref<engine::TweenPosition> _ContentTween;
     engine::Ref<engine::GameObject> _StartingPopUp;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        bool _Offershowen = false;
+    };
     // The first-time event popup has been shown in this run.
-    inline static bool _Offershowen = false;
+    inline static bool& _Offershowen = kit::RunState::of<RunValues>()._Offershowen;
     engine::Ref<engine::GameObject> _UnlockEffect;
     engine::Ref<engine::GameObject> _UnlockedAmblunce;
     engine::Ref<engine::GameObject> _FirsttimePopUp;

@@ -11,7 +11,7 @@
 namespace GeneralHospital_Module {
 
 const BandageRow& BandageRow::of(const std::string& member) {
-    using C = MyConstants_Genral;
+    namespace C = MyConstants_Genral;
     static const std::vector<BandageRow> rows = {
         {"BandageCollision", "InjurySmall", true, {}, true, 1.5f, 1.5f, 4, false, C::LEVEL_2_UNLOCK},
         {"armBandageCollision",

@@ -2,7 +2,6 @@
 
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Image.h"
@@ -251,7 +250,6 @@ void HeadSurgeryGameManager::register_type() {
     b.method("ActiveShoulderSpray", &M::ActiveShoulderSpray);
     b.method("TrayAnim", &M::TrayAnim);
     b.sequence("TrayAnimReverse", &M::TrayAnimReverse);
-    engine::RunStatics::add("GeneralHospital_Module.HeadSurgeryGameManager", [] { Reset(); });
 }
 
 }  // namespace GeneralHospital_Module

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/physics/Collider2D.h"
+#include "kit/RunState.h"
 
 namespace GeneralHospital_Module {
 
@@ -21,11 +22,25 @@ class HeadSurgeryGameManager : public engine::Behaviour {
         fingerCotton, injection, ice, tube, stitch, cottonBud, zit, tissue1;
     engine::Ref<engine::GameObject> nail, boldInjury, minorInjury;
 
-    inline static bool isCollide = false;
-    inline static int dirtNo = 0;
-    inline static int nailNo = 0;
-    inline static bool pimp1Comp = false, pimp2Comp = false, pimp3Comp = false, pimp4Comp = false;
-    inline static int earPhoraCount = 0;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        bool isCollide = false;
+        int dirtNo = 0;
+        int nailNo = 0;
+        bool pimp1Comp = false;
+        bool pimp2Comp = false;
+        bool pimp3Comp = false;
+        bool pimp4Comp = false;
+        int earPhoraCount = 0;
+    };
+    inline static bool& isCollide = kit::RunState::of<RunValues>().isCollide;
+    inline static int& dirtNo = kit::RunState::of<RunValues>().dirtNo;
+    inline static int& nailNo = kit::RunState::of<RunValues>().nailNo;
+    inline static bool& pimp1Comp = kit::RunState::of<RunValues>().pimp1Comp;
+    inline static bool& pimp2Comp = kit::RunState::of<RunValues>().pimp2Comp;
+    inline static bool& pimp3Comp = kit::RunState::of<RunValues>().pimp3Comp;
+    inline static bool& pimp4Comp = kit::RunState::of<RunValues>().pimp4Comp;
+    inline static int& earPhoraCount = kit::RunState::of<RunValues>().earPhoraCount;
 
     // A level left through the level-path popup keeps its statics, which would swap the next level's tray
     // or block its tweezer; every level clears them when it starts.

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "frame/Exit_HeartInjection.h"
@@ -11,6 +10,7 @@
 #include "general/GeneralAds.h"
 #include "kit/HospitalEntry.h"
 #include "kit/LevelEnd.h"
+#include "kit/MyConstants.h"
 #include "kit/MyUtils.h"
 #include "platform/Services.h"
 
@@ -27,7 +27,7 @@ void LastStep::finish_level(engine::GameObject& target, float firstWait) {
 
 void LastStep::save_level_end(const std::string& unlockKey) {
     FinishPopup* popup = completePopup ? completePopup->get_component<FinishPopup>() : nullptr;
-    engine::Prefs::current().write_together([&] {
+    MyUtils::WriteTogether([&] {
         MyUtils::SetBool(unlockKey, true);
         if (popup) popup->markPath();
     });
@@ -91,8 +91,7 @@ void FinishPopup::ShowLevelCompletePopup() {
 void FinishPopup::markPath() {
     if (marked_) return;
     marked_ = true;
-    engine::Prefs::current().set_int(
-        "level" + std::to_string(frame::Gameplay_Selection::_currentGamePlayNo + 1), 1);
+    MyUtils::SetInt(MyConstants::path_level(frame::Gameplay_Selection::_currentGamePlayNo + 1), 1);
 }
 
 void FinishPopup::AnimateSkillBar() {

@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "frame/Exit_HeartInjection.h"
 #include "general/GeneralAds.h"
 #include "kit/LevelSelect.h"
@@ -44,11 +43,6 @@ void SelectionManager::register_type() {
         .field("loading", &SelectionManager::loading)
         .method("PlayClick", &SelectionManager::PlayClick)
         .method("CheckLevelLock", &SelectionManager::CheckLevelLock);
-    engine::RunStatics::add("GeneralHospital_Module.SelectionManager", [] {
-        _Levelno = 0;
-        characterNo = 0;
-        patientNo = 0;
-    });
 }
 
 void LoadingScript::Start() {

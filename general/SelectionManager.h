@@ -9,6 +9,7 @@
 #include "engine/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "kit/RunState.h"
 
 namespace GeneralHospital_Module {
 
@@ -20,11 +21,17 @@ class SelectionManager : public engine::Behaviour {
     std::vector<std::string> _levelNames;
     engine::Ref<engine::GameObject> loading;
 
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        int _Levelno = 0;
+        int characterNo = 0;
+        int patientNo = 0;
+    };
     // Index of the level last opened, in the order of the level scene names.
-    inline static int _Levelno = 0;
+    inline static int& _Levelno = kit::RunState::of<RunValues>()._Levelno;
     // The patient; nothing changes them, so every reader sees the first patient.
-    inline static int characterNo = 0;
-    inline static int patientNo = 0;
+    inline static int& characterNo = kit::RunState::of<RunValues>().characterNo;
+    inline static int& patientNo = kit::RunState::of<RunValues>().patientNo;
 
     void Start() override;
     void PlayClick(std::string surgeryName);

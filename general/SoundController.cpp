@@ -1,22 +1,14 @@
 #include "general/SoundController.h"
 
 #include "engine/Engine.h"
-#include "engine/Prefs.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "frame/Exit_HeartInjection.h"
 #include "general/GeneralAds.h"
 #include "general/HeadSurgeryGameManager.h"
+#include "general/MyConstants_Genral.h"
+#include "kit/MyUtils.h"
 
 namespace GeneralHospital_Module {
-
-namespace {
-
-engine::Prefs& prefs() {
-    return engine::Prefs::current();
-}
-
-}  // namespace
 
 void SoundController::Awake() {
     aud = get_component<engine::AudioSource>();
@@ -80,12 +72,11 @@ void DontDestroy::register_type() {
     // The level path switches the kept music off; the general hospital's own entry switches it on.
     kit::SoundBank::add_variant(
         {"GeneralHospital_Module.DontDestroy", [] { return instance.get(); }, {"LevelPath"}, {}});
-    engine::RunStatics::add("GeneralHospital_Module.DontDestroy", [] { instance = {}; });
 }
 
 void UIController::Start() {
     _SoundController = engine::find_object_of_type<SoundController>();
-    if (prefs().get_int("Music") == 1) {
+    if (MyUtils::GetInt(MyConstants_Genral::MUSIC) == 1) {
         if (auto* image = sound ? sound->get_component<engine::Image>() : nullptr) image->sprite = soundOff;
     }
 }
@@ -93,12 +84,12 @@ void UIController::Start() {
 void UIController::SettingsClicked() {
     GeneralHospital_Module::sound(_SoundController, &SoundController::SettingsButtonTap);
     // The drawer's direction is saved, so it follows the last tap even from another scene.
-    if (prefs().get_int("Setting") != 0) {
-        prefs().set_int("Setting", 0);
+    if (MyUtils::GetInt(MyConstants_Genral::SETTING) != 0) {
+        MyUtils::SetInt(MyConstants_Genral::SETTING, 0);
         home->play_reverse();
         sound->play_reverse();
     } else {
-        prefs().set_int("Setting", 1);
+        MyUtils::SetInt(MyConstants_Genral::SETTING, 1);
         home->play_forward();
         sound->play_forward();
         ads::show_interstitial();
@@ -109,7 +100,7 @@ void UIController::SoundButton(engine::Image* image) {
     engine::GameObject* music = engine::find("DontDestroy");
     auto* source = music ? music->get_component<engine::AudioSource>() : nullptr;
     // Without the music object the button still flips: the choice is kept for the next scene that has it.
-    if (prefs().get_int("Music") != 0) {
+    if (MyUtils::GetInt(MyConstants_Genral::MUSIC) != 0) {
         if (source) {
             if (source->is_paused())
                 source->un_pause();
@@ -117,11 +108,11 @@ void UIController::SoundButton(engine::Image* image) {
                 source->play();
         }
         if (image) image->sprite = soundOn;
-        prefs().set_int("Music", 0);
+        MyUtils::SetInt(MyConstants_Genral::MUSIC, 0);
     } else {
         if (source) source->pause();
         if (image) image->sprite = soundOff;
-        prefs().set_int("Music", 1);
+        MyUtils::SetInt(MyConstants_Genral::MUSIC, 1);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Image.h"
+#include "kit/RunState.h"
 #include "kit/SoundBank.h"
 
 namespace GeneralHospital_Module {
@@ -79,7 +80,11 @@ inline void sound(const engine::Ref<SoundController>& bank, void (SoundControlle
 // copy; the first is kept, and a later copy switches the kept one back on (the hub switches it off) and goes.
 class DontDestroy : public kit::SoundBank {
   public:
-    inline static engine::Ref<DontDestroy> instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<DontDestroy> instance;
+    };
+    inline static engine::Ref<DontDestroy>& instance = kit::RunState::of<RunValues>().instance;
 
     // "Music" 1 means muted.
     static kit::SoundSwitch music();

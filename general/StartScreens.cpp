@@ -3,11 +3,12 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "engine/audio/AudioSource.h"
 #include "general/GeneralAds.h"
+#include "general/MyConstants_Genral.h"
+#include "kit/MyUtils.h"
 #include "platform/Services.h"
 
 namespace GeneralHospital_Module {
@@ -23,7 +24,7 @@ engine::Sequence open_later(std::string url) {
 
 void SplashScript::Start() {
     _SoundController = engine::find_object_of_type<SoundController>();
-    if (engine::Prefs::current().get_int("Music") == 1)
+    if (MyUtils::GetInt(MyConstants_Genral::MUSIC) == 1)
         if (engine::GameObject* music = engine::find("DontDestroy"))
             if (auto* source = music->get_component<engine::AudioSource>()) source->pause();
     ads::show_banner();

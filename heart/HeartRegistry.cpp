@@ -14,6 +14,7 @@
 
 #include "heart/Constans.h"
 #include "heart/HeartTool.h"
+#include "heart/Keys.h"
 #include "heart/ToolSequencer.h"
 #include "heart/angioplasty/ANG_capsule.h"
 #include "heart/angioplasty/ANG_rod.h"
@@ -67,12 +68,16 @@
 #include "heart/transplant/HS_Tool.h"
 #include "heart/transplant/HS_Tools.h"
 #include "heart/transplant/Heart_Animation.h"
+#include "kit/HospitalEntry.h"
+#include "kit/MyUtils.h"
 
 namespace game {
 
 void register_heart() {
     using namespace heart;
-    Constans::register_statics();
+    // The first heart character is open from the first launch on.
+    kit::add_hospital(
+        {.area = "heart", .atLaunch = [] { MyUtils::SetBool(MyConstants::CHAR_1_UNLOCK, true); }});
     SoundController::register_type();
     SelectionManager::register_type();
     CharacterSelManager::register_type();

@@ -13,6 +13,7 @@
 #include "engine/tween/iTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "injection/InjectionMyConstants.h"
 #include "injection/InjectionMyUtils.h"
 #include "injection/SmallComponents.h"
 #include "injection/Tweens.h"
@@ -111,8 +112,6 @@ engine::Sequence release_next(engine::Ref<engine::GameObject> obj, engine::EaseT
 
 namespace {
 
-constexpr const char* kMusic = "Music";
-
 void set_music_picture(bool on) {
     show_sprite(engine::find("SoundButton"), on ? "UI/sound_on" : "UI/sound_off");
 }
@@ -129,7 +128,7 @@ void remove_slides(std::string_view name) {
 }  // namespace
 
 void CornerMenu::show_music_state() {
-    int music = MyUtils::GetInt(kMusic);
+    int music = MyUtils::GetInt(MyConstants::MUSIC);
     if (music == 0) set_music_picture(true);
     if (music == 1) {
         set_music_picture(false);
@@ -148,7 +147,7 @@ void CornerMenu::musicButton(SoundEffectPlay* effects) {
     kit::MusicSwitch button{nullptr,
                             nullptr,
                             nullptr,
-                            [](bool on) { MyUtils::SetInt(kMusic, on ? 0 : 1); },
+                            [](bool on) { MyUtils::SetInt(MyConstants::MUSIC, on ? 0 : 1); },
                             [music] {
                                 if (music) music->pause();
                             },
@@ -156,7 +155,7 @@ void CornerMenu::musicButton(SoundEffectPlay* effects) {
                                 if (music) music->play();
                             },
                             kit::MusicSwitch::Order::MusicFirst};
-    set_music_picture(button.flip(MyUtils::GetInt(kMusic) == 0));
+    set_music_picture(button.flip(MyUtils::GetInt(MyConstants::MUSIC) == 0));
 }
 
 void CornerMenu::settingBtnClick(SoundEffectPlay* effects, engine::Behaviour& owner) {

@@ -1,7 +1,6 @@
 #include "injection/InjectionRegistry.h"
 
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "injection/BloodDrawFrame.h"
 #include "injection/CharacterAnimation.h"
 #include "injection/CheckupTools.h"
@@ -97,8 +96,6 @@ void register_injection() {
     AnticepticTool::register_type();
     LaserTool::register_type();
     DropperTool::register_type();
-    engine::RunStatics::add("Injection_Module.StaticVariables",
-                            [] { Injection_Module::StaticVariables::resetToLaunchValues(); });
 }
 
 }  // namespace game

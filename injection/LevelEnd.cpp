@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "injection/InjectionCommon.h"
+#include "injection/InjectionMyConstants.h"
 #include "injection/InjectionMyUtils.h"
 #include "injection/SelectionScene.h"
 
@@ -36,14 +37,14 @@ void FinishPopUp_Injection::OnEnable() {
 }
 
 void FinishPopUp_Injection::open() {
-    int n = MyUtils::GetInt("Current_Inj_Level");
+    int n = MyUtils::GetInt(MyConstants::CURRENT_LEVEL);
     currentCInjectionLevel_ = n;
     engine::log_info("currentCInjectionLevel" + std::to_string(n));
     std::vector<std::string> keys;
     if (n >= 1 && n <= 7) keys.push_back("Injectionlevel_" + std::to_string(n + 1) + "_unlock");
     _levelComplete->Open(keys);
     log_event("LevelProgression_InjectionHospital", "Completed",
-              "Level" + std::to_string(MyUtils::GetInt("Current_Inj_Level")));
+              "Level" + std::to_string(MyUtils::GetInt(MyConstants::CURRENT_LEVEL)));
 }
 
 void FinishPopUp_Injection::DonePressed() {

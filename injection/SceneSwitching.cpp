@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "frame/Exit_HeartInjection.h"
 #include "injection/InjectionCommon.h"
 #include "injection/StaticVariables.h"
@@ -11,7 +10,6 @@ namespace Injection_Module {
 
 void Fade::register_type() {
     engine::Registry::instance().add<Fade>("Injection_Module.Fade").base<kit::SceneFade>();
-    engine::RunStatics::add("Injection_Module.Fade", [] { _instance.reset(); });
 }
 
 void SwitchNextScene::Start() {

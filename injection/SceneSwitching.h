@@ -8,6 +8,7 @@
 #include "engine/Sequence.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
+#include "kit/RunState.h"
 #include "kit/SceneFade.h"
 
 namespace Injection_Module {
@@ -15,8 +16,12 @@ namespace Injection_Module {
 // The hospital's full-screen fade: each scene opens under it and darkens it before the next one.
 class Fade : public kit::SceneFade {
   public:
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<Fade> _instance;
+    };
     // The fade of the last scene that started.
-    inline static engine::Ref<Fade> _instance;
+    inline static engine::Ref<Fade>& _instance = kit::RunState::of<RunValues>()._instance;
 
     // A load that fails leaves the child in this scene: the black picture must not stay over it. The scenes'
     // controls (the card's Next, the cuff, the hand) answer while the opening clear still runs.

@@ -5,7 +5,6 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/tween/iTween.h"
 #include "engine/ui/Button.h"
 #include "frame/Exit_HeartInjection.h"
@@ -162,7 +161,6 @@ void SelectionScene::register_type() {
         .method("backButton", &S::backButton)
         .sequence("LevelStart", &S::LevelStart)
         .sequence("ButtonTouchEnable", &S::ButtonTouchEnable);
-    engine::RunStatics::add("Injection_Module.SelectionScene", [] { FromNextButton = false; });
 }
 
 void DetailSceneManager::Start() {

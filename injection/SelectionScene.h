@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
+#include "kit/RunState.h"
 
 namespace frame {
 class Exit_HeartInjection;
@@ -19,8 +20,12 @@ class SwitchNextScene;
 // level-complete popup's Done starts the next patient by itself.
 class SelectionScene : public engine::Behaviour {
   public:
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        bool FromNextButton = false;
+    };
     // Set by the popup's Done before it comes back here.
-    inline static bool FromNextButton = false;
+    inline static bool& FromNextButton = kit::RunState::of<RunValues>().FromNextButton;
 
     std::vector<engine::Ref<engine::GameObject>> levels;
     std::vector<engine::Ref<engine::GameObject>> cutomer;

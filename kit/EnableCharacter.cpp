@@ -3,13 +3,14 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "engine/Prefs.h"
+#include "kit/MyConstants.h"
+#include "kit/MyUtils.h"
 
 namespace kit {
 
 void EnableCharacter::Awake() {
     if (characters.empty()) return;
-    int index = engine::Prefs::current().get_int("RandomChar", 0);
+    int index = MyUtils::GetInt(MyConstants::RANDOM_CHAR, 0);
     if (index < 0 || index >= static_cast<int>(characters.size())) {
         // A shorter list than the screen that chose: show the first patient rather than none.
         engine::log_warning("EnableCharacter: RandomChar " + std::to_string(index) +

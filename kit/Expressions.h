@@ -1,15 +1,21 @@
 #pragma once
 
+#include "kit/RunState.h"
+
 namespace kit {
 
 // Indexes of a patient's three faces (plain statics, not constants, as the game has them).
 class Expressions {
-  public:
-    inline static int normal = 0;
-    inline static int happy = 1;
-    inline static int pain = 2;
+    struct RunValues {
+        int normal = 0;
+        int happy = 1;
+        int pain = 2;
+    };
 
-    static void resetToLaunchValues();
+  public:
+    inline static int& normal = kit::RunState::of<RunValues>().normal;
+    inline static int& happy = kit::RunState::of<RunValues>().happy;
+    inline static int& pain = kit::RunState::of<RunValues>().pain;
 };
 
 }  // namespace kit

@@ -1,7 +1,6 @@
 #include "kit/KitRegistry.h"
 
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "kit/CamFocus2D.h"
 #include "kit/ChangeLayeringOrder.h"
 #include "kit/CharacterControllerScript.h"
@@ -263,7 +262,6 @@ void register_kit() {
     register_camera_and_layering();
     register_small_components();
     register_markers();
-    engine::RunStatics::add("Expressions", [] { kit::Expressions::resetToLaunchValues(); });
 }
 
 }  // namespace game

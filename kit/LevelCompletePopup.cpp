@@ -5,7 +5,6 @@
 
 #include "engine/BindWeak.h"
 #include "engine/Engine.h"
-#include "engine/Prefs.h"
 #include "engine/Reflection.h"
 #include "kit/LevelEnd.h"
 #include "kit/LevelEndServices.h"
@@ -44,7 +43,7 @@ void LevelCompletePopup::Open(const std::vector<std::string>& unlockKeys) {
     // The bar shows the skill held before this level's key.
     if (skillRule) _skillLevel = skillRule(_skillLevel);
     // The reward and the next level are saved as one: a killed game keeps both or neither.
-    engine::Prefs::current().write_together([&] {
+    MyUtils::WriteTogether([&] {
         MyUtils::SetInt(MyConstants::TotalCoins, MyUtils::GetInt(MyConstants::TotalCoins) + coinAmount);
         for (const std::string& key : unlockKeys)
             open_level(key);

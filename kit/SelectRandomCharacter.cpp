@@ -1,7 +1,8 @@
 #include "kit/SelectRandomCharacter.h"
 
-#include "engine/Prefs.h"
 #include "engine/Random.h"
+#include "kit/MyConstants.h"
+#include "kit/MyUtils.h"
 
 namespace kit {
 
@@ -9,7 +10,7 @@ void SelectRandomCharacter::Awake() {
     // An empty list has no patient to show; the key keeps the last choice.
     if (characters.empty()) return;
     index = engine::Random::range(0, static_cast<int>(characters.size()));
-    engine::Prefs::current().set_int("RandomChar", index);
+    MyUtils::SetInt(MyConstants::RANDOM_CHAR, index);
     characters[index]->set_active(true);
 }
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
-#include "engine/Prefs.h"
+#include "kit/MyUtils.h"
 
 namespace kit {
 
 bool SoundSwitch::on() const {
-    return (engine::Prefs::current().get_int(key) == 1) != oneMeansOff;
+    return (MyUtils::GetInt(key) == 1) != oneMeansOff;
 }
 
 void SoundSwitch::set(bool on) const {
-    engine::Prefs::current().set_int(key, on != oneMeansOff ? 1 : 0);
+    MyUtils::SetInt(key, on != oneMeansOff ? 1 : 0);
 }
 
 std::vector<SoundBank::Variant>& SoundBank::variants() {

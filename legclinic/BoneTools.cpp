@@ -2,7 +2,6 @@
 
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/tween/iTween.h"
@@ -416,7 +415,6 @@ void ScrewScript::register_type() {
         .field("GO_screwSprite", &ScrewScript::GO_screwSprite)
         .method("MoveOut", &ScrewScript::MoveOut)
         .sequence("ScrewStep", &ScrewScript::ScrewStep);
-    engine::RunStatics::add("FootSurgery_Module.ScrewScript", [] { dirtCount_ = 0; });
 }
 
 // ---- screwdriver

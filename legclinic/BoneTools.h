@@ -4,6 +4,7 @@
 
 #include "engine/Math.h"
 #include "engine/Sequence.h"
+#include "kit/RunState.h"
 #include "legclinic/LegTool.h"
 
 namespace FootSurgery_Module {
@@ -164,7 +165,11 @@ class ScrewScript : public LegTool {
     void on_contact(engine::GameObject& target) override;
 
   private:
-    inline static int dirtCount_ = 0;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        int dirtCount_ = 0;
+    };
+    inline static int& dirtCount_ = kit::RunState::of<RunValues>().dirtCount_;
 };
 
 class ScrewDriverToolScript : public LegTool {

@@ -1,7 +1,6 @@
 #include "legclinic/Fade.h"
 
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 
 namespace FootSurgery_Module {
 
@@ -29,7 +28,6 @@ void Fade::register_type() {
         .method("FadeInFast", &Fade::FadeInFast)
         .method("FadeOutFast", &Fade::FadeOutFast)
         .sequence("FadeOutFastE", &Fade::FadeOutFastE);
-    engine::RunStatics::add("FootSurgery_Module.Fade", [] { _instance.reset(); });
 }
 
 }  // namespace FootSurgery_Module

@@ -2,6 +2,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
+#include "kit/RunState.h"
 #include "kit/SceneFade.h"
 
 namespace FootSurgery_Module {
@@ -11,7 +12,11 @@ namespace FootSurgery_Module {
 // the screen back.
 class Fade : public kit::SceneFade {
   public:
-    inline static engine::Ref<Fade> _instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<Fade> _instance;
+    };
+    inline static engine::Ref<Fade>& _instance = kit::RunState::of<RunValues>()._instance;
 
     Fade() { clearOnFailedLoad = true; }
 

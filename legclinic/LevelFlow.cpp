@@ -5,12 +5,11 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/tween/iTween.h"
 #include "kit/MyUtils.h"
+#include "legclinic/LegClinicKeys.h"
 #include "legclinic/MoveToolController.h"
 #include "legclinic/SoundControllerScript.h"
 #include "platform/Services.h"
@@ -44,8 +43,8 @@ void ManagerLegsSwipe::LevelComplete(bool done) {
     if (ChangeScene && done) {
         // The level's mark and the popup's unlock of the next level are one write: a killed game keeps
         // both or neither.
-        engine::Prefs::current().write_together([&] {
-            MyUtils::SetInt("Surgery" + std::to_string(level), 1);
+        MyUtils::WriteTogether([&] {
+            MyUtils::SetInt(Constants::SURGERY(level), 1);
             leg_sound(LegSound::GoodJob);
             platform::Services::current().analytics().log_event("LevelProgression",
                                                                 {{"Completed", int64_t{5}}});
@@ -104,7 +103,6 @@ void ManagerLegsSwipe::register_type() {
         .field("GO_DonePopUp", &ManagerLegsSwipe::GO_DonePopUp)
         .method("LevelComplete", &ManagerLegsSwipe::LevelComplete)
         .method("Move", &ManagerLegsSwipe::Move);
-    engine::RunStatics::add("FootSurgery_Module.ManagerLegsSwipe", [] { _instance.reset(); });
 }
 
 // ---- GamePlayManager
@@ -218,7 +216,6 @@ void FinishParticleController::register_type() {
         .field("thisParticle", &FinishParticleController::thisParticle)
         .field("defaultParticleScale", &FinishParticleController::defaultParticleScale)
         .method("DisableFinishParticle", &FinishParticleController::DisableFinishParticle);
-    engine::RunStatics::add("FootSurgery_Module.FinishParticleController", [] { _finishParticle.reset(); });
 }
 
 void finish_particle_on(engine::GameObject& target) {

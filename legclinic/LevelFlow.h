@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/render/ParticleSystem.h"
+#include "kit/RunState.h"
 
 namespace FootSurgery_Module {
 
@@ -20,7 +21,11 @@ class ManagerLegsSwipe : public engine::Behaviour {
 
     int level = 0;
     engine::Ref<engine::GameObject> leftLeg, rightLeg, leftLegTools, rightLegTools;
-    inline static engine::Ref<ManagerLegsSwipe> _instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<ManagerLegsSwipe> _instance;
+    };
+    inline static engine::Ref<ManagerLegsSwipe>& _instance = kit::RunState::of<RunValues>()._instance;
     bool isRandom = false;
     engine::Ref<engine::GameObject> GO_DonePopUp;
 
@@ -93,7 +98,12 @@ class FinishParticleController : public engine::Behaviour {
     static void register_type();
 
   private:
-    inline static engine::Ref<FinishParticleController> _finishParticle;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<FinishParticleController> _finishParticle;
+    };
+    inline static engine::Ref<FinishParticleController>& _finishParticle =
+        kit::RunState::of<RunValues>()._finishParticle;
 };
 
 // The finish particle on `target` (at its centre), at the controller's own scale or the one given.

@@ -7,7 +7,6 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "legclinic/LegClinicKeys.h"
 
 namespace FootSurgery_Module {
@@ -218,7 +217,6 @@ void SoundControllerScript::register_type() {
                                  [] { return SoundController_Foot.get(); },
                                  {"ModeSelection"},
                                  {}});
-    engine::RunStatics::add("FootSurgery_Module.SoundControllerScript", [] { SoundController_Foot.reset(); });
 }
 
 void leg_sound(LegSound sound) {

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "kit/RunState.h"
 #include "kit/SoundBank.h"
 
 namespace FootSurgery_Module {
@@ -51,8 +52,13 @@ enum class LegSound {
 // and the patients' voice lines play whatever it says.
 class SoundControllerScript : public kit::SoundBank {
   public:
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<SoundControllerScript> SoundController_Foot;
+    };
     // The leg clinic's bank (not the foot hospital's class of the same name).
-    inline static engine::Ref<SoundControllerScript> SoundController_Foot;
+    inline static engine::Ref<SoundControllerScript>& SoundController_Foot =
+        kit::RunState::of<RunValues>().SoundController_Foot;
 
     engine::Ref<engine::AudioSource> audio_BG, audio_Suck, soapRub, audio_InjectionInsert, audio_Bandage,
         audio_Buzzer, audio_CottonRub, audio_Laser, audio_Spray, audio_KillingGerms, audio_Gel,

@@ -36,9 +36,9 @@ void leave_to(const std::string& scene) {
 // ---- SelectionScreenManager
 
 void SelectionScreenManager::Start() {
-    if (Prefs::store().has_key(Constants::SELECTED)) {
+    if (Prefs::HasKey(Constants::SELECTED)) {
         std::string next = Prefs::GetString(Constants::SELECTED);
-        Prefs::store().delete_key(Constants::SELECTED);
+        Prefs::DeleteKey(Constants::SELECTED);
         start_sequence(ChangeScene(next));
         return;
     }

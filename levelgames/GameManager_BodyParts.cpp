@@ -1,14 +1,14 @@
 #include "levelgames/GameManager_BodyParts.h"
 
-#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
+#include "kit/MyUtils.h"
+#include "levelgames/Keys.h"
 
 namespace levelgames {
 
 void GameManager_BodyParts::Awake() {
-    CurrentLevel = engine::Prefs::current().get_int("CurrentLevelIndex_Hyper", 0);
+    CurrentLevel = MyUtils::GetInt(levelgames::keys::FootCareLevel, 0);
     auto activate = [](const engine::Ref<engine::GameObject>& manager) {
         if (manager) manager->set_active(true);
     };
@@ -36,7 +36,6 @@ void GameManager_BodyParts::register_type() {
         .field("_handManager", &GameManager_BodyParts::_handManager)
         .field("a", &GameManager_BodyParts::a)
         .field("CurrentLevel", &GameManager_BodyParts::CurrentLevel);
-    engine::RunStatics::add("GameManager_BodyParts", [] { _fromnotification = false; });
 }
 
 }  // namespace levelgames

@@ -1,11 +1,12 @@
 #include "levelgames/LevelGamesRegistry.h"
 
-#include "engine/Prefs.h"
 #include "engine/Reflection.h"
 #include "kit/HospitalEntry.h"
+#include "kit/MyUtils.h"
 #include "levelgames/FingerDrag.h"
 #include "levelgames/GameManager_BodyParts.h"
 #include "levelgames/ITweenPlay.h"
+#include "levelgames/Keys.h"
 #include "levelgames/SceneFader.h"
 #include "levelgames/footcare/RegisterFootCare.h"
 #include "levelgames/heartline/CameraEffects.h"
@@ -40,7 +41,7 @@ void register_levelgames() {
     kit::add_hospital({.area = "levelgames",
                        .openLevel =
                            [](const kit::PathLevel& opened) {
-                               engine::Prefs::current().set_int("CurrentLevelIndex_Hyper", opened.level);
+                               MyUtils::SetInt(levelgames::keys::FootCareLevel, opened.level);
                            },
                        .forNotification = [] { GameManager_BodyParts::_fromnotification = true; }});
     using engine::Registry;

@@ -6,7 +6,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/Time.h"
 #include "frame/Exit_HeartInjection.h"
 
@@ -78,7 +77,6 @@ void SceneFader::OnDestroy() {
 
 void SceneFader::register_type() {
     engine::Registry::instance().add<SceneFader>("SceneFader").field("image", &SceneFader::image);
-    engine::RunStatics::add("SceneFader", [] { running_.reset(); });
 }
 
 }  // namespace levelgames

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/ui/Image.h"
+#include "kit/RunState.h"
 
 namespace levelgames {
 
@@ -33,7 +34,11 @@ class SceneFader : public engine::Behaviour {
     engine::Color color_;
     float speed_ = 1;
     int failedLoadListener_ = 0;
-    inline static engine::Ref<SceneFader> running_;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<SceneFader> running_;
+    };
+    inline static engine::Ref<SceneFader>& running_ = kit::RunState::of<RunValues>().running_;
 };
 
 }  // namespace levelgames

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "kit/RunState.h"
 #include "platform/AdNetwork2.h"
 #include "platform/AdTypes.h"
 #include "services/BannerManager.h"
@@ -12,7 +13,11 @@ namespace services {
 // The banner and the medium rectangle of the second network: banner views, replaced at every show call.
 class AdmobBanners : public BannerManager {
   public:
-    inline static engine::Ref<AdmobBanners> _instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<AdmobBanners> _instance;
+    };
+    inline static engine::Ref<AdmobBanners>& _instance = kit::RunState::of<RunValues>()._instance;
     static engine::Ref<AdmobBanners> Instance();
 
     platform::AdNetwork2::AdId SimplebannerView = 0;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Ref.h"
+#include "kit/RunState.h"
 #include "platform/AdNetwork2.h"
 #include "services/OpenAdsManager.h"
 
@@ -11,7 +12,11 @@ namespace services {
 // The app-open-ad manager of the second network, used in place of MaxOpenAds when isOpenAdsAdmob is on.
 class AdmobOpenAds : public OpenAdsManager {
   public:
-    inline static engine::Ref<AdmobOpenAds> _instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<AdmobOpenAds> _instance;
+    };
+    inline static engine::Ref<AdmobOpenAds>& _instance = kit::RunState::of<RunValues>()._instance;
     static engine::Ref<AdmobOpenAds> Instance();
 
     platform::AdNetwork2::AdId appOpenAd = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "kit/RunState.h"
 #include "platform/AdNetwork2.h"
 
 namespace services {
@@ -12,7 +13,11 @@ namespace services {
 // Rewarded interstitials of the second network; the outcome goes to the completed or the failed callback.
 class AdmobRVInter : public engine::Behaviour {
   public:
-    inline static engine::Ref<AdmobRVInter> _instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<AdmobRVInter> _instance;
+    };
+    inline static engine::Ref<AdmobRVInter>& _instance = kit::RunState::of<RunValues>()._instance;
     static engine::Ref<AdmobRVInter> Instance();
 
     platform::AdNetwork2::AdId _rewardedInterstitialAd = 0;

@@ -11,7 +11,6 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/render/Texture2D.h"
 #include "platform/Services.h"
 #include "services/ServiceLog.h"
@@ -315,7 +314,6 @@ void CrossPromotion::register_type() {
         .method("OpenLink", &CrossPromotion::OpenLink)
         .method("ClosePanel", &CrossPromotion::ClosePanel)
         .sequence("ShowPromotionalAds", &CrossPromotion::ShowPromotionalAds);
-    engine::RunStatics::add("CrossPromotion", [] { _instance = nullptr; });
 }
 
 }  // namespace services

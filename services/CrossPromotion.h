@@ -13,6 +13,7 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/ui/Image.h"
+#include "kit/RunState.h"
 #include "platform/WebFetch.h"
 
 namespace services {
@@ -21,7 +22,11 @@ namespace services {
 // keeps a panel ready with a random picture of a random promoted app. One per run, persistent.
 class CrossPromotion : public engine::Behaviour {
   public:
-    inline static engine::Ref<CrossPromotion> _instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<CrossPromotion> _instance;
+    };
+    inline static engine::Ref<CrossPromotion>& _instance = kit::RunState::of<RunValues>()._instance;
 
     // The feed's address, from assets/services.json; empty: no promotion.
     std::string url;

@@ -4,7 +4,6 @@
 
 #include "engine/Application.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "platform/Services.h"
 #include "services/ServiceLog.h"
 
@@ -53,10 +52,6 @@ void DailyNotification::register_type() {
         .field("NotificationID", &DailyNotification::NotificationID)
         .field("Hours", &DailyNotification::Hours)
         .field("MessageText", &DailyNotification::MessageText);
-    engine::RunStatics::add("DailyNotification", [] {
-        isOnceDone = false;
-        scheduled_.reset();
-    });
 }
 
 }  // namespace services

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "kit/RunState.h"
 #include "platform/Notifications.h"
 
 namespace services {
@@ -11,8 +12,20 @@ namespace services {
 // Schedules, once per run, a repeating notification whose text and interval are scene settings, after asking
 // for the permission to post notifications.
 class DailyNotification : public engine::Behaviour {
+    struct Schedule {
+        std::string channel;
+        int id = 0;
+        int hours = 0;
+        platform::Notification notification;
+    };
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        bool isOnceDone = false;
+        std::optional<Schedule> scheduled_;
+    };
+
   public:
-    inline static bool isOnceDone = false;
+    inline static bool& isOnceDone = kit::RunState::of<RunValues>().isOnceDone;
 
     std::string channelID = "DailyNotification";
     std::string channelName = "DailyNotificationCH";
@@ -29,14 +42,8 @@ class DailyNotification : public engine::Behaviour {
     static void register_type();
 
   private:
-    struct Schedule {
-        std::string channel;
-        int id = 0;
-        int hours = 0;
-        platform::Notification notification;
-    };
     // Survives the scene that scheduled it, so that the reminder scheduler can restore it.
-    inline static std::optional<Schedule> scheduled_;
+    inline static std::optional<Schedule>& scheduled_ = kit::RunState::of<RunValues>().scheduled_;
 
     static void send(Schedule& schedule);
 };

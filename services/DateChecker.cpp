@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "engine/KeepFirst.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "platform/Services.h"
 #include "services/ServiceLog.h"
 
@@ -33,7 +32,6 @@ void DateChecker::Start() {
 
 void DateChecker::register_type() {
     engine::Registry::instance().add<DateChecker>("DateChecker").field("isAhead", &DateChecker::isAhead);
-    engine::RunStatics::add("DateChecker", [] { instance = nullptr; });
 }
 
 }  // namespace services

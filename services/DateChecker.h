@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "kit/RunState.h"
 #include "platform/Clock.h"
 
 namespace services {
@@ -10,7 +11,11 @@ namespace services {
 // the first one wins for the whole run.
 class DateChecker : public engine::Behaviour {
   public:
-    inline static engine::Ref<DateChecker> instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<DateChecker> instance;
+    };
+    inline static engine::Ref<DateChecker>& instance = kit::RunState::of<RunValues>().instance;
     // No lookup: the gate must sit in the first scene.
     static engine::Ref<DateChecker> Instance() { return instance; }
 

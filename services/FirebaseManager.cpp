@@ -2,9 +2,10 @@
 
 #include <chrono>
 
-#include "engine/Prefs.h"
+#include "kit/MyUtils.h"
 #include "platform/Services.h"
 #include "services/AdmobOpenAds.h"
+#include "services/Keys.h"
 #include "services/MaxOpenAds.h"
 #include "services/ServiceHooks.h"
 #include "services/Tavrisk.h"
@@ -15,7 +16,6 @@ namespace services {
 namespace {
 
 constexpr double kFetchCacheExpirySeconds = 12 * 60 * 60;
-const char* kSessionKey = "SDKsessionNumber";
 
 std::string yes_no(bool value) {
     return value ? "True" : "False";
@@ -33,9 +33,8 @@ void FirebaseManager::log(const std::string& text) {
 }
 
 void FirebaseManager::updateSessionNumber() {
-    engine::Prefs& prefs = engine::Prefs::current();
-    SDKsessionNumber = prefs.get_int(kSessionKey, SDKsessionNumber) + 1;
-    prefs.set_int(kSessionKey, SDKsessionNumber);
+    SDKsessionNumber = MyUtils::GetInt(MyConstants::SDK_SESSION_NUMBER, SDKsessionNumber) + 1;
+    MyUtils::SetInt(MyConstants::SDK_SESSION_NUMBER, SDKsessionNumber);
     log("User Session No is " + std::to_string(SDKsessionNumber));
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "kit/RunState.h"
 #include "platform/AdTypes.h"
 #include "platform/RemoteConfig.h"
 #include "services/FirebaseTypes.h"
@@ -20,7 +21,11 @@ class FirebaseManager : public std::enable_shared_from_this<FirebaseManager> {
   public:
     using RemoteDefaults = std::map<std::string, platform::DefaultValue>;
 
-    inline static std::shared_ptr<FirebaseManager> _Instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        std::shared_ptr<FirebaseManager> _Instance;
+    };
+    inline static std::shared_ptr<FirebaseManager>& _Instance = kit::RunState::of<RunValues>()._Instance;
     static FirebaseManager& Instance();
 
     bool _FirebaseOkToUse = false;

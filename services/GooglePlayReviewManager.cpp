@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "platform/Services.h"
 #include "services/ServiceHooks.h"
 #include "services/Tavrisk.h"
@@ -107,7 +106,6 @@ void GooglePlayReviewManager::register_type() {
         .field("EnableInAppReview", &GooglePlayReviewManager::EnableInAppReview)
         .method("loadData", &GooglePlayReviewManager::loadData)
         .method("ShowRateUsDialog", &GooglePlayReviewManager::ShowRateUsDialog);
-    engine::RunStatics::add("GooglePlayReviewManager", [] { _Instance = nullptr; });
     // A first scene without a review manager has no review: the hooks then do nothing and answer false.
     ServiceHooks::loadReviewData = [] {
         if (engine::Ref<GooglePlayReviewManager> m = Instance()) m->loadData();

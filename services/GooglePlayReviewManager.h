@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
+#include "kit/RunState.h"
 #include "platform/StoreReview.h"
 
 namespace services {
@@ -14,7 +15,11 @@ namespace services {
 // per preparation). Sits beneath the persistent facade.
 class GooglePlayReviewManager : public engine::Behaviour {
   public:
-    inline static engine::Ref<GooglePlayReviewManager> _Instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<GooglePlayReviewManager> _Instance;
+    };
+    inline static engine::Ref<GooglePlayReviewManager>& _Instance = kit::RunState::of<RunValues>()._Instance;
     // The registered manager; registers the first scene object of the type when none is. May be empty.
     static engine::Ref<GooglePlayReviewManager> Instance();
 

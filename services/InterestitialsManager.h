@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "kit/RunState.h"
 #include "platform/AdNetwork2.h"
 #include "platform/AdTypes.h"
 
@@ -13,7 +14,11 @@ namespace services {
 // Loads and shows interstitials on the network that the facade's areIntertitialsAdmob chooses.
 class InterestitialsManager : public engine::Behaviour {
   public:
-    inline static engine::Ref<InterestitialsManager> _instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<InterestitialsManager> _instance;
+    };
+    inline static engine::Ref<InterestitialsManager>& _instance = kit::RunState::of<RunValues>()._instance;
     static engine::Ref<InterestitialsManager> Instance();
 
     std::function<void()> InterAdClosedCallBack;

@@ -6,22 +6,19 @@
 #include "engine/BindWeak.h"
 #include "engine/Engine.h"
 #include "engine/KeepFirst.h"
-#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
+#include "kit/MyUtils.h"
 #include "platform/Services.h"
 #include "services/DailyNotification.h"
 #include "services/EmojiList.h"
+#include "services/Keys.h"
 
 namespace services {
 
 namespace {
 
 const char* kChannel = "channel_id";
-const char* kClicked = "NotificationClicked";
-const char* kFrom = "_fromNotification";
-const char* kFirst = "ThisIs_First_Notification";
 // "_fromNotification" when no reminder text is pending.
 constexpr int kNothingPending = 3;
 constexpr double kFirstDelayS = 55 * 60;
@@ -65,10 +62,10 @@ void LOcalNotification::OnApplicationPause(bool /*paused*/) {
 }
 
 void LOcalNotification::scheduleReminder() {
-    engine::Prefs& prefs = engine::Prefs::current();
     int index = engine::Random::range(0, static_cast<int>(contents.size()));
     content = contents[index];
-    if (prefs.get_string(kClicked) != "yes") prefs.set_int(kFrom, index);
+    if (MyUtils::GetString(MyConstants::NOTIFICATION_CLICKED) != "yes")
+        MyUtils::SetInt(MyConstants::FROM_NOTIFICATION, index);
 
     platform::Services& services = platform::Services::current();
     platform::Notifications& notifications = services.notifications();
@@ -76,9 +73,9 @@ void LOcalNotification::scheduleReminder() {
     notifications.register_channel({kChannel, "Default Channel", "Generic notifications", 4});
 
     double delay = kLaterDelayS;
-    if (prefs.get_string(kFirst, "Yes") == "Yes") {
+    if (MyUtils::GetString(MyConstants::FIRST_NOTIFICATION, "Yes") == "Yes") {
         delay = kFirstDelayS;
-        prefs.set_string(kFirst, "No");
+        MyUtils::SetString(MyConstants::FIRST_NOTIFICATION, "No");
     }
     platform::Notification reminder;
     reminder.title = title;
@@ -99,11 +96,10 @@ void LOcalNotification::notificationOpened(const platform::NotificationIntent& i
     if (intent.channel == kChannel)
         for (size_t i = 0; i < contents.size(); ++i)
             if (contents[i] == intent.text) from = static_cast<int>(i);
-    engine::Prefs& prefs = engine::Prefs::current();
     // One write: a killed game must not leave "clicked" with another notification's reward.
-    prefs.write_together([&] {
-        prefs.set_string(kClicked, "yes");
-        prefs.set_int(kFrom, from);
+    MyUtils::WriteTogether([&] {
+        MyUtils::SetString(MyConstants::NOTIFICATION_CLICKED, "yes");
+        MyUtils::SetInt(MyConstants::FROM_NOTIFICATION, from);
     });
 }
 
@@ -112,7 +108,6 @@ void LOcalNotification::register_type() {
         .add<LOcalNotification>("LOcalNotification")
         .field("title", &LOcalNotification::title)
         .field("content", &LOcalNotification::content);
-    engine::RunStatics::add("LOcalNotification", [] { instanceNotification = nullptr; });
 }
 
 }  // namespace services

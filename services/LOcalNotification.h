@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "kit/RunState.h"
 #include "platform/Notifications.h"
 
 namespace services {
@@ -14,7 +15,12 @@ namespace services {
 // when the app is opened from a notification, for the hub's return reward.
 class LOcalNotification : public engine::Behaviour {
   public:
-    inline static engine::Ref<LOcalNotification> instanceNotification;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<LOcalNotification> instanceNotification;
+    };
+    inline static engine::Ref<LOcalNotification>& instanceNotification =
+        kit::RunState::of<RunValues>().instanceNotification;
 
     std::string title = "notification title";
     std::string content = "notification content";

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "kit/RunState.h"
 #include "platform/AdTypes.h"
 #include "services/BannerManager.h"
 
@@ -11,7 +12,11 @@ namespace services {
 // The banner and the medium rectangle of the mediation network.
 class MaxBanners : public BannerManager {
   public:
-    inline static engine::Ref<MaxBanners> _instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<MaxBanners> _instance;
+    };
+    inline static engine::Ref<MaxBanners>& _instance = kit::RunState::of<RunValues>()._instance;
     static engine::Ref<MaxBanners> Instance();
 
     platform::BannerAnchor CurrentSimpleBannerPosition = platform::BannerAnchor::TopCenter;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "kit/RunState.h"
 #include "platform/AdTypes.h"
 #include "services/OpenAdsManager.h"
 
@@ -12,7 +13,11 @@ namespace services {
 // done and leaves the splash.
 class MaxOpenAds : public OpenAdsManager {
   public:
-    inline static engine::Ref<MaxOpenAds> _instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<MaxOpenAds> _instance;
+    };
+    inline static engine::Ref<MaxOpenAds>& _instance = kit::RunState::of<RunValues>()._instance;
     static engine::Ref<MaxOpenAds> Instance();
 
     bool flg_loadOpenAdonStartUpForInterLoading = false;

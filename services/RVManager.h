@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "kit/RunState.h"
 #include "platform/AdNetwork2.h"
 #include "platform/AdTypes.h"
 
@@ -13,7 +14,11 @@ namespace services {
 // Loads and shows rewarded videos on the network that the facade's areRewardedAdmob chooses.
 class RVManager : public engine::Behaviour {
   public:
-    inline static engine::Ref<RVManager> _instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<RVManager> _instance;
+    };
+    inline static engine::Ref<RVManager>& _instance = kit::RunState::of<RunValues>()._instance;
     static engine::Ref<RVManager> Instance();
 
     // How long after its video closed a reward still pays that video (real seconds).

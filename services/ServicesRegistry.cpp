@@ -1,7 +1,6 @@
 #include "services/ServicesRegistry.h"
 
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "services/ATTDialog.h"
 #include "services/AdmobBanners.h"
 #include "services/AdmobOpenAds.h"
@@ -130,28 +129,12 @@ void register_ad_formats() {
         .method("invokeLoadAd", &services::AdmobRVInter::invokeLoadAd);
 }
 
-void register_resets() {
-    engine::RunStatics::add("Tavrisk", [] { services::Tavrisk::_Instance = nullptr; });
-    engine::RunStatics::add("FirebaseManager", [] { services::FirebaseManager::_Instance.reset(); });
-    engine::RunStatics::add("Tavrisk_Adjust", [] { services::Tavrisk_Adjust::_Instance.reset(); });
-    engine::RunStatics::add("Tavrisk_ByteBrew", [] { services::Tavrisk_ByteBrew::_Instance.reset(); });
-    engine::RunStatics::add("MaxOpenAds", [] { services::MaxOpenAds::_instance = nullptr; });
-    engine::RunStatics::add("AdmobOpenAds", [] { services::AdmobOpenAds::_instance = nullptr; });
-    engine::RunStatics::add("MaxBanners", [] { services::MaxBanners::_instance = nullptr; });
-    engine::RunStatics::add("AdmobBanners", [] { services::AdmobBanners::_instance = nullptr; });
-    engine::RunStatics::add("InterestitialsManager",
-                            [] { services::InterestitialsManager::_instance = nullptr; });
-    engine::RunStatics::add("RVManager", [] { services::RVManager::_instance = nullptr; });
-    engine::RunStatics::add("AdmobRVInter", [] { services::AdmobRVInter::_instance = nullptr; });
-}
-
 }  // namespace
 
 void register_services() {
     register_facade();
     register_open_ads();
     register_ad_formats();
-    register_resets();
     services::DateChecker::register_type();
     services::VideoUnavailablePresenter::register_type();
     services::NoInternetDialog::register_type();

@@ -6,7 +6,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/input/Screen.h"
 #include "engine/render/SceneRenderer.h"
 #include "platform/Services.h"
@@ -80,7 +79,6 @@ void ShareScreenShot::register_type() {
         .method("ShareGame_Simple", &ShareScreenShot::ShareGame_Simple)
         .sequence("TakeSS", &ShareScreenShot::TakeSS)
         .sequence("TakeSSAndShare", &ShareScreenShot::TakeSSAndShare);
-    engine::RunStatics::add("ShareScreenShot", [] { instance = nullptr; });
 }
 
 }  // namespace services

@@ -8,6 +8,7 @@
 #include "engine/Sequence.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
+#include "kit/RunState.h"
 
 namespace services {
 
@@ -15,8 +16,12 @@ namespace services {
 // to share, "shared img.png" in the app's temporary cache folder.
 class ShareScreenShot : public engine::Behaviour {
   public:
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<ShareScreenShot> instance;
+    };
     // The most recently created one.
-    inline static engine::Ref<ShareScreenShot> instance;
+    inline static engine::Ref<ShareScreenShot>& instance = kit::RunState::of<RunValues>().instance;
 
     engine::Ref<engine::RawImage> ssImage_Before;
     engine::Ref<engine::RawImage> ssImage_After;

@@ -8,13 +8,14 @@
 #include "engine/BindWeak.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Prefs.h"
+#include "kit/MyUtils.h"
 #include "platform/Services.h"
 #include "services/AdmobBanners.h"
 #include "services/AdmobOpenAds.h"
 #include "services/AdmobRVInter.h"
 #include "services/FirebaseManager.h"
 #include "services/InterestitialsManager.h"
+#include "services/Keys.h"
 #include "services/MaxBanners.h"
 #include "services/MaxOpenAds.h"
 #include "services/RVManager.h"
@@ -25,7 +26,6 @@ namespace services {
 namespace {
 
 const char* kNotInitialized = "!!!!SDK is not Initialized. Make sure you have called init funtion.!!!";
-const char* kUserReviewedKey = "userhasreviewed";
 constexpr float kOpenAdsPauseSeconds = 15;
 
 void fill(std::string& field, const std::string& value) {
@@ -427,11 +427,11 @@ bool Tavrisk::ShowRateUsDialog(int32_t currentLevel) {
 }
 
 void Tavrisk::setUserReviewValue(int32_t value) {
-    engine::Prefs::current().set_int(kUserReviewedKey, value);
+    MyUtils::SetInt(MyConstants::USER_REVIEWED, value);
 }
 
 int32_t Tavrisk::getUserReviewValue() {
-    return engine::Prefs::current().get_int(kUserReviewedKey, 0);
+    return MyUtils::GetInt(MyConstants::USER_REVIEWED, 0);
 }
 
 void Tavrisk::startCheckingForAnUpdate() {

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "kit/RunState.h"
 #include "platform/AdTypes.h"
 #include "platform/Clock.h"
 #include "platform/Consent.h"
@@ -25,7 +26,11 @@ class Tavrisk : public engine::Behaviour {
   public:
     using RemoteDefaults = std::map<std::string, platform::DefaultValue>;
 
-    inline static engine::Ref<Tavrisk> _Instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<Tavrisk> _Instance;
+    };
+    inline static engine::Ref<Tavrisk>& _Instance = kit::RunState::of<RunValues>()._Instance;
     // The registered facade; registers the first one in the loaded scenes (and keeps it) when none is. May be
     // empty when no facade exists.
     static engine::Ref<Tavrisk> Instance();

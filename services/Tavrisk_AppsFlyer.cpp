@@ -3,7 +3,6 @@
 #include "engine/BindWeak.h"
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "platform/Services.h"
 #include "services/ServiceHooks.h"
 #include "services/ServiceLog.h"
@@ -121,10 +120,6 @@ void Tavrisk_AppsFlyer::register_type() {
         .add<Tavrisk_AppsFlyer>("Tavrisk_AppsFlyer")
         .field("AppsFlyerDevKey", &Tavrisk_AppsFlyer::AppsFlyerDevKey)
         .field("ItunesID", &Tavrisk_AppsFlyer::ItunesID);
-    engine::RunStatics::add("Tavrisk_AppsFlyer", [] {
-        _Instance = nullptr;
-        plain_.reset();
-    });
     ServiceHooks::initAppsFlyer = [](bool analyticsAvailable) {
         Instance()->initAppsFlyer(analyticsAvailable);
     };

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "kit/RunState.h"
 #include "platform/AdTypes.h"
 
 namespace services {
@@ -13,8 +14,14 @@ namespace services {
 // Starts the attribution SDK and reports every paid ad impression of both networks to it. Persistent; belongs
 // in the first scene, since it must exist before remote configuration completes. The newest one registers.
 class Tavrisk_AppsFlyer : public engine::Behaviour {
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<Tavrisk_AppsFlyer> _Instance;
+        std::unique_ptr<Tavrisk_AppsFlyer> plain_;
+    };
+
   public:
-    inline static engine::Ref<Tavrisk_AppsFlyer> _Instance;
+    inline static engine::Ref<Tavrisk_AppsFlyer>& _Instance = kit::RunState::of<RunValues>()._Instance;
     // The registered wrapper; when none is, a plain one outside any scene, which cannot start the SDK.
     static engine::Ref<Tavrisk_AppsFlyer> Instance();
 
@@ -44,7 +51,7 @@ class Tavrisk_AppsFlyer : public engine::Behaviour {
     // Started and in a scene; otherwise the report is dropped with a log line.
     bool reportable();
 
-    inline static std::unique_ptr<Tavrisk_AppsFlyer> plain_;
+    inline static std::unique_ptr<Tavrisk_AppsFlyer>& plain_ = kit::RunState::of<RunValues>().plain_;
 };
 
 }  // namespace services

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include "kit/RunState.h"
 
 namespace services {
 
@@ -9,7 +10,11 @@ namespace services {
 // plugged in.
 class Tavrisk_ByteBrew {
   public:
-    inline static std::unique_ptr<Tavrisk_ByteBrew> _Instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        std::unique_ptr<Tavrisk_ByteBrew> _Instance;
+    };
+    inline static std::unique_ptr<Tavrisk_ByteBrew>& _Instance = kit::RunState::of<RunValues>()._Instance;
     static Tavrisk_ByteBrew& Instance();
 
     void initByteBrew();

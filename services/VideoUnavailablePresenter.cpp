@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/KeepFirst.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 
 namespace services {
 
@@ -20,7 +19,6 @@ void VideoUnavailablePresenter::register_type() {
         .add<VideoUnavailablePresenter>("VideoUnavailablePresenter")
         .field("videoUnavailablePopup", &VideoUnavailablePresenter::videoUnavailablePopup)
         .method("ShowVideoUnavailablePopup", &VideoUnavailablePresenter::ShowVideoUnavailablePopup);
-    engine::RunStatics::add("VideoUnavailablePresenter", [] { instance = nullptr; });
 }
 
 }  // namespace services

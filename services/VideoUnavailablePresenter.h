@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "kit/RunState.h"
 
 namespace services {
 
@@ -10,7 +11,11 @@ namespace services {
 // Persistent; the first one wins for the whole run.
 class VideoUnavailablePresenter : public engine::Behaviour {
   public:
-    inline static engine::Ref<VideoUnavailablePresenter> instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<VideoUnavailablePresenter> instance;
+    };
+    inline static engine::Ref<VideoUnavailablePresenter>& instance = kit::RunState::of<RunValues>().instance;
     // No lookup: the presenter must sit in the first scene.
     static engine::Ref<VideoUnavailablePresenter> Instance() { return instance; }
 

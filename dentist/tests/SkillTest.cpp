@@ -5,8 +5,8 @@
 
 #include "dentist/Constants_Dentist.h"
 #include "engine/testing/Sim.h"
-#include "game_areas.h"
-#include "game_registry.h"
+#include "game/game_areas.h"
+#include "game/game_registry.h"
 
 namespace {
 

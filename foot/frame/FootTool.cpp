@@ -1,6 +1,5 @@
 #include "foot/frame/FootTool.h"
 
-#include "engine/Prefs.h"
 #include "engine/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/TweenPosition.h"
@@ -10,6 +9,7 @@
 #include "foot/SoundController_Foot.h"
 #include "foot/frame/LastPopup.h"
 #include "foot/frame/MyConstants_FootSurgery.h"
+#include "kit/MyUtils.h"
 
 namespace FootSurgery_Module {
 
@@ -174,9 +174,9 @@ void FootTool::sparkleUnderGrandparent() {
 
 void FootTool::endSurgery(LastPopup& popup, int doneKey) {
     // The next level's key and the done key are one write: a killed game keeps both or neither.
-    engine::Prefs::current().write_together([&] {
+    MyUtils::WriteTogether([&] {
         popup.LastPopUpScaleUp();
-        engine::Prefs::current().set_int(MyConstants_FootSurgery::surgery_key(doneKey), 1);
+        MyUtils::SetInt(MyConstants_FootSurgery::surgery_key(doneKey), 1);
     });
 }
 

@@ -1,11 +1,11 @@
 #include "foot/frame/SceneButtons.h"
 
-#include "engine/Prefs.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/ui/Image.h"
 #include "foot/SoundController_Foot.h"
 #include "foot/frame/FootServices.h"
+#include "foot/frame/MyConstants_FootSurgery.h"
+#include "kit/MyUtils.h"
 #include "kit/SettingsFan.h"
 
 namespace FootSurgery_Module {
@@ -23,7 +23,7 @@ kit::FanMove slide(float x) {
 }  // namespace
 
 void UI::Start() {
-    showMusic(engine::Prefs::current().get_int("Sound") != 1);
+    showMusic(MyUtils::GetInt(MyConstants_FootSurgery::SOUND) != 1);
 }
 
 void UI::showMusic(bool on) {
@@ -49,13 +49,12 @@ void UI::SelectionBackButton() {
 
 void UI::SoundButton() {
     tap();
-    engine::Prefs& prefs = engine::Prefs::current();
     SoundController_Foot* bank = SoundController_Foot::live();
     // "Sound" stores the music's off: 1 is off.
     kit::MusicSwitch music{nullptr,
                            nullptr,
                            nullptr,
-                           [&prefs](bool on) { prefs.set_int("Sound", on ? 0 : 1); },
+                           [](bool on) { MyUtils::SetInt(MyConstants_FootSurgery::SOUND, on ? 0 : 1); },
                            [bank] {
                                if (bank) bank->audioSourceForBgMusic->pause();
                            },
@@ -63,7 +62,7 @@ void UI::SoundButton() {
                                if (bank) bank->audioSourceForBgMusic->play();
                            },
                            kit::MusicSwitch::Order::KeyFirst};
-    showMusic(music.flip(prefs.get_int("Sound") == 0));
+    showMusic(music.flip(MyUtils::GetInt(MyConstants_FootSurgery::SOUND) == 0));
 }
 
 void UI::SettingButton() {
@@ -90,7 +89,6 @@ void UI::register_type() {
         .method("SelectionBackButton", &UI::SelectionBackButton)
         .method("SettingButton", &UI::SettingButton)
         .method("SoundButton", &UI::SoundButton);
-    engine::RunStatics::add("FootSurgery_Module.UI", [] { settingClicked = false; });
 }
 
 }  // namespace FootSurgery_Module

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/render/Sprite.h"
+#include "kit/RunState.h"
 
 namespace FootSurgery_Module {
 
@@ -16,8 +17,12 @@ class UI : public engine::Behaviour {
     engine::Ref<engine::GameObject> settingBar;
     engine::Sprite Soundon;
     engine::Sprite Soundoff;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        bool settingClicked = false;
+    };
     // The bar is open; it outlives the scene, so the next scene's first press closes it.
-    inline static bool settingClicked = false;
+    inline static bool& settingClicked = kit::RunState::of<RunValues>().settingClicked;
 
     void BackButton();
     void HomeButton();

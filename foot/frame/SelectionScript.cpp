@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "engine/Prefs.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "foot/SoundController_Foot.h"
 #include "foot/frame/FootServices.h"
 #include "foot/frame/MyConstants_FootSurgery.h"
@@ -54,14 +52,13 @@ void SelectionScript::register_type() {
         .method("CheckLevelLock", &SelectionScript::CheckLevelLock)
         .sequence("showBanner", &SelectionScript::showBanner)
         .sequence("LoadScene", &SelectionScript::LoadScene);
-    engine::RunStatics::add("FootSurgery_Module.SelectionScript", [] { sceneNum = 0; });
 }
 
 void PanelNavigation::Start() {
     ArrowsUpdate();
     int reached = 0;
     for (int k = 2; k <= static_cast<int>(positions.size()); ++k)
-        if (engine::Prefs::current().get_int(MyConstants_FootSurgery::surgery_key(k)) == 1) ++reached;
+        if (MyUtils::GetInt(MyConstants_FootSurgery::surgery_key(k)) == 1) ++reached;
     start_sequence("MoveTo", reached);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/ui/Button.h"
+#include "kit/RunState.h"
 
 namespace FootSurgery_Module {
 
@@ -18,8 +19,12 @@ class SelectionScript : public engine::Behaviour {
     // Level order: element 0 is level 1. The scene starts all but level 1 closed.
     std::vector<engine::Ref<engine::GameObject>> levels;
     engine::Ref<engine::GameObject> loadingScene;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        int sceneNum = 0;
+    };
     // Read by the popup and the surgery manager, set by nobody.
-    inline static int sceneNum = 0;
+    inline static int& sceneNum = kit::RunState::of<RunValues>().sceneNum;
 
     void SurgeryClicked(std::string num);
     void CheckLevelLock();

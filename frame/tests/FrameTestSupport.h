@@ -7,8 +7,8 @@
 
 #include "engine/Reflection.h"
 #include "engine/testing/Sim.h"
-#include "game_areas.h"
-#include "game_registry.h"
+#include "game/game_areas.h"
+#include "game/game_registry.h"
 #include "platform/Services.h"
 
 namespace frametest {

@@ -10,7 +10,7 @@
 #include "frame/InjectionSoundController.h"
 #include "frame/MainMenuScript.h"
 #include "frame/tests/FrameTestSupport.h"
-#include "game_areas.h"
+#include "game/game_areas.h"
 #include "kit/HospitalEntry.h"
 #include "kit/SoundBank.h"
 

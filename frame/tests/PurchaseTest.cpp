@@ -13,7 +13,7 @@
 #include "engine/Prefs.h"
 #include "frame/ModeSelection.h"
 #include "frame/tests/FrameTestSupport.h"
-#include "game_areas.h"
+#include "game/game_areas.h"
 
 namespace {
 

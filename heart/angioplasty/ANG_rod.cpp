@@ -15,10 +15,10 @@
 #include "heart/Constans.h"
 #include "heart/HeartServices.h"
 #include "heart/HeartTween.h"
+#include "heart/Keys.h"
 #include "heart/Lookup.h"
 #include "heart/frame/HeartLevelEnd.h"
 #include "kit/LevelEndServices.h"
-#include "kit/MyConstants.h"
 
 namespace heart {
 

@@ -1,7 +1,7 @@
 #include "heart/frame/HeartLevelEnd.h"
 
 #include "heart/Constans.h"
-#include "kit/MyConstants.h"
+#include "heart/Keys.h"
 #include "kit/MyUtils.h"
 
 namespace heart {

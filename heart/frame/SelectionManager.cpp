@@ -7,7 +7,6 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Button.h"
 #include "frame/Exit_HeartInjection.h"
@@ -105,7 +104,6 @@ void SelectionManager::register_type() {
         .method("Assigne_Postion", &SelectionManager::Assigne_Postion)
         .method("Assigne_LoadLevel", &SelectionManager::Assigne_LoadLevel)
         .sequence("LoadGameplay", &SelectionManager::LoadGameplay);
-    engine::RunStatics::add("SelectionManager", [] { LoadLevel = 0; });
 }
 
 }  // namespace heart

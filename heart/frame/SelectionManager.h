@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "heart/frame/SoundController.h"
+#include "kit/RunState.h"
 
 namespace heart {
 
@@ -23,8 +24,12 @@ class SelectionManager : public engine::Behaviour {
     // The strip of buttons, with a position tween component.
     engine::Ref<engine::GameObject> Postion_Object;
     std::vector<float> Postions;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        int LoadLevel = 0;
+    };
     // Only ever written to the log.
-    inline static int LoadLevel = 0;
+    inline static int& LoadLevel = kit::RunState::of<RunValues>().LoadLevel;
 
     void Start() override;
     void CheckLevelLock();

@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "kit/MyConstants.h"
 #include "kit/MyUtils.h"
 
@@ -356,7 +355,6 @@ void SoundController::register_type() {
     // The foot hospital and the leg clinic switch it off while they run; the main screen plays its music.
     kit::SoundBank::add_variant(
         {"SoundController", [] { return _sc.get(); }, {"FootModule"}, {"MainScreen"}});
-    engine::RunStatics::add("SoundController", [] { _sc.reset(); });
 }
 
 }  // namespace heart

@@ -2,6 +2,7 @@
 
 #include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
+#include "kit/RunState.h"
 #include "kit/SoundBank.h"
 
 namespace heart {
@@ -10,8 +11,12 @@ namespace heart {
 // check-up and angioplasty sounds follow the music key "keysound", every other effect "SfxKeySound".
 class SoundController : public kit::SoundBank {
   public:
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<SoundController> _sc;
+    };
     // The one live bank: the first created in the run.
-    inline static engine::Ref<SoundController> _sc;
+    inline static engine::Ref<SoundController>& _sc = kit::RunState::of<RunValues>()._sc;
     engine::Ref<engine::AudioSource> _bgMusic;
     engine::Ref<engine::AudioSource> _MainMenuBG;
     engine::Ref<engine::AudioSource> _tempIncrease;

@@ -5,7 +5,6 @@
 
 #include "engine/Engine.h"
 #include "engine/MissingReference.h"
-#include "engine/Prefs.h"
 #include "engine/Reflection.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Image.h"
@@ -14,11 +13,11 @@
 #include "heart/Constans.h"
 #include "heart/HeartServices.h"
 #include "heart/HeartTween.h"
+#include "heart/Keys.h"
 #include "heart/Lookup.h"
 #include "heart/frame/HeartLevelEnd.h"
 #include "heart/transplant/HS_PopupManager.h"
 #include "kit/LevelEndServices.h"
-#include "kit/MyConstants.h"
 #include "kit/MyUtils.h"
 #include "services/Tavrisk.h"
 
@@ -41,7 +40,7 @@ const std::string* next_level_key(int level) {
 }
 
 void unlock_character(int character) {
-    MyUtils::SetBool("char_unlock_" + std::to_string(character), true);
+    MyUtils::SetBool(MyConstants::char_unlock(character), true);
 }
 
 }  // namespace
@@ -60,7 +59,7 @@ void HS_Tools::Start() {
     _levelComplete->skillRule = heart::doctor_skill;
     // The next level and the next character are one write: a killed game keeps both or neither.
     _levelComplete->onLeave = [](bool home) {
-        engine::Prefs::current().write_together([home] {
+        MyUtils::WriteTogether([home] {
             if (Constans::GP_NO != 8) UnlockGameplay(home);
             unlock_character(Constans::CHAR_NO + 1);
         });

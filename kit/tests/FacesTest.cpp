@@ -4,7 +4,7 @@
 
 #include "engine/Prefs.h"
 #include "engine/testing/Sim.h"
-#include "game_registry.h"
+#include "game/game_registry.h"
 #include "kit/SelectRandomCharacter.h"
 #include "kit/tests/Fixtures.h"
 

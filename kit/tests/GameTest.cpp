@@ -7,7 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/SimInput.h"
-#include "game_registry.h"
+#include "game/game_registry.h"
 #include "platform/AdTypes.h"
 #include "platform/Services.h"
 #include "platform/testing/QuickServices.h"

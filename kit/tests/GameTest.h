@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/testing/Sim.h"
-#include "game_areas.h"
+#include "game/game_areas.h"
 #include "platform/Settings.h"
 
 namespace kittest {

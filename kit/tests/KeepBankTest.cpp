@@ -4,7 +4,7 @@
 
 #include "engine/Reflection.h"
 #include "engine/testing/Sim.h"
-#include "game_registry.h"
+#include "game/game_registry.h"
 #include "kit/KeepBank.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Assets.h"
-#include "game_registry.h"
+#include "game/game_registry.h"
 
 namespace kittest {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Reflection.h"
 #include "engine/testing/Sim.h"
-#include "game_registry.h"
+#include "game/game_registry.h"
 #include "kit/Singleton.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/testing/Sim.h"
-#include "game_registry.h"
+#include "game/game_registry.h"
 #include "kit/tests/Fixtures.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Reflection.h"
-#include "game_registry.h"
+#include "game/game_registry.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/tween/iTween.h"
+#include "kit/MyUtils.h"
 #include "levelgames/GameManager_BodyParts.h"
+#include "levelgames/Keys.h"
 #include "levelgames/LevelGamesServices.h"
 #include "levelgames/footcare/MoveMe.h"
 #include "levelgames/footcare/SmallComponents.h"
@@ -23,7 +23,7 @@ using FootSide = Tool_Hyper::FootSide;
 
 namespace {
 
-const char* const kLevelKey = "CurrentLevelIndex_Hyper";
+const char* const kLevelKey = levelgames::keys::FootCareLevel;
 const char* const kEvent = "LevelProgression_HyperCasualFoot";
 
 void scale_to(const engine::Ref<engine::GameObject>& go, float s, float time, const char* ease,
@@ -53,7 +53,7 @@ Tool_Hyper* GameManager_Hyper::tool(ToolName name) {
 
 void GameManager_Hyper::Awake() {
     instance = engine::Ref<GameManager_Hyper>(this);
-    currentLevelIndex = engine::Prefs::current().get_int(kLevelKey, 0);
+    currentLevelIndex = MyUtils::GetInt(kLevelKey, 0);
     if (GameManager_BodyParts::_fromnotification && static_cast<int>(levels.size()) > 7) {
         int k = engine::Random::range(3, 8);
         currentLevel = levels[k];
@@ -251,11 +251,11 @@ void GameManager_Hyper::LevelCompleted() {
     engine::Ref<UIController_Hyper> ui = UIController_Hyper::instance;
     // The next level and its coins are one write, so a killed game keeps both or neither; the panel only
     // counts the coins in when it opens.
-    engine::Prefs::current().write_together([&] {
+    MyUtils::WriteTogether([&] {
         if (currentLevelIndex < static_cast<int>(levels.size()) &&
             !GameManager_BodyParts::_fromnotification) {
             ++currentLevelIndex;
-            engine::Prefs::current().set_int(kLevelKey, currentLevelIndex);
+            MyUtils::SetInt(kLevelKey, currentLevelIndex);
         }
         if (ui) ui->PayLevelReward();
     });
@@ -287,10 +287,6 @@ void GameManager_Hyper::register_type() {
         .method("InitializeProgressBar", &GameManager_Hyper::InitializeProgressBar)
         .method("UpdateProgressBar", &GameManager_Hyper::UpdateProgressBar)
         .method("OpenCanWork", &GameManager_Hyper::OpenCanWork);
-    engine::RunStatics::add("GameManager_Hyper", [] {
-        instance.reset();
-        levelSinceStart = 0;
-    });
 }
 
 }  // namespace levelgames

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/render/SpriteRenderer.h"
+#include "kit/RunState.h"
 #include "levelgames/footcare/FootCareLevels.h"
 
 namespace levelgames {
@@ -17,9 +18,14 @@ class TakeScreenShort;
 // walks its steps one tool at a time, flipping the foot between sides and moving the progress bar.
 class GameManager_Hyper : public engine::Behaviour {
   public:
-    inline static engine::Ref<GameManager_Hyper> instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<GameManager_Hyper> instance;
+        int levelSinceStart = 0;
+    };
+    inline static engine::Ref<GameManager_Hyper>& instance = kit::RunState::of<RunValues>().instance;
     // Levels started since the app started; never saved.
-    inline static int levelSinceStart = 0;
+    inline static int& levelSinceStart = kit::RunState::of<RunValues>().levelSinceStart;
 
     std::vector<Tool_Hyper> tools;
     int currentLevelIndex = 0;

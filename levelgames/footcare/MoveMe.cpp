@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/physics/Collider2D.h"
 #include "kit/PlayITween.h"
 #include "levelgames/footcare/GameManager_Hyper.h"
@@ -45,7 +44,6 @@ void MoveMe::This_ToolWorkCompleted() {
 void MoveMe::register_type() {
     engine::Registry::instance().add<MoveMe>("MoveMe").base<levelgames::FingerDrag>().method(
         "This_ToolWorkCompleted", &MoveMe::This_ToolWorkCompleted);
-    engine::RunStatics::add("MoveMe", [] { listeners_.clear(); });
 }
 
 engine::Ref<ToolsManager> ToolsManager::Instance() {
@@ -114,7 +112,6 @@ void ToolsManager::register_type() {
         .method("NextToolCall", &ToolsManager::NextToolCall)
         .method("OpenCanWork", &ToolsManager::OpenCanWork)
         .method("Reload", &ToolsManager::Reload);
-    engine::RunStatics::add("ToolsManager", [] { _instance.reset(); });
 }
 
 }  // namespace levelgames

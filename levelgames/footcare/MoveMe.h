@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "kit/RunState.h"
 #include "levelgames/FingerDrag.h"
 #include "levelgames/TagMark.h"
 
@@ -49,7 +50,12 @@ class MoveMe : public levelgames::FingerDrag {
     bool may_move() const override;
 
   private:
-    inline static std::vector<std::pair<int, std::function<void()>>> listeners_;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        std::vector<std::pair<int, std::function<void()>>> listeners_;
+    };
+    inline static std::vector<std::pair<int, std::function<void()>>>& listeners_ =
+        kit::RunState::of<RunValues>().listeners_;
     inline static int nextId_ = 0;
 };
 
@@ -57,7 +63,11 @@ class MoveMe : public levelgames::FingerDrag {
 // one the clipper and the cream read.
 class ToolsManager : public engine::Behaviour {
   public:
-    inline static engine::Ref<ToolsManager> _instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<ToolsManager> _instance;
+    };
+    inline static engine::Ref<ToolsManager>& _instance = kit::RunState::of<RunValues>()._instance;
     bool toolCanWork = false;
     float toolDelayTime = 0.5f;
     int ToolCount = 0;

@@ -1,13 +1,12 @@
 #include "levelgames/footcare/UIController_Hyper.h"
 
 #include "engine/Engine.h"
-#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/Time.h"
 #include "frame/Exit_HeartInjection.h"
 #include "kit/MyConstants.h"
+#include "kit/MyUtils.h"
 #include "levelgames/GameManager_BodyParts.h"
 #include "levelgames/LevelGamesServices.h"
 #include "levelgames/footcare/GameManager_Hyper.h"
@@ -80,8 +79,7 @@ void UIController_Hyper::LevelCompleted() {
 }
 
 void UIController_Hyper::pay() {
-    engine::Prefs& prefs = engine::Prefs::current();
-    prefs.set_int(MyConstants::TotalCoins, prefs.get_int(MyConstants::TotalCoins, 0) + reward());
+    MyUtils::SetInt(MyConstants::TotalCoins, MyUtils::GetInt(MyConstants::TotalCoins, 0) + reward());
 }
 
 void UIController_Hyper::PayLevelReward() {
@@ -202,7 +200,6 @@ void UIController_Hyper::register_type() {
         .method("MainMenu", &UIController_Hyper::MainMenu)
         .sequence("TextCounter", &UIController_Hyper::TextCounter)
         .sequence("Vedio_Reward", &UIController_Hyper::Vedio_Reward);
-    engine::RunStatics::add("UIController_Hyper", [] { instance.reset(); });
 }
 
 }  // namespace levelgames

@@ -9,6 +9,7 @@
 #include "engine/Sequence.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "kit/RunState.h"
 
 namespace levelgames {
 
@@ -34,7 +35,11 @@ class PatientDetails_Hyper : public engine::Behaviour {
 // level-complete panel that pays, counts the coins up, offers a video and leads on.
 class UIController_Hyper : public engine::Behaviour {
   public:
-    inline static engine::Ref<UIController_Hyper> instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<UIController_Hyper> instance;
+    };
+    inline static engine::Ref<UIController_Hyper>& instance = kit::RunState::of<RunValues>().instance;
 
     engine::Ref<engine::GameObject> inGameUIPanel, pausePanel, completePanel, patientDetailsPanel;
     engine::Ref<engine::GameObject> fadePanel, fadePanel_GamePlay;

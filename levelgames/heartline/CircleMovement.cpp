@@ -4,12 +4,13 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
+#include "kit/MyUtils.h"
+#include "levelgames/Keys.h"
 #include "levelgames/LevelGamesServices.h"
 #include "levelgames/heartline/CameraEffects.h"
 #include "levelgames/heartline/Challenges.h"
@@ -19,8 +20,8 @@ namespace levelgames {
 
 namespace {
 const char* const kEvent = "LevelProgression_HeartLine";
-const char* const kBest = "Best";
-const char* const kRuns = "Tutoral";
+const char* const kBest = levelgames::keys::HeartLineBest;
+const char* const kRuns = levelgames::keys::HeartLineRuns;
 }  // namespace
 
 void CircleMovement::show(const engine::Ref<engine::Text>& text, const std::string& value) {
@@ -56,13 +57,11 @@ void CircleMovement::Start() {
     if (!animator_)
         engine::log_error("No Animator Found Please Assign one on " + game_object().name() + " Object");
     if (!audio_) engine::log_warning("No Audio Source found");
-
-    engine::Prefs& prefs = engine::Prefs::current();
-    show(startBest, std::to_string(prefs.get_int(kBest, 0)));
-    _currentLevel = prefs.get_int(_level_No, 1);
+    show(startBest, std::to_string(MyUtils::GetInt(kBest, 0)));
+    _currentLevel = MyUtils::GetInt(_level_No, 1);
     show(CurrentLevel, std::to_string(_currentLevel));
     if (_currentLevel > 5 && myGenerator) myGenerator->scrollSpeed += 2;
-    _score_Required = prefs.get_int(_score_Required_Pref, _requiredFirstLevelScore);
+    _score_Required = MyUtils::GetInt(_score_Required_Pref, _requiredFirstLevelScore);
     show(currentScore, std::to_string(score_));
     show(_requiredScoreText, "/ " + std::to_string(_score_Required));
 }
@@ -73,7 +72,7 @@ void CircleMovement::Update() {
         transform().set_position({defaultPosition.x, defaultPosition.y + bob, defaultPosition.z});
     }
     if (started && !isOver && engine::Input::get_button_down("Fire1")) tap();
-    bool tutorialDone = engine::Prefs::current().get_string(HeartLineTutorial) == "Done";
+    bool tutorialDone = MyUtils::GetString(HeartLineTutorial) == "Done";
     if (engine::Input::get_mouse_button_up(0) && started && TapToJump && !TapToJump->active_self() &&
         !tutorialDone)
         TapToJump->set_active(true);
@@ -81,8 +80,7 @@ void CircleMovement::Update() {
 
 void CircleMovement::StartTheGame() {
     levelgames::log_event(kEvent, "Started", std::to_string(_currentLevel));
-    engine::Prefs& prefs = engine::Prefs::current();
-    prefs.set_int(kRuns, prefs.get_int(kRuns, 0) + 1);
+    MyUtils::SetInt(kRuns, MyUtils::GetInt(kRuns, 0) + 1);
     set_active(StartPanal, false);
     if (menuController) menuController->GameInPlay = true;
     if (!started) {
@@ -101,7 +99,7 @@ void CircleMovement::StartTheGame() {
     }
     play(jump);
     if (!rb_) return;
-    if (prefs.get_string(HeartLineTutorial) == "Done") {
+    if (MyUtils::GetString(HeartLineTutorial) == "Done") {
         rb_->set_gravity_scale(1);
         rb_->set_velocity({0, jumpForce});
     } else {
@@ -121,7 +119,7 @@ void CircleMovement::tap() {
     show(currentScore, std::to_string(score_));
     play(jump);
     if (score_ >= _score_Required) {
-        engine::Prefs::current().set_string(HeartLineTutorial, "Done");
+        MyUtils::SetString(HeartLineTutorial, "Done");
         GameOver();
     }
 }
@@ -140,10 +138,8 @@ void CircleMovement::GameOver() {
         rb_->set_velocity({0, 0});
     }
     isOver = true;
-
-    engine::Prefs& prefs = engine::Prefs::current();
-    if (score_ > prefs.get_int(kBest, 0)) prefs.set_int(kBest, score_);
-    show(endBest, std::to_string(prefs.get_int(kBest, 0)));
+    if (score_ > MyUtils::GetInt(kBest, 0)) MyUtils::SetInt(kBest, score_);
+    show(endBest, std::to_string(MyUtils::GetInt(kBest, 0)));
     show(sessionScore, std::to_string(score_));
     play(crash);
     show(_levelComplete_currentScore, std::to_string(score_));
@@ -166,14 +162,13 @@ void CircleMovement::levelComplete() {
     set_active(_next_Button, true);
     set_active(_Win_Text, true);
     set_active(_levelComplete_Panal, true);
-    engine::Prefs& prefs = engine::Prefs::current();
     // The next level and its score are one write: a killed game never opens a level with the old score.
-    prefs.write_together([&] {
-        prefs.set_int(_level_No, _currentLevel + 1);
+    MyUtils::WriteTogether([&] {
+        MyUtils::SetInt(_level_No, _currentLevel + 1);
         _increaseInRequiredScore = engine::Random::range(_minIncreaseValue, _maxIncreaseValue);
         _score_Required =
-            prefs.get_int(_score_Required_Pref, _requiredFirstLevelScore) + _increaseInRequiredScore;
-        prefs.set_int(_score_Required_Pref, _score_Required);
+            MyUtils::GetInt(_score_Required_Pref, _requiredFirstLevelScore) + _increaseInRequiredScore;
+        MyUtils::SetInt(_score_Required_Pref, _score_Required);
     });
 }
 
@@ -202,7 +197,7 @@ void CircleMovement::EnableEndPanel() {
 }
 
 void CircleMovement::GetCurrentLevel_RequiredScore() {
-    _score_Required = engine::Prefs::current().get_int(_score_Required_Pref, _requiredFirstLevelScore);
+    _score_Required = MyUtils::GetInt(_score_Required_Pref, _requiredFirstLevelScore);
 }
 
 void CircleMovement::register_type() {

@@ -2,18 +2,18 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Prefs.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/audio/AudioListener.h"
 #include "frame/Exit_HeartInjection.h"
+#include "kit/MyUtils.h"
+#include "levelgames/Keys.h"
 #include "levelgames/LevelGamesServices.h"
 #include "levelgames/SceneFader.h"
 
 namespace levelgames {
 
 namespace {
-const char* const kSound = "Sound";
+const char* const kSound = levelgames::keys::HeartLineSound;
 }
 
 void MenuController::Awake() {
@@ -27,7 +27,7 @@ void MenuController::Start() {
 void MenuController::SetSoundButton() {
     if (soundOn.empty() || soundOff.empty() || !soundButtonEnd || !soundButtonStart)
         engine::log_error("Please Assign all the variables");
-    bool on = engine::Prefs::current().get_int(kSound, 1) == 1;
+    bool on = MyUtils::GetInt(kSound, 1) == 1;
     engine::AudioListener::set_volume(on ? 1.0f : 0.0f);
     const engine::Sprite& sprite = on ? soundOn : soundOff;
     if (soundButtonStart) soundButtonStart->sprite = sprite;
@@ -35,12 +35,11 @@ void MenuController::SetSoundButton() {
 }
 
 void MenuController::ChangeSound() {
-    engine::Prefs& prefs = engine::Prefs::current();
-    int sound = prefs.get_int(kSound, 1);
+    int sound = MyUtils::GetInt(kSound, 1);
     if (sound == 1)
-        prefs.set_int(kSound, 0);
+        MyUtils::SetInt(kSound, 0);
     else if (sound == 0)
-        prefs.set_int(kSound, 1);
+        MyUtils::SetInt(kSound, 1);
     SetSoundButton();
 }
 
@@ -86,7 +85,6 @@ void MenuController::register_type() {
         .method("Leaderboard", &MenuController::Leaderboard)
         .method("ShowRevvivvePanal", &MenuController::ShowRevvivvePanal)
         .method("HideRevvivvePanal", &MenuController::HideRevvivvePanal);
-    engine::RunStatics::add("MenuController", [] { Instance.reset(); });
 }
 
 void LogoScene::Start() {

@@ -8,13 +8,18 @@
 #include "engine/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "kit/RunState.h"
 
 namespace levelgames {
 
 // The heart line's menu: sound toggle, replay, home, revive panel and the flag that arms crashes.
 class MenuController : public engine::Behaviour {
   public:
-    inline static engine::Ref<MenuController> Instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<MenuController> Instance;
+    };
+    inline static engine::Ref<MenuController>& Instance = kit::RunState::of<RunValues>().Instance;
 
     bool UpCollion = false;
     engine::Color fadeColor = engine::Color::white();

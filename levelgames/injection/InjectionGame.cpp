@@ -4,10 +4,10 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "engine/Prefs.h"
 #include "engine/Random.h"
-#include "engine/RunStatics.h"
 #include "engine/tween/iTween.h"
+#include "kit/MyUtils.h"
+#include "levelgames/Keys.h"
 #include "levelgames/LevelGamesServices.h"
 #include "levelgames/injection/LevelUi.h"
 #include "levelgames/injection/ToolFrame.h"
@@ -16,12 +16,11 @@ namespace Injection {
 
 namespace {
 
-const char* const kLevelKey = "Current_InjHyper_Level";
-const char* const kPlayedKey = "Level_InjHyper";
+const char* const kLevelKey = levelgames::keys::InjectionLevel;
+const char* const kPlayedKey = levelgames::keys::InjectionPlayed;
 
 void raise_played() {
-    engine::Prefs& prefs = engine::Prefs::current();
-    prefs.set_int(kPlayedKey, prefs.get_int(kPlayedKey, 0) + 1);
+    MyUtils::SetInt(kPlayedKey, MyUtils::GetInt(kPlayedKey, 0) + 1);
 }
 
 }  // namespace
@@ -245,7 +244,7 @@ void GameManager::Start() {
     if (started_) return;
     started_ = true;
     raise_played();
-    int stored = engine::Prefs::current().get_int(kLevelKey, 0);
+    int stored = MyUtils::GetInt(kLevelKey, 0);
     int count = static_cast<int>(_levels.size());
     if (count == 0) {
         engine::log_error("Injection.GameManager: the scene has no levels");
@@ -339,10 +338,10 @@ engine::Sequence GameManager::level_end() {
     co_await engine::Wait{0.5f};
     if (engine::Ref<SoundController> bank = SoundController::Instance) bank->PlayEffectsSound(bank->win);
     if (_LevelCompletePartical) _LevelCompletePartical->play();
-    engine::Prefs& prefs = engine::Prefs::current();
     // The next level and the count of levels played are one write: a killed game keeps both or neither.
-    prefs.write_together([&] {
-        prefs.set_int(kLevelKey, next_level(prefs.get_int(kLevelKey, 0), static_cast<int>(_levels.size())));
+    MyUtils::WriteTogether([&] {
+        MyUtils::SetInt(kLevelKey,
+                        next_level(MyUtils::GetInt(kLevelKey, 0), static_cast<int>(_levels.size())));
         raise_played();
     });
     if (engine::Ref<UiController> ui = UiController::Instance) ui->LevelCompleted();
@@ -365,10 +364,6 @@ void GameManager::register_type() {
         .method("TapToStart", &GameManager::TapToStart)
         .method("CallNextTool", &GameManager::CallNextTool)
         .method("LevelCompleted", &GameManager::LevelCompleted);
-    engine::RunStatics::add("Injection.GameManager", [] {
-        Instance.reset();
-        _CurrentProcess = ProcessType::CheckUp;
-    });
 }
 
 }  // namespace Injection

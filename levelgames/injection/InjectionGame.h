@@ -10,6 +10,7 @@
 #include "engine/Sequence.h"
 #include "engine/Transform.h"
 #include "engine/render/ParticleSystem.h"
+#include "kit/RunState.h"
 #include "levelgames/ITweenPlay.h"
 
 namespace Injection {
@@ -92,9 +93,14 @@ class GameManager : public engine::Behaviour {
     enum class GameState { Started = 0, InGame = 1, Finished = 2 };
     enum class ProcessType { CheckUp = 0, Preparation = 1, BloodTest = 2, Vaccine = 3 };
 
-    inline static engine::Ref<GameManager> Instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<GameManager> Instance;
+        ProcessType _CurrentProcess = ProcessType::CheckUp;
+    };
+    inline static engine::Ref<GameManager>& Instance = kit::RunState::of<RunValues>().Instance;
     // Kept across reloads of the scene.
-    inline static ProcessType _CurrentProcess = ProcessType::CheckUp;
+    inline static ProcessType& _CurrentProcess = kit::RunState::of<RunValues>()._CurrentProcess;
 
     MovementType movementType = MovementType::FingerPotion;
     bool ToolCanMove = false;

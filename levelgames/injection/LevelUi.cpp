@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/input/Input.h"
 #include "frame/Exit_HeartInjection.h"
 #include "levelgames/LevelGamesServices.h"
@@ -91,7 +90,6 @@ void UiController::register_type() {
         .method("LevelCompleted", &UiController::LevelCompleted)
         .method("Next", &UiController::Next)
         .method("Home", &UiController::Home);
-    engine::RunStatics::add("Injection.UiController", [] { Instance.reset(); });
 }
 
 // ---- SoundController
@@ -133,7 +131,6 @@ void SoundController::register_type() {
         .field("Alert", &S::Alert)
         .field("win", &S::win)
         .method("BackGroundMusicPlay", &S::BackGroundMusicPlay);
-    engine::RunStatics::add("Injection.SoundController", [] { Instance.reset(); });
 }
 
 // ---- CharacterAnimator
@@ -198,7 +195,6 @@ void CharacterAnimator::register_type() {
         .method("SetCharacter", &C::SetCharacter)
         .method("CharacterNormal", &C::CharacterNormal)
         .method("AnimateCharacter", &C::AnimateCharacter);
-    engine::RunStatics::add("Injection.CharacterAnimator", [] { Instance.reset(); });
 }
 
 // ---- BgScaleToScreenSize

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "kit/RunState.h"
 
 namespace Injection {
 
@@ -21,7 +22,11 @@ class CamFocus2D;
 // panel and the ads around them.
 class UiController : public engine::Behaviour {
   public:
-    inline static engine::Ref<UiController> Instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<UiController> Instance;
+    };
+    inline static engine::Ref<UiController>& Instance = kit::RunState::of<RunValues>().Instance;
     engine::Ref<engine::GameObject> _LevelStart;
     engine::Ref<engine::GameObject> _LevelComplete;
     engine::Ref<engine::GameObject> _Loading;
@@ -46,7 +51,11 @@ class UiController : public engine::Behaviour {
 // The scene's sound bank. It checks no sound setting: it always plays.
 class SoundController : public engine::Behaviour {
   public:
-    inline static engine::Ref<SoundController> Instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<SoundController> Instance;
+    };
+    inline static engine::Ref<SoundController>& Instance = kit::RunState::of<RunValues>().Instance;
     engine::Ref<engine::AudioSource> _BackGround_audioSource;
     engine::Ref<engine::AudioSource> _Emotion_audioSource;
     engine::Ref<engine::AudioSource> _Tool_audioSource;
@@ -71,7 +80,11 @@ class SoundController : public engine::Behaviour {
 // The patient's face: one of six animator states, each with its emotion sound.
 class CharacterAnimator : public engine::Behaviour {
   public:
-    inline static engine::Ref<CharacterAnimator> Instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<CharacterAnimator> Instance;
+    };
+    inline static engine::Ref<CharacterAnimator>& Instance = kit::RunState::of<RunValues>().Instance;
     int _CharacterNumber = 0;
     engine::Ref<engine::Animator> _Animator;
     std::vector<engine::Ref<engine::GameObject>> _Character;

@@ -4,7 +4,6 @@
 
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/tween/iTween.h"
 #include "levelgames/injection/InjectionGame.h"
 
@@ -96,7 +95,6 @@ void ReportManager::register_type() {
         .field("_Results", &ReportManager::_Results)
         .field("_Tweens", &ReportManager::_Tweens)
         .method("OK", &ReportManager::OK);
-    engine::RunStatics::add("Injection.ReportManager", [] { Instance.reset(); });
 }
 
 }  // namespace Injection

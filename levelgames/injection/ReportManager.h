@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/ui/Image.h"
+#include "kit/RunState.h"
 #include "levelgames/ITweenPlay.h"
 
 namespace Injection {
@@ -17,7 +18,11 @@ class ReportManager : public engine::Behaviour {
   public:
     enum class ReportType { temprature = 0, Bp = 1, SthethoScope = 2 };
 
-    inline static engine::Ref<ReportManager> Instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<ReportManager> Instance;
+    };
+    inline static engine::Ref<ReportManager>& Instance = kit::RunState::of<RunValues>().Instance;
     engine::Ref<ITweenPlay> _ReportItween;
     engine::Ref<engine::GameObject> MainPanal;
     engine::Ref<engine::GameObject> Report;

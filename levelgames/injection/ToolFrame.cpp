@@ -4,7 +4,6 @@
 
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "levelgames/injection/InjectionGame.h"
@@ -129,7 +128,6 @@ void CameraShake::register_type() {
         .add<CameraShake>("Injection.CameraShake")
         .field("_CameraShake", &CameraShake::_CameraShake)
         .method("ShakeCamera", &CameraShake::ShakeCamera);
-    engine::RunStatics::add("Injection.CameraShake", [] { Instance.reset(); });
 }
 
 }  // namespace Injection

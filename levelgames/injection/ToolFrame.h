@@ -9,6 +9,7 @@
 #include "engine/Sequence.h"
 #include "engine/Transform.h"
 #include "kit/CamFocus2D.h"
+#include "kit/RunState.h"
 #include "levelgames/FingerDrag.h"
 #include "levelgames/ITweenPlay.h"
 #include "levelgames/TagMark.h"
@@ -97,7 +98,11 @@ class CamFocus2D : public kit::CamFocus2D {
 
 class CameraShake : public engine::Behaviour {
   public:
-    inline static engine::Ref<CameraShake> Instance;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<CameraShake> Instance;
+    };
+    inline static engine::Ref<CameraShake>& Instance = kit::RunState::of<RunValues>().Instance;
     engine::Ref<ITweenPlay> _CameraShake;
 
     void Awake() override;

@@ -16,7 +16,7 @@
 #include "engine/testing/SimInput.h"
 #include "engine/ui/Text.h"
 #include "frame/Gameplay_Selection.h"
-#include "game_registry.h"
+#include "game/game_registry.h"
 #include "kit/tests/GameTest.h"
 #include "kit/tests/Playthrough.h"
 #include "levelgames/GameManager_BodyParts.h"

@@ -11,7 +11,7 @@
 #include "engine/Random.h"
 #include "engine/testing/SimInput.h"
 #include "engine/ui/Image.h"
-#include "game_registry.h"
+#include "game/game_registry.h"
 #include "kit/tests/GameTest.h"
 #include "kit/tests/Playthrough.h"
 #include "levelgames/injection/Bars.h"

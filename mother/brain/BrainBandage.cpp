@@ -1,7 +1,6 @@
 #include "mother/brain/BrainBandage.h"
 
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/tween/TweenPosition.h"
 #include "mother/brain/HairTrimming.h"
 #include "mother/frame/toolRegulatorBrainPanel.h"
@@ -29,7 +28,6 @@ void scissorDragBrianSurgery::register_type() {
     engine::Registry::instance()
         .add<scissorDragBrianSurgery>("Mother_Module.scissorDragBrianSurgery")
         .base<ScissorDrag>();
-    engine::RunStatics::add("Mother_Module.scissorDragBrianSurgery", [] { bandage = BandageState{}; });
 }
 
 void scissorCutCollisionBrainSurgery::register_type() {

@@ -1,7 +1,6 @@
 #include "mother/brain/BrainPlate.h"
 
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/iTween.h"
 #include "mother/frame/StepActions.h"
@@ -81,12 +80,10 @@ void screwDrag::register_type() {
 
 void screwCollision::register_type() {
     engine::Registry::instance().add<screwCollision>("Mother_Module.screwCollision").base<ScrewHoleTarget>();
-    engine::RunStatics::add("Mother_Module.screwCollision", [] { collisionCount.reset(); });
 }
 
 void drillDrag::register_type() {
     engine::Registry::instance().add<drillDrag>("Mother_Module.drillDrag").base<DrillTool>();
-    engine::RunStatics::add("Mother_Module.drillDrag", [] { hasDrilled = false; });
 }
 
 void drillCollision::register_type() {

@@ -6,6 +6,7 @@
 #include "engine/Sequence.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
+#include "kit/RunState.h"
 #include "mother/frame/CountedStep.h"
 #include "mother/frame/DropTarget.h"
 #include "mother/frame/PlacedPieceDrag.h"
@@ -45,7 +46,11 @@ class screwDrag : public PlacedPieceDrag {
 // The seven holes of the brain's plate.
 class screwCollision : public ScrewHoleTarget {
   public:
-    inline static CountedStep collisionCount{7};
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        CountedStep collisionCount{7};
+    };
+    inline static CountedStep& collisionCount = kit::RunState::of<RunValues>().collisionCount;
 
     static void register_type();
 
@@ -56,7 +61,11 @@ class screwCollision : public ScrewHoleTarget {
 // The brain's drill.
 class drillDrag : public DrillTool {
   public:
-    inline static bool hasDrilled = false;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        bool hasDrilled = false;
+    };
+    inline static bool& hasDrilled = kit::RunState::of<RunValues>().hasDrilled;
 
     bool& drilled() const override { return hasDrilled; }
 

@@ -2,7 +2,6 @@
 
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/iTween.h"
 #include "mother/frame/HintController.h"
@@ -161,7 +160,6 @@ engine::Sequence plierCollision::getout() {
 
 void tweezerDrag::register_type() {
     engine::Registry::instance().add<tweezerDrag>("Mother_Module.tweezerDrag").base<ToolDrag>();
-    engine::RunStatics::add("Mother_Module.tweezerDrag", [] { skinGrabbed = false; });
 }
 
 void tweezerCollision::register_type() {
@@ -181,7 +179,6 @@ void plierDrag::register_type() {
         .field("dragParent", &plierDrag::dragParent)
         .field("plierImage1", &plierDrag::plierImage1)
         .field("plierImage2", &plierDrag::plierImage2);
-    engine::RunStatics::add("Mother_Module.plierDrag", [] { hasCollided = false; });
 }
 
 void plierPickCollision::register_type() {

@@ -3,6 +3,7 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/ui/Image.h"
+#include "kit/RunState.h"
 #include "mother/frame/DropTarget.h"
 #include "mother/frame/ToolDrag.h"
 
@@ -11,8 +12,12 @@ namespace Mother_Module {
 // The tweezer lifts the cut skin flap and carries it to the skin plate; the child keeps it in hand between.
 class tweezerDrag : public ToolDrag {
   public:
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        bool skinGrabbed = false;
+    };
     // The tweezer carries the skin; cleared when it starts and when the plate takes the skin.
-    inline static bool skinGrabbed = false;
+    inline static bool& skinGrabbed = kit::RunState::of<RunValues>().skinGrabbed;
 
     tweezerDrag();
     void Start() override;
@@ -46,8 +51,12 @@ class plierDrag : public ToolDrag {
     engine::Ref<engine::GameObject> dragParent;
     engine::Ref<engine::Image> plierImage1;
     engine::Ref<engine::Image> plierImage2;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        bool hasCollided = false;
+    };
     // The plier carries the shrapnel; cleared when it starts.
-    inline static bool hasCollided = false;
+    inline static bool& hasCollided = kit::RunState::of<RunValues>().hasCollided;
 
     plierDrag();
     void Start() override;

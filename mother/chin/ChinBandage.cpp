@@ -1,7 +1,6 @@
 #include "mother/chin/ChinBandage.h"
 
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/tween/TweenPosition.h"
 
 namespace Mother_Module {
@@ -26,7 +25,6 @@ void scissorDragChinSurgery::register_type() {
     engine::Registry::instance()
         .add<scissorDragChinSurgery>("Mother_Module.scissorDragChinSurgery")
         .base<ScissorDrag>();
-    engine::RunStatics::add("Mother_Module.scissorDragChinSurgery", [] { bandage = BandageState{}; });
 }
 
 void scissorCutCollisionChinSurgery::register_type() {

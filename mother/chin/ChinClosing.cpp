@@ -1,7 +1,6 @@
 #include "mother/chin/ChinClosing.h"
 
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/tween/iTween.h"
 #include "mother/frame/Fade_Mother.h"
 
@@ -61,7 +60,6 @@ void stitchtoolCollisionChinSurgery::register_type() {
     engine::Registry::instance()
         .add<stitchtoolCollisionChinSurgery>("Mother_Module.stitchtoolCollisionChinSurgery")
         .base<StitchSpotTarget>();
-    engine::RunStatics::add("Mother_Module.stitchtoolCollisionChinSurgery", [] { stitchCount.reset(); });
 }
 
 void piodineDragChinSurgery::register_type() {

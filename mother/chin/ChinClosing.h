@@ -3,6 +3,7 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/ui/Image.h"
+#include "kit/RunState.h"
 #include "mother/chin/ChinPieces.h"
 #include "mother/frame/DropTarget.h"
 #include "mother/frame/PiodineFamily.h"
@@ -19,7 +20,11 @@ class stitchtoolDragChinSurgery : public StitchToolDrag {
 class stitchtoolCollisionChinSurgery : public StitchSpotTarget {
   public:
     using StitchSpotTarget::stitch;
-    inline static CountedStep stitchCount{4};
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        CountedStep stitchCount{4};
+    };
+    inline static CountedStep& stitchCount = kit::RunState::of<RunValues>().stitchCount;
 
     static void register_type();
 

@@ -1,7 +1,6 @@
 #include "mother/chin/ChinIncision.h"
 
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -210,7 +209,6 @@ void clipDragChinSurgery::register_type() {
         .add<clipDragChinSurgery>("Mother_Module.clipDragChinSurgery")
         .base<ToolDrag>()
         .field("dragClips", &clipDragChinSurgery::dragClips);
-    engine::RunStatics::add("Mother_Module.clipDragChinSurgery", [] { leftClipAttached = false; });
 }
 
 void leftclipCollisionChinSurgery::register_type() {

@@ -6,6 +6,7 @@
 #include "engine/Sequence.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/RunState.h"
 #include "mother/frame/DropTarget.h"
 #include "mother/frame/ToolDrag.h"
 
@@ -56,7 +57,11 @@ class scalpelWoundCollisionChinSurgery : public DropTarget {
 class clipDragChinSurgery : public ToolDrag {
   public:
     std::vector<engine::Ref<engine::GameObject>> dragClips;
-    inline static bool leftClipAttached = false;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        bool leftClipAttached = false;
+    };
+    inline static bool& leftClipAttached = kit::RunState::of<RunValues>().leftClipAttached;
 
     clipDragChinSurgery() { gate = Gate::Panel; }
     void Start() override;

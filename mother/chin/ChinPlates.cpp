@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/iTween.h"
 #include "mother/chin/ChinIncision.h"
@@ -168,14 +167,12 @@ void screwCollisionScriptChinSurgery::register_type() {
     engine::Registry::instance()
         .add<screwCollisionScriptChinSurgery>("Mother_Module.screwCollisionScriptChinSurgery")
         .base<ScrewHoleTarget>();
-    engine::RunStatics::add("Mother_Module.screwCollisionScriptChinSurgery", [] { collisionCount.reset(); });
 }
 
 void drillDragChinSurgery::register_type() {
     engine::Registry::instance()
         .add<drillDragChinSurgery>("Mother_Module.drillDragChinSurgery")
         .base<DrillTool>();
-    engine::RunStatics::add("Mother_Module.drillDragChinSurgery", [] { hasDrilled = false; });
 }
 
 void drillCollisionChinSurgery::register_type() {

@@ -4,6 +4,7 @@
 #include "engine/Sequence.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/RunState.h"
 #include "mother/chin/ChinPieces.h"
 #include "mother/frame/DropTarget.h"
 #include "mother/frame/PlacedPieceDrag.h"
@@ -65,7 +66,11 @@ class screwCollisionScriptChinSurgery : public ScrewHoleTarget {
   public:
     using ScrewHoleTarget::enableColliders;
     using ScrewHoleTarget::retainScrew;
-    inline static CountedStep collisionCount{2};
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        CountedStep collisionCount{2};
+    };
+    inline static CountedStep& collisionCount = kit::RunState::of<RunValues>().collisionCount;
 
     static void register_type();
 
@@ -75,7 +80,11 @@ class screwCollisionScriptChinSurgery : public ScrewHoleTarget {
 
 class drillDragChinSurgery : public DrillTool {
   public:
-    inline static bool hasDrilled = false;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        bool hasDrilled = false;
+    };
+    inline static bool& hasDrilled = kit::RunState::of<RunValues>().hasDrilled;
 
     drillDragChinSurgery() { resetStep = 0.1f; }
     bool& drilled() const override { return hasDrilled; }

@@ -7,7 +7,6 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/tween/iTween.h"
 #include "mother/finger/FingerTools.h"
 #include "mother/frame/Fade_Mother.h"
@@ -524,7 +523,6 @@ void laserCollision::register_type() {
         .field("ParentToBeBoughtInFront", &laserCollision::ParentToBeBoughtInFront)
         .field("cellPanel", &laserCollision::cellPanel)
         .sequence("moveBack", &laserCollision::moveBack);
-    engine::RunStatics::add("Mother_Module.laserCollision", [] { laserCount = 0; });
 }
 
 }  // namespace Mother_Module

@@ -9,6 +9,7 @@
 #include "engine/Sequence.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
+#include "kit/RunState.h"
 #include "mother/MotherSingleton.h"
 
 namespace Mother_Module {
@@ -181,7 +182,11 @@ class celljoinerTopCollision : public engine::Behaviour {
 // A joined cell's seal: the laser works on it for two seconds; the fifth finished laser ends the level.
 class laserCollision : public engine::Behaviour {
   public:
-    inline static int laserCount = 0;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        int laserCount = 0;
+    };
+    inline static int& laserCount = kit::RunState::of<RunValues>().laserCount;
     engine::Ref<engine::GameObject> hint;
     engine::Ref<engine::GameObject> laserTool;
     engine::Vector3 collisionPosition;

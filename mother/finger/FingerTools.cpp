@@ -1,7 +1,6 @@
 #include "mother/finger/FingerTools.h"
 
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/iTween.h"
 
@@ -320,7 +319,6 @@ void cellJoinerDrag::register_type() {
         .field("spark2", &cellJoinerDrag::spark2)
         .field("sparkChildImage", &cellJoinerDrag::sparkChildImage)
         .method("sparkAnim", &cellJoinerDrag::sparkAnim);
-    engine::RunStatics::add("Mother_Module.cellJoinerDrag", [] { hasCollidedWithBottom = false; });
 }
 
 }  // namespace Mother_Module

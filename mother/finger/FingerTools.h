@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/ui/Image.h"
+#include "kit/RunState.h"
 #include "mother/frame/ToolDrag.h"
 
 namespace Mother_Module {
@@ -122,8 +123,12 @@ class laserDrag : public FingerToolDrag {
 // in the hand. A step may send it home after the finger has already let go, so its let-go needs only canMove.
 class cellJoinerDrag : public FingerToolDrag {
   public:
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        bool hasCollidedWithBottom = false;
+    };
     // The joiner carries a cell picked from a bottom cell.
-    inline static bool hasCollidedWithBottom = false;
+    inline static bool& hasCollidedWithBottom = kit::RunState::of<RunValues>().hasCollidedWithBottom;
     engine::Ref<engine::Image> spark1;
     engine::Ref<engine::Image> spark2;
     engine::Ref<engine::Image> sparkChildImage;

@@ -2,10 +2,11 @@
 
 #include "engine/Log.h"
 #include "engine/MissingReference.h"
-#include "engine/Prefs.h"
 #include "engine/Reflection.h"
 #include "engine/ui/Image.h"
 #include "frame/Gameplay_Selection.h"
+#include "kit/MyConstants.h"
+#include "kit/MyUtils.h"
 #include "kit/SceneFade.h"
 #include "mother/frame/MyConstants.h"
 #include "mother/frame/MyUtils.h"
@@ -74,7 +75,7 @@ engine::Sequence Fade_Mother::panelSwitch(engine::GameObject* screen, bool sendB
 
 // The module's unlock and the path's mark are one write: a killed game keeps both or neither.
 void Fade_Mother::unlockNextLevel() {
-    engine::Prefs::current().write_together([] {
+    MyUtils::WriteTogether([] {
         if (selectionManager::gameplayNumber <= 12) {
             ++selectionManager::gameplayNumber;
             std::string key = MyConstants::GAMEPLAY(selectionManager::gameplayNumber);
@@ -83,8 +84,7 @@ void Fade_Mother::unlockNextLevel() {
         // The hub's path opens its next button by its own mark; the module's level numbers do not reach it.
         if (selectionManager::fromLevelPath) {
             selectionManager::fromLevelPath = false;
-            engine::Prefs::current().set_int(
-                "level" + std::to_string(frame::Gameplay_Selection::_currentGamePlayNo + 1), 1);
+            MyUtils::SetInt(::MyConstants::path_level(frame::Gameplay_Selection::_currentGamePlayNo + 1), 1);
         }
     });
 }

@@ -13,6 +13,7 @@ class MyConstants {
     inline static const std::string MUSIC = "musictoggle";
     inline static const std::string KEY_IS_APP_LAUNCHED_FIRST_TIME = "isapplaunchedfirsttime";
     inline static const std::string RATE_CLICKED = "RateClicked";
+    inline static const std::string TUTORIAL_DONE = "TutorialDone";
     inline static const std::string SCENE2UNLOCK = "unlockscene2";
     inline static const std::string SCENE3UNLOCK = "unlockscene3";
     inline static const std::string SCENE4UNLOCK = "unlockscene4";

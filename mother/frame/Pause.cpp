@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "mother/frame/Exit.h"
 #include "mother/frame/ModuleServices.h"
 #include "mother/frame/SoundControlPanel.h"
@@ -39,7 +38,6 @@ void Pause::register_type() {
         .method("Home", &Pause::Home)
         .sequence("PausePopupEnableDelay", &Pause::PausePopupEnableDelay)
         .sequence("PausePopUpCloseDelay", &Pause::PausePopUpCloseDelay);
-    engine::RunStatics::add("Mother_Module.Pause", [] { pauseClicked = true; });
 }
 
 }  // namespace Mother_Module

@@ -2,6 +2,7 @@
 
 #include "engine/Sequence.h"
 #include "frame/PausePopup.h"
+#include "kit/RunState.h"
 
 namespace Mother_Module {
 
@@ -11,8 +12,12 @@ class Pause : public frame::PausePopup {
     // Build index of the scene Home loads.
     int selectionSceneIndex = 0;
 
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        bool pauseClicked = true;
+    };
     // Set whenever the popup opens and never cleared; the exit popup's No acts only while it is set.
-    inline static bool pauseClicked = true;
+    inline static bool& pauseClicked = kit::RunState::of<RunValues>().pauseClicked;
 
     void PauseClicked();
     void ResumeClick();

@@ -1,9 +1,9 @@
 #include "mother/frame/SettingButtonsScript.h"
 
-#include "engine/Prefs.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/tween/iTween.h"
+#include "kit/MyUtils.h"
 #include "kit/SettingsFan.h"
 #include "mother/frame/MyConstants.h"
 #include "mother/frame/MyUtils.h"
@@ -28,7 +28,7 @@ void SettingButtonsScript::Start() {
 }
 
 void SettingButtonsScript::SettingPopupOpen() {
-    if (engine::Prefs::current().get_int("TutorialDone") != 1) return;
+    if (MyUtils::GetInt(MyConstants::TUTORIAL_DONE) != 1) return;
     SettingPanel->set_active(true);
     PopupAnimForwardPanel(SettingPopup.get());
 }

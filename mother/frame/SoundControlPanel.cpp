@@ -4,7 +4,6 @@
 #include "engine/KeepFirst.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "mother/frame/MyConstants.h"
 
 namespace Mother_Module {
@@ -172,7 +171,6 @@ void SoundControlPanel::register_type() {
         .method("stopBGM", &SoundControlPanel::stopBGM);
     kit::SoundBank::add_variant(
         {"Mother_Module.SoundControlPanel", [] { return kept.get(); }, {"LevelPath"}, {}});
-    engine::RunStatics::add("Mother_Module.SoundControlPanel", [] { kept.reset(); });
 }
 
 }  // namespace Mother_Module

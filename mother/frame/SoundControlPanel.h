@@ -2,6 +2,7 @@
 
 #include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
+#include "kit/RunState.h"
 #include "kit/SoundBank.h"
 #include "mother/MotherSingleton.h"
 
@@ -165,7 +166,11 @@ class SoundControlPanel : public Mother_Module::Singleton<SoundControlPanel, kit
   private:
     void switched(const Source& source) const;
 
-    inline static engine::Ref<SoundControlPanel> kept;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<SoundControlPanel> kept;
+    };
+    inline static engine::Ref<SoundControlPanel>& kept = kit::RunState::of<RunValues>().kept;
 };
 
 }  // namespace Mother_Module

@@ -1,8 +1,8 @@
 #include "mother/frame/SplashManager.h"
 
 #include "engine/Engine.h"
-#include "engine/Prefs.h"
 #include "engine/Reflection.h"
+#include "kit/MyUtils.h"
 #include "mother/frame/Exit.h"
 #include "mother/frame/MyConstants.h"
 #include "mother/frame/MyUtils.h"
@@ -10,9 +10,8 @@
 namespace Mother_Module {
 
 void SplashManager::writeFirstLaunchKeys() {
-    engine::Prefs& prefs = engine::Prefs::current();
     for (const std::string& key : {MyConstants::MUSIC, MyConstants::SOUND, MyConstants::GAMEPLAY(0)})
-        if (!prefs.has_key(key)) MyUtils::SetBool(key, true);
+        if (!MyUtils::HasKey(key)) MyUtils::SetBool(key, true);
     if (!MyUtils::GetBool(MyConstants::KEY_IS_APP_LAUNCHED_FIRST_TIME))
         MyUtils::SetBool(MyConstants::KEY_IS_APP_LAUNCHED_FIRST_TIME, true);
 }

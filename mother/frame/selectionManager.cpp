@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "kit/LevelSelect.h"
 #include "mother/frame/Exit.h"
 #include "mother/frame/ModuleServices.h"
@@ -109,12 +108,6 @@ void selectionManager::register_type() {
         .method("CallAd", &selectionManager::CallAd)
         .sequence("playScene", &selectionManager::playScene)
         .sequence("playScene_GenralHospital", &selectionManager::playScene_GenralHospital);
-    engine::RunStatics::add("Mother_Module.selectionManager", [] {
-        gameplayNumber = 0;
-        _currentLevelNo = 0;
-        _eyeLevelNo = 0;
-        fromLevelPath = false;
-    });
 }
 
 }  // namespace Mother_Module

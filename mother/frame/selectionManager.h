@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
+#include "kit/RunState.h"
 
 namespace Mother_Module {
 
@@ -21,13 +22,20 @@ class selectionManager : public engine::Behaviour {
     // Scene names of the level numbers 6 to 13.
     std::vector<std::string> names;
 
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        int gameplayNumber = 0;
+        int _currentLevelNo = 0;
+        int _eyeLevelNo = 0;
+        bool fromLevelPath = false;
+    };
     // The level last started; 0 when the screen opens; raised by each level end while it is 12 or less.
-    inline static int gameplayNumber = 0;
+    inline static int& gameplayNumber = kit::RunState::of<RunValues>().gameplayNumber;
     // The level reported to analytics, by the start and again by the level end.
-    inline static int _currentLevelNo = 0;
-    inline static int _eyeLevelNo = 0;
+    inline static int& _currentLevelNo = kit::RunState::of<RunValues>()._currentLevelNo;
+    inline static int& _eyeLevelNo = kit::RunState::of<RunValues>()._eyeLevelNo;
     // The level was started by the hub's level path, whose mark its end writes too.
-    inline static bool fromLevelPath = false;
+    inline static bool& fromLevelPath = kit::RunState::of<RunValues>().fromLevelPath;
 
     // The hub's level path starts module level `levelNo` without this screen.
     static void startFromPath(int levelNo);

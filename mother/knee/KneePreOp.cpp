@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/RectTransform.h"
@@ -198,7 +197,6 @@ void tweezerDragKneeSurgeryCommon::register_type() {
         .method("nailImage", &tweezerDragKneeSurgeryCommon::nailImage)
         .method("plantImage", &tweezerDragKneeSurgeryCommon::plantImage)
         .method("normalImage", &tweezerDragKneeSurgeryCommon::normalImage);
-    engine::RunStatics::add("Mother_Module.tweezerDragKneeSurgeryCommon", [] { tweezerBusy = false; });
 }
 
 void JunkItemTarget::register_type() {
@@ -235,7 +233,6 @@ void junkCollisionScriptKnee::register_type() {
         .field("hint", &junkCollisionScriptKnee::hint)
         .field("instantiationPosition", &junkCollisionScriptKnee::instantiationPosition)
         .sequence("sendback", &junkCollisionScriptKnee::sendback);
-    engine::RunStatics::add("Mother_Module.junkCollisionScriptKnee", [] { collisionCount = 0; });
 }
 
 void cottonCollisionKneeSurgery::register_type() {

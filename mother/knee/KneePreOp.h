@@ -9,6 +9,7 @@
 #include "engine/Sequence.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "kit/RunState.h"
 #include "mother/frame/CottonWipe.h"
 #include "mother/frame/DropTarget.h"
 #include "mother/frame/PreOpTools.h"
@@ -46,7 +47,11 @@ class oxygenMaskDragKnee : public engine::Behaviour {
 // drag picture, even resting in the tray, and lights the bin's hints.
 class tweezerDragKneeSurgeryCommon : public ToolDrag {
   public:
-    inline static bool tweezerBusy = false;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        bool tweezerBusy = false;
+    };
+    inline static bool& tweezerBusy = kit::RunState::of<RunValues>().tweezerBusy;
     engine::Ref<engine::GameObject> junkHolder;
     engine::Sprite plantSprite;
     engine::Sprite spikeSprite;
@@ -114,7 +119,11 @@ class plantCollisionKneeSurgery : public JunkItemTarget {
 // once.
 class junkCollisionScriptKnee : public engine::Behaviour {
   public:
-    inline static int collisionCount = 0;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        int collisionCount = 0;
+    };
+    inline static int& collisionCount = kit::RunState::of<RunValues>().collisionCount;
     engine::Ref<engine::GameObject> nail;
     engine::Ref<engine::GameObject> plant;
     engine::Ref<engine::GameObject> spike;

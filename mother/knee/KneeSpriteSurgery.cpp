@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider2D.h"
@@ -261,7 +260,6 @@ void KneeSurgeryManager_Marlix::register_type() {
         .method("StopAnim", &KneeSurgeryManager_Marlix::StopAnim)
         .method("PlayScalingPingPongStart", &KneeSurgeryManager_Marlix::PlayScalingPingPongStart)
         .method("GamePlayEnd", &KneeSurgeryManager_Marlix::GamePlayEnd);
-    engine::RunStatics::add("Mother_Module.KneeSurgeryManager_Marlix", [] { mg.reset(); });
 }
 
 void Tool_Drag_Marlix::register_type() {

@@ -9,6 +9,7 @@
 #include "engine/Sequence.h"
 #include "engine/render/SpriteRenderer.h"
 #include "kit/DragTool.h"
+#include "kit/RunState.h"
 
 namespace Mother_Module {
 
@@ -16,7 +17,11 @@ namespace Mother_Module {
 // time in a holder that slides in, and makes the shown tool pulse until it is picked.
 class KneeSurgeryManager_Marlix : public engine::Behaviour {
   public:
-    inline static engine::Ref<KneeSurgeryManager_Marlix> mg;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        engine::Ref<KneeSurgeryManager_Marlix> mg;
+    };
+    inline static engine::Ref<KneeSurgeryManager_Marlix>& mg = kit::RunState::of<RunValues>().mg;
     int counter = -1;
     std::vector<engine::Ref<engine::GameObject>> tools;
     engine::Ref<engine::GameObject> toolParent;

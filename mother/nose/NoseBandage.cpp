@@ -1,7 +1,6 @@
 #include "mother/nose/NoseBandage.h"
 
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "mother/frame/StepActions.h"
 
 namespace Mother_Module {
@@ -28,7 +27,6 @@ void scissorDragNoseSurgery::register_type() {
     engine::Registry::instance()
         .add<scissorDragNoseSurgery>("Mother_Module.scissorDragNoseSurgery")
         .base<ScissorDrag>();
-    engine::RunStatics::add("Mother_Module.scissorDragNoseSurgery", [] { bandage = BandageState{}; });
 }
 
 void scissorCutCollisionNoseSurgery::register_type() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/RunState.h"
 #include "mother/frame/ScissorFamily.h"
 
 namespace Mother_Module {
@@ -7,7 +8,11 @@ namespace Mother_Module {
 // The nose's bandage: a slower cut with smaller snips, then both halves into the holder.
 class scissorDragNoseSurgery : public ScissorDrag {
   public:
-    inline static BandageState bandage;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        BandageState bandage;
+    };
+    inline static BandageState& bandage = kit::RunState::of<RunValues>().bandage;
 
     scissorDragNoseSurgery();
     BandageState& state() const override { return bandage; }

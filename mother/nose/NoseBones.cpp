@@ -2,7 +2,6 @@
 
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/iTween.h"
 #include "mother/frame/HintController.h"
@@ -213,7 +212,6 @@ void bloodybonesCollisionNoseSurgery::register_type() {
                &bloodybonesCollisionNoseSurgery::MyShortLevelsToChangeEnvoiremnt)
         .method("TakeIn", &bloodybonesCollisionNoseSurgery::TakeIn)
         .sequence("takeaway", &bloodybonesCollisionNoseSurgery::takeaway);
-    engine::RunStatics::add("Mother_Module.bloodybonesCollisionNoseSurgery", [] { collisionCount.reset(); });
 }
 
 void whiteboneCollisionNoseSurgery::register_type() {

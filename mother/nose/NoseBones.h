@@ -7,6 +7,7 @@
 #include "engine/Sequence.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/RunState.h"
 #include "mother/frame/CountedStep.h"
 #include "mother/frame/DropTarget.h"
 #include "mother/frame/ToolDrag.h"
@@ -84,7 +85,11 @@ class whiteboneDragNoseSurgery : public ToolDrag {
 // in.
 class bloodybonesCollisionNoseSurgery : public DropTarget {
   public:
-    inline static CountedStep collisionCount{4};
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        CountedStep collisionCount{4};
+    };
+    inline static CountedStep& collisionCount = kit::RunState::of<RunValues>().collisionCount;
     engine::Ref<engine::GameObject> hint;
     engine::Ref<engine::GameObject> whitebonesHolder;
     std::vector<int> MyShortLevelsToChangeEnvoiremnt;

@@ -1,7 +1,6 @@
 #include "mother/nose/NoseClosing.h"
 
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/iTween.h"
 #include "mother/frame/Fade_Mother.h"
@@ -137,7 +136,6 @@ void stitchCollisionNoseSurgery::register_type() {
         .field("scalpelCutImage", &stitchCollisionNoseSurgery::scalpelCutImage)
         .sequence("stitch", &stitchCollisionNoseSurgery::stitch)
         .sequence("nextTool", &stitchCollisionNoseSurgery::nextTool);
-    engine::RunStatics::add("Mother_Module.stitchCollisionNoseSurgery", [] { collisionCount.reset(); });
 }
 
 void piodineDragNoseSurgery::register_type() {

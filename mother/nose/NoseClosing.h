@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "kit/RunState.h"
 #include "mother/frame/CottonWipe.h"
 #include "mother/frame/CountedStep.h"
 #include "mother/frame/DropTarget.h"
@@ -51,7 +52,11 @@ class stitchcollisionDataNoseSurgery : public engine::Behaviour {
 // once.
 class stitchCollisionNoseSurgery : public DropTarget {
   public:
-    inline static CountedStep collisionCount{8};
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        CountedStep collisionCount{8};
+    };
+    inline static CountedStep& collisionCount = kit::RunState::of<RunValues>().collisionCount;
     engine::Vector3 stitchPokePosition;
     engine::Ref<engine::GameObject> stitchParent;
     engine::Ref<engine::Image> scalpelCutImage;

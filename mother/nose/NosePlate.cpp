@@ -1,7 +1,6 @@
 #include "mother/nose/NosePlate.h"
 
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/tween/iTween.h"
 #include "mother/frame/StepActions.h"
 #include "mother/frame/toolRegulatorBrainPanel.h"
@@ -125,14 +124,12 @@ void screwCollisionNoseSurgery::register_type() {
     engine::Registry::instance()
         .add<screwCollisionNoseSurgery>("Mother_Module.screwCollisionNoseSurgery")
         .base<ScrewHoleTarget>();
-    engine::RunStatics::add("Mother_Module.screwCollisionNoseSurgery", [] { collisionCount.reset(); });
 }
 
 void drillDragNoseSurgery::register_type() {
     engine::Registry::instance()
         .add<drillDragNoseSurgery>("Mother_Module.drillDragNoseSurgery")
         .base<DrillTool>();
-    engine::RunStatics::add("Mother_Module.drillDragNoseSurgery", [] { hasDrilled = false; });
 }
 
 void drillCollisionNoseSurgery::register_type() {

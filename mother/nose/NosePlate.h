@@ -4,6 +4,7 @@
 #include "engine/Sequence.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/RunState.h"
 #include "mother/frame/CountedStep.h"
 #include "mother/frame/DropTarget.h"
 #include "mother/frame/ScrewFamily.h"
@@ -45,7 +46,11 @@ class screwDragNoseSurgery : public ToolDrag {
 class screwCollisionNoseSurgery : public ScrewHoleTarget {
   public:
     using ScrewHoleTarget::enableColliders;
-    inline static CountedStep collisionCount{5};
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        CountedStep collisionCount{5};
+    };
+    inline static CountedStep& collisionCount = kit::RunState::of<RunValues>().collisionCount;
 
     static void register_type();
 
@@ -56,7 +61,11 @@ class screwCollisionNoseSurgery : public ScrewHoleTarget {
 
 class drillDragNoseSurgery : public DrillTool {
   public:
-    inline static bool hasDrilled = false;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        bool hasDrilled = false;
+    };
+    inline static bool& hasDrilled = kit::RunState::of<RunValues>().hasDrilled;
 
     drillDragNoseSurgery() { drilledWait = 0.1f; }
     bool& drilled() const override { return hasDrilled; }

@@ -4,7 +4,6 @@
 
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/iTween.h"
 #include "mother/frame/Fade_Mother.h"
@@ -174,7 +173,6 @@ void bandagecollisionSkinSurgery::register_type() {
         .method("fillBandage", &bandagecollisionSkinSurgery::fillBandage)
         .sequence("patchup", &bandagecollisionSkinSurgery::patchup)
         .sequence("bandageFill", &bandagecollisionSkinSurgery::bandageFill);
-    engine::RunStatics::add("Mother_Module.bandagecollisionSkinSurgery", [] { count.reset(); });
 }
 
 }  // namespace Mother_Module

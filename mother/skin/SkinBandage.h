@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/ui/Image.h"
+#include "kit/RunState.h"
 #include "mother/frame/CountedStep.h"
 #include "mother/frame/HintController.h"
 #include "mother/frame/ToolDrag.h"
@@ -55,7 +56,11 @@ class bandagecollisionSkinSurgery : public engine::Behaviour {
     engine::Ref<engine::GameObject> originalParent;
     engine::Ref<engine::GameObject> SkinSurgeryPanel;
 
-    inline static CountedStep count{5};
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        CountedStep count{5};
+    };
+    inline static CountedStep& count = kit::RunState::of<RunValues>().count;
 
     void Start() override { count.reset(); }
     void OnTriggerEnter2D(engine::Collider2D& other) override;

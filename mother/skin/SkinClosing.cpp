@@ -1,7 +1,6 @@
 #include "mother/skin/SkinClosing.h"
 
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/iTween.h"
 #include "mother/frame/HintController.h"
@@ -107,7 +106,6 @@ void stitchtoolCollisionSkinSurgery::register_type() {
     engine::Registry::instance()
         .add<stitchtoolCollisionSkinSurgery>("Mother_Module.stitchtoolCollisionSkinSurgery")
         .base<StitchSpotTarget>();
-    engine::RunStatics::add("Mother_Module.stitchtoolCollisionSkinSurgery", [] { stitchCount.reset(); });
 }
 
 void piodineDragSkinSurgery::register_type() {

@@ -3,6 +3,7 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/ui/Image.h"
+#include "kit/RunState.h"
 #include "mother/frame/CottonWipe.h"
 #include "mother/frame/CountedStep.h"
 #include "mother/frame/PiodineFamily.h"
@@ -81,7 +82,11 @@ class stitchtoolDragSkinSurgery : public StitchToolDrag {
 // The skin's eleven stitch points.
 class stitchtoolCollisionSkinSurgery : public StitchSpotTarget {
   public:
-    inline static CountedStep stitchCount{11};
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        CountedStep stitchCount{11};
+    };
+    inline static CountedStep& stitchCount = kit::RunState::of<RunValues>().stitchCount;
 
     stitchtoolCollisionSkinSurgery();
 

@@ -2,7 +2,6 @@
 
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/RunStatics.h"
 #include "engine/tween/TweenPosition.h"
 #include "mother/frame/Fade_Mother.h"
 #include "mother/frame/HintController.h"
@@ -180,7 +179,6 @@ void tweezerDragSkinSurgery::register_type() {
     engine::Registry::instance()
         .add<tweezerDragSkinSurgery>("Mother_Module.tweezerDragSkinSurgery")
         .base<ToolDrag>();
-    engine::RunStatics::add("Mother_Module.tweezerDragSkinSurgery", [] { skinGrabbed = false; });
 }
 
 void tweezerCollisionSkinSurgery::register_type() {

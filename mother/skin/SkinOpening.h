@@ -4,6 +4,7 @@
 #include "engine/Sequence.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/ui/Image.h"
+#include "kit/RunState.h"
 #include "mother/frame/MarkingFamily.h"
 #include "mother/frame/PreOpTools.h"
 
@@ -73,7 +74,11 @@ class scalpelWoundCollisionSkinSurgery : public AnimatedStrokeTarget {
 // hints lead to the plate.
 class tweezerDragSkinSurgery : public ToolDrag {
   public:
-    inline static bool skinGrabbed = false;
+    // What the class carries through a run, at its launch values (kit/RunState.h).
+    struct RunValues {
+        bool skinGrabbed = false;
+    };
+    inline static bool& skinGrabbed = kit::RunState::of<RunValues>().skinGrabbed;
 
     tweezerDragSkinSurgery() { gate = Gate::Panel; }
     void Start() override;

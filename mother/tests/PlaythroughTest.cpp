@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Assets.h"
-#include "game_registry.h"
+#include "game/game_registry.h"
 #include "kit/tests/Playthrough.h"
 
 namespace {

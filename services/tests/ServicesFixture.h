@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/testing/Sim.h"
-#include "game_areas.h"
+#include "game/game_areas.h"
 #include "platform/Services.h"
 #include "platform/testing/QuickServices.h"
 #include "services/FirebaseManager.h"

@@ -6,8 +6,8 @@
 #include "app/Autoplay.h"
 #include "app/Check.h"
 #include "engine/Assets.h"
-#include "game_areas.h"
-#include "game_registry.h"
+#include "game/game_areas.h"
+#include "game/game_registry.h"
 #include "tests/engine/TempAssets.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "app/Launch.h"
 #include "engine/Assets.h"
 #include "engine/JsonText.h"
-#include "game_registry.h"
+#include "game/game_registry.h"
 #include "tests/app/FixtureTypes.h"
 #include "tests/engine/TempAssets.h"
 

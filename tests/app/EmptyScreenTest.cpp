@@ -9,8 +9,8 @@
 #include "app/Scenario.h"
 #include "engine/testing/Sim.h"
 #include "engine/ui/Image.h"
-#include "game_areas.h"
-#include "game_registry.h"
+#include "game/game_areas.h"
+#include "game/game_registry.h"
 #include "tests/app/FixtureTypes.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "app/Scenario.h"
 #include "engine/Assets.h"
 #include "engine/JsonText.h"
-#include "game_registry.h"
+#include "game/game_registry.h"
 #include "kit/tests/Playthrough.h"
 #include "tests/engine/TempAssets.h"
 

@@ -3,7 +3,7 @@
 #include "engine/Assets.h"
 #include "engine/Reflection.h"
 #include "engine/render/RenderTypes.h"
-#include "game_registry.h"
+#include "game/game_registry.h"
 #include "tests/app/FollowPointer.h"
 #include "tests/app/RecordAppEvents.h"
 #include "tests/app/StoreOnContact.h"

@@ -12,8 +12,8 @@
 #include "app/Scenario.h"
 #include "engine/testing/Sim.h"
 #include "engine/tween/TweenPosition.h"
-#include "game_areas.h"
-#include "game_registry.h"
+#include "game/game_areas.h"
+#include "game/game_registry.h"
 #include "tests/app/FixtureTypes.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/testing/Sim.h"
 #include "engine/ui/Image.h"
-#include "game_areas.h"
+#include "game/game_areas.h"
 #include "tests/app/FixtureTypes.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/audio/SoundSynth.h"
 #include "engine/audio/SoundTable.h"
 #include "engine/audio/Speech.h"
-#include "game_registry.h"
+#include "game/game_registry.h"
 #include "tests/engine/TempAssets.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/testing/Sim.h"
-#include "game_areas.h"
+#include "game/game_areas.h"
 #include "tests/app/FixtureTypes.h"
 
 namespace {

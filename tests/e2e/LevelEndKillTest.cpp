@@ -25,7 +25,7 @@
 #include "engine/Prefs.h"
 #include "engine/Sequence.h"
 #include "engine/Trace.h"
-#include "game_registry.h"
+#include "game/game_registry.h"
 #include "tests/CaseName.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/SceneLoader.h"
-#include "game_areas.h"
-#include "game_registry.h"
+#include "game/game_areas.h"
+#include "game/game_registry.h"
 
 namespace {
 

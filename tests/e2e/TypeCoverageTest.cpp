@@ -11,7 +11,7 @@
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "engine/testing/Sim.h"
-#include "game_areas.h"
+#include "game/game_areas.h"
 #include "kit/tests/Fixtures.h"
 #include "kit/tests/KitTestSupport.h"
 

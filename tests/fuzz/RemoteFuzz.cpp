@@ -5,7 +5,7 @@
 
 #include "app/Scenario.h"
 #include "engine/JsonText.h"
-#include "game_registry.h"
+#include "game/game_registry.h"
 #include "tests/fuzz/Fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "engine/Prefs.h"
 #include "engine/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/TweenPosition.h"
@@ -12,6 +11,7 @@
 #include "engine/tween/iTween.h"
 #include "foot/frame/MyConstants_FootSurgery.h"
 #include "foot/surgeries/ToolSteps.h"
+#include "kit/MyUtils.h"
 
 namespace FootSurgery_Module {
 
@@ -602,8 +602,8 @@ engine::Sequence G4SprayScript::SprayAnimation() {
 engine::Sequence G4SprayScript::FinishTool() {
     lock();
     // The done key and the next level's key are one write, ahead of the popup that shows them.
-    engine::Prefs::current().write_together([&] {
-        engine::Prefs::current().set_int(MyConstants_FootSurgery::surgery_key(5), 1);
+    MyUtils::WriteTogether([&] {
+        MyUtils::SetInt(MyConstants_FootSurgery::surgery_key(5), 1);
         levelCompletePopUp->CheckLevelLock();
     });
     co_await engine::Wait{1};

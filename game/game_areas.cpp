@@ -1,4 +1,4 @@
-#include "game_areas.h"
+#include "game/game_areas.h"
 
 #include <algorithm>
 #include <filesystem>
