@@ -19,7 +19,7 @@ int doctor_skill(int scene_value, const std::string& opening) {
     if (Constants_Dentist::GP_NO == 6) return 6;
     for (int level = 6; level >= 2; --level) {
         std::string key = *MyConstants_Dentist::unlock_key(level);
-        if (key == opening || MyUtils::GetBool(key)) return level - 1;
+        if (key == opening || kit::MyUtils::GetBool(key)) return level - 1;
     }
     return scene_value;
 }

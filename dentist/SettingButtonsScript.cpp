@@ -16,14 +16,14 @@ namespace dentist {
 namespace {
 
 void store_music(bool on) {
-    MyUtils::SetBool(MyConstants::KEY_SOUND, on);
+    kit::MyUtils::SetBool(MyConstants::KEY_SOUND, on);
 }
 
 }  // namespace
 
 void SettingButtonsScript::Start() {
     if (!imgMusicBtn && musicBtn) imgMusicBtn = musicBtn->get_component<engine::Image>();
-    showMusic(MyUtils::GetBool(MyConstants::KEY_SOUND));
+    showMusic(kit::MyUtils::GetBool(MyConstants::KEY_SOUND));
 }
 
 void SettingButtonsScript::showMusic(bool on) {
@@ -66,7 +66,7 @@ void SettingButtonsScript::HomeButtonClick(std::string scene) {
 
 void SettingButtonsScript::MusicBtnClick() {
     showMusic(kit::MusicSwitch{nullptr, nullptr, nullptr, store_music}.flip(
-        MyUtils::GetBool(MyConstants::KEY_SOUND)));
+        kit::MyUtils::GetBool(MyConstants::KEY_SOUND)));
 }
 
 void SettingButtonsScript::register_type() {
@@ -114,7 +114,7 @@ void SettingButtonsScript2::MusicBtnClick() {
                                if (bank) bank->PlayBgMusic();
                                engine::AudioListener::set_volume(1);
                            }};
-    showMusic(music.flip(MyUtils::GetBool(MyConstants::KEY_SOUND)));
+    showMusic(music.flip(kit::MyUtils::GetBool(MyConstants::KEY_SOUND)));
 }
 
 void SettingButtonsScript2::register_type() {

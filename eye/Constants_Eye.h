@@ -2,6 +2,8 @@
 
 #include "kit/RunState.h"
 
+namespace eye {
+
 // The eye level being played or about to be played; travels between scenes for the run.
 class Constants_Eye {
   public:
@@ -11,3 +13,5 @@ class Constants_Eye {
     };
     inline static int& GP_NO = kit::RunState::of<RunValues>().GP_NO;
 };
+
+}  // namespace eye

@@ -37,7 +37,7 @@ void EyeLevelManager::endLevel() {
 }
 
 void EyeLevelManager::saveLevelEnd() {
-    MyUtils::WriteTogether([&] {
+    kit::MyUtils::WriteTogether([&] {
         UnlockLevel();
         if (popupShown_ || pathMarked_) return;
         markPathStep();
@@ -52,12 +52,12 @@ void EyeLevelManager::UnlockLevel() {
 }
 
 void EyeLevelManager::markPathStep() {
-    MyUtils::SetInt(MyConstants::path_level(frame::Gameplay_Selection::_currentGamePlayNo + 1), 1);
+    kit::MyUtils::SetInt(MyConstants::path_level(frame::Gameplay_Selection::_currentGamePlayNo + 1), 1);
 }
 
 void EyeLevelManager::ShowLevelCompletePopup() {
     if (popupShown_) return;
-    MyUtils::WriteTogether([&] {
+    kit::MyUtils::WriteTogether([&] {
         if (!pathMarked_) markPathStep();
         if (values_.popupUnlocks) UnlockLevel();
     });

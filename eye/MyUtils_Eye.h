@@ -2,5 +2,9 @@
 
 #include "kit/MyUtils.h"
 
+namespace eye {
+
 // The eye hospital's twin of the store wrapper.
-class MyUtils_Eye : public MyUtils {};
+class MyUtils_Eye : public kit::MyUtils {};
+
+}  // namespace eye

@@ -9,7 +9,7 @@
 namespace frame {
 
 void EventOffer::Start() {
-    if (!VaccinationCenter::Instance->isOpen() && MyUtils::GetInt(MyConstants::AVATAR_SELECTED) == 1)
+    if (!VaccinationCenter::Instance->isOpen() && kit::MyUtils::GetInt(MyConstants::AVATAR_SELECTED) == 1)
         invoke("Click", 4);
 }
 

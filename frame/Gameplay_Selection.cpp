@@ -172,7 +172,7 @@ engine::Sequence Gameplay_Selection::_Gohome() {
 }
 
 engine::Sprite Gameplay_Selection::presetAvatar() const {
-    int index = MyUtils::GetInt(MyConstants::AVATAR);
+    int index = kit::MyUtils::GetInt(MyConstants::AVATAR);
     if (index >= 0 && index < static_cast<int>(Avatars.size())) return Avatars[index];
     return Avatars.empty() ? engine::Sprite() : Avatars.front();
 }
@@ -186,11 +186,11 @@ engine::Sprite Gameplay_Selection::loadPicture(const std::string& path) {
 }
 
 void Gameplay_Selection::SetMyAvatar() {
-    if (MyUtils::GetInt(MyConstants::AVATAR_SELECTED) != 1) {
+    if (kit::MyUtils::GetInt(MyConstants::AVATAR_SELECTED) != 1) {
         SelectYourAvatar->set_active(true);
         return;
     }
-    std::string path = MyUtils::GetString(MyConstants::PROFILE_PATH);
+    std::string path = kit::MyUtils::GetString(MyConstants::PROFILE_PATH);
     if (!path.empty()) {
         Avatar_Sprite = loadPicture(path);
         if (!Avatar_Sprite) engine::log_info("Couldn't load texture from " + path);
@@ -209,7 +209,7 @@ void Gameplay_Selection::putAvatarOnMarker() {
 
 void Gameplay_Selection::CheckUnlock() {
     for (size_t a = 1; a < levels.size(); ++a) {
-        if (MyUtils::GetInt(MyConstants::path_level(a)) != 1) continue;
+        if (kit::MyUtils::GetInt(MyConstants::path_level(a)) != 1) continue;
         levels[a]->interactable = true;
         lastUnlockedLevel = static_cast<int>(a);
     }
@@ -219,12 +219,12 @@ void Gameplay_Selection::CheckUnlock() {
 }
 
 void Gameplay_Selection::SelectAvatar(int Av_num) {
-    MyUtils::SetString(MyConstants::PROFILE_PATH, "");
-    MyUtils::SetInt(MyConstants::AVATAR, Av_num);
+    kit::MyUtils::SetString(MyConstants::PROFILE_PATH, "");
+    kit::MyUtils::SetInt(MyConstants::AVATAR, Av_num);
     Avatar_Sprite = presetAvatar();
     putAvatarOnMarker();
     SelectYourAvatar->set_active(false);
-    MyUtils::SetInt(MyConstants::AVATAR_SELECTED, 1);
+    kit::MyUtils::SetInt(MyConstants::AVATAR_SELECTED, 1);
     _Vca->ShowNewEventPopUP();
 }
 
@@ -237,11 +237,11 @@ void Gameplay_Selection::ShowMediaPicker() {
             engine::log_info("Couldn't load texture from " + *path);
             return;
         }
-        MyUtils::SetString(MyConstants::PROFILE_PATH, *path);
+        kit::MyUtils::SetString(MyConstants::PROFILE_PATH, *path);
         self->Avatar_Sprite = picture;
         self->putAvatarOnMarker();
         self->SelectYourAvatar->set_active(false);
-        MyUtils::SetInt(MyConstants::AVATAR_SELECTED, 1);
+        kit::MyUtils::SetInt(MyConstants::AVATAR_SELECTED, 1);
     });
 }
 

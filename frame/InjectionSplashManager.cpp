@@ -9,8 +9,8 @@ namespace Injection_Module {
 
 void SplashManager::Start() {
     start_sequence("loadScene");
-    ::MyUtils::SetBool(::MyConstants::KEY_SOUND, true);
-    ::MyUtils::SetBool(::MyConstants::SFX_KEY_SOUND, true);
+    kit::MyUtils::SetBool(::MyConstants::KEY_SOUND, true);
+    kit::MyUtils::SetBool(::MyConstants::SFX_KEY_SOUND, true);
 }
 
 engine::Sequence SplashManager::loadScene() {

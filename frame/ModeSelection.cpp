@@ -22,7 +22,7 @@ std::string mode_key(int mode) {
 }
 
 int coins() {
-    return MyUtils::GetInt(MyConstants::TotalCoins);
+    return kit::MyUtils::GetInt(MyConstants::TotalCoins);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ void ModeSelection::Start() {
 void ModeSelection::CheckLocked() {
     updateCoins();
     for (int mode = 2; mode <= 9; ++mode) {
-        if (MyUtils::GetInt(mode_key(mode)) == 1) continue;
+        if (kit::MyUtils::GetInt(mode_key(mode)) == 1) continue;
         int i = mode - 1;
         engine::Ref<engine::Image>(_mode.at(i)->get_component<engine::Image>())->set_enabled(true);
         _requirdCoinText.at(i)->set_active(true);
@@ -62,7 +62,7 @@ void ModeSelection::updateCoins() {
 }
 
 bool ModeSelection::buy(int mode) {
-    if (MyUtils::GetInt(mode_key(mode)) == 1) return true;
+    if (kit::MyUtils::GetInt(mode_key(mode)) == 1) return true;
     int price = _coinRequired.at(mode - 1);
     if (coins() < price) {
         _coinrequiredText->text = std::to_string(price - coins());
@@ -71,9 +71,9 @@ bool ModeSelection::buy(int mode) {
     }
     int left = coins() - price;
     // One write for both: a game killed mid-purchase keeps the coins or the mode, never only the mode.
-    MyUtils::WriteTogether([&] {
-        MyUtils::SetInt(mode_key(mode), 1);
-        MyUtils::SetInt(MyConstants::TotalCoins, left);
+    kit::MyUtils::WriteTogether([&] {
+        kit::MyUtils::SetInt(mode_key(mode), 1);
+        kit::MyUtils::SetInt(MyConstants::TotalCoins, left);
     });
     CheckLocked();
     return true;
@@ -256,7 +256,7 @@ void ModeSelection::RewardedVideoComplete() {
 }
 
 void ModeSelection::Give_VedioReward() {
-    MyUtils::SetInt(MyConstants::TotalCoins, coins() + 100);
+    kit::MyUtils::SetInt(MyConstants::TotalCoins, coins() + 100);
     if (RewardPartical) RewardPartical->play();
     updateCoins();
     _donthaveCoins->set_active(false);

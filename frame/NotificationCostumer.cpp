@@ -11,21 +11,21 @@ namespace frame {
 void NotificationCostumer::Start() {
     // The coins and the notification they were paid for are one write: a game killed in between would
     // otherwise pay them again at the next start.
-    MyUtils::WriteTogether([&] {
-        if (MyUtils::GetString(MyConstants::NOTIFICATION_CLICKED) == "yes") {
-            int from = MyUtils::GetInt(MyConstants::FROM_NOTIFICATION, 3);
+    kit::MyUtils::WriteTogether([&] {
+        if (kit::MyUtils::GetString(MyConstants::NOTIFICATION_CLICKED) == "yes") {
+            int from = kit::MyUtils::GetInt(MyConstants::FROM_NOTIFICATION, 3);
             if (from == 0) {
                 _notificationCostumerButton->set_active(true);
             } else if (from == 1) {
                 _100CoinsFroFree->set_active(true);
                 modeSelection->Give_VedioReward();
             }
-            MyUtils::SetInt(MyConstants::FROM_NOTIFICATION, 3);
+            kit::MyUtils::SetInt(MyConstants::FROM_NOTIFICATION, 3);
         } else {
             _notificationCostumerButton->set_active(false);
             _100CoinsFroFree->set_active(false);
         }
-        MyUtils::SetString(MyConstants::NOTIFICATION_CLICKED, "no");
+        kit::MyUtils::SetString(MyConstants::NOTIFICATION_CLICKED, "no");
     });
 }
 

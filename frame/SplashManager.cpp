@@ -10,10 +10,10 @@
 namespace frame {
 
 void SplashManager::Start() {
-    if (!MyUtils::GetBool(MyConstants::KEY_IS_APP_LAUNCHED_FIRST_TIME)) {
-        MyUtils::SetBool(MyConstants::KEY_SOUND, true);
-        MyUtils::SetBool(MyConstants::SFX_KEY_SOUND, true);
-        MyUtils::SetBool(MyConstants::KEY_IS_APP_LAUNCHED_FIRST_TIME, true);
+    if (!kit::MyUtils::GetBool(MyConstants::KEY_IS_APP_LAUNCHED_FIRST_TIME)) {
+        kit::MyUtils::SetBool(MyConstants::KEY_SOUND, true);
+        kit::MyUtils::SetBool(MyConstants::SFX_KEY_SOUND, true);
+        kit::MyUtils::SetBool(MyConstants::KEY_IS_APP_LAUNCHED_FIRST_TIME, true);
     }
     // Keys of the hospitals' own: the heart's first character, the mother module's switches and first levels.
     for (const kit::HospitalEntry& hospital : kit::hospitals())

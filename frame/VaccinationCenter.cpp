@@ -22,7 +22,7 @@ std::string two_digits(int value) {
 }  // namespace
 
 bool VaccinationCenter::isOpen() const {
-    return MyUtils::GetInt(_VaccinationCenterOpen) == 1;
+    return kit::MyUtils::GetInt(_VaccinationCenterOpen) == 1;
 }
 
 void VaccinationCenter::Awake() {

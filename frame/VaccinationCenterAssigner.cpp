@@ -24,7 +24,7 @@ void VaccinationCenterAssigner::Start() {
         _UnlockedAmblunce->set_active(true);
         return;
     }
-    if (MyUtils::GetInt(MyConstants::AVATAR_SELECTED) == 1 && !_Offershowen) {
+    if (kit::MyUtils::GetInt(MyConstants::AVATAR_SELECTED) == 1 && !_Offershowen) {
         ShowNewEventPopUP();
         return;
     }
@@ -50,7 +50,7 @@ void VaccinationCenterAssigner::ShowNewEventPopUP() {
 
 void VaccinationCenterAssigner::VacciationOpened() {
     _StartingPopUp->set_active(false);
-    MyUtils::SetInt(VaccinationCenter::Instance->_VaccinationCenterOpen, 1);
+    kit::MyUtils::SetInt(VaccinationCenter::Instance->_VaccinationCenterOpen, 1);
     _VaccinationCenter->interactable = true;
     _LockObjects->set_active(false);
     _UnlockEffect->set_active(true);

@@ -27,8 +27,8 @@ void LastStep::finish_level(engine::GameObject& target, float firstWait) {
 
 void LastStep::save_level_end(const std::string& unlockKey) {
     FinishPopup* popup = completePopup ? completePopup->get_component<FinishPopup>() : nullptr;
-    MyUtils::WriteTogether([&] {
-        MyUtils::SetBool(unlockKey, true);
+    kit::MyUtils::WriteTogether([&] {
+        kit::MyUtils::SetBool(unlockKey, true);
         if (popup) popup->markPath();
     });
 }
@@ -91,7 +91,7 @@ void FinishPopup::ShowLevelCompletePopup() {
 void FinishPopup::markPath() {
     if (marked_) return;
     marked_ = true;
-    MyUtils::SetInt(MyConstants::path_level(frame::Gameplay_Selection::_currentGamePlayNo + 1), 1);
+    kit::MyUtils::SetInt(MyConstants::path_level(frame::Gameplay_Selection::_currentGamePlayNo + 1), 1);
 }
 
 void FinishPopup::AnimateSkillBar() {
@@ -132,7 +132,7 @@ void FinishPopup::UnlockLevel() {
     const kit::HospitalEntry* eye = kit::hospital("eye");
     if (!eye || !eye->currentLevel || eye->currentLevel() != 2) return;
     const std::string key = "level_3_unlock_Eye";
-    if (!::MyUtils::GetBool(key)) ::MyUtils::SetBool(key, true);
+    if (!kit::MyUtils::GetBool(key)) kit::MyUtils::SetBool(key, true);
 }
 
 void FinishPopup::register_type() {

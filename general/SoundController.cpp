@@ -76,7 +76,7 @@ void DontDestroy::register_type() {
 
 void UIController::Start() {
     _SoundController = engine::find_object_of_type<SoundController>();
-    if (MyUtils::GetInt(MyConstants_Genral::MUSIC) == 1) {
+    if (kit::MyUtils::GetInt(MyConstants_Genral::MUSIC) == 1) {
         if (auto* image = sound ? sound->get_component<engine::Image>() : nullptr) image->sprite = soundOff;
     }
 }
@@ -84,12 +84,12 @@ void UIController::Start() {
 void UIController::SettingsClicked() {
     GeneralHospital_Module::sound(_SoundController, &SoundController::SettingsButtonTap);
     // The drawer's direction is saved, so it follows the last tap even from another scene.
-    if (MyUtils::GetInt(MyConstants_Genral::SETTING) != 0) {
-        MyUtils::SetInt(MyConstants_Genral::SETTING, 0);
+    if (kit::MyUtils::GetInt(MyConstants_Genral::SETTING) != 0) {
+        kit::MyUtils::SetInt(MyConstants_Genral::SETTING, 0);
         home->play_reverse();
         sound->play_reverse();
     } else {
-        MyUtils::SetInt(MyConstants_Genral::SETTING, 1);
+        kit::MyUtils::SetInt(MyConstants_Genral::SETTING, 1);
         home->play_forward();
         sound->play_forward();
         ads::show_interstitial();
@@ -100,7 +100,7 @@ void UIController::SoundButton(engine::Image* image) {
     engine::GameObject* music = engine::find("DontDestroy");
     auto* source = music ? music->get_component<engine::AudioSource>() : nullptr;
     // Without the music object the button still flips: the choice is kept for the next scene that has it.
-    if (MyUtils::GetInt(MyConstants_Genral::MUSIC) != 0) {
+    if (kit::MyUtils::GetInt(MyConstants_Genral::MUSIC) != 0) {
         if (source) {
             if (source->is_paused())
                 source->un_pause();
@@ -108,11 +108,11 @@ void UIController::SoundButton(engine::Image* image) {
                 source->play();
         }
         if (image) image->sprite = soundOn;
-        MyUtils::SetInt(MyConstants_Genral::MUSIC, 0);
+        kit::MyUtils::SetInt(MyConstants_Genral::MUSIC, 0);
     } else {
         if (source) source->pause();
         if (image) image->sprite = soundOff;
-        MyUtils::SetInt(MyConstants_Genral::MUSIC, 1);
+        kit::MyUtils::SetInt(MyConstants_Genral::MUSIC, 1);
     }
 }
 

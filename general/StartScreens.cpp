@@ -24,7 +24,7 @@ engine::Sequence open_later(std::string url) {
 
 void SplashScript::Start() {
     _SoundController = engine::find_object_of_type<SoundController>();
-    if (MyUtils::GetInt(MyConstants_Genral::MUSIC) == 1)
+    if (kit::MyUtils::GetInt(MyConstants_Genral::MUSIC) == 1)
         if (engine::GameObject* music = engine::find("DontDestroy"))
             if (auto* source = music->get_component<engine::AudioSource>()) source->pause();
     ads::show_banner();

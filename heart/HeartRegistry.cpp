@@ -77,7 +77,7 @@ void register_heart() {
     using namespace heart;
     // The first heart character is open from the first launch on.
     kit::add_hospital(
-        {.area = "heart", .atLaunch = [] { MyUtils::SetBool(MyConstants::CHAR_1_UNLOCK, true); }});
+        {.area = "heart", .atLaunch = [] { kit::MyUtils::SetBool(MyConstants::CHAR_1_UNLOCK, true); }});
     SoundController::register_type();
     SelectionManager::register_type();
     CharacterSelManager::register_type();

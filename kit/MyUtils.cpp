@@ -2,6 +2,8 @@
 
 #include "engine/Prefs.h"
 
+namespace kit {
+
 void MyUtils::SetInt(const std::string& key, int value) {
     engine::Prefs::current().set_int(key, value);
 }
@@ -45,3 +47,5 @@ void MyUtils::DeleteKey(const std::string& key) {
 void MyUtils::WriteTogether(const std::function<void()>& changes) {
     engine::Prefs::current().write_together(changes);
 }
+
+}  // namespace kit

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+namespace kit {
+
 // The key-value store as the game reads and writes it: the one way game code reaches the player's saved keys
 // (the eye's `MyUtils_Eye` and the injection hospital's `Injection_Module::MyUtils` are this one under their
 // names). A boolean is the int 1 or 0 and reads true only for exactly 1; a missing key reads its fallback.
@@ -22,3 +24,5 @@ class MyUtils {
     // reward); calls may nest.
     static void WriteTogether(const std::function<void()>& changes);
 };
+
+}  // namespace kit

@@ -20,6 +20,6 @@ struct Constants {
 };
 
 // The leg clinic's name for the store wrapper.
-struct Prefs : ::MyUtils {};
+struct Prefs : kit::MyUtils {};
 
 }  // namespace FootSurgery_Module

@@ -43,8 +43,8 @@ void ManagerLegsSwipe::LevelComplete(bool done) {
     if (ChangeScene && done) {
         // The level's mark and the popup's unlock of the next level are one write: a killed game keeps
         // both or neither.
-        MyUtils::WriteTogether([&] {
-            MyUtils::SetInt(Constants::SURGERY(level), 1);
+        kit::MyUtils::WriteTogether([&] {
+            kit::MyUtils::SetInt(Constants::SURGERY(level), 1);
             leg_sound(LegSound::GoodJob);
             platform::Services::current().analytics().log_event("LevelProgression",
                                                                 {{"Completed", int64_t{5}}});
@@ -227,8 +227,6 @@ void finish_particle_on(engine::GameObject& target, const Vector3& scale) {
     FinishParticleController::FinishParticle().EnableFinishParticle({0, 0, 0}, &target, scale);
 }
 
-}  // namespace FootSurgery_Module
-
 void SlideCharacter::MoveCharacter(bool toRight, float time) {
     engine::Vector3 p = transform().position();
     engine::Vector3 to{toRight ? std::fabs(p.x) : -std::fabs(p.x), p.y, p.z};
@@ -240,3 +238,5 @@ void SlideCharacter::MoveCharacter(bool toRight, float time) {
 void SlideCharacter::register_type() {
     engine::Registry::instance().add<SlideCharacter>("SlideCharacter");
 }
+
+}  // namespace FootSurgery_Module

@@ -110,11 +110,11 @@ class FinishParticleController : public engine::Behaviour {
 void finish_particle_on(engine::GameObject& target);
 void finish_particle_on(engine::GameObject& target, const engine::Vector3& scale);
 
-}  // namespace FootSurgery_Module
-
 // Slides the patient to the other half of the screen when the legs swap.
 class SlideCharacter : public engine::Behaviour {
   public:
     void MoveCharacter(bool toRight, float time);
     static void register_type();
 };
+
+}  // namespace FootSurgery_Module

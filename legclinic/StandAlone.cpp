@@ -150,7 +150,7 @@ void LoadSceneScript::register_type() {
 // ---- KeyToCheck
 
 void KeyToCheck::Start() {
-    if (MyUtils::GetBool(keyToCheck) && videoLockIcon) videoLockIcon->set_active(false);
+    if (kit::MyUtils::GetBool(keyToCheck) && videoLockIcon) videoLockIcon->set_active(false);
 }
 
 void KeyToCheck::register_type() {

@@ -8,7 +8,7 @@
 namespace levelgames {
 
 void GameManager_BodyParts::Awake() {
-    CurrentLevel = MyUtils::GetInt(levelgames::keys::FootCareLevel, 0);
+    CurrentLevel = kit::MyUtils::GetInt(levelgames::keys::FootCareLevel, 0);
     auto activate = [](const engine::Ref<engine::GameObject>& manager) {
         if (manager) manager->set_active(true);
     };

@@ -41,7 +41,7 @@ void register_levelgames() {
     kit::add_hospital({.area = "levelgames",
                        .openLevel =
                            [](const kit::PathLevel& opened) {
-                               MyUtils::SetInt(levelgames::keys::FootCareLevel, opened.level);
+                               kit::MyUtils::SetInt(levelgames::keys::FootCareLevel, opened.level);
                            },
                        .forNotification = [] { GameManager_BodyParts::_fromnotification = true; }});
     using engine::Registry;

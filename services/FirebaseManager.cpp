@@ -33,8 +33,8 @@ void FirebaseManager::log(const std::string& text) {
 }
 
 void FirebaseManager::updateSessionNumber() {
-    SDKsessionNumber = MyUtils::GetInt(MyConstants::SDK_SESSION_NUMBER, SDKsessionNumber) + 1;
-    MyUtils::SetInt(MyConstants::SDK_SESSION_NUMBER, SDKsessionNumber);
+    SDKsessionNumber = kit::MyUtils::GetInt(MyConstants::SDK_SESSION_NUMBER, SDKsessionNumber) + 1;
+    kit::MyUtils::SetInt(MyConstants::SDK_SESSION_NUMBER, SDKsessionNumber);
     log("User Session No is " + std::to_string(SDKsessionNumber));
 }
 

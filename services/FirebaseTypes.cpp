@@ -1,5 +1,7 @@
 #include "services/FirebaseTypes.h"
 
+namespace services {
+
 const char* to_string(AdStatus status) {
     static const char* names[] = {"AdRequest", "AdClick", "AdPaid"};
     return names[static_cast<int>(status)];
@@ -26,3 +28,5 @@ const char* to_string(LevelFailReason reason) {
     static const char* names[] = {"NotApplicable", "OutOfTime", "OutOfMoves", "Collided"};
     return names[static_cast<int>(reason)];
 }
+
+}  // namespace services

@@ -2,6 +2,8 @@
 
 // Enumerations of the analytics manager; event names and parameter values are the member names as text.
 
+namespace services {
+
 enum class AdStatus { AdRequest = 0, AdClick = 1, AdPaid = 2 };
 enum class AdFormats {
     Banner = 0,
@@ -30,3 +32,5 @@ const char* to_string(AdFormats format);
 const char* to_string(LevelStatus status);
 const char* to_string(LevelType type);
 const char* to_string(LevelFailReason reason);
+
+}  // namespace services

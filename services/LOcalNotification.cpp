@@ -64,8 +64,8 @@ void LOcalNotification::OnApplicationPause(bool /*paused*/) {
 void LOcalNotification::scheduleReminder() {
     int index = engine::Random::range(0, static_cast<int>(contents.size()));
     content = contents[index];
-    if (MyUtils::GetString(MyConstants::NOTIFICATION_CLICKED) != "yes")
-        MyUtils::SetInt(MyConstants::FROM_NOTIFICATION, index);
+    if (kit::MyUtils::GetString(MyConstants::NOTIFICATION_CLICKED) != "yes")
+        kit::MyUtils::SetInt(MyConstants::FROM_NOTIFICATION, index);
 
     platform::Services& services = platform::Services::current();
     platform::Notifications& notifications = services.notifications();
@@ -73,9 +73,9 @@ void LOcalNotification::scheduleReminder() {
     notifications.register_channel({kChannel, "Default Channel", "Generic notifications", 4});
 
     double delay = kLaterDelayS;
-    if (MyUtils::GetString(MyConstants::FIRST_NOTIFICATION, "Yes") == "Yes") {
+    if (kit::MyUtils::GetString(MyConstants::FIRST_NOTIFICATION, "Yes") == "Yes") {
         delay = kFirstDelayS;
-        MyUtils::SetString(MyConstants::FIRST_NOTIFICATION, "No");
+        kit::MyUtils::SetString(MyConstants::FIRST_NOTIFICATION, "No");
     }
     platform::Notification reminder;
     reminder.title = title;
@@ -97,9 +97,9 @@ void LOcalNotification::notificationOpened(const platform::NotificationIntent& i
         for (size_t i = 0; i < contents.size(); ++i)
             if (contents[i] == intent.text) from = static_cast<int>(i);
     // One write: a killed game must not leave "clicked" with another notification's reward.
-    MyUtils::WriteTogether([&] {
-        MyUtils::SetString(MyConstants::NOTIFICATION_CLICKED, "yes");
-        MyUtils::SetInt(MyConstants::FROM_NOTIFICATION, from);
+    kit::MyUtils::WriteTogether([&] {
+        kit::MyUtils::SetString(MyConstants::NOTIFICATION_CLICKED, "yes");
+        kit::MyUtils::SetInt(MyConstants::FROM_NOTIFICATION, from);
     });
 }
 

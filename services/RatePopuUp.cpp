@@ -12,7 +12,7 @@ namespace services {
 void RatePopuUp::Rate() {
     platform::Services& services = platform::Services::current();
     services.open_url().open(services.ids().rate_page);
-    MyUtils::SetBool(MyConstants::RATE_CLICKED, true);
+    kit::MyUtils::SetBool(MyConstants::RATE_CLICKED, true);
     start_sequence(slideAway());
 }
 
@@ -38,7 +38,7 @@ engine::Sequence RatePopuUp::slideAway() {
 
 engine::Sequence RatePopuUp::slideIn() {
     co_await engine::Wait{1};
-    if (MyUtils::GetBool(MyConstants::RATE_CLICKED)) co_return;
+    if (kit::MyUtils::GetBool(MyConstants::RATE_CLICKED)) co_return;
     while (appear) {
         co_await engine::Wait{static_cast<float>(engine::Random::range(100, 150))};
         moveTo(400, 0.4f);

@@ -427,11 +427,11 @@ bool Tavrisk::ShowRateUsDialog(int32_t currentLevel) {
 }
 
 void Tavrisk::setUserReviewValue(int32_t value) {
-    MyUtils::SetInt(MyConstants::USER_REVIEWED, value);
+    kit::MyUtils::SetInt(MyConstants::USER_REVIEWED, value);
 }
 
 int32_t Tavrisk::getUserReviewValue() {
-    return MyUtils::GetInt(MyConstants::USER_REVIEWED, 0);
+    return kit::MyUtils::GetInt(MyConstants::USER_REVIEWED, 0);
 }
 
 void Tavrisk::startCheckingForAnUpdate() {

@@ -73,7 +73,7 @@ TEST_F(Diagnosis, ACleanEyeOffersTheVisionTests) {
     EXPECT_EQ(sim.scene(), "GamePlay1");
     sim.run(0.2);
     EXPECT_EQ(sim.scene(), "GamePlay3");
-    EXPECT_EQ(Constants_Eye::GP_NO, 2);
+    EXPECT_EQ(eye::Constants_Eye::GP_NO, 2);
     EXPECT_EQ(engine::Prefs::current().get_int("level_3_unlock_Eye"), 0);
 }
 

@@ -6,7 +6,7 @@ namespace eyetest {
 
 void EyeTest::bootInto(const std::string& scene, int level) {
     boot();
-    Constants_Eye::GP_NO = level;
+    eye::Constants_Eye::GP_NO = level;
     ASSERT_TRUE(sim.load(scene));
 }
 

@@ -174,9 +174,9 @@ void FootTool::sparkleUnderGrandparent() {
 
 void FootTool::endSurgery(LastPopup& popup, int doneKey) {
     // The next level's key and the done key are one write: a killed game keeps both or neither.
-    MyUtils::WriteTogether([&] {
+    kit::MyUtils::WriteTogether([&] {
         popup.LastPopUpScaleUp();
-        MyUtils::SetInt(MyConstants_FootSurgery::surgery_key(doneKey), 1);
+        kit::MyUtils::SetInt(MyConstants_FootSurgery::surgery_key(doneKey), 1);
     });
 }
 

@@ -24,7 +24,8 @@ void LastPopup::logProgress(const char* parameter) {
 void LastPopup::CheckLevelLock() {
     if (unlocked_) return;
     unlocked_ = true;
-    if (level >= 1 && level <= 11) MyUtils::SetBool(MyConstants_FootSurgery::unlock_key(level + 1), true);
+    if (level >= 1 && level <= 11)
+        kit::MyUtils::SetBool(MyConstants_FootSurgery::unlock_key(level + 1), true);
 }
 
 void LastPopup::LastPopUpScaleUp() {

@@ -23,7 +23,7 @@ kit::FanMove slide(float x) {
 }  // namespace
 
 void UI::Start() {
-    showMusic(MyUtils::GetInt(MyConstants_FootSurgery::SOUND) != 1);
+    showMusic(kit::MyUtils::GetInt(MyConstants_FootSurgery::SOUND) != 1);
 }
 
 void UI::showMusic(bool on) {
@@ -54,7 +54,7 @@ void UI::SoundButton() {
     kit::MusicSwitch music{nullptr,
                            nullptr,
                            nullptr,
-                           [](bool on) { MyUtils::SetInt(MyConstants_FootSurgery::SOUND, on ? 0 : 1); },
+                           [](bool on) { kit::MyUtils::SetInt(MyConstants_FootSurgery::SOUND, on ? 0 : 1); },
                            [bank] {
                                if (bank) bank->audioSourceForBgMusic->pause();
                            },
@@ -62,7 +62,7 @@ void UI::SoundButton() {
                                if (bank) bank->audioSourceForBgMusic->play();
                            },
                            kit::MusicSwitch::Order::KeyFirst};
-    showMusic(music.flip(MyUtils::GetInt(MyConstants_FootSurgery::SOUND) == 0));
+    showMusic(music.flip(kit::MyUtils::GetInt(MyConstants_FootSurgery::SOUND) == 0));
 }
 
 void UI::SettingButton() {

@@ -23,7 +23,7 @@ engine::Sequence SelectionScript::showBanner() {
 }
 
 void SelectionScript::CheckLevelLock() {
-    MyUtils::SetBool(MyConstants_FootSurgery::LEVEL_5_UNLOCK, true);
+    kit::MyUtils::SetBool(MyConstants_FootSurgery::LEVEL_5_UNLOCK, true);
     kit::LevelButtons{{"level_", "_unlock_Foot"}, 2, 12, 0, kit::LevelButtons::Look::OpenFace}.show(
         kit::objects_of(levels));
 }
@@ -58,7 +58,7 @@ void PanelNavigation::Start() {
     ArrowsUpdate();
     int reached = 0;
     for (int k = 2; k <= static_cast<int>(positions.size()); ++k)
-        if (MyUtils::GetInt(MyConstants_FootSurgery::surgery_key(k)) == 1) ++reached;
+        if (kit::MyUtils::GetInt(MyConstants_FootSurgery::surgery_key(k)) == 1) ++reached;
     start_sequence("MoveTo", reached);
 }
 

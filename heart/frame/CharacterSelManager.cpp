@@ -43,7 +43,7 @@ void CharacterSelManager::Start() {
 
 void CharacterSelManager::CheckCharLock() {
     for (int n = 1; n <= 5; ++n) {
-        if (!MyUtils::GetBool(char_key(n))) continue;
+        if (!kit::MyUtils::GetBool(char_key(n))) continue;
         auto i = static_cast<size_t>(n - 1);
         chars.at(i)->interactable = true;
         rewarded_buttons.at(i)->set_active(false);
@@ -87,7 +87,7 @@ void CharacterSelManager::UnlockCharacter(int ch_no) {
 
 engine::Sequence CharacterSelManager::Unlock_E(int ch_no) {
     co_await engine::Wait{0.5f};
-    MyUtils::SetBool(char_key(ch_no), true);
+    kit::MyUtils::SetBool(char_key(ch_no), true);
     auto i = static_cast<size_t>(ch_no - 1);
     rewarded_buttons.at(i)->set_active(false);
     chars.at(i)->interactable = true;

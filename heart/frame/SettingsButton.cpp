@@ -22,7 +22,7 @@ void SettingsButton::Start() {
     musicOffSprite = musicOff_Sprite;
     musicBtnImage = music->get_component<engine::Image>();
     musicBtnImage->sprite = musicOffSprite;
-    if (MyUtils::GetBool(MyConstants::KEY_SOUND)) musicBtnImage->sprite = musicOnSprite;
+    if (kit::MyUtils::GetBool(MyConstants::KEY_SOUND)) musicBtnImage->sprite = musicOnSprite;
     engine::Vector3 s = setting->transform().local_scale();
     setting_size = {s.x, s.y, 1};
     _sc = engine::find_object_of_type<SoundController>();
@@ -55,10 +55,10 @@ void SettingsButton::MusicBtnClick() {
     kit::MusicSwitch music{musicBtnImage.get(),
                            &musicOnSprite,
                            &musicOffSprite,
-                           [](bool on) { MyUtils::SetBool(MyConstants::KEY_SOUND, on); },
+                           [](bool on) { kit::MyUtils::SetBool(MyConstants::KEY_SOUND, on); },
                            [bank] { bank->_bgMusic->stop(); },
                            [bank] { bank->PlayBgMusic(); }};
-    music.flip(MyUtils::GetBool(MyConstants::KEY_SOUND));
+    music.flip(kit::MyUtils::GetBool(MyConstants::KEY_SOUND));
 }
 
 void SettingsButton::HomeButtonClick(std::string scene) {

@@ -226,7 +226,7 @@ void SoundController::OnEnable() {
 }
 
 void SoundController::OnApplicationQuit() {
-    MyUtils::SetString(MyConstants::OWN_ADS_PREF, "quit");
+    kit::MyUtils::SetString(MyConstants::OWN_ADS_PREF, "quit");
 }
 
 void SoundController::register_type() {

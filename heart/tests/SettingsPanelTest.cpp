@@ -108,9 +108,9 @@ TEST_P(SettingsPanelButtons, MusicAndHomeAreReachableOnceSlidOut) {
     ASSERT_TRUE(engine::testing::tap(sim, kSettings + "GearSpot/Gear"));
     sim.run(1.5);  // the elastic slide has settled
 
-    const bool music = MyUtils::GetBool(MyConstants::KEY_SOUND);
+    const bool music = kit::MyUtils::GetBool(MyConstants::KEY_SOUND);
     ASSERT_TRUE(engine::testing::tap(sim, kSettings + "GearSpot/Music"));
-    EXPECT_NE(MyUtils::GetBool(MyConstants::KEY_SOUND), music) << "the music button did not get the tap";
+    EXPECT_NE(kit::MyUtils::GetBool(MyConstants::KEY_SOUND), music) << "the music button did not get the tap";
 
     ASSERT_TRUE(engine::testing::tap(sim, kSettings + "GearSpot/Home"));
     EXPECT_FALSE(frame::QuitBtn::Instance() && frame::QuitBtn::Instance()->isPauseEnable)

@@ -40,7 +40,7 @@ const std::string* next_level_key(int level) {
 }
 
 void unlock_character(int character) {
-    MyUtils::SetBool(MyConstants::char_unlock(character), true);
+    kit::MyUtils::SetBool(MyConstants::char_unlock(character), true);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void HS_Tools::Start() {
     _levelComplete->skillRule = heart::doctor_skill;
     // The next level and the next character are one write: a killed game keeps both or neither.
     _levelComplete->onLeave = [](bool home) {
-        MyUtils::WriteTogether([home] {
+        kit::MyUtils::WriteTogether([home] {
             if (Constans::GP_NO != 8) UnlockGameplay(home);
             unlock_character(Constans::CHAR_NO + 1);
         });
@@ -111,8 +111,8 @@ void HS_Tools::DoneClick(bool home) {
 }
 
 void HS_Tools::UnlockGameplay(bool) {
-    if (const std::string* key = next_level_key(Constans::GP_NO); key && !MyUtils::GetBool(*key))
-        MyUtils::SetBool(*key, true);
+    if (const std::string* key = next_level_key(Constans::GP_NO); key && !kit::MyUtils::GetBool(*key))
+        kit::MyUtils::SetBool(*key, true);
 }
 
 void HS_Tools::ShowAd() {

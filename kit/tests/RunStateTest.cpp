@@ -54,22 +54,22 @@ TEST(RunState, AFreshGameStartsFromTheLaunchValues) {
 // it.
 TEST(MyUtils, ReadsMissingKeysAsTheirFallbackAndBooleansOnlyAsOne) {
     engine::testing::Sim sim;
-    EXPECT_EQ(MyUtils::GetInt("missing", 4), 4);
-    EXPECT_EQ(MyUtils::GetString("missing", "Yes"), "Yes");
-    EXPECT_FALSE(MyUtils::HasKey("missing"));
+    EXPECT_EQ(kit::MyUtils::GetInt("missing", 4), 4);
+    EXPECT_EQ(kit::MyUtils::GetString("missing", "Yes"), "Yes");
+    EXPECT_FALSE(kit::MyUtils::HasKey("missing"));
     struct Case {
         int stored;
         bool reads;
     };
     for (Case c : {Case{1, true}, Case{0, false}, Case{2, false}, Case{-1, false}}) {
         sim.prefs().set_int("flag", c.stored);
-        EXPECT_EQ(MyUtils::GetBool("flag"), c.reads) << c.stored;
+        EXPECT_EQ(kit::MyUtils::GetBool("flag"), c.reads) << c.stored;
     }
-    MyUtils::SetBool("flag", true);
+    kit::MyUtils::SetBool("flag", true);
     EXPECT_EQ(sim.prefs().get_int("flag"), 1);
-    MyUtils::DeleteKey("flag");
+    kit::MyUtils::DeleteKey("flag");
     EXPECT_FALSE(sim.prefs().has_key("flag"));
-    EXPECT_EQ(MyUtils::GetInt("flag", 7), 7);
+    EXPECT_EQ(kit::MyUtils::GetInt("flag", 7), 7);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ Tool_Hyper* GameManager_Hyper::tool(ToolName name) {
 
 void GameManager_Hyper::Awake() {
     instance = engine::Ref<GameManager_Hyper>(this);
-    currentLevelIndex = MyUtils::GetInt(kLevelKey, 0);
+    currentLevelIndex = kit::MyUtils::GetInt(kLevelKey, 0);
     if (GameManager_BodyParts::_fromnotification && static_cast<int>(levels.size()) > 7) {
         int k = engine::Random::range(3, 8);
         currentLevel = levels[k];
@@ -251,11 +251,11 @@ void GameManager_Hyper::LevelCompleted() {
     engine::Ref<UIController_Hyper> ui = UIController_Hyper::instance;
     // The next level and its coins are one write, so a killed game keeps both or neither; the panel only
     // counts the coins in when it opens.
-    MyUtils::WriteTogether([&] {
+    kit::MyUtils::WriteTogether([&] {
         if (currentLevelIndex < static_cast<int>(levels.size()) &&
             !GameManager_BodyParts::_fromnotification) {
             ++currentLevelIndex;
-            MyUtils::SetInt(kLevelKey, currentLevelIndex);
+            kit::MyUtils::SetInt(kLevelKey, currentLevelIndex);
         }
         if (ui) ui->PayLevelReward();
     });

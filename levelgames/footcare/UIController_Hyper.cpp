@@ -79,7 +79,8 @@ void UIController_Hyper::LevelCompleted() {
 }
 
 void UIController_Hyper::pay() {
-    MyUtils::SetInt(MyConstants::TotalCoins, MyUtils::GetInt(MyConstants::TotalCoins, 0) + reward());
+    kit::MyUtils::SetInt(MyConstants::TotalCoins,
+                         kit::MyUtils::GetInt(MyConstants::TotalCoins, 0) + reward());
 }
 
 void UIController_Hyper::PayLevelReward() {

@@ -57,11 +57,11 @@ void CircleMovement::Start() {
     if (!animator_)
         engine::log_error("No Animator Found Please Assign one on " + game_object().name() + " Object");
     if (!audio_) engine::log_warning("No Audio Source found");
-    show(startBest, std::to_string(MyUtils::GetInt(kBest, 0)));
-    _currentLevel = MyUtils::GetInt(_level_No, 1);
+    show(startBest, std::to_string(kit::MyUtils::GetInt(kBest, 0)));
+    _currentLevel = kit::MyUtils::GetInt(_level_No, 1);
     show(CurrentLevel, std::to_string(_currentLevel));
     if (_currentLevel > 5 && myGenerator) myGenerator->scrollSpeed += 2;
-    _score_Required = MyUtils::GetInt(_score_Required_Pref, _requiredFirstLevelScore);
+    _score_Required = kit::MyUtils::GetInt(_score_Required_Pref, _requiredFirstLevelScore);
     show(currentScore, std::to_string(score_));
     show(_requiredScoreText, "/ " + std::to_string(_score_Required));
 }
@@ -72,7 +72,7 @@ void CircleMovement::Update() {
         transform().set_position({defaultPosition.x, defaultPosition.y + bob, defaultPosition.z});
     }
     if (started && !isOver && engine::Input::get_button_down("Fire1")) tap();
-    bool tutorialDone = MyUtils::GetString(HeartLineTutorial) == "Done";
+    bool tutorialDone = kit::MyUtils::GetString(HeartLineTutorial) == "Done";
     if (engine::Input::get_mouse_button_up(0) && started && TapToJump && !TapToJump->active_self() &&
         !tutorialDone)
         TapToJump->set_active(true);
@@ -80,7 +80,7 @@ void CircleMovement::Update() {
 
 void CircleMovement::StartTheGame() {
     levelgames::log_event(kEvent, "Started", std::to_string(_currentLevel));
-    MyUtils::SetInt(kRuns, MyUtils::GetInt(kRuns, 0) + 1);
+    kit::MyUtils::SetInt(kRuns, kit::MyUtils::GetInt(kRuns, 0) + 1);
     set_active(StartPanal, false);
     if (menuController) menuController->GameInPlay = true;
     if (!started) {
@@ -99,7 +99,7 @@ void CircleMovement::StartTheGame() {
     }
     play(jump);
     if (!rb_) return;
-    if (MyUtils::GetString(HeartLineTutorial) == "Done") {
+    if (kit::MyUtils::GetString(HeartLineTutorial) == "Done") {
         rb_->set_gravity_scale(1);
         rb_->set_velocity({0, jumpForce});
     } else {
@@ -119,7 +119,7 @@ void CircleMovement::tap() {
     show(currentScore, std::to_string(score_));
     play(jump);
     if (score_ >= _score_Required) {
-        MyUtils::SetString(HeartLineTutorial, "Done");
+        kit::MyUtils::SetString(HeartLineTutorial, "Done");
         GameOver();
     }
 }
@@ -138,8 +138,8 @@ void CircleMovement::GameOver() {
         rb_->set_velocity({0, 0});
     }
     isOver = true;
-    if (score_ > MyUtils::GetInt(kBest, 0)) MyUtils::SetInt(kBest, score_);
-    show(endBest, std::to_string(MyUtils::GetInt(kBest, 0)));
+    if (score_ > kit::MyUtils::GetInt(kBest, 0)) kit::MyUtils::SetInt(kBest, score_);
+    show(endBest, std::to_string(kit::MyUtils::GetInt(kBest, 0)));
     show(sessionScore, std::to_string(score_));
     play(crash);
     show(_levelComplete_currentScore, std::to_string(score_));
@@ -163,12 +163,12 @@ void CircleMovement::levelComplete() {
     set_active(_Win_Text, true);
     set_active(_levelComplete_Panal, true);
     // The next level and its score are one write: a killed game never opens a level with the old score.
-    MyUtils::WriteTogether([&] {
-        MyUtils::SetInt(_level_No, _currentLevel + 1);
+    kit::MyUtils::WriteTogether([&] {
+        kit::MyUtils::SetInt(_level_No, _currentLevel + 1);
         _increaseInRequiredScore = engine::Random::range(_minIncreaseValue, _maxIncreaseValue);
         _score_Required =
-            MyUtils::GetInt(_score_Required_Pref, _requiredFirstLevelScore) + _increaseInRequiredScore;
-        MyUtils::SetInt(_score_Required_Pref, _score_Required);
+            kit::MyUtils::GetInt(_score_Required_Pref, _requiredFirstLevelScore) + _increaseInRequiredScore;
+        kit::MyUtils::SetInt(_score_Required_Pref, _score_Required);
     });
 }
 
@@ -197,7 +197,7 @@ void CircleMovement::EnableEndPanel() {
 }
 
 void CircleMovement::GetCurrentLevel_RequiredScore() {
-    _score_Required = MyUtils::GetInt(_score_Required_Pref, _requiredFirstLevelScore);
+    _score_Required = kit::MyUtils::GetInt(_score_Required_Pref, _requiredFirstLevelScore);
 }
 
 void CircleMovement::register_type() {

@@ -27,7 +27,7 @@ void MenuController::Start() {
 void MenuController::SetSoundButton() {
     if (soundOn.empty() || soundOff.empty() || !soundButtonEnd || !soundButtonStart)
         engine::log_error("Please Assign all the variables");
-    bool on = MyUtils::GetInt(kSound, 1) == 1;
+    bool on = kit::MyUtils::GetInt(kSound, 1) == 1;
     engine::AudioListener::set_volume(on ? 1.0f : 0.0f);
     const engine::Sprite& sprite = on ? soundOn : soundOff;
     if (soundButtonStart) soundButtonStart->sprite = sprite;
@@ -35,11 +35,11 @@ void MenuController::SetSoundButton() {
 }
 
 void MenuController::ChangeSound() {
-    int sound = MyUtils::GetInt(kSound, 1);
+    int sound = kit::MyUtils::GetInt(kSound, 1);
     if (sound == 1)
-        MyUtils::SetInt(kSound, 0);
+        kit::MyUtils::SetInt(kSound, 0);
     else if (sound == 0)
-        MyUtils::SetInt(kSound, 1);
+        kit::MyUtils::SetInt(kSound, 1);
     SetSoundButton();
 }
 

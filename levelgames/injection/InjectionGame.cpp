@@ -20,7 +20,7 @@ const char* const kLevelKey = levelgames::keys::InjectionLevel;
 const char* const kPlayedKey = levelgames::keys::InjectionPlayed;
 
 void raise_played() {
-    MyUtils::SetInt(kPlayedKey, MyUtils::GetInt(kPlayedKey, 0) + 1);
+    kit::MyUtils::SetInt(kPlayedKey, kit::MyUtils::GetInt(kPlayedKey, 0) + 1);
 }
 
 }  // namespace
@@ -244,7 +244,7 @@ void GameManager::Start() {
     if (started_) return;
     started_ = true;
     raise_played();
-    int stored = MyUtils::GetInt(kLevelKey, 0);
+    int stored = kit::MyUtils::GetInt(kLevelKey, 0);
     int count = static_cast<int>(_levels.size());
     if (count == 0) {
         engine::log_error("Injection.GameManager: the scene has no levels");
@@ -339,9 +339,9 @@ engine::Sequence GameManager::level_end() {
     if (engine::Ref<SoundController> bank = SoundController::Instance) bank->PlayEffectsSound(bank->win);
     if (_LevelCompletePartical) _LevelCompletePartical->play();
     // The next level and the count of levels played are one write: a killed game keeps both or neither.
-    MyUtils::WriteTogether([&] {
-        MyUtils::SetInt(kLevelKey,
-                        next_level(MyUtils::GetInt(kLevelKey, 0), static_cast<int>(_levels.size())));
+    kit::MyUtils::WriteTogether([&] {
+        kit::MyUtils::SetInt(
+            kLevelKey, next_level(kit::MyUtils::GetInt(kLevelKey, 0), static_cast<int>(_levels.size())));
         raise_played();
     });
     if (engine::Ref<UiController> ui = UiController::Instance) ui->LevelCompleted();

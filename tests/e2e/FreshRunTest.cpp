@@ -36,7 +36,8 @@ TEST(FreshRun, TheHandedOverValuesStartAtTheirLaunchValues) {
              heart::Constans::CHAR_NO = 3;
          },
          [] { return heart::Constans::GP_NO == 1 && heart::Constans::CHAR_NO == 1; }},
-        {"the eye's level", [] { Constants_Eye::GP_NO = 4; }, [] { return Constants_Eye::GP_NO == 1; }},
+        {"the eye's level", [] { eye::Constants_Eye::GP_NO = 4; },
+         [] { return eye::Constants_Eye::GP_NO == 1; }},
         {"the injection's chosen patient", [] { Injection_Module::StaticVariables::CharacterSelect = 4; },
          [] { return Injection_Module::StaticVariables::CharacterSelect == 1; }},
         {"the mother module's path flag", [] { Mother_Module::selectionManager::fromLevelPath = true; },

@@ -52,7 +52,7 @@ TEST_F(LevelPath, AutomaticNextLevelFollowsThePathTable) {
         addScene(c.scene);
         sim.clear_log();
         GeneralHospital_Module::SelectionManager::_Levelno = -1;
-        Constants_Eye::GP_NO = 0;
+        eye::Constants_Eye::GP_NO = 0;
         sim.prefs().set_int("CurrentLevelIndex_Hyper", -1);
         // What an eye or general level end leaves behind.
         frame::Gameplay_Selection::next = true;
@@ -70,7 +70,7 @@ TEST_F(LevelPath, AutomaticNextLevelFollowsThePathTable) {
             EXPECT_EQ(GeneralHospital_Module::SelectionManager::_Levelno, c.generalIndex);
         }
         if (c.eyeLevel > 0) {
-            EXPECT_EQ(Constants_Eye::GP_NO, c.eyeLevel);
+            EXPECT_EQ(eye::Constants_Eye::GP_NO, c.eyeLevel);
             EXPECT_EQ(prefs("SelectedCharacter"), 1);
         }
         if (c.footIndex >= 0) {

@@ -602,8 +602,8 @@ engine::Sequence G4SprayScript::SprayAnimation() {
 engine::Sequence G4SprayScript::FinishTool() {
     lock();
     // The done key and the next level's key are one write, ahead of the popup that shows them.
-    MyUtils::WriteTogether([&] {
-        MyUtils::SetInt(MyConstants_FootSurgery::surgery_key(5), 1);
+    kit::MyUtils::WriteTogether([&] {
+        kit::MyUtils::SetInt(MyConstants_FootSurgery::surgery_key(5), 1);
         levelCompletePopUp->CheckLevelLock();
     });
     co_await engine::Wait{1};
