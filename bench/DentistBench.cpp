@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "dentist/Constants_Dentist.h"
-#include "dentist/GameplayMainManager.h"
+#include "dentist/frame/Constants_Dentist.h"
+#include "dentist/teeth/GameplayMainManager.h"
 #include "engine/testing/Sim.h"
 #include "engine/testing/SimInput.h"
 #include "game/game_areas.h"

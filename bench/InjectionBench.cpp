@@ -7,7 +7,7 @@
 #include "engine/testing/SimInput.h"
 #include "game/game_areas.h"
 #include "game/game_registry.h"
-#include "injection/Microscope.h"
+#include "injection/blooddraw/Microscope.h"
 #include "platform/Services.h"
 
 namespace {

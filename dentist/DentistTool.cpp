@@ -1,7 +1,7 @@
 #include "dentist/DentistTool.h"
 
 #include "dentist/DentistTween.h"
-#include "dentist/SoundController_Dentist.h"
+#include "dentist/frame/SoundController_Dentist.h"
 #include "engine/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/TweenScale.h"

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "engine/render/Sprites.h"
-#include "eye/SoundController_Eye.h"
+#include "eye/frame/SoundController_Eye.h"
 
 namespace eye {
 

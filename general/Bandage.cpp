@@ -6,7 +6,7 @@
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
-#include "general/MyConstants_Genral.h"
+#include "general/frame/MyConstants_Genral.h"
 
 namespace GeneralHospital_Module {
 

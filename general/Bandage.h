@@ -4,7 +4,7 @@
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "general/LevelEnd.h"
+#include "general/frame/LevelEnd.h"
 
 // The bandage that ends the head, arm, finger and knee levels, one design: the tool is laid on the wound
 // (head) or vanishes into the bandage that grows on the cut, the tray leaves and the level's popup follows; a

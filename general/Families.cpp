@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/Reflection.h"
-#include "general/MyConstants_Genral.h"
+#include "general/frame/MyConstants_Genral.h"
 
 namespace GeneralHospital_Module {
 

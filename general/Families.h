@@ -6,7 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "general/LevelEnd.h"
+#include "general/frame/LevelEnd.h"
 
 // The ointment tube and the stitches, each one design for the levels that use it; a row holds a level's
 // numbers.

@@ -6,8 +6,8 @@
 #include "engine/Ref.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
-#include "general/LevelEnd.h"
 #include "general/Step.h"
+#include "general/frame/LevelEnd.h"
 
 namespace GeneralHospital_Module {
 

@@ -14,8 +14,8 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Image.h"
-#include "general/HeadSurgeryGameManager.h"
-#include "general/SoundController.h"
+#include "general/frame/SoundController.h"
+#include "general/levels/HeadSurgeryGameManager.h"
 
 namespace GeneralHospital_Module {
 

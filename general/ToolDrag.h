@@ -8,7 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/render/Sprite.h"
-#include "general/HeadSurgeryGameManager.h"
+#include "general/levels/HeadSurgeryGameManager.h"
 #include "kit/DragTool.h"
 
 namespace GeneralHospital_Module {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/Reflection.h"
-#include "general/SelectionManager.h"
+#include "general/frame/SelectionManager.h"
 
 namespace GeneralHospital_Module {
 

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "dentist/Fade_Dentist.h"
-#include "dentist/SoundController_Dentist.h"
+#include "dentist/frame/Fade_Dentist.h"
+#include "dentist/frame/SoundController_Dentist.h"
 #include "dentist/tests/DentistTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"

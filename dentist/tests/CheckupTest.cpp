@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
-#include "dentist/CheckupTools.h"
-#include "dentist/Constants_Dentist.h"
-#include "dentist/GameplayCommonManager.h"
-#include "dentist/GameplayMainManager.h"
-#include "dentist/NewSelectionManager.h"
+#include "dentist/checkup/CheckupTools.h"
+#include "dentist/checkup/GameplayCommonManager.h"
+#include "dentist/frame/Constants_Dentist.h"
+#include "dentist/frame/NewSelectionManager.h"
+#include "dentist/teeth/GameplayMainManager.h"
 #include "dentist/tests/DentistTestSupport.h"
 #include "engine/Prefs.h"
 #include "engine/testing/SimInput.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dentist/PatientFace.h"
+#include "dentist/checkup/PatientFace.h"
 #include "dentist/tests/DentistTestSupport.h"
 #include "engine/render/SpriteRenderer.h"
 

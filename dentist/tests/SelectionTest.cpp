@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "dentist/Constants_Dentist.h"
-#include "dentist/GameplayMainManager.h"
-#include "dentist/NewSelectionManager.h"
+#include "dentist/frame/Constants_Dentist.h"
+#include "dentist/frame/NewSelectionManager.h"
+#include "dentist/teeth/GameplayMainManager.h"
 #include "dentist/tests/DentistTestSupport.h"
 #include "engine/ui/Button.h"
 

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "dentist/Constants_Dentist.h"
-#include "dentist/GameplayMainManager.h"
-#include "dentist/NewSelectionManager.h"
-#include "dentist/SettingButtonsScript.h"
+#include "dentist/frame/Constants_Dentist.h"
+#include "dentist/frame/NewSelectionManager.h"
+#include "dentist/frame/SettingButtonsScript.h"
+#include "dentist/teeth/GameplayMainManager.h"
 #include "dentist/tests/DentistTestSupport.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"

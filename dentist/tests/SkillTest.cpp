@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dentist/Constants_Dentist.h"
+#include "dentist/frame/Constants_Dentist.h"
 #include "engine/testing/Sim.h"
 #include "game/game_areas.h"
 #include "game/game_registry.h"

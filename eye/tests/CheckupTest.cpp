@@ -8,8 +8,8 @@
 #include "engine/testing/SimInput.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "eye/CheckupLevel.h"
-#include "eye/CheckupTools.h"
+#include "eye/checkup/CheckupLevel.h"
+#include "eye/checkup/CheckupTools.h"
 #include "eye/tests/EyeTestSupport.h"
 
 namespace {

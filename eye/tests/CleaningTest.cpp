@@ -3,8 +3,8 @@
 #include "engine/Prefs.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/testing/SimInput.h"
-#include "eye/CleaningLevel.h"
-#include "eye/CleaningTools.h"
+#include "eye/cleaning/CleaningLevel.h"
+#include "eye/cleaning/CleaningTools.h"
 #include "eye/tests/EyeTestSupport.h"
 
 namespace {

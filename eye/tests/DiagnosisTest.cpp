@@ -2,8 +2,8 @@
 
 #include "engine/Prefs.h"
 #include "engine/testing/SimInput.h"
-#include "eye/Constants_Eye.h"
-#include "eye/DiagnosisLevel.h"
+#include "eye/diagnosis/DiagnosisLevel.h"
+#include "eye/frame/Constants_Eye.h"
 #include "eye/tests/EyeTestSupport.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "eye/tests/EyeTestSupport.h"
 
-#include "eye/Constants_Eye.h"
+#include "eye/frame/Constants_Eye.h"
 
 namespace eyetest {
 

@@ -1,6 +1,6 @@
 #include "engine/testing/SimInput.h"
 #include "engine/ui/Image.h"
-#include "eye/Fade_Eye.h"
+#include "eye/frame/Fade_Eye.h"
 #include "eye/tests/EyeTestSupport.h"
 #include "frame/Exit_HeartInjection.h"
 

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/testing/SimInput.h"
 #include "engine/ui/Image.h"
-#include "eye/LensLevel.h"
+#include "eye/lenses/LensLevel.h"
 #include "eye/tests/EyeTestSupport.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/Prefs.h"
 #include "engine/testing/SimInput.h"
-#include "eye/Constants_Eye.h"
-#include "eye/SoundController_Eye.h"
+#include "eye/frame/Constants_Eye.h"
+#include "eye/frame/SoundController_Eye.h"
 #include "eye/tests/EyeTestSupport.h"
 #include "frame/Gameplay_Selection.h"
 

@@ -3,7 +3,7 @@
 #include "engine/Prefs.h"
 #include "engine/testing/SimInput.h"
 #include "engine/ui/Text.h"
-#include "eye/StandaloneMenus.h"
+#include "eye/frame/StandaloneMenus.h"
 #include "eye/tests/EyeTestSupport.h"
 #include "services/DateChecker.h"
 

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "eye/WireJoining.h"
 #include "eye/tests/EyeTestSupport.h"
+#include "eye/vision/WireJoining.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "engine/Prefs.h"
 #include "engine/testing/SimInput.h"
 #include "engine/ui/Image.h"
-#include "eye/VisionLevel.h"
-#include "eye/WireJoining.h"
 #include "eye/tests/EyeTestSupport.h"
+#include "eye/vision/VisionLevel.h"
+#include "eye/vision/WireJoining.h"
 
 namespace {
 

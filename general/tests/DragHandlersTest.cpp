@@ -7,8 +7,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/testing/SimInput.h"
 #include "engine/ui/Image.h"
-#include "general/HeadSurgeryGameManager.h"
 #include "general/ToolDrag.h"
+#include "general/levels/HeadSurgeryGameManager.h"
 #include "general/tests/GeneralTestSupport.h"
 #include "kit/tests/GameTest.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/Prefs.h"
 #include "engine/audio/AudioSource.h"
-#include "general/StartScreens.h"
+#include "general/frame/StartScreens.h"
 #include "general/tests/GeneralTestSupport.h"
 #include "kit/tests/Fixtures.h"
 #include "kit/tests/GameTest.h"

@@ -7,10 +7,10 @@
 #include "engine/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
-#include "general/EarLevel.h"
-#include "general/HeadSurgeryGameManager.h"
 #include "general/RubStep.h"
 #include "general/TweezerTray.h"
+#include "general/levels/EarLevel.h"
+#include "general/levels/HeadSurgeryGameManager.h"
 #include "general/tests/GeneralTestSupport.h"
 #include "kit/tests/GameTest.h"
 

@@ -6,9 +6,9 @@
 #include "engine/testing/SimInput.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/Image.h"
-#include "injection/CollisionCheck.h"
-#include "injection/StaticVariables.h"
-#include "injection/TouchTools.h"
+#include "injection/blooddraw/CollisionCheck.h"
+#include "injection/blooddraw/TouchTools.h"
+#include "injection/frame/StaticVariables.h"
 #include "injection/tests/InjectionTestSupport.h"
 
 namespace {

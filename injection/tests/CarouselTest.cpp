@@ -2,8 +2,8 @@
 
 #include "engine/testing/SimInput.h"
 #include "engine/ui/Button.h"
-#include "injection/SelectionScene.h"
-#include "injection/StaticVariables.h"
+#include "injection/frame/SelectionScene.h"
+#include "injection/frame/StaticVariables.h"
 #include "injection/tests/InjectionTestSupport.h"
 #include "kit/tests/Fixtures.h"
 

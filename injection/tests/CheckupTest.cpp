@@ -5,11 +5,11 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "frame/Exit_HeartInjection.h"
-#include "injection/CheckupTools.h"
-#include "injection/GamePlayManagers.h"
-#include "injection/Plunger.h"
-#include "injection/Rub.h"
-#include "injection/StaticVariables.h"
+#include "injection/blooddraw/CheckupTools.h"
+#include "injection/blooddraw/GamePlayManagers.h"
+#include "injection/blooddraw/Plunger.h"
+#include "injection/blooddraw/Rub.h"
+#include "injection/frame/StaticVariables.h"
 #include "injection/tests/InjectionTestSupport.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "injection/FinalScreenBloodDraw.h"
-#include "injection/SelectionScene.h"
-#include "injection/StaticVariables.h"
+#include "injection/blooddraw/FinalScreenBloodDraw.h"
+#include "injection/frame/SelectionScene.h"
+#include "injection/frame/StaticVariables.h"
 #include "injection/tests/InjectionTestSupport.h"
 
 namespace {

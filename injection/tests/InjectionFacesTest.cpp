@@ -1,4 +1,4 @@
-#include "injection/StaticVariables.h"
+#include "injection/frame/StaticVariables.h"
 #include "kit/tests/FaceTestSupport.h"
 #include "kit/tests/Fixtures.h"
 

@@ -6,9 +6,9 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "injection/LabTools.h"
-#include "injection/Microscope.h"
-#include "injection/StaticVariables.h"
+#include "injection/blooddraw/LabTools.h"
+#include "injection/blooddraw/Microscope.h"
+#include "injection/frame/StaticVariables.h"
 #include "injection/tests/InjectionTestSupport.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/testing/Sim.h"
 #include "game/game_registry.h"
-#include "injection/StaticVariables.h"
+#include "injection/frame/StaticVariables.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/testing/SimInput.h"
 #include "engine/tween/TweenScale.h"
-#include "legclinic/Fade.h"
-#include "legclinic/LevelFlow.h"
-#include "legclinic/MoveToolController.h"
-#include "legclinic/SoundControllerScript.h"
-#include "legclinic/Targets.h"
+#include "legclinic/frame/Fade.h"
+#include "legclinic/frame/LevelFlow.h"
+#include "legclinic/frame/SoundControllerScript.h"
 #include "legclinic/tests/LegTestSupport.h"
+#include "legclinic/tools/MoveToolController.h"
+#include "legclinic/tools/Targets.h"
 
 namespace {
 

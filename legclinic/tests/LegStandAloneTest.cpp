@@ -6,8 +6,8 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/ui/Button.h"
 #include "kit/tests/Fixtures.h"
-#include "legclinic/LevelFlow.h"
-#include "legclinic/StandAlone.h"
+#include "legclinic/frame/LevelFlow.h"
+#include "legclinic/frame/StandAlone.h"
 #include "legclinic/tests/LegTestSupport.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "engine/Trace.h"
-#include "legclinic/BoneTools.h"
-#include "legclinic/Creatures.h"
-#include "legclinic/InjectionBandage.h"
-#include "legclinic/LaserTweezerSpray.h"
-#include "legclinic/LevelFlow.h"
-#include "legclinic/MoveToolController.h"
-#include "legclinic/RubbingTools.h"
+#include "legclinic/frame/LevelFlow.h"
 #include "legclinic/tests/LegTestSupport.h"
+#include "legclinic/tools/BoneTools.h"
+#include "legclinic/tools/Creatures.h"
+#include "legclinic/tools/InjectionBandage.h"
+#include "legclinic/tools/LaserTweezerSpray.h"
+#include "legclinic/tools/MoveToolController.h"
+#include "legclinic/tools/RubbingTools.h"
 
 namespace {
 

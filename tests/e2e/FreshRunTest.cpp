@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/testing/Sim.h"
-#include "eye/Constants_Eye.h"
+#include "eye/frame/Constants_Eye.h"
 #include "frame/Exit_HeartInjection.h"
 #include "frame/Gameplay_Selection.h"
 #include "heart/Constans.h"
-#include "injection/StaticVariables.h"
+#include "injection/frame/StaticVariables.h"
 #include "mother/frame/selectionManager.h"
 
 namespace {

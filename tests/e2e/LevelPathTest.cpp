@@ -5,10 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "eye/Constants_Eye.h"
+#include "eye/frame/Constants_Eye.h"
 #include "frame/Gameplay_Selection.h"
 #include "frame/tests/FrameTestSupport.h"
-#include "general/SelectionManager.h"
+#include "general/frame/SelectionManager.h"
 
 namespace {
 
