@@ -255,9 +255,10 @@ bool Window::present(const engine::render::Image& frame) {
         redraw_ = true;
     }
     // Most menu frames repeat the last one: comparing costs far less than uploading, scaling and presenting.
-    if (!redraw_ && frame.data() == shown_) return false;
+    uint64_t shown = frame.fingerprint();
+    if (!redraw_ && shown == shown_) return false;
     redraw_ = false;
-    shown_ = frame.data();
+    shown_ = shown;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (texture_) {

@@ -59,7 +59,7 @@ class Window {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int texture_w_ = 0, texture_h_ = 0;
-    std::vector<uint8_t> shown_;  // the pixels of the last frame drawn
+    uint64_t shown_ = 0;  // the fingerprint of the last frame drawn
     bool redraw_ = true;
     bool tilt_left_ = false, tilt_right_ = false;
     float view_x_ = 0, view_y_ = 0, view_w_ = 1, view_h_ = 1;

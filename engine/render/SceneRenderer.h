@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/render/Image.h"
@@ -45,6 +46,7 @@ class SceneRenderer {
 
     std::map<std::pair<const Texture2D*, std::array<int, 4>>, Cached> textures_;
     Image screen_;
+    std::string shown_scene_;
     Vector2 scale_{1, 1};  // target pixels per screen pixel
     float target_height_ = 0;
 };
