@@ -104,7 +104,7 @@ uint64_t Image::fingerprint() const {
             lane[k] = (lane[k] ^ w) * kMul;
             lane[k] ^= lane[k] >> 29;
         }
-    uint64_t h = static_cast<uint64_t>(width_) << 32 ^ static_cast<uint64_t>(height_);
+    uint64_t h = (static_cast<uint64_t>(width_) << 32) ^ static_cast<uint64_t>(height_);
     for (; i < words; ++i) {
         uint64_t w;
         std::memcpy(&w, p + i * 8, 8);
