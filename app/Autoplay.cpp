@@ -112,6 +112,8 @@ int autoplay(const std::vector<Playthrough>& levels, const ScenarioOptions& opti
         auto start = std::chrono::steady_clock::now();
         Row row{levels[i].level, run_scenario_file(levels[i].path, o)};
         row.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        // The table needs no trace; a session of every level kept every one of them, tens of megabytes.
+        row.result.trace = {};
         rows.push_back(std::move(row));
     }
     if (progress) {

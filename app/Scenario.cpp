@@ -908,7 +908,8 @@ ScenarioResult run_scenario(const Scenario& scenario, const ScenarioOptions& opt
         result.trace = sim.trace().entries();
         result.game_time = sim.engine().time().time;
         result.frames = sim.engine().time().frame_count;
-        return result;
+        // Moved, not copied: a long playthrough's trace is megabytes.
+        return std::move(result);
     };
     if (!scenario.after.empty())
         return finish(scenario.label + ": \"after\" needs the playthrough loaded from its file");

@@ -73,8 +73,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string& erro
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    // The painter draws the frame on the CPU; the window only shows and scales it, which SDL's software
-    // renderer does without loading a GL stack that would take more memory than the whole game.
+    // The painter draws the frame on the CPU; the window only shows and scales it, onto its own surface,
+    // without loading a GL stack that would take more memory than the whole game.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A touch should not also arrive as a mouse click.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -86,23 +86,20 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string& erro
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-    if (!r) {
+    if (!SDL_GetWindowSurface(w)) {
         error = SDL_GetError();
         SDL_DestroyWindow(w);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::unique_ptr<Window>(new Window(w, r));
+    return std::unique_ptr<Window>(new Window(w));
 }
 
-Window::Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+Window::Window(SDL_Window* window) : window_(window) {
     update_viewport();
 }
 
 Window::~Window() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -245,35 +242,43 @@ void Window::handle(const SDL_Event& e, engine::Engine& engine, engine::InputSys
 }
 
 bool Window::present(const engine::render::Image& frame, bool same) {
-    if (frame.width() != texture_w_ || frame.height() != texture_h_) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                     frame.width(), frame.height());
-        texture_w_ = frame.width();
-        texture_h_ = frame.height();
+    if (frame.width() != frame_w_ || frame.height() != frame_h_) {
+        frame_w_ = frame.width();
+        frame_h_ = frame.height();
         update_viewport();
         redraw_ = true;
     }
-    // Most menu frames repeat the last one: comparing costs far less than uploading, scaling and presenting.
-    if (!redraw_ && same && frame.data().size() == shown_.size()) return false;
-    if (!redraw_ && frame.data() == shown_) return false;
+    // Most menu frames repeat the last one: the renderer may know it already, and a fingerprint costs far
+    // less than scaling and presenting.
+    if (!redraw_ && same) return false;
+    uint64_t shown = frame.fingerprint();
+    if (!redraw_ && shown == shown_) return false;
+    // Straight onto the window's own surface: no texture, no renderer, no second copy of the screen. The
+    // surface is made again after a resize.
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target) return false;
     redraw_ = false;
-    shown_ = frame.data();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (texture_) {
-        SDL_UpdateTexture(texture_, nullptr, frame.data().data(), frame.width() * 4);
-        // The window may be larger in pixels than in window units (high density screens).
-        int ww = 0, wh = 0, ow = 0, oh = 0;
+    shown_ = shown;
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    SDL_Surface* src =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(frame.data().data()), frame.width(),
+                                           frame.height(), 32, frame.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (src) {
+        SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+        // The surface may be larger in pixels than the window in its units (high density screens).
+        int ww = 0, wh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
-        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-        float kx = ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1.0f;
-        float ky = wh > 0 ? static_cast<float>(oh) / static_cast<float>(wh) : 1.0f;
+        float kx = ww > 0 ? static_cast<float>(target->w) / static_cast<float>(ww) : 1.0f;
+        float ky = wh > 0 ? static_cast<float>(target->h) / static_cast<float>(wh) : 1.0f;
         SDL_Rect dst{static_cast<int>(view_x_ * kx), static_cast<int>(view_y_ * ky),
                      static_cast<int>(view_w_ * kx), static_cast<int>(view_h_ * ky)};
-        SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+        if (dst.w == frame.width() && dst.h == frame.height())
+            SDL_BlitSurface(src, nullptr, target, &dst);
+        else
+            SDL_BlitScaled(src, nullptr, target, &dst);
+        SDL_FreeSurface(src);
     }
-    SDL_RenderPresent(renderer_);
+    SDL_UpdateWindowSurface(window_);
     return true;
 }
 

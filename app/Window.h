@@ -9,8 +9,6 @@
 #include "engine/render/Image.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace engine {
@@ -45,7 +43,7 @@ class Window {
     bool present(const engine::render::Image& frame, bool same = false);
 
   private:
-    Window(SDL_Window* window, SDL_Renderer* renderer);
+    explicit Window(SDL_Window* window);
     void handle(const SDL_Event& e, engine::Engine& engine, engine::InputSystem& input);
     // What the window itself takes from an event, for the game or not: closing, its size, a redraw.
     void track(const SDL_Event& e);
@@ -57,10 +55,8 @@ class Window {
     void update_viewport();
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int texture_w_ = 0, texture_h_ = 0;
-    std::vector<uint8_t> shown_;  // the pixels of the last frame drawn
+    int frame_w_ = 0, frame_h_ = 0;
+    uint64_t shown_ = 0;  // the fingerprint of the last frame drawn
     bool redraw_ = true;
     bool tilt_left_ = false, tilt_right_ = false;
     float view_x_ = 0, view_y_ = 0, view_w_ = 1, view_h_ = 1;

@@ -35,6 +35,12 @@ class AudioBackend {
     virtual void update(const SoundEvent& e) = 0;
     virtual void set_listener(float volume, bool paused) = 0;
 
+    // Lines said aloud beside the clips (engine/audio/SpokenLine.h), `line` unique in the run. Only a sound
+    // device speaks them: here, and so in the recorder and the trace, they do nothing.
+    virtual void prepare_line(const std::string& /*text*/, const std::string& /*voice*/) {}
+    virtual void say(uint64_t /*line*/, const std::string& /*text*/, const std::string& /*voice*/) {}
+    virtual void hush(uint64_t /*line*/) {}
+
     // The backend in use; a RecordingAudioBackend until set_current replaces it.
     static AudioBackend& current();
     static void set_current(std::unique_ptr<AudioBackend> backend);

@@ -62,7 +62,7 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::open(std::string& er
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
     Mix_HaltChannel(-1);
     for (auto& [name, sound] : sounds_)
-        if (sound.chunk) Mix_FreeChunk(sound.chunk);
+        free_sound(sound);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -136,23 +136,60 @@ Mix_Chunk* SdlMixerAudioBackend::chunk_from_table(const AudioClip& clip, Sound& 
                              static_cast<Uint32>(s.samples.size() * sizeof(int16_t)));
 }
 
+void SdlMixerAudioBackend::free_sound(Sound& s) {
+    if (s.chunk) Mix_FreeChunk(s.chunk);
+    s.chunk = nullptr;
+    s.samples = {};
+}
+
+template <class Make>
+Mix_Chunk* SdlMixerAudioBackend::kept(const std::string& key, Make make) {
+    auto it = sounds_.find(key);
+    if (it == sounds_.end()) {
+        it = sounds_.emplace(key, Sound{}).first;
+        Sound& s = it->second;
+        s.chunk = make(s);
+        s.bytes = key.size() + sizeof(Sound) + (s.chunk ? sizeof(Mix_Chunk) + s.chunk->alen : 0);
+        kept_bytes_ += s.bytes;
+    }
+    it->second.used = ++uses_;
+    Mix_Chunk* chunk = it->second.chunk;
+    trim_kept();
+    return chunk;
+}
+
+void SdlMixerAudioBackend::trim_kept() {
+    if (kept_bytes_ <= kKeptBytes || rendering_) return;
+    std::vector<const Mix_Chunk*> on;
+    for (int ch = 0, n = Mix_AllocateChannels(-1); ch < n; ++ch)
+        if (Mix_Playing(ch) || Mix_Paused(ch)) on.push_back(Mix_GetChunk(ch));
+    std::vector<std::map<std::string, Sound>::iterator> idle;
+    for (auto it = sounds_.begin(); it != sounds_.end(); ++it)
+        if (it->second.used != uses_ && std::find(on.begin(), on.end(), it->second.chunk) == on.end())
+            idle.push_back(it);
+    std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.used < b->second.used; });
+    for (auto it : idle) {
+        if (kept_bytes_ <= kKeptBytes) break;
+        kept_bytes_ -= it->second.bytes;
+        free_sound(it->second);
+        sounds_.erase(it);
+    }
+}
+
 Mix_Chunk* SdlMixerAudioBackend::chunk_for(const AudioClip& clip) {
     std::string key =
         clip.file().empty() ? clip.name() + (clip.is_music() ? "#music" : "#sound") : clip.file();
-    auto it = sounds_.find(key);
-    if (it != sounds_.end()) return it->second.chunk;
-    Sound& s = sounds_[key];
-    // A file of the game's own wins, then the sound table; a clip neither knows plays a tone.
-    if (!clip.file().empty()) {
-        s.chunk = loaded(clip.file(), clip.is_music() ? synth::kMusicRmsDb : synth::kEffectRmsDb);
-        if (s.chunk) return s.chunk;
-    }
-    s.chunk = chunk_from_table(clip, s);
-    if (s.chunk) return s.chunk;
-    s.samples = generate(clip, rate_);
-    s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.samples.data()),
-                                static_cast<Uint32>(s.samples.size() * sizeof(int16_t)));
-    return s.chunk;
+    return kept(key, [&](Sound& s) -> Mix_Chunk* {
+        // A file of the game's own wins, then the sound table; a clip neither knows plays a tone.
+        if (!clip.file().empty())
+            if (Mix_Chunk* chunk =
+                    loaded(clip.file(), clip.is_music() ? synth::kMusicRmsDb : synth::kEffectRmsDb))
+                return chunk;
+        if (Mix_Chunk* chunk = chunk_from_table(clip, s)) return chunk;
+        s.samples = generate(clip, rate_);
+        return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.samples.data()),
+                                 static_cast<Uint32>(s.samples.size() * sizeof(int16_t)));
+    });
 }
 
 std::vector<int16_t> SdlMixerAudioBackend::render(const std::vector<TimedEvent>& events, double from,
@@ -164,6 +201,8 @@ std::vector<int16_t> SdlMixerAudioBackend::render(const std::vector<TimedEvent>&
         size_t at = 0;
     };
     std::vector<Playing> playing;
+    // The mix holds the sounds' samples to its end.
+    rendering_ = true;
     std::vector<int32_t> mix(static_cast<size_t>(std::max(0.0, seconds) * rate_) * 2, 0);
     double clock = from - 600;  // events from well before the window still sound in it
     auto advance_to = [&](double t) {
@@ -201,6 +240,8 @@ std::vector<int16_t> SdlMixerAudioBackend::render(const std::vector<TimedEvent>&
                 {&e, reinterpret_cast<const int16_t*>(chunk->abuf), chunk->alen / sizeof(int16_t)});
     }
     advance_to(from + seconds);
+    rendering_ = false;
+    trim_kept();
     std::vector<int16_t> out(mix.size());
     for (size_t i = 0; i < mix.size(); ++i)
         out[i] = static_cast<int16_t>(std::clamp(mix[i], -32768, 32767));
@@ -232,17 +273,22 @@ void SdlMixerAudioBackend::play(const SoundEvent& e) {
     }
     Mix_Chunk* chunk = chunk_for(e.clip);
     if (!chunk) return;
-    int channel = Mix_PlayChannel(-1, chunk, e.loop ? -1 : 0);
-    if (channel < 0) {
-        Mix_AllocateChannels(Mix_AllocateChannels(-1) * 2);
-        channel = Mix_PlayChannel(-1, chunk, e.loop ? -1 : 0);
-    }
+    int channel = start_channel(chunk, e.loop);
     if (channel < 0) return;
     std::erase_if(voices_, [&](const Voice& v) { return v.channel == channel; });
     Voice v{e.source, e.voice, channel, chunk, !e.one_shot, e.volume, e.muted, false};
     apply_volume(v);
     if (listener_paused_) Mix_Pause(channel);
     voices_.push_back(v);
+}
+
+int SdlMixerAudioBackend::start_channel(Mix_Chunk* chunk, bool loop) {
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0) {
+        Mix_AllocateChannels(Mix_AllocateChannels(-1) * 2);
+        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    }
+    return channel;
 }
 
 void SdlMixerAudioBackend::stop(const SoundEvent& e) {
@@ -291,6 +337,52 @@ void SdlMixerAudioBackend::set_listener(float volume, bool paused) {
         else if (!v.paused)
             Mix_Resume(v.channel);
     }
+}
+
+void SdlMixerAudioBackend::prepare_line(const std::string& text, const std::string& voice) {
+    std::string folder = speech::cache_folder();
+    std::string file = speech::cached_file(text, voice, folder);
+    std::error_code ec;
+    if (speaking_.contains(file) || std::filesystem::is_regular_file(file, ec)) return;
+    speaking_.emplace(file, std::async(std::launch::async, [text, voice, folder] {
+                                return speech::spoken(text, voice, folder);
+                            }).share());
+}
+
+void SdlMixerAudioBackend::say(uint64_t line, const std::string& text, const std::string& voice) {
+    hush(line);
+    std::string folder = speech::cache_folder();
+    std::string key = speech::cached_file(text, voice, folder);
+    Mix_Chunk* chunk = kept("line#" + key, [&](Sound&) -> Mix_Chunk* {
+        std::optional<std::string> file;
+        if (auto it = speaking_.find(key); it != speaking_.end()) {
+            file = it->second.get();
+            speaking_.erase(it);
+        } else {
+            file = speech::spoken(text, voice, folder);
+        }
+        // Without espeak-ng the line is not heard; the typing goes on as ever.
+        return file ? loaded(*file, synth::kEffectRmsDb) : nullptr;
+    });
+    if (!chunk) return;
+    int channel = start_channel(chunk, false);
+    if (channel < 0) return;
+    std::erase_if(voices_, [&](const Voice& v) { return v.channel == channel; });
+    Voice v{line, 0, channel, chunk, true, 1, false, false};
+    apply_volume(v);
+    if (listener_paused_) Mix_Pause(channel);
+    voices_.push_back(v);
+}
+
+bool SdlMixerAudioBackend::sounding(uint64_t source) {
+    forget_finished();
+    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.source == source; });
+}
+
+void SdlMixerAudioBackend::hush(uint64_t line) {
+    SoundEvent e;
+    e.source = line;
+    stop(e);
 }
 
 }  // namespace engine

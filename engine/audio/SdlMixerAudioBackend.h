@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,16 @@ class SdlMixerAudioBackend : public AudioBackend {
     void resume(const SoundEvent& e) override;
     void update(const SoundEvent& e) override;
     void set_listener(float volume, bool paused) override;
+    void prepare_line(const std::string& text, const std::string& voice) override;
+    void say(uint64_t line, const std::string& text, const std::string& voice) override;
+    void hush(uint64_t line) override;
+
+    // Sounds kept made or loaded, for their next play, up to this many bytes; those not playing go first,
+    // least recently played first. A session meets some hundreds of clips, a scene a few dozen.
+    static constexpr size_t kKeptBytes = 24u << 20;
+    size_t kept_bytes() const { return kept_bytes_; }
+    // A source or a line is on a channel now, playing or paused.
+    bool sounding(uint64_t source);
 
     // One event of a recorded run: "play" or "stop", at `t` seconds.
     struct TimedEvent {
@@ -58,10 +70,20 @@ class SdlMixerAudioBackend : public AudioBackend {
     struct Sound {
         std::vector<int16_t> samples;  // generated sounds own their samples
         Mix_Chunk* chunk = nullptr;
+        uint64_t used = 0;  // when last asked for, on the count of `uses_`
+        size_t bytes = 0;
     };
 
     SdlMixerAudioBackend() = default;
     Mix_Chunk* chunk_for(const AudioClip& clip);
+    // The kept sound under `key`, made by `make` when it is not kept (a null chunk is kept too, so a sound
+    // that cannot be read is not tried at every play).
+    template <class Make>
+    Mix_Chunk* kept(const std::string& key, Make make);
+    // Frees what goes past kKeptBytes, keeping every sound a channel is on.
+    void trim_kept();
+    static void free_sound(Sound& s);
+    int start_channel(Mix_Chunk* chunk, bool loop);
     // A sound file at one loudness, or null when it cannot be read.
     static Mix_Chunk* loaded(const std::string& file, float target_db);
     Mix_Chunk* chunk_from_table(const AudioClip& clip, Sound& s);
@@ -74,7 +96,12 @@ class SdlMixerAudioBackend : public AudioBackend {
     float listener_volume_ = 1;
     bool listener_paused_ = false;
     std::map<std::string, Sound> sounds_;
+    size_t kept_bytes_ = 0;
+    uint64_t uses_ = 0;
+    bool rendering_ = false;
     std::vector<Voice> voices_;
+    // Lines being spoken into the cache off the game's thread, by their cached file.
+    std::map<std::string, std::shared_future<std::optional<std::string>>> speaking_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -79,7 +80,10 @@ std::optional<std::string> spoken(const std::string& text, const std::string& vo
     fs::create_directories(folder, ec);
     // The line goes in a file rather than the argument list, so no text can pass for an option; the WAV is
     // written aside and renamed, so a half-written one is never read.
-    std::string stem = file.substr(0, file.size() - 4) + "." + std::to_string(getpid());
+    // Lines are spoken off the game's thread too: each attempt has its own scratch files.
+    static std::atomic<unsigned> attempts{0};
+    std::string stem =
+        file.substr(0, file.size() - 4) + "." + std::to_string(getpid()) + "." + std::to_string(++attempts);
     std::string text_file = stem + ".txt", part = stem + ".part";
     {
         std::ofstream out(text_file, std::ios::binary);

@@ -33,9 +33,10 @@ constexpr int kPictureFontSize = 109;  // the one size of Noto Color Emoji's bit
 constexpr int kMaxPictureSize = 1024;
 // A busy screen's pictures fit several times over; the hundreds a session meets need not.
 constexpr size_t kPictureCacheBytes = 4u << 20;
-// Pictures at the font's own size, the source of the scaled ones: a scene shows a few dozen, a session that
-// visits every hospital some hundreds.
-constexpr size_t kNativePictureBytes = 4u << 20;
+// Pictures at the font's own size are only the source of a scaled one not yet made (their shapes are kept
+// apart, as numbers): a scene shows a few dozen, a session that visits every hospital some hundreds.
+constexpr size_t kNativePictureBytes = 1u << 20;
+constexpr size_t kAspects = 4096;
 constexpr const char* kEllipsis = "\xE2\x80\xA6";
 
 // Least recently used entries go past `capacity` entries or past `budget` bytes (the sizes given to put);
@@ -503,6 +504,8 @@ struct PictureFont::State {
     TTF_Font* font = nullptr;
     // Each picture at the font's own size, cut to its visible pixels; nullptr for text the font lacks.
     Lru<std::shared_ptr<const Image>> native{SIZE_MAX, kNativePictureBytes};
+    // Width over height of each picture at its own size; 0 for text the font lacks. Asked every frame.
+    Lru<float> aspects{kAspects};
     // Scaled pictures, the least recently used dropped past a budget of bytes.
     std::list<std::pair<std::string, std::shared_ptr<const Image>>> scaled;
     std::unordered_map<std::string, decltype(scaled)::iterator> scaled_index;
@@ -609,8 +612,12 @@ bool PictureFont::provides(std::string_view utf8) {
 float PictureFont::aspect(std::string_view utf8) {
     if (utf8.empty()) return 0;
     std::lock_guard lock(mutex_);
+    std::string key(utf8);
+    if (float* hit = state_->aspects.find(key)) return *hit;
     std::shared_ptr<const Image> own = state_->at_own_size(utf8);
-    return own ? static_cast<float>(own->width()) / static_cast<float>(own->height()) : 0;
+    float aspect = own ? static_cast<float>(own->width()) / static_cast<float>(own->height()) : 0;
+    state_->aspects.put(key, aspect);
+    return aspect;
 }
 
 std::shared_ptr<const Image> PictureFont::render(std::string_view utf8, int size_px) {

@@ -90,6 +90,35 @@ Image::Image(int width, int height)
       height_(std::max(height, 0)),
       data_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
 
+uint64_t Image::fingerprint() const {
+    // Four lanes, so the multiplications overlap: a frame is digested in a fraction of drawing it.
+    constexpr uint64_t kMul = 0xff51afd7ed558ccdull;
+    uint64_t lane[4] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
+                        0x27D4EB2F165667C5ull};
+    const uint8_t* p = data_.data();
+    size_t words = data_.size() / 8, i = 0;
+    for (; i + 4 <= words; i += 4)
+        for (size_t k = 0; k < 4; ++k) {
+            uint64_t w;
+            std::memcpy(&w, p + (i + k) * 8, 8);
+            lane[k] = (lane[k] ^ w) * kMul;
+            lane[k] ^= lane[k] >> 29;
+        }
+    uint64_t h = (static_cast<uint64_t>(width_) << 32) ^ static_cast<uint64_t>(height_);
+    for (; i < words; ++i) {
+        uint64_t w;
+        std::memcpy(&w, p + i * 8, 8);
+        h = (h ^ w) * kMul;
+    }
+    for (size_t b = words * 8; b < data_.size(); ++b)
+        h = (h ^ p[b]) * kMul;
+    for (uint64_t l : lane) {
+        h = (h ^ l) * kMul;
+        h ^= h >> 31;
+    }
+    return h;
+}
+
 Rgba8 Image::get(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
     const uint8_t* p = &data_[(static_cast<size_t>(y) * width_ + x) * 4];

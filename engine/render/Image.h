@@ -27,6 +27,9 @@ class Image {
     void set(int x, int y, Rgba8 c);
     std::vector<uint8_t>& data() { return data_; }
     const std::vector<uint8_t>& data() const { return data_; }
+    // A 64-bit digest of the size and pixels: two frames with one digest are taken to be the same, without a
+    // copy of the last one kept to compare.
+    uint64_t fingerprint() const;
 
     bool save_png(const std::string& path, std::string* error = nullptr) const;
     std::optional<std::string> encode_png() const;

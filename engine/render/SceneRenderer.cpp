@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/Engine.h"
 #include "engine/input/Screen.h"
@@ -279,6 +282,14 @@ const Image& SceneRenderer::render_screen(Engine& engine) {
         }
     }
     shown_index_ ^= 1;
+    // The last scene's objects and the pictures only it showed are freed by now; their pages go back to the
+    // system rather than stay with a window that plays for hours.
+    if (engine.active_scene_name() != shown_scene_) {
+        shown_scene_ = engine.active_scene_name();
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
     return screen_;
 }
 

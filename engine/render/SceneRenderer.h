@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -58,6 +59,7 @@ class SceneRenderer {
     PaintList listed_[2];
     int shown_index_ = 0;
     bool changed_ = false;
+    std::string shown_scene_;
     Vector2 scale_{1, 1};  // target pixels per screen pixel
     float target_height_ = 0;
 };

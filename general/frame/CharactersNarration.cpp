@@ -27,11 +27,14 @@ std::vector<std::string> CharactersNarration::typing_steps(const std::string& ut
 
 void CharactersNarration::Start() {
     char1->set_active(true);
+    patientLine_.set(characterDialogue);
+    nurseLine_.set(nurseDialogue, "en+f3");
     start_sequence(CharacterSpeak());
 }
 
 engine::Sequence CharactersNarration::CharacterSpeak() {
     co_await engine::Wait{1.5f};
+    patientLine_.say();
     for (const std::string& letter : typing_steps(characterDialogue)) {
         charText->text += letter;
         co_await engine::Wait{0.1f};
@@ -43,6 +46,7 @@ engine::Sequence CharactersNarration::CharacterSpeak() {
 }
 
 engine::Sequence CharactersNarration::NurseSpeak() {
+    nurseLine_.say();
     for (const std::string& letter : typing_steps(nurseDialogue)) {
         nurseText->text += letter;
         co_await engine::Wait{0.1f};

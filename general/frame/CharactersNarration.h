@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
+#include "engine/audio/SpokenLine.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Text.h"
 
@@ -35,6 +36,11 @@ class CharactersNarration : public engine::Behaviour {
     static std::vector<std::string> typing_steps(const std::string& utf8);
 
     static void register_type();
+
+  private:
+    // Each line is said aloud as its typing begins.
+    engine::SpokenLine patientLine_;
+    engine::SpokenLine nurseLine_;
 };
 
 }  // namespace GeneralHospital_Module

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/Prefs.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/testing/HeardLines.h"
 #include "engine/testing/SimInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -371,6 +374,33 @@ TEST_F(GeneralFrame, TheNarrationTypesBothLinesThenFadesAwayOnDone) {
     EXPECT_TRUE(active("Canvas/Narration"));
     sim.run(0.1);
     EXPECT_FALSE(active("Canvas/Narration"));
+}
+
+// Each line is said aloud as its typing begins, the nurse in her own voice; leaving the scene hushes both.
+TEST_F(GeneralFrame, TheNarrationSaysEachLineAsItsTypingBegins) {
+    engine::testing::HeardLines heard;
+    ASSERT_TRUE(sim.load("GeneralHeadSurgery"));
+    auto& n = component<GeneralHospital_Module::CharactersNarration>("Canvas/Narration");
+    sim.run(1.45);
+    EXPECT_EQ(heard.of("prepare").size(), 2u);
+    EXPECT_TRUE(heard.of("say").empty());
+    sim.run(0.1);
+    ASSERT_EQ(heard.of("say").size(), 1u);
+    EXPECT_EQ(heard.of("say")[0].text, n.characterDialogue);
+    EXPECT_EQ(heard.of("say")[0].voice, "");
+    double nurse_starts = 1.5 + 0.1 * static_cast<double>(n.characterDialogue.size()) + 1;
+    sim.run(nurse_starts - 1.55 - 0.05);
+    EXPECT_EQ(heard.of("say").size(), 1u);
+    sim.run(0.1);
+    ASSERT_EQ(heard.of("say").size(), 2u);
+    EXPECT_EQ(heard.of("say")[1].text, n.nurseDialogue);
+    EXPECT_EQ(heard.of("say")[1].voice, "en+f3");
+    EXPECT_TRUE(heard.of("hush").empty());
+    ASSERT_TRUE(sim.load("SelectionScene_GenralHospital"));
+    sim.frames(2);
+    ASSERT_EQ(heard.of("hush").size(), 2u);
+    EXPECT_EQ((std::set{heard.of("hush")[0].id, heard.of("hush")[1].id}),
+              (std::set{heard.of("say")[0].id, heard.of("say")[1].id}));
 }
 
 TEST(GeneralNarration, ALetterBeyondTheBasicPlaneTakesTwoSteps) {

@@ -41,6 +41,7 @@ void FinalScreen_BloodDraw::Start() {
     anim = engine::find("anim");
     popupText = engine::find("PopupText");
     showFrame(engine::find("Character"), 1);
+    thanks_.set(sentence());
     start_sequence("TextStart");
     invoke_repeating("AnimRepeat", 0.1f, 2.5f);
 }
@@ -52,6 +53,7 @@ void FinalScreen_BloodDraw::showFrame(engine::GameObject* o, int n) const {
 engine::Sequence FinalScreen_BloodDraw::TextStart() {
     co_await engine::Wait{1};
     textAnimBool = true;
+    thanks_.say();
 }
 
 void FinalScreen_BloodDraw::Update() {

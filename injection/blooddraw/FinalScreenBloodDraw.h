@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
+#include "engine/audio/SpokenLine.h"
 #include "injection/blooddraw/BloodDrawFrame.h"
 
 namespace frame {
@@ -48,6 +49,8 @@ class FinalScreen_BloodDraw : public BloodDrawScreen {
     engine::Ref<engine::GameObject> popupText;
     float timeElapsed = 0;
     bool textAnimBool = false;
+    // The thanks, said aloud as its typing begins.
+    engine::SpokenLine thanks_;
 };
 
 }  // namespace Injection_Module

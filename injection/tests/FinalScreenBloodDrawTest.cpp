@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SpokenLine.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/testing/HeardLines.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -163,6 +165,29 @@ TEST_F(BloodDrawFinal, HomeBeforeTheLevelEndPaysNothing) {
     EXPECT_EQ(key("TotalCoins"), 0);
     EXPECT_EQ(key("Injectionlevel_7_unlock"), 0);
     EXPECT_FALSE(Injection_Module::SelectionScene::FromNextButton);
+}
+
+// The thanks are said aloud as their typing begins, a second in, with the run-together sentence given its
+// space; Home hushes them mid-sentence.
+TEST_F(BloodDrawFinal, SaysTheThanksAsTheyAreTypedAndHomeHushesThem) {
+    engine::testing::HeardLines heard;
+    open(kScene, 0.9f);
+    const std::string spoken = engine::SpokenLine::for_speech(FinalScreen_BloodDraw::sentence());
+    EXPECT_NE(spoken.find("treatment. I am"), std::string::npos) << spoken;
+    ASSERT_EQ(heard.of("prepare").size(), 1u);
+    EXPECT_EQ(heard.of("prepare")[0].text, spoken);
+    EXPECT_TRUE(heard.of("say").empty());
+    sim.run(0.2);
+    ASSERT_EQ(heard.of("say").size(), 1u);
+    EXPECT_EQ(heard.of("say")[0].text, spoken);
+    EXPECT_NEAR(heard.of("say")[0].t, 1.0, 0.05);
+    openMenu();
+    EXPECT_TRUE(heard.of("hush").empty());
+    tap(kMenu + "HomeButton");
+    sim.frames(2);
+    ASSERT_EQ(sim.scene(), "SelectionScene_Injection");
+    ASSERT_EQ(heard.of("hush").size(), 1u);
+    EXPECT_EQ(heard.of("hush")[0].id, heard.of("say")[0].id);
 }
 
 // On a booted game the level end pays, opens the next patient and its Done comes back to the selection, which

@@ -111,13 +111,19 @@ TEST(SoundSynth, LevellingKeepsSilenceAndLiftsAQuietRecording) {
     EXPECT_NEAR(synth::rms_db(quiet.data(), quiet.size()), synth::kEffectRmsDb, 0.2f);
 }
 
+// The window's backend on SDL's silent "dummy" driver, or null (the test skips).
+std::unique_ptr<engine::SdlMixerAudioBackend> dummy_device(std::string& error) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto backend = engine::SdlMixerAudioBackend::open(error);
+    ::unsetenv("SDL_AUDIODRIVER");
+    return backend;
+}
+
 // The shipped table through the window's backend, mixed offline on SDL's silent "dummy" driver: a looping
 // heartbeat at the one loudness from its play to its stop, a source's next clip ending its last one.
 TEST(SoundMix, APlayedLoopSoundsAtTheLevelUntilItsStop) {
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string error;
-    auto backend = engine::SdlMixerAudioBackend::open(error);
-    ::unsetenv("SDL_AUDIODRIVER");
+    auto backend = dummy_device(error);
     if (!backend) GTEST_SKIP() << "no dummy sound driver: " << error;
     auto at = [](double t, const char* action, uint64_t source, const char* clip, bool loop) {
         engine::SdlMixerAudioBackend::TimedEvent te{t, action, {}};
@@ -190,6 +196,74 @@ TEST_F(FakeSpeaker, WithoutASpeakerALineHasNoFileAndLeavesNothingBehind) {
     std::string cache = dir.root() + "/cache";
     EXPECT_FALSE(engine::speech::spoken("Good job!", "", cache));
     EXPECT_TRUE(!std::filesystem::exists(cache) || std::filesystem::is_empty(cache));
+}
+
+// A 16-bit mono WAV of a second's hum, as espeak-ng writes one.
+std::string hum_wav() {
+    const uint32_t rate = 22050, n = rate;
+    std::string w = "RIFF....WAVEfmt ";
+    auto put = [&](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            w += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate * 2, 4), put(2, 2), put(16, 2);
+    w += "data";
+    put(n * 2, 4);
+    for (uint32_t i = 0; i < n; ++i)
+        put(static_cast<uint16_t>(static_cast<int16_t>(3000 * std::sin(i * 0.05))), 2);
+    return w;
+}
+
+// A line is spoken off the game's thread when readied, then heard until its end or its hush; without
+// espeak-ng, or with one that fails, it is silent and nothing breaks.
+TEST_F(FakeSpeaker, ALineIsHeardWhenSaidAndSilentWithoutASpeaker) {
+    std::string error;
+    auto backend = dummy_device(error);
+    if (!backend) GTEST_SKIP() << "no dummy sound driver: " << error;
+    dir.write("hum.wav", hum_wav());
+    dir.write("bin/espeak-ng",
+              "#!/bin/sh\nwhile [ $# -gt 0 ]; do [ \"$1\" = -w ] && out=\"$2\"; shift; done\n"
+              "cp '" +
+                  dir.root() + "/hum.wav' \"$out\"\n");
+    std::filesystem::permissions(dir.root() + "/bin/espeak-ng", std::filesystem::perms::owner_all);
+    setenv("HOSPITAL_SPEECH_CACHE", (dir.root() + "/cache").c_str(), 1);
+    backend->prepare_line("Thank you so much!", "");
+    backend->say(7, "Thank you so much!", "");
+    EXPECT_TRUE(backend->sounding(7));
+    backend->say(8, "Well done!", "en+f3");  // not readied: spoken at once
+    EXPECT_TRUE(backend->sounding(8));
+    backend->hush(7);
+    EXPECT_FALSE(backend->sounding(7));
+    EXPECT_TRUE(backend->sounding(8));
+
+    setenv("PATH", "/nonexistent", 1);
+    backend->prepare_line("Ouch! My head hurts!", "");
+    backend->say(9, "Ouch! My head hurts!", "");
+    backend->say(10, "The doctor will help!", "");
+    EXPECT_FALSE(backend->sounding(9) || backend->sounding(10));
+    unsetenv("HOSPITAL_SPEECH_CACHE");
+}
+
+// The sounds kept for their next play stay under their budget over hundreds of clips, and one still playing
+// is never freed under it.
+TEST(SoundMix, KeptSoundsStayUnderTheirBudgetWhileOnesPlayingStay) {
+    std::string error;
+    auto backend = dummy_device(error);
+    if (!backend) GTEST_SKIP() << "no dummy sound driver: " << error;
+    auto play = [&](uint64_t source, engine::AudioClip clip, bool loop) {
+        engine::SoundEvent e;
+        e.source = source;
+        e.clip = std::move(clip);
+        e.loop = loop;
+        backend->play(e);
+    };
+    play(1, engine::AudioClip::generated("WardZorblaxHum", 10, false), true);
+    for (int i = 0; i < 60; ++i) {
+        play(2, engine::AudioClip::generated("WardZorblax" + std::to_string(i), 10, false), false);
+        EXPECT_LE(backend->kept_bytes(), engine::SdlMixerAudioBackend::kKeptBytes + (4u << 20)) << i;
+    }
+    EXPECT_TRUE(backend->sounding(1));
+    EXPECT_TRUE(backend->sounding(2));
 }
 
 // The check names each clip a scene plays that the table has no words for, with the scene's file.

@@ -86,6 +86,24 @@ class PainterTest : public ::testing::Test {
     }
 };
 
+// The window draws a frame again only when its fingerprint changed: one pixel anywhere, the last byte past
+// the whole words included, or the same bytes in another shape, makes another fingerprint.
+TEST(ImageFingerprint, AnyChangedPixelOrShapeChangesIt) {
+    engine::render::Image base(37, 5);  // 740 bytes: whole words, then a tail of 4
+    for (size_t i = 0; i < base.data().size(); ++i)
+        base.data()[i] = static_cast<uint8_t>(i * 7);
+    EXPECT_EQ(base.fingerprint(), engine::render::Image(base).fingerprint());
+    std::set<uint64_t> seen{base.fingerprint()};
+    for (size_t at : {size_t{0}, size_t{3}, size_t{365}, size_t{736}, base.data().size() - 1}) {
+        engine::render::Image changed = base;
+        changed.data()[at] ^= 1;
+        EXPECT_TRUE(seen.insert(changed.fingerprint()).second) << "byte " << at;
+    }
+    engine::render::Image tall(5, 37);
+    tall.data() = base.data();
+    EXPECT_TRUE(seen.insert(tall.fingerprint()).second);
+}
+
 TEST_F(PainterTest, ShapesCoverTheirPixelsAndNothingElse) {
     struct Case {
         const char* name;
