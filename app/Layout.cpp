@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Sim.h"
 #include "engine/tween/TweenPosition.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -141,9 +142,20 @@ bool on_sliding_strip(const engine::GameObject& o) {
     return false;
 }
 
+// A trigger whose every call is a drag step on its own object is the drag tool's, not a button (a locked or
+// held tool answers through it with nothing).
+bool tools_own_trigger(const engine::EventTrigger& trigger, const engine::GameObject& o) {
+    if (!o.get_component<kit::DragTool>()) return false;
+    for (auto& entry : trigger.triggers)
+        for (auto& b : entry.callback.bindings)
+            if (b.target.get() != &o || b.method.find("Drag") == std::string::npos) return false;
+    return true;
+}
+
 bool answers_pointer(const engine::GameObject& o) {
     for (auto& c : o.components()) {
         if (!c->alive()) continue;
+        if (auto* t = dynamic_cast<engine::EventTrigger*>(c.get()); t && tools_own_trigger(*t, o)) continue;
         if (auto* s = dynamic_cast<engine::Selectable*>(c.get()))
             if (!s->enabled() || !s->is_interactable()) continue;
         if (auto* b = dynamic_cast<engine::Behaviour*>(c.get()); b && !b->enabled()) continue;

@@ -100,6 +100,8 @@ void TongueBacteria::Start() {
 void TongueBacteria::ObjectPointerDown() {
     if (squashed_) return;
     squashed_ = true;
+    // Bursting, it is no longer one to tap: taps pass to what it grows over.
+    if (auto* image = get_component<engine::Image>()) image->raycast_target = false;
     start_sequence("PuchukAnimE");
 }
 

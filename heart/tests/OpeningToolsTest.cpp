@@ -4,6 +4,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/testing/SimInput.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "heart/tests/HeartTestSupport.h"
 #include "tests/CaseName.h"
@@ -272,6 +273,8 @@ TEST_F(Tissue, TheRemoverTakesOneMembraneAtATimeAndThenBringsTheLungsAndThePlier
         sim.run(0.35);
     }
     sim.run(1.2);
+    EXPECT_FALSE(object(handle).get_component<engine::Button>()->interactable)
+        << "open, the handle answers nothing until its closing step, so it lets the pointer pass";
     const std::string remover = kTray + "Slot5/MembraneRemover";
     const std::string membranes = "Canvas/Patient/Cut/MembraneTargets/";
     ASSERT_TRUE(toolActive(remover));

@@ -183,7 +183,7 @@ void HS_JhilriAnimation::CheckLungsBack() {
 void HS_JhilriAnimation::CheckJhilriBack() {
     if (!jhilriback_l || !jhilriback_r) return;
     _strecher = engine::find_object_of_type<HS_Strecher>();
-    _strecher->handle->set_tag("ClickToolTag");
+    _strecher->set_handle_open(true);
     _strecher->handle_hint->set_active(true);
     endTurn();
 }

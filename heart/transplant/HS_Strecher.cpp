@@ -2,6 +2,7 @@
 
 #include "engine/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "heart/HeartTween.h"
 #include "heart/Lookup.h"
@@ -32,13 +33,20 @@ void HS_Strecher::Awake() {
     body = &heart::child(moving(), 0);
     handle = &heart::child(*body, 0);
     side = &heart::child(moving(), 1);
+    set_handle_open(!handle->compare_tag("Untagged"));
+}
+
+// The tag lets one tap in at a time; a shut handle also lets the pointer pass, as it answers nothing.
+void HS_Strecher::set_handle_open(bool open) {
+    handle->set_tag(open ? "ClickToolTag" : "Untagged");
+    if (auto* button = handle->get_component<engine::Button>()) button->interactable = open;
 }
 
 void HS_Strecher::on_target(engine::Collider2D& other) {
     attachTo(other.game_object());
     heart::need<engine::BoxCollider2D>(other.game_object()).set_enabled(false);
     heart::move_local(game_object(), {-120, 86, 0}, 0.2f);
-    handle->set_tag("ClickToolTag");
+    set_handle_open(true);
     heart::need<engine::Image>(*strecher_hint).set_enabled(false);
     handle_hint->set_active(true);
 }
@@ -46,7 +54,7 @@ void HS_Strecher::on_target(engine::Collider2D& other) {
 void HS_Strecher::OpenStrecher() {
     if (handle->compare_tag("Untagged")) return;
     strecher_click += 1;
-    handle->set_tag("Untagged");
+    set_handle_open(false);
     start_sequence(isStrecherOpen ? "StrecherCloseAnimation" : "StrecherAnimation");
 }
 
@@ -66,7 +74,7 @@ engine::Sequence HS_Strecher::StrecherAnimation() {
         isStrecherOpen = true;
         handle_hint->set_active(false);
     } else {
-        handle->set_tag("ClickToolTag");
+        set_handle_open(true);
     }
 }
 
@@ -74,7 +82,7 @@ engine::Sequence HS_Strecher::StrecherCloseAnimation() {
     notch(-31, -120.6f, -76.8f);
     co_await engine::Wait{0.2f};
     if (strecher_click != 5) {
-        handle->set_tag("ClickToolTag");
+        set_handle_open(true);
         co_return;
     }
     handle_hint->set_active(false);

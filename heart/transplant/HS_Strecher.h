@@ -26,6 +26,8 @@ class HS_Strecher : public HS_Tool {
     HS_Strecher() { targetName = "StrecherCollider"; }
     void Awake() override;
     void OpenStrecher();
+    // Lets the next tap on the handle in, or none.
+    void set_handle_open(bool open);
     engine::Sequence StrecherAnimation();
     engine::Sequence StrecherCloseAnimation();
 

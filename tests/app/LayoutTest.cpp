@@ -14,6 +14,7 @@
 #include "engine/tween/TweenPosition.h"
 #include "game/game_areas.h"
 #include "game/game_registry.h"
+#include "kit/DragTool.h"
 #include "tests/app/FixtureTypes.h"
 
 namespace {
@@ -106,6 +107,62 @@ TEST(LayoutCheck, AButtonOnASlidingStripCountsOnceTheStripHasStopped) {
     EXPECT_NE(problems().find("Canvas/Strip/Go: the button runs off the bottom edge"), std::string::npos)
         << "out again, at rest";
     EXPECT_NE(problems().find("Canvas/Bob"), std::string::npos);
+}
+
+class LayoutTool : public kit::DragTool {
+  public:
+    static void register_type() {
+        engine::Registry::instance().add<LayoutTool>("LayoutTest.Tool").base<kit::DragTool>();
+    }
+};
+
+// A tool locked in place (the rib cage on the chest) answers the pointer through its own trigger with
+// nothing: not a button. Free, it is a tool; a trigger bound to a tap is a button whatever the tool is.
+TEST(LayoutCheck, ALockedToolIsNoButtonThroughItsOwnTrigger) {
+    game::register_all();
+    LayoutTool::register_type();
+    struct Case {
+        const char* what;
+        const char* tag;
+        const char* triggers;
+        const char* line;  // "" for none
+    };
+    const Case cases[] = {
+        {"locked, its own trigger", "NotMove", "[]", ""},
+        {"locked, its own drag calls", "NotMove",
+         R"([{"event_id": "BeginDrag", "callback": [{"target": {"ref": "Canvas/Ribs"}, "method": "BeginDrag"}]}])",
+         ""},
+        {"free", "Untagged", "[]", "Canvas/Go: the button overlaps the tool Canvas/Ribs"},
+        {"locked, a tap bound", "NotMove",
+         R"([{"event_id": "PointerClick", "callback": [{"target": {"ref": "Canvas/Go"}, "method": "SetActive", "bool": false}]}])",
+         "Canvas/Go: the button overlaps the button Canvas/Ribs"},
+    };
+    for (auto& c : cases) {
+        engine::testing::Sim sim{game::sim_options()};
+        std::string scene = std::string(R"({"objects": [
+  {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+   "components": [{"type": "Camera", "orthographic_size": 5}]},
+  {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+  {"name": "Canvas", "rect_transform": {"size": [1280, 720]},
+   "components": [{"type": "Canvas", "render_mode": 1, "plane_distance": 10, "ui_scale_mode": 1,
+                   "reference_resolution": [1280, 720]}],
+   "children": [
+    {"name": "Go", "rect_transform": {"anchored_position": [-60, 0], "size": [200, 200]},
+     "components": [{"type": "Image"}, {"type": "Button"}]},
+    {"name": "Ribs", "tag": ")") +
+                            c.tag +
+                            R"(", "rect_transform": {"anchored_position": [60, 0], "size": [200, 200]},
+     "components": [{"type": "Image"}, {"type": "EventTrigger", "triggers": )" +
+                            c.triggers + R"(},
+                    {"type": "LayoutTest.Tool"}]}]}]})";
+        ASSERT_TRUE(sim.load_json(scene)) << c.what;
+        sim.frames(1);
+        std::string all = joined(app::layout_problems(sim.engine()));
+        if (*c.line)
+            EXPECT_NE(all.find(c.line), std::string::npos) << c.what << "\n" << all;
+        else
+            EXPECT_EQ(all, "") << c.what;
+    }
 }
 
 TEST(LayoutCheck, HospitalCheckReportsTheFixturesProblemsWithItsFile) {
