@@ -17,26 +17,9 @@ command -v xvfb-run >/dev/null || { echo "idle-cpu.sh: xvfb-run is missing" >&2;
   { echo "idle-cpu.sh: SECONDS and SETTLE must be whole numbers" >&2; exit 2; }
 
 work=$(mktemp -d)
-runner= pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$runner" ] && kill "$runner" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The program writes its own process id, so that only it is measured (not xvfb).
-xvfb-run -a -s "-screen 0 1280x800x24" sh -c 'echo $$ >"$0"; exec "$@"' "$work/pid" \
-  "$build/hospital" play --scene "$scene" --seconds $((settle + seconds + 5)) --data-dir "$work/data" \
-  >"$work/log" 2>&1 &
-runner=$!
-for _ in $(seq 100); do
-  [ -s "$work/pid" ] && break
-  sleep 0.1
-done
-pid=$(cat "$work/pid" 2>/dev/null || true)
-[ -n "$pid" ] || { echo "idle-cpu.sh: the game did not start" >&2; cat "$work/log" >&2; exit 1; }
+. "$(dirname "$0")/window-game.sh"
+window_game "$work" 1280x800 "$work/out" "$work/log" \
+  "$build/hospital" play --scene "$scene" --seconds $((settle + seconds + 5)) --data-dir "$work/data" || exit 1
 
 # utime and stime, the 14th and 15th fields of /proc/PID/stat, in clock ticks.
 cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$pid/stat"; }

@@ -19,14 +19,8 @@ command -v xvfb-run >/dev/null || { echo "memory.sh: xvfb-run is missing" >&2; e
 [[ "$limit_mb" =~ ^[0-9]+$ && "$game_seconds" =~ ^[0-9]+$ ]] ||
   { echo "memory.sh: LIMIT_MB and GAME_SECONDS must be whole numbers" >&2; exit 2; }
 scratch=$(mktemp -d)
-runner= pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$runner" ] && kill "$runner" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/window-game.sh"
+window_dir=$scratch
 
 # The session: one playthrough of each hospital in turn (those that start on their own, not "after"
 # another), each hospital's in name order, until the game time is reached. Their lengths come from a
@@ -57,17 +51,9 @@ else
   session=(--dir "$scratch/session")
 fi
 
-# The program writes its own process id, so that only it is measured (not xvfb); its resident memory is
-# read every second.
-xvfb-run -a -s "-screen 0 1280x720x24" sh -c 'echo $$ >"$0"; exec "$@"' "$scratch/pid" \
-  "$bin" autoplay "${session[@]}" --window >"$scratch/table.txt" 2>"$scratch/stderr.txt" &
-runner=$!
-for _ in $(seq 100); do
-  [ -s "$scratch/pid" ] && break
-  sleep 0.1
-done
-pid=$(cat "$scratch/pid" 2>/dev/null || true)
-[ -n "$pid" ] || { echo "memory.sh: the game did not start" >&2; cat "$scratch/stderr.txt" >&2; exit 1; }
+# The game in its window; its resident memory is read every second.
+window_game "$scratch" 1280x720 "$scratch/table.txt" "$scratch/stderr.txt" \
+  "$bin" autoplay "${session[@]}" --window || exit 1
 started=$SECONDS
 while kill -0 "$pid" 2>/dev/null; do
   awk -v t=$((SECONDS - started)) '/^VmRSS:/ {print t, $2}' "/proc/$pid/status" 2>/dev/null >>"$scratch/rss.txt" || true
