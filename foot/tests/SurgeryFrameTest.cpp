@@ -11,6 +11,7 @@
 #include "foot/frame/SceneButtons.h"
 #include "foot/frame/SurgeryFrame.h"
 #include "foot/tests/FootTestSupport.h"
+#include "kit/tests/Fixtures.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ using FootSurgery_Module::SoundController_Foot;
 using FootSurgery_Module::ToolControllerScript;
 using foottest::FootTest;
 
-// The surgery frame with two stand-in tools in the tray, two dragged items on the foot and the popup of
-// level `level`.
+// The surgery frame with two stand-in tools in the tray, two dragged items on the foot, the hub's own back
+// button and the popup of level `level`.
 std::string frameScene(int level) {
     return R"({"objects": [
   {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
@@ -44,16 +45,22 @@ std::string frameScene(int level) {
         {"type": "EventTrigger", "triggers": [
           {"event_id": "BeginDrag", "callback": [{"target": {"ref": "Canvas/Foot/Item1"}, "method": "BeginDrag"}]},
           {"event_id": "Drag", "callback": [{"target": {"ref": "Canvas/Foot/Item1"}, "method": "Drag"}]},
-          {"event_id": "EndDrag", "callback": [{"target": {"ref": "Canvas/Foot/Item1"}, "method": "EndDrag"}]}]}]}]}
+          {"event_id": "EndDrag", "callback": [{"target": {"ref": "Canvas/Foot/Item1"}, "method": "EndDrag"}]}]}]}]},
+    "Overlay": {"children": [
+      {"name": "HubBack", "rect_transform": {"anchored_position": [0, -280], "size": [100, 100]},
+       "components": [{"type": "Image"}, {"type": "BackButton"},
+        {"type": "Button", "on_click": [{"target": {"ref": "Canvas/Overlay/HubBack", "component": "BackButton"}, "method": "GoBack"}]}]}]}
   }}]})";
 }
+
+const std::string& kFrame = kittest::fixture("foot/SurgeryFrame/frame", frameScene(1));
 
 class SurgeryFrame : public FootTest {
   protected:
     void load(int level = 1) {
         if (!booted_) boot();
         booted_ = true;
-        ASSERT_TRUE(sim.load_json(frameScene(level), "FrameFixture")) << lastError();
+        ASSERT_TRUE(sim.load_json(level == 1 ? kFrame : frameScene(level), "FrameFixture")) << lastError();
         sim.frames(1);
     }
     SoundController_Foot& bank() { return *SoundController_Foot::live(); }
@@ -256,6 +263,16 @@ TEST_F(SurgeryFrame, BackAndHomeGoStraightToTheHub) {
         sim.frames(1);
         EXPECT_EQ(sim.scene(), "ModeSelection");
     }
+}
+
+// The hub's plain back button loads the hub at once, without the foot bank's tap.
+TEST_F(SurgeryFrame, TheHubsBackButtonLoadsTheHubSilently) {
+    load();
+    int taps = plays("FootTapOnWound");
+    tap("Canvas/Overlay/HubBack");
+    sim.frames(1);
+    EXPECT_EQ(sim.scene(), "ModeSelection");
+    EXPECT_EQ(plays("FootTapOnWound"), taps);
 }
 
 TEST_F(SurgeryFrame, ADraggedItemReturnsToItsSceneSpotOrToWhereItsDragBegan) {

@@ -31,9 +31,7 @@ const std::set<std::string> kBases = {
 // Built and registered, but no shipped scene holds them and no test loads them on a registered fixture yet.
 // The list only shrinks: an entry that comes to run fails the test until it is taken off.
 const std::set<std::string> kNotYetRun = {
-    "BackButton",
     "EyeCloseAnim",
-    "FootSurgery_Module.ItemsDrag",
     "FootSurgery_Module.KeyToCheck",
     "FootSurgery_Module.LoadSceneScript",
     "FootSurgery_Module.MoveTool",
