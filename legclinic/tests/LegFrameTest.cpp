@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/testing/SimInput.h"
 #include "engine/tween/TweenScale.h"
+#include "kit/tests/Fixtures.h"
 #include "legclinic/frame/Fade.h"
 #include "legclinic/frame/LevelFlow.h"
 #include "legclinic/frame/SoundControllerScript.h"
@@ -119,6 +120,31 @@ std::string olderTool(const std::string& type, const std::string& fields, const 
                        "components": [{"type": "Image", "sprite": "ToolInHand", "raycast_target": false}]}]}]})";
 }
 
+const char* const kEventControllerMethods[4] = {"ObjectBeginDrag", "ObjectDrag", "ObjectEndDrag",
+                                                "ObjectPointerup"};
+const char* const kOldestMethods[4] = {"BeingDrag", "Drag", "EndDrag", ""};
+const char* const kControllerMethods[4] = {"ObjectBeginDrag", "ObjectDrag", "ObjectEndDrag", ""};
+
+// One older tool in the tray and a spot on the leg to carry it to.
+std::string olderLevel(const std::string& type, const std::string& fields, const char* const (&methods)[4]) {
+    return legtest::level("[" + legtest::target("Spot", "None", -300, 0) + "]",
+                          "[" + olderTool(type, fields, methods) + "]");
+}
+
+const std::string& kEventController = kittest::fixture(
+    "legclinic/LegFrame/event-controller",
+    olderLevel("ToolsEventController",
+               R"("toolCollider": {"ref": "Canvas/Tray/Slot/Tool", "component": "BoxCollider2D"},
+                  "thisTweenScale": {"ref": "Canvas/Tray/Slot/Tool", "component": "TweenScale"})",
+               kEventControllerMethods));
+const std::string& kOldest = kittest::fixture(
+    "legclinic/LegFrame/oldest", olderLevel("MoveTool", R"("returnPosition": [0, 0, 0])", kOldestMethods));
+const std::string& kFieldSet = kittest::fixture(
+    "legclinic/LegFrame/field-set",
+    olderLevel("Move_Tool",
+               R"("thisGameobjectTweenScale": {"ref": "Canvas/Tray/Slot/Tool", "component": "TweenScale"})",
+               kControllerMethods));
+
 class LegOlderControllers : public legtest::LegTest {
   protected:
     void SetUp() override { boot(false); }
@@ -129,14 +155,7 @@ class LegOlderControllers : public legtest::LegTest {
 // The older controller's collider goes on at any touch, also while it is locked; unlocked, the finger's lift
 // sends it home in 0.9 s however far it was carried.
 TEST_F(LegOlderControllers, TheEventControllerReturnsOnTheLift) {
-    const char* const methods[4] = {"ObjectBeginDrag", "ObjectDrag", "ObjectEndDrag", "ObjectPointerup"};
-    loadLevel("[" + legtest::target("Spot", "None", -300, 0) + "]",
-              "[" +
-                  olderTool("ToolsEventController",
-                            R"("toolCollider": {"ref": "Canvas/Tray/Slot/Tool", "component": "BoxCollider2D"},
-                                 "thisTweenScale": {"ref": "Canvas/Tray/Slot/Tool", "component": "TweenScale"})",
-                            methods) +
-                  "]");
+    loadLevel(kEventController);
     drag(tool, "Canvas/Leg/Spot", 0.1f);
     EXPECT_TRUE(component<engine::BoxCollider2D>(tool).enabled()) << "a locked touch still switches it on";
     EXPECT_NEAR(x(), 0, 0.5) << "locked, it stays";
@@ -156,9 +175,7 @@ TEST_F(LegOlderControllers, TheEventControllerReturnsOnTheLift) {
 // The oldest drag has no lock: any drag carries it, its hand picture shows, and the release glides it back
 // with its tray picture again half a second later. The field-set one only unlocks: it is never dragged.
 TEST_F(LegOlderControllers, TheOldestDragsUnlockedTheFieldSetOneNever) {
-    const char* const methods[4] = {"BeingDrag", "Drag", "EndDrag", ""};
-    loadLevel("[" + legtest::target("Spot", "None", -300, 0) + "]",
-              "[" + olderTool("MoveTool", R"("returnPosition": [0, 0, 0])", methods) + "]");
+    loadLevel(kOldest);
     EXPECT_TRUE(engine::testing::drag(sim, tool, "Canvas/Leg/Spot", 0.3f, 0.4f));
     sim.run(0.3);
     EXPECT_TRUE(active(tool + "/InHand"));
@@ -169,15 +186,7 @@ TEST_F(LegOlderControllers, TheOldestDragsUnlockedTheFieldSetOneNever) {
     EXPECT_FALSE(active(tool + "/InHand"));
     EXPECT_TRUE(component<engine::Image>(tool).enabled());
 
-    const char* const controllerEvents[4] = {"ObjectBeginDrag", "ObjectDrag", "ObjectEndDrag", ""};
-    loadLevel(
-        "[" + legtest::target("Spot", "None", -300, 0) + "]",
-        "[" +
-            olderTool(
-                "Move_Tool",
-                R"("thisGameobjectTweenScale": {"ref": "Canvas/Tray/Slot/Tool", "component": "TweenScale"})",
-                controllerEvents) +
-            "]");
+    loadLevel(kFieldSet);
     auto& fieldSet = component<Move_Tool>(tool);
     fieldSet.CanInteract();
     EXPECT_TRUE(fieldSet.canMove);

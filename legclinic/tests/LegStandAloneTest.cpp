@@ -35,13 +35,17 @@ const std::string& kMainSelection =
    ]}
 ]})");
 
-// A level's end screen with its scene loader and the patient who just played.
-std::string endScreen(int patient) {
-    return R"({"objects": [
-      {"name": "Patients", "components": [{"type": "FootSurgery_Module.GamePlayManager", "ch_no": )" +
-           std::to_string(patient) + R"(}]},
-      {"name": "Loader", "components": [{"type": "FootSurgery_Module.LoadSceneScript"}]}]})";
-}
+// A level's end screen: patient 2 just played, and the next button names the boils level.
+const std::string& kEndScreen = kittest::fixture("legclinic/LegStandAlone/kEndScreen", R"({"objects": [
+  {"name": "Patients", "components": [{"type": "FootSurgery_Module.GamePlayManager", "ch_no": 2}]},
+  {"name": "Loader", "components": [{"type": "FootSurgery_Module.LoadSceneScript"}]},
+  {"name": "Canvas", "rect_transform": {"anchored_position": [0, 0], "size": [1280, 720]}, "components": [{"type": "Canvas"}],
+   "children": [
+    {"name": "Next", "rect_transform": {"anchored_position": [0, -200], "size": [200, 100]},
+     "components": [{"type": "Image"}, {"type": "Button", "on_click": [{"target": {"ref": "Loader", "component": "FootSurgery_Module.LoadSceneScript"},
+                                                                      "method": "LoadScene", "string": "3-PhoraGameplay"}]}]}
+   ]}
+]})");
 
 class LegStandAlone : public legtest::LegTest {
   protected:
@@ -54,7 +58,7 @@ class LegStandAlone : public legtest::LegTest {
 
 struct Next {
     const char* name;
-    const char* played;
+    const char* played;  // nullptr: the end screen's own next button
     const char* next;
 };
 
@@ -65,9 +69,12 @@ class LegNextLevel : public LegStandAlone, public testing::WithParamInterface<Ne
 // outside the order, the clinic's main scene.
 TEST_P(LegNextLevel, TheSelectionSceneOpensTheNextLevel) {
     const Next& n = GetParam();
-    ASSERT_TRUE(sim.load_json(endScreen(0), "EndScreen"));
+    ASSERT_TRUE(sim.load_json(kEndScreen, "EndScreen"));
     sim.frames(1);
-    component<LoadSceneScript>("Loader").LoadScene(n.played);
+    if (n.played)
+        component<LoadSceneScript>("Loader").LoadScene(n.played);
+    else
+        tap("Canvas/Next");
     EXPECT_EQ(engine::Prefs::current().get_string("SELECTED"), n.next);
     ASSERT_TRUE(sim.until([&] { return sim.scene() == "_MainSelection"; }, 5));
     sim.frames(1);
@@ -79,7 +86,7 @@ TEST_P(LegNextLevel, TheSelectionSceneOpensTheNextLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Order, LegNextLevel,
-                         testing::Values(Next{"AfterBoils", "3-PhoraGameplay", "4-KanchGameplay"},
+                         testing::Values(Next{"AfterBoils", nullptr, "4-KanchGameplay"},
                                          Next{"AfterTheLast", "8-BoneBreakGameplay", "_Main"},
                                          Next{"NoName", "", "_Main"}, Next{"Unknown", "Elsewhere", "_Main"}),
                          [](const testing::TestParamInfo<Next>& i) { return std::string(i.param.name); });
@@ -88,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Order, LegNextLevel,
 TEST_F(LegStandAlone, TheNextPatientDiffers) {
     for (uint32_t seed = 1; seed <= 10; ++seed) {
         engine::Random::seed(seed);
-        ASSERT_TRUE(sim.load_json(endScreen(2), "EndScreen"));
+        ASSERT_TRUE(sim.load_json(kEndScreen, "EndScreen"));
         sim.frames(1);
         int next = engine::Prefs::current().get_int("Character");
         EXPECT_NE(next, 2);
@@ -117,20 +124,44 @@ TEST_F(LegStandAlone, AFailedLoadGivesTheScreenBack) {
     EXPECT_FALSE(component<engine::Image>("Canvas/Cover").enabled());
 }
 
-// A locked item's icon goes only when its key holds exactly 1.
+// Three locked items, each a button whose lock icon its own key decides.
+std::string lockedItems() {
+    std::string items;
+    int x = -300;
+    for (const char* key : {"Unlocked", "StoredTwo", "Missing"}) {
+        std::string path = std::string("Canvas/") + key;
+        items += std::string(items.empty() ? "" : ", ") + R"({"name": ")" + key +
+                 R"(", "rect_transform": {"anchored_position": [)" + std::to_string(x) +
+                 R"(, 0], "size": [160, 160]}, "components": [{"type": "Image"},
+                   {"type": "FootSurgery_Module.KeyToCheck", "keyToCheck": ")" +
+                 key + R"(", "videoLockIcon": {"ref": ")" + path + R"(/Lock"}},
+                   {"type": "Button", "on_click": [{"target": {"ref": ")" +
+                 path + R"(", "component": "FootSurgery_Module.KeyToCheck"}, "method": "KeyCheck"}]}],
+                 "children": [{"name": "Lock", "rect_transform": {"anchored_position": [40, 40], "size": [60, 60]},
+                               "components": [{"type": "Image", "raycast_target": false}]}]})";
+        x += 300;
+    }
+    return R"({"objects": [{"name": "Canvas", "rect_transform": {"anchored_position": [0, 0], "size": [1280, 720]},
+                            "components": [{"type": "Canvas"}], "children": [)" +
+           items + "]}]}";
+}
+
+const std::string& kLocks = kittest::fixture("legclinic/LegStandAlone/kLocks", lockedItems());
+
+// A locked item's icon goes only when its key holds exactly 1, and a tap on the item changes nothing.
 TEST_F(LegStandAlone, TheLockIconGoesWhenItsKeyIsOne) {
     engine::Prefs::current().set_int("Unlocked", 1);
     engine::Prefs::current().set_int("StoredTwo", 2);
-    std::string items;
-    for (const char* key : {"Unlocked", "StoredTwo", "Missing"})
-        items += std::string(items.empty() ? "" : ", ") + R"({"name": ")" + key +
-                 R"(", "components": [{"type": "FootSurgery_Module.KeyToCheck", "keyToCheck": ")" + key +
-                 R"(", "videoLockIcon": {"ref": ")" + key + R"(/Lock"}}], "children": [{"name": "Lock"}]})";
-    ASSERT_TRUE(sim.load_json(R"({"objects": [)" + items + "]}", "Locks"));
+    ASSERT_TRUE(sim.load_json(kLocks, "Locks"));
     sim.frames(1);
-    EXPECT_FALSE(active("Unlocked/Lock"));
-    EXPECT_TRUE(active("StoredTwo/Lock"));
-    EXPECT_TRUE(active("Missing/Lock"));
+    for (const char* item : {"Canvas/Unlocked", "Canvas/StoredTwo", "Canvas/Missing"})
+        tap(item);
+    sim.frames(1);
+    EXPECT_FALSE(active("Canvas/Unlocked/Lock"));
+    EXPECT_TRUE(active("Canvas/StoredTwo/Lock"));
+    EXPECT_TRUE(active("Canvas/Missing/Lock"));
+    EXPECT_EQ(sim.scene(), "Locks");
+    EXPECT_FALSE(engine::Prefs::current().has_key("Missing"));
 }
 
 const std::string& kSettings = kittest::fixture("legclinic/LegStandAlone/kSettings", R"({"objects": [

@@ -7,14 +7,21 @@
 
 namespace legtest {
 
-void LegTest::loadLevel(const std::string& leg, const std::string& tray, const std::string& extraRoots) {
-    std::string text = R"({"objects": [
+std::string level(const std::string& leg, const std::string& tray, const std::string& extraRoots) {
+    return R"({"objects": [
         {"prefab": "LegSoundBank"},
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
          "components": [{"type": "Camera", "orthographic_size": 5}]},
         {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
         {"prefab": "LegLevel", "overrides": {"Leg": {"children": )" +
-                       leg + R"(}, "Tray": {"children": )" + tray + R"(}}})" + extraRoots + "]}";
+           leg + R"(}, "Tray": {"children": )" + tray + R"(}}})" + extraRoots + "]}";
+}
+
+void LegTest::loadLevel(const std::string& leg, const std::string& tray, const std::string& extraRoots) {
+    loadLevel(level(leg, tray, extraRoots));
+}
+
+void LegTest::loadLevel(const std::string& text) {
     ASSERT_TRUE(sim.load_json(text, "LegFixture")) << (sim.log().empty() ? "" : sim.log().back().text);
     sim.run(0.1);
 }

@@ -15,6 +15,8 @@ class LegTest : public kittest::GameTest {
   protected:
     // A level of the frame prefab whose leg holds `leg` and whose tray holds `tray` (JSON lists of objects).
     void loadLevel(const std::string& leg, const std::string& tray, const std::string& extraRoots = "");
+    // A level's text made by level(), loaded and run for a tenth of a second.
+    void loadLevel(const std::string& text);
     // A drag from `from` to `to`, held there, then released; fails the test when it cannot be done.
     void drag(const std::string& from, const std::string& to, float hold = 0.1f, float duration = 0.3f);
     void tap(const std::string& path);
@@ -23,6 +25,9 @@ class LegTest : public kittest::GameTest {
     engine::GameObject& any(const std::string& path);
     int key(const std::string& name) { return engine::Prefs::current().get_int(name); }
 };
+
+// The text of a level of the frame prefab whose leg holds `leg` and whose tray holds `tray`.
+std::string level(const std::string& leg, const std::string& tray, const std::string& extraRoots = "");
 
 // A tool in its own slot (`slotY` up the tray), from the tool prefab: `script` is the tool script's component
 // JSON, `first` makes it the level's free first tool, `next` names the next tool's path.

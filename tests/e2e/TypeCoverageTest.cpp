@@ -32,11 +32,6 @@ const std::set<std::string> kBases = {
 // The list only shrinks: an entry that comes to run fails the test until it is taken off.
 const std::set<std::string> kNotYetRun = {
     "EyeCloseAnim",
-    "FootSurgery_Module.KeyToCheck",
-    "FootSurgery_Module.LoadSceneScript",
-    "FootSurgery_Module.MoveTool",
-    "FootSurgery_Module.Move_Tool",
-    "FootSurgery_Module.ToolsEventController",
     "GeneralHospital_Module.ArmTissueCollision",
     "GeneralHospital_Module.TissueCollision",
     "Injection_Module.SplashManager",
