@@ -12,6 +12,7 @@
 #include "general/levels/EarLevel.h"
 #include "general/levels/HeadSurgeryGameManager.h"
 #include "general/tests/GeneralTestSupport.h"
+#include "kit/tests/Fixtures.h"
 #include "kit/tests/GameTest.h"
 
 namespace {
@@ -372,5 +373,141 @@ TEST_F(GeneralSteps, TheEarIceEndsTheLevelOnItsTwentiethCall) {
     EXPECT_EQ(engine::Prefs::current().get_int("Surgery1", 0), 1);
     EXPECT_LE(picture("IceInjury").color().a, 0);
 }
+
+// ---- the tissue steps that no chain brings: a scene offers the tissue by its own means
+
+// The driver's tissue, moved by the tray's drag handler (hint 0), with its soiled layer and sparks, beside
+// the head's bold injury (its box off until the driver's tissue entry) and the arm's blood.
+Json tissue_scene(const std::string& name, const std::string& type, const std::string& overlayField,
+                  bool onTray, Json fields = Json::object()) {
+    std::string path = "Canvas/" + name;
+    Json step = {{"type", G + type},
+                 {overlayField, scene_ref(path + "/Dirty", "Image")},
+                 {"particle", scene_ref(path + "/Sparks", "ParticleSystem")}};
+    for (auto& [k, v] : fields.items())
+        step[k] = v;
+    auto call = [&](const std::string& method, bool hint) {
+        Json c = {{"target", scene_ref(path, G + "ItemsDrag")}, {"method", method}};
+        if (hint) c["int"] = 0;
+        return Json::array({c});
+    };
+    Json drag = {{"type", "EventTrigger"},
+                 {"triggers",
+                  {{{"event_id", "BeginDrag"}, {"callback", call("BeginDrag", true)}},
+                   {{"event_id", "Drag"}, {"callback", call("Drag", false)}},
+                   {{"event_id", "EndDrag"}, {"callback", call("EndDrag", true)}}}}};
+    Json tool = ui(name,
+                   {{{"type", "Image"}, {"raycast_target", true}},
+                    drag,
+                    {{"type", G + "ItemsDrag"}},
+                    step,
+                    {{"type", "BoxCollider2D"}, {"size", {60, 60}}, {"is_trigger", true}},
+                    {{"type", "Rigidbody2D"}, {"body_type", "Kinematic"}}},
+                   {ui("Dirty", {image(0)}), sparks()}, onTray);
+    tool["rect_transform"]["anchored_position"] = {450, 0};
+    tool["transform"] = {{"scale", {0.5, 0.5, 0.5}}};
+    auto spot = [](const std::string& spotName, float x, float y, bool on) {
+        Json o = ui(spotName,
+                    {image(),
+                     {{"type", "BoxCollider2D"}, {"size", {60, 60}}, {"is_trigger", true}, {"enabled", on}}});
+        o["rect_transform"]["anchored_position"] = {x, y};
+        return o;
+    };
+    Json extra = Json::array({tool, spot("InjuryBold", -200, 150, false), spot("Blood", -200, -200, true)});
+    return manager_scene(extra,
+                         {{"tissue", scene_ref(path)}, {"boldInjury", scene_ref("Canvas/InjuryBold")}});
+}
+
+const std::string& kHeadTissue =
+    kittest::fixture("general/Steps/head-tissue",
+                     tissue_scene("Tissue1", "TissueCollision", "dirtyTissueAlpha", false).dump());
+const std::string& kArmTissue = kittest::fixture(
+    "general/Steps/arm-tissue",
+    tissue_scene("ArmTissue", "ArmTissueCollision", "dirtyTissue", true, {{"blood", ref_image("Blood")}})
+        .dump());
+
+struct TissueCase {
+    const char* name;
+    const char* tool;
+    const std::string* scene;
+    const char* target;
+    const char* other;        // the other tissue's target, which this one ignores
+    bool entered;             // brought by the driver's tissue entry; otherwise on the tray from the start
+    bool backToWhereItBegan;  // to the handler's recorded place; otherwise to (0, 20)
+    bool boxesOff;            // its own and the target's box colliders go off at the end
+    const char* next;
+    const char* out;  // the driver's tool that the step's hand-over sends away
+};
+
+class Tissues : public GeneralSteps, public ::testing::WithParamInterface<TissueCase> {
+  protected:
+    engine::Vector2 at(const std::string& name) {
+        engine::Vector3 p = object("Canvas/" + name).transform().position();
+        return {p.x, p.y};
+    }
+    // Onto the target and away again, as a child rubs.
+    void rub(const std::string& target, int times) {
+        engine::Vector2 on = at(target), away = on + engine::Vector2{0.9f, 0};
+        for (int i = 0; i < times; ++i) {
+            move_to(on, 0.1f);
+            sim.frames(2);
+            move_to(away, 0.1f);
+            sim.frames(2);
+        }
+    }
+};
+
+// Dragged on and off its target, the tissue counts one rub a contact and ignores the other target; the
+// twentieth ends it: locked, half size, back in the tray, the sparks on the target, the next tool 2.5 s on.
+TEST_P(Tissues, TwentyRubsEndTheStepAndBringTheNextTool) {
+    const TissueCase& c = GetParam();
+    const std::string tool = std::string("Canvas/") + c.tool;
+    ASSERT_TRUE(sim.load_json(*c.scene));
+    sim.run(0.6);
+    if (c.entered) {
+        EXPECT_FALSE(active(tool));
+        manager().ActiveTissue();
+        sim.run(2.6);
+        EXPECT_TRUE(collider("InjuryBold").enabled());
+    }
+    ASSERT_TRUE(active(tool));
+    engine::Vector3 slot = object(tool).transform().local_position();
+    press_and_move(tool, at(c.other), 0.3f);
+    sim.frames(2);
+    EXPECT_EQ(plays("GeneralRubbing"), 0) << "the other target is no rub";
+    rub(c.target, 19);
+    auto& step = component<GeneralHospital_Module::RubStep>(tool);
+    EXPECT_FALSE(step.finished());
+    EXPECT_EQ(plays("GeneralRubbing"), 19);
+    EXPECT_NEAR(picture(c.target).color().a, 0.05f, 1e-3);
+    rub(c.target, 1);
+    EXPECT_TRUE(step.finished());
+    EXPECT_TRUE(object(tool).compare_tag("NotMove"));
+    EXPECT_EQ(collider(c.tool).enabled(), !c.boxesOff);
+    EXPECT_EQ(collider(c.target).enabled(), !c.boxesOff);
+    EXPECT_TRUE(active(std::string("Canvas/") + c.target + "/Sparks"));
+    release();
+    sim.run(0.3);
+    engine::Vector3 rest = c.backToWhereItBegan ? slot : engine::Vector3{0, 20, 0};
+    engine::Vector3 p = object(tool).transform().local_position();
+    EXPECT_NEAR(p.x, rest.x, 0.5);
+    EXPECT_NEAR(p.y, rest.y, 0.5);
+    EXPECT_NEAR(object(tool).transform().local_scale().x, 0.5f, 1e-4);
+    EXPECT_FALSE(tool_on(c.next));
+    sim.run(2.3);
+    EXPECT_TRUE(tool_on(c.next));
+    EXPECT_FALSE(tool_on(c.out));
+    EXPECT_EQ(plays("GeneralRubbing"), 20);
+    EXPECT_EQ(sim.errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(General, Tissues,
+                         ::testing::Values(TissueCase{"Head", "Tissue1", &kHeadTissue, "InjuryBold", "Blood",
+                                                      true, true, true, "bandage", "plier"},
+                                           TissueCase{"Arm", "ArmTissue", &kArmTissue, "Blood", "InjuryBold",
+                                                      false, false, false, "pyodine", "cotton"}),
+                         [](const ::testing::TestParamInfo<TissueCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -31,18 +31,11 @@ const std::set<std::string> kBases = {
 // Built and registered, but no shipped scene holds them and no test loads them on a registered fixture yet.
 // The list only shrinks: an entry that comes to run fails the test until it is taken off.
 const std::set<std::string> kNotYetRun = {
-    "EyeCloseAnim",
-    "GeneralHospital_Module.ArmTissueCollision",
-    "GeneralHospital_Module.TissueCollision",
-    "Injection_Module.SplashManager",
-    "LoadingScreen",
-    "MainMenu",
-    "MainmenuManager",
-    "MoveEyeBallToCursor",
-    "PIckerHelper",
-    "Pull_Clipper",
-    "SplashManager_Eye",
-    "SpriteRendererEyeBlink",
+    "EyeCloseAnim",      "Injection_Module.SplashManager",
+    "LoadingScreen",     "MainMenu",
+    "MainmenuManager",   "MoveEyeBallToCursor",
+    "PIckerHelper",      "Pull_Clipper",
+    "SplashManager_Eye", "SpriteRendererEyeBlink",
 };
 
 // The engine's own types are the engine tests' concern, and the tests register helper types of their own
