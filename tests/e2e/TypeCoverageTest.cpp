@@ -32,7 +32,6 @@ const std::set<std::string> kBases = {
 // The list only shrinks: an entry that comes to run fails the test until it is taken off.
 const std::set<std::string> kNotYetRun = {
     "BackButton",
-    "EyeCloseAnim",
     "FootSurgery_Module.ItemsDrag",
     "FootSurgery_Module.KeyToCheck",
     "FootSurgery_Module.LoadSceneScript",
@@ -45,7 +44,6 @@ const std::set<std::string> kNotYetRun = {
     "LoadingScreen",
     "MainMenu",
     "MainmenuManager",
-    "MoveEyeBallToCursor",
     "PIckerHelper",
     "Pull_Clipper",
     "SplashManager_Eye",
