@@ -40,13 +40,8 @@ const std::set<std::string> kNotYetRun = {
     "FootSurgery_Module.ToolsEventController",
     "GeneralHospital_Module.ArmTissueCollision",
     "GeneralHospital_Module.TissueCollision",
-    "Injection_Module.SplashManager",
-    "LoadingScreen",
-    "MainMenu",
-    "MainmenuManager",
     "PIckerHelper",
     "Pull_Clipper",
-    "SplashManager_Eye",
     "SpriteRendererEyeBlink",
 };
 
