@@ -40,9 +40,6 @@ const std::set<std::string> kNotYetRun = {
     "FootSurgery_Module.ToolsEventController",
     "GeneralHospital_Module.ArmTissueCollision",
     "GeneralHospital_Module.TissueCollision",
-    "PIckerHelper",
-    "Pull_Clipper",
-    "SpriteRendererEyeBlink",
 };
 
 // The engine's own types are the engine tests' concern, and the tests register helper types of their own
