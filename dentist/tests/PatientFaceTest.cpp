@@ -6,6 +6,7 @@
 #include "dentist/checkup/PatientFace.h"
 #include "dentist/tests/DentistTestSupport.h"
 #include "engine/render/SpriteRenderer.h"
+#include "kit/tests/Fixtures.h"
 
 namespace {
 
@@ -87,16 +88,13 @@ TEST_F(PatientFace, TheHeadRestsUprightWhileStopped) {
 
 // A sprite-drawn patient: after 2 s, groups of one or two blinks (half closed, closed, half closed, open),
 // one to three seconds apart; the blinking does not come back once its object was switched off.
+// A patient drawn by a sprite renderer: the dentist's own patients are drawn on canvases.
+const std::string& kSpriteEyes = kittest::fixture("dentist/sprite-eyes", R"({"objects": [{"name": "Eyes",
+  "components": [{"type": "SpriteRenderer", "sprite": "Eyes/painted"}, {"type": "SpriteRendererEyeBlink",
+    "eyeFullOpenLocation": "Eyes/open", "eyeHalfOpenLocation": "Eyes/half", "eyeFullClosLocation": "Eyes/closed"}]}]})");
+
 TEST_F(PatientFace, TheSpriteDrawnEyesBlinkInGroups) {
-    Json scene = {{"objects",
-                   {{{"name", "Eyes"},
-                     {"components",
-                      {{{"type", "SpriteRenderer"}, {"sprite", "Eyes/painted"}},
-                       {{"type", "SpriteRendererEyeBlink"},
-                        {"eyeFullOpenLocation", "Eyes/open"},
-                        {"eyeHalfOpenLocation", "Eyes/half"},
-                        {"eyeFullClosLocation", "Eyes/closed"}}}}}}}};
-    ASSERT_TRUE(sim.load_json(scene.dump()));
+    ASSERT_TRUE(sim.load_json(kSpriteEyes));
     auto eyes = [&] { return component<engine::SpriteRenderer>("Eyes").sprite.name(); };
     sim.run(1.9);
     EXPECT_EQ(eyes(), "painted");

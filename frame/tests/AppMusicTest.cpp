@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "frame/InjectionSoundController.h"
 #include "frame/tests/FrameTestSupport.h"
+#include "kit/tests/Fixtures.h"
 
 namespace {
 
@@ -87,14 +88,17 @@ TEST_F(AppMusic, TheEffectsKeyIsWrittenButOnlyTheMusicKeyGates) {
     EXPECT_EQ(sim.prefs().get_int("keysound"), 1);
 }
 
+// The injection hospital's splash: the first scene holds the app-wide splash, so it is played alone.
+const std::string& kInjectionSplash = kittest::fixture(
+    "frame/injection-splash",
+    R"({"objects": [{"name": "Splash", "components": [{"type": "Injection_Module.SplashManager"}]}]})");
+
 // The injection hospital's splash turns both sound keys on at every start, whatever the player chose.
 TEST_F(FrameTest, InjectionSplashTurnsTheSoundOnAndLoadsTheSecondSceneAfterThreeAndAHalfSeconds) {
     sim.prefs().set_int("keysound", 0);
     sim.prefs().set_int("SfxKeySound", 0);
     install();
-    ASSERT_TRUE(sim.load_json(R"({"objects": [{"name": "Splash",
-        "components": [{"type": "Injection_Module.SplashManager"}]}]})",
-                              "InjectionSplash"));
+    ASSERT_TRUE(sim.load_json(kInjectionSplash, "InjectionSplash"));
     const float loaded = sim.time();
     sim.frames(1);
     EXPECT_EQ(sim.prefs().get_int("keysound"), 1);

@@ -21,26 +21,38 @@ TEST_F(FaceAnimations, ReenablingResumesBlinking) {
     EXPECT_TRUE(blinks_after_reenabling(kBlink, "EyeBlinkCanvas"));
 }
 
-TEST_F(FaceAnimations, EyeCloseAnimFlashesTwoFramesEveryThreeSeconds) {
-    for (bool with_sprites : {false, true}) {
-        Json anim = {{"type", "EyeCloseAnim"}, {"eyeClose", {{"ref", "Eyes"}}}};
-        if (with_sprites) {
+// Two eye closings side by side: "Plain" with no frames of its own, "Framed" with both.
+Json eyeCloseScene() {
+    Json objects = Json::array();
+    for (bool framed : {false, true}) {
+        std::string eyes = framed ? "Framed" : "Plain";
+        Json anim = {{"type", "EyeCloseAnim"}, {"eyeClose", {{"ref", eyes}}}};
+        if (framed) {
             anim["eyesSprite1"] = "Eyes/one";
             anim["eyesSprite2"] = "Eyes/two";
         }
-        Json s = {{"objects",
-                   {{{"name", "Eyes"},
-                     {"components", {{{"type", "Image"}, {"enabled", false}, {"sprite", "Eyes/open"}}}}},
-                    {{"name", "Anim"}, {"components", {anim}}}}}};
-        ASSERT_TRUE(sim.load_json(s.dump()));
+        objects.push_back(
+            {{"name", eyes},
+             {"components", {{{"type", "Image"}, {"enabled", false}, {"sprite", "Eyes/open"}}}}});
+        objects.push_back({{"name", eyes + "Anim"}, {"components", {anim}}});
+    }
+    return {{"objects", objects}};
+}
+const std::string& kEyeClose = kittest::fixture("kit/FaceAnimation/EyeClose", eyeCloseScene().dump());
+
+TEST_F(FaceAnimations, EyeCloseAnimFlashesTwoFramesEveryThreeSeconds) {
+    for (bool framed : {false, true}) {
+        const char* eyes = framed ? "Framed" : "Plain";
+        SCOPED_TRACE(eyes);
+        ASSERT_TRUE(sim.load_json(kEyeClose));
         sim.run(0.45);
-        EXPECT_FALSE(image("Eyes").enabled());
+        EXPECT_FALSE(image(eyes).enabled());
         sim.run(0.1);
-        EXPECT_TRUE(image("Eyes").enabled());
-        EXPECT_EQ(image("Eyes").sprite.name(), with_sprites ? "one" : "open");
+        EXPECT_TRUE(image(eyes).enabled());
+        EXPECT_EQ(image(eyes).sprite.name(), framed ? "one" : "open");
         sim.run(0.1);
-        EXPECT_EQ(image("Eyes").sprite.name(), with_sprites ? "two" : "open");
-        for (const Stretch& r : runs(sim, shown("Eyes"), 10)) {
+        EXPECT_EQ(image(eyes).sprite.name(), framed ? "two" : "open");
+        for (const Stretch& r : runs(sim, shown(eyes), 10)) {
             if (r.on)
                 EXPECT_NEAR(r.seconds, 0.2, 2 * kFrame);
             else
@@ -75,27 +87,19 @@ TEST_F(FaceAnimations, PainExpressionPlaysItsFramesInTurnAndAnEmptyListIsHarmles
     EXPECT_EQ(sim.errors(), 0);
 }
 
-TEST_F(FaceAnimations, EyeballFollowsThePointerInsideItsBox) {
-    // A pointer at the screen's upper right corner: the eyeball glides there but stays inside its limits, z
-    // at 0.
-    Json s = {{"objects",
-               {{{"name", "Main Camera"},
-                 {"tag", "MainCamera"},
-                 {"transform", {{"position", {0, 0, -10}}}},
-                 {"components", {{{"type", "Camera"}}}}},
-                {{"name", "Eye"},
-                 {"children",
-                  {{{"name", "Ball"},
-                    {"transform", {{"position", {0, 0, 5}}}},
-                    {"components",
-                     {{{"type", "MoveEyeBallToCursor"},
-                       {"minX", -1},
-                       {"maxX", 1},
-                       {"minY", -1},
-                       {"maxY", 0.5}}}}}}}}}}};
-    ASSERT_TRUE(sim.load_json(s.dump()));
+// An eyeball inside a small box of its eye, its parent's origin at the world's.
+const std::string& kEyeball = kittest::fixture("kit/FaceAnimation/Eyeball", R"({"objects": [
+  {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]}, "components": [{"type": "Camera"}]},
+  {"name": "Eye", "children": [{"name": "Ball", "transform": {"position": [0, 0, 5]},
+    "components": [{"type": "MoveEyeBallToCursor", "minX": -1, "maxX": 1, "minY": -1, "maxY": 0.5}]}]}
+]})");
+
+TEST_F(FaceAnimations, EyeballFollowsTheFingerInsideItsBox) {
+    // A finger at the screen's upper right corner, then dragged to the lower left: the eyeball glides
+    // after it but stays inside its limits, z at 0.
+    ASSERT_TRUE(sim.load_json(kEyeball));
     auto& input = engine::InputSystem::ensure(sim.engine());
-    input.set_pointer_position({1280, 720});
+    input.script_pointer_down({1280, 720});
     sim.frames(1);
     engine::Vector3 first = object("Eye/Ball").transform().local_position();
     EXPECT_GT(first.x, 0);
@@ -106,11 +110,13 @@ TEST_F(FaceAnimations, EyeballFollowsThePointerInsideItsBox) {
     EXPECT_FLOAT_EQ(local.x, 1);
     EXPECT_FLOAT_EQ(local.y, 0.5);
     EXPECT_EQ(local.z, 0);
-    input.set_pointer_position({0, 0});
+    input.script_pointer_move({0, 0});
     sim.run(3);
     local = object("Eye/Ball").transform().local_position();
     EXPECT_FLOAT_EQ(local.x, -1);
     EXPECT_FLOAT_EQ(local.y, -1);
+    input.script_pointer_up();
+    sim.frames(1);
 }
 
 Json heartBeatSwapsChestFramesOnItsBeatScene() {

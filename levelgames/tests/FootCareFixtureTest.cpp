@@ -35,7 +35,7 @@ const std::string& kScene = kittest::fixture("levelgames/tools-manager", R"({"ob
      "components": [{"type": "Rigidbody2D", "body_type": "Dynamic", "gravity_scale": 0}]}]},
   {"name": "Clip", "active": false, "transform": {"position": [-4, 0, 0]},
    "components": [{"type": "Rigidbody2D", "body_type": "Kinematic"}, {"type": "BoxCollider2D", "size": [0.6, 0.6], "is_trigger": true},
-     {"type": "TagAssigner", "tags": 6}, {"type": "MoveMe"},
+     {"type": "TagAssigner", "tags": 6}, {"type": "MoveMe"}, {"type": "Pull_Clipper"},
      {"type": "Clipper", "TwizerParent": {"ref": "Clip"}, "ShakeSize": [0.3, 0.3, 0], "TimeToPump": 0.2}]},
   {"name": "Skin", "transform": {"position": [-2, -3, 0]},
    "components": [{"type": "SpriteRenderer"}, {"type": "ApplyCream", "enabled": false, "Tool": {"ref": "Cream"}}],

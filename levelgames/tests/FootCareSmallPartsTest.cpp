@@ -23,7 +23,7 @@ const std::string& kParts = kittest::fixture("levelgames/footcare-parts", R"({"o
     {"type": "AssigneRandomSprite", "sprites": []}]},
   {"name": "Dirt1"}, {"name": "Dirt2"},
   {"name": "Watcher", "components": [{"type": "CheckMyChildCountActive", "CheckList": [{"ref": "Dirt1"}, {"ref": "Dirt2"}]},
-    {"type": "AlcaholeWipes"}, {"type": "BloodInjection"}, {"type": "TakeScreenShort"}]},
+    {"type": "AlcaholeWipes"}, {"type": "BloodInjection"}, {"type": "TakeScreenShort"}, {"type": "PIckerHelper"}]},
   {"name": "Canvas", "rect_transform": {"size": [1280, 720]},
    "components": [{"type": "Canvas", "render_mode": 1, "plane_distance": 10}],
    "children": [{"name": "Check", "rect_transform": {"size": [200, 100]},

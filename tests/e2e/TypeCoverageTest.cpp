@@ -30,13 +30,7 @@ const std::set<std::string> kBases = {
 
 // Built and registered, but no shipped scene holds them and no test loads them on a registered fixture yet.
 // The list only shrinks: an entry that comes to run fails the test until it is taken off.
-const std::set<std::string> kNotYetRun = {
-    "EyeCloseAnim",      "Injection_Module.SplashManager",
-    "LoadingScreen",     "MainMenu",
-    "MainmenuManager",   "MoveEyeBallToCursor",
-    "PIckerHelper",      "Pull_Clipper",
-    "SplashManager_Eye", "SpriteRendererEyeBlink",
-};
+const std::set<std::string> kNotYetRun = {};
 
 // The engine's own types are the engine tests' concern, and the tests register helper types of their own
 // (in a namespace ending in "test", or in none that has a name).
