@@ -28,10 +28,6 @@ const std::set<std::string> kBases = {
     "kit.SlowdownWarning",
 };
 
-// Built and registered, but no shipped scene holds them and no test loads them on a registered fixture yet.
-// The list only shrinks: an entry that comes to run fails the test until it is taken off.
-const std::set<std::string> kNotYetRun = {};
-
 // The engine's own types are the engine tests' concern, and the tests register helper types of their own
 // (in a namespace ending in "test", or in none that has a name).
 bool game_type(const engine::ClassInfo& c) {
@@ -92,8 +88,6 @@ TEST(EveryRegisteredType, IsInAShippedSceneOrAFixtureATestLoads) {
             types_built(*root, byFixture);
     }
     auto& registry = engine::Registry::instance();
-    for (auto& name : kNotYetRun)
-        EXPECT_TRUE(registry.find(name)) << name << " is listed as not yet run, but no type has that name";
     for (auto& name : registry.names()) {
         const engine::ClassInfo* info = registry.find(name);
         if (!info->create || !game_type(*info)) continue;
@@ -105,10 +99,6 @@ TEST(EveryRegisteredType, IsInAShippedSceneOrAFixtureATestLoads) {
             continue;
         }
         bool runs = shipped.count(name) || byFixture.count(name);
-        if (kNotYetRun.count(name)) {
-            EXPECT_FALSE(runs) << name << " runs now: take it off the list of types not yet run";
-            continue;
-        }
         EXPECT_TRUE(runs) << name << " is in no shipped scene or prefab and in no fixture a test loads";
     }
 }
