@@ -80,14 +80,8 @@ std::vector<std::string> unknown_sounds(const std::map<std::string, std::string>
 
 // What each scene shows at its start that a child could not see or reach: buttons over each other, texts cut
 // or off the screen (app/Layout.h).
-// Those listed as not yet mended are counted apart, so that the list is seen to shrink.
-std::vector<std::string> layout_report(const std::string& root, const std::vector<std::string>& scene_dirs,
-                                       std::ostream& out) {
-    int known = 0;
-    auto problems = scene_layout_problems(root, scene_dirs, &known);
-    if (known)
-        out << "layout: " << known << " problems listed as not yet mended (app/LayoutNotYetMended.inc)\n";
-    return problems;
+std::vector<std::string> layout_report(const std::string& root, const std::vector<std::string>& scene_dirs) {
+    return scene_layout_problems(root, scene_dirs);
 }
 
 }  // namespace
@@ -178,7 +172,7 @@ int check_all(const std::string& root, const std::vector<std::string>& scene_dir
     std::vector<std::string> files;
     for (auto& p : find_playthroughs(root))
         files.push_back(p.path);
-    return check_with(assets, files, problems, out, layout_report(root, scene_dirs, out));
+    return check_with(assets, files, problems, out, layout_report(root, scene_dirs));
 }
 
 }  // namespace app

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -12,6 +11,7 @@
 #include "engine/input/IPointerClickHandler.h"
 #include "engine/input/IPointerDownHandler.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/Pictures.h"
@@ -19,6 +19,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Sim.h"
 #include "engine/tween/TweenPosition.h"
+#include "engine/tween/iTween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -29,6 +31,7 @@
 #include "engine/ui/UiElements.h"
 #include "game/game_areas.h"
 #include "kit/DragTool.h"
+#include "kit/Turn.h"
 #include "platform/Services.h"
 
 namespace app {
@@ -40,13 +43,17 @@ namespace {
 //   over nine tenths of the screen that is seen or catches the pointer: what lies under it waits.
 // - A button is a UI element whose own picture catches the pointer and that answers a press, a click or a
 //   drag while interactable; it counts once a pointer reaches it somewhere. A tool is a `kit::DragTool`
-//   that is neither locked nor in the hand (held, it passes over everything): its UI element, or its sprites
-//   in the world.
+//   that may be picked up and is not in the hand (held, it passes over everything): its UI element, or its
+//   sprites in the world, less a piece with a body of its own that it holds or lets fall.
+// - Only what acts now counts: a control whose every call goes to a `kit::Turn` that is waiting (a locked
+//   tool, a placed one that returns by itself, the arm before the step of its gesture) does nothing when
+//   pressed, so it is not the child's at that moment; once its turn comes it is checked like any other.
 // - Two of them, or one and a text, overlap when their boxes share more than kSlack pixels each way; a
 //   text counts by the box its glyphs take, not by its rectangle. A button's own text (below it, or wholly
 //   on it and drawn after it) is its label. A text wholly under an opaque picture drawn after it is not shown
 //   (the buttons of a closed fan lie under their gear).
-// - What lies in a scrolled strip may run off the screen: the strip scrolls it in.
+// - What lies in a scrolled strip may run off the screen: the strip scrolls it in. What is on its way (a
+//   strip sliding in or out, a world tool gliding by a move tween) is not placed yet.
 constexpr float kSeen = 0.05f;
 constexpr float kSlack = 3;
 constexpr float kCover = 0.9f;
@@ -142,34 +149,68 @@ bool on_sliding_strip(const engine::GameObject& o) {
     return false;
 }
 
-// A trigger whose every call is a drag step on its own object is the drag tool's, not a button (a locked or
-// held tool answers through it with nothing).
-bool tools_own_trigger(const engine::EventTrigger& trigger, const engine::GameObject& o) {
-    if (!o.get_component<kit::DragTool>()) return false;
-    for (auto& entry : trigger.triggers)
-        for (auto& b : entry.callback.bindings)
-            if (b.target.get() != &o || b.method.find("Drag") == std::string::npos) return false;
+// Whether a bound call would do anything now: one to a component that takes turns asks it.
+bool acts_now(const engine::EventBinding& b) {
+    engine::GameObject* target = b.target.get();
+    if (!target) return false;
+    for (auto& c : target->components()) {
+        if (!c->alive() || !c->has_method(b.method)) continue;
+        auto* turn = dynamic_cast<const kit::Turn*>(c.get());
+        return !turn ||
+               turn->acts_now(b.method, engine::arg_as<engine::GameObject*>(b.argument).value_or(nullptr));
+    }
     return true;
+}
+
+// Calls bound in scene data act when one of them does (none bound: what code added is taken to act).
+bool any_acts(const std::vector<engine::EventBinding>& bindings) {
+    return bindings.empty() ||
+           std::any_of(bindings.begin(), bindings.end(), [](auto& b) { return acts_now(b); });
 }
 
 bool answers_pointer(const engine::GameObject& o) {
     for (auto& c : o.components()) {
         if (!c->alive()) continue;
-        if (auto* t = dynamic_cast<engine::EventTrigger*>(c.get()); t && tools_own_trigger(*t, o)) continue;
         if (auto* s = dynamic_cast<engine::Selectable*>(c.get()))
             if (!s->enabled() || !s->is_interactable()) continue;
         if (auto* b = dynamic_cast<engine::Behaviour*>(c.get()); b && !b->enabled()) continue;
-        if (dynamic_cast<engine::IPointerClickHandler*>(c.get()) ||
-            dynamic_cast<engine::IPointerDownHandler*>(c.get()) ||
-            dynamic_cast<engine::IBeginDragHandler*>(c.get()))
+        if (!dynamic_cast<engine::IPointerClickHandler*>(c.get()) &&
+            !dynamic_cast<engine::IPointerDownHandler*>(c.get()) &&
+            !dynamic_cast<engine::IBeginDragHandler*>(c.get()))
+            continue;
+        if (auto* trigger = dynamic_cast<engine::EventTrigger*>(c.get())) {
+            std::vector<engine::EventBinding> calls;
+            for (auto& entry : trigger->triggers)
+                calls.insert(calls.end(), entry.callback.bindings.begin(), entry.callback.bindings.end());
+            if (any_acts(calls)) return true;
+        } else if (auto* button = dynamic_cast<engine::Button*>(c.get())) {
+            if (any_acts(button->on_click.bindings)) return true;
+        } else if (auto* turn = dynamic_cast<const kit::Turn*>(c.get())) {
+            if (turn->acts_now("", nullptr)) return true;
+        } else {
             return true;
+        }
     }
+    return false;
+}
+
+// A piece below a world tool with a body of its own is the piece's: the tool holds it or lets it fall.
+bool held_piece(const engine::GameObject& part, const engine::GameObject& tool) {
+    for (const engine::Transform* t = &part.transform(); t && t != &tool.transform(); t = t->parent())
+        if (t->game_object().get_component<engine::Rigidbody2D>()) return true;
+    return false;
+}
+
+// A world object gliding by a move tween of its own or of a parent.
+bool on_its_way(engine::GameObject& o) {
+    for (engine::Transform* t = &o.transform(); t; t = t->parent())
+        if (engine::iTween::count(t->game_object(), "move") > 0) return true;
     return false;
 }
 
 kit::DragTool* free_tool(const engine::GameObject& o) {
     auto* t = o.get_component<kit::DragTool>();
-    return t && t->is_active_and_enabled() && !t->locked() && !t->held() ? t : nullptr;
+    return t && t->is_active_and_enabled() && t->acts_now("", nullptr) ? t : nullptr;
 }
 
 // Whether a pointer anywhere on the box reaches the object (or something of its own).
@@ -233,36 +274,9 @@ Box text_box(const engine::Text& text, const Box& q, std::string& problem) {
     return {x0, top - h, x0 + w, top};
 }
 
-// Problems found when the check came, each as "scene: object path: problem" with its texts and figures left
-// out; each goes from the list once its screen is mended.
-const std::set<std::string>& not_yet_mended() {
-    static const std::set<std::string> known = {
-#include "app/LayoutNotYetMended.inc"
-    };
-    return known;
-}
-
 }  // namespace
 
-std::string layout_key(const std::string& scene, const std::string& problem) {
-    static const std::regex quoted("\"[^\"]*\""), figure("[0-9]+ px");
-    return scene + ": " + std::regex_replace(std::regex_replace(problem, quoted, "\"\""), figure, "# px");
-}
-
-std::vector<std::string> layout_problems(engine::Engine& engine, int* known) {
-    auto all = layout_problems_all(engine);
-    std::vector<std::string> out;
-    for (auto& p : all) {
-        if (not_yet_mended().count(layout_key(engine.active_scene_name(), p))) {
-            if (known) ++*known;
-            continue;
-        }
-        out.push_back(p);
-    }
-    return out;
-}
-
-std::vector<std::string> layout_problems_all(engine::Engine& engine) {
+std::vector<std::string> layout_problems(engine::Engine& engine) {
     std::vector<std::string> out;
     const float w = static_cast<float>(engine::Screen::width()),
                 h = static_cast<float>(engine::Screen::height());
@@ -331,8 +345,12 @@ std::vector<std::string> layout_problems_all(engine::Engine& engine) {
                     continue;
                 Box b;
                 bool any = false;
+                bool moving = false;
                 for (auto* r : o.get_components_in_children<engine::SpriteRenderer>()) {
-                    if (!r->is_active_and_enabled() || r->sprite.empty() || !(r->color().a > kSeen)) continue;
+                    if (!r->is_active_and_enabled() || r->sprite.empty() || !(r->color().a > kSeen) ||
+                        held_piece(r->game_object(), o))
+                        continue;
+                    moving = moving || on_its_way(r->game_object());
                     engine::Rect lr = r->local_rect();
                     std::array<engine::Vector2, 4> q;
                     const engine::Vector3 corners[4] = {{lr.x, lr.y, 0},
@@ -348,7 +366,7 @@ std::vector<std::string> layout_problems_all(engine::Engine& engine) {
                             : rb;
                     any = true;
                 }
-                if (!any || b.empty()) continue;
+                if (!any || b.empty() || moving) continue;
                 placed.insert(&o);
                 shown.push_back({Shown::Tool, &o, b, -1, ""});
             }
@@ -379,7 +397,7 @@ std::vector<std::string> layout_problems_all(engine::Engine& engine) {
 }
 
 std::vector<std::string> scene_layout_problems(const std::string& assets_root,
-                                               const std::vector<std::string>& scene_dirs, int* known) {
+                                               const std::vector<std::string>& scene_dirs) {
     std::vector<std::string> out;
     std::vector<std::string> names;
     {
@@ -400,14 +418,11 @@ std::vector<std::string> scene_layout_problems(const std::string& assets_root,
         // last frame before the scene moves on by itself.
         std::string scene = sim.scene();
         std::vector<std::string> last;
-        int last_known = 0;
         do {
             sim.frames(1);
             if (sim.scene() != scene) break;
-            last_known = 0;
-            last = layout_problems(sim.engine(), &last_known);
+            last = layout_problems(sim.engine());
         } while (sim.time() < 3);
-        if (known) *known += last_known;
         for (auto& p : last)
             out.push_back(file + ": " + p);
     }

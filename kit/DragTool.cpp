@@ -59,6 +59,10 @@ bool DragTool::is_target(const engine::Collider2D& other) const {
            (!targetTag.empty() && other.compare_tag(targetTag));
 }
 
+bool DragTool::acts_now(std::string_view, const engine::GameObject*) const {
+    return !held_ && may_pick_up();
+}
+
 bool DragTool::locked() const {
     return !lockedTag.empty() && compare_tag(lockedTag);
 }

@@ -10,6 +10,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/Image.h"
+#include "kit/Turn.h"
 
 namespace kit {
 
@@ -24,7 +25,7 @@ namespace kit {
 //   point under the pointer `followDepth` in front of the camera;
 // - a world tool (`mouseEvents`): the mouse down, drag and up of its own collider do the same, and it follows
 //   at its own depth.
-class DragTool : public engine::Behaviour {
+class DragTool : public engine::Behaviour, public Turn {
   public:
     // The tray place, local to the parent the tool has when it is let go.
     engine::Vector3 home;
@@ -79,6 +80,8 @@ class DragTool : public engine::Behaviour {
     // Picked up and not let go since.
     bool held() const { return held_; }
     bool locked() const;
+    // Its calls wait while it is in the hand (it passes over everything) or may not be picked up.
+    bool acts_now(std::string_view method, const engine::GameObject* argument) const override;
 
     static void register_type();
 

@@ -146,6 +146,10 @@ class BpTool : public CheckupTool {
     void ObjectBeginDrag() override;
     void ObjectPointerUp() override;
     void MoveBack() override;
+    // Placed on the arm, it waits for its pumps.
+    bool acts_now(std::string_view method, const engine::GameObject* argument) const override {
+        return canPressed || CheckupTool::acts_now(method, argument);
+    }
 
     static void register_type();
 

@@ -255,6 +255,18 @@ void TouchTools::LoadScene() {
     }
 }
 
+bool TouchTools::acts_now(std::string_view method, const engine::GameObject* argument) const {
+    if (method == "BeginDrag" || method == "Drag" || method == "EndDrag")
+        return argument && !locked(*argument);
+    if (method == "beltStretchFunction") return StaticVariables::beltStretchEnable;
+    if (method == "HandPressFunction") return StaticVariables::handPress || StaticVariables::VeinHide;
+    if (method == "beltShrinkFunction") return StaticVariables::beltShrinkEnable;
+    if (method == "SyrengeMoveOut") return StaticVariables::SyrengeMoveOut;
+    if (method == "injectionFillingDrag" || method == "injectionFillingDrag2")
+        return StaticVariables::injHandleBool || StaticVariables::BloodTestBool;
+    return true;
+}
+
 void TouchTools::HomeButton() {
     if (exit) exit->StopIEnum();
     buttonSound();

@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "injection/blooddraw/BloodDrawFrame.h"
+#include "kit/Turn.h"
 
 namespace frame {
 class Exit_HeartInjection;
@@ -20,7 +21,7 @@ class SoundEffectPlay;
 // follows the finger; a drop that no target took glides the copy home and brings the icon back with a pulse.
 // It also runs the scene's frame (fade, first tool, banner, corner menu, home, the switch to the next scene)
 // and the arm and syringe gestures.
-class TouchTools : public BloodDrawScreen {
+class TouchTools : public BloodDrawScreen, public kit::Turn {
   public:
     engine::Ref<engine::GameObject> BloodParticleTesting;
     engine::Ref<engine::GameObject> Tool1;
@@ -58,6 +59,9 @@ class TouchTools : public BloodDrawScreen {
     void injectionFillingDrag2(engine::GameObject* image);
     void BloodParticleScene();
     void BackButtonTestingScene();
+
+    // A drag acts on an element that is not locked, an arm or plunger gesture once its step has come.
+    bool acts_now(std::string_view method, const engine::GameObject* argument) const override;
 
     int gamePlayNo() const { return GamePlayNo; }
     engine::GameObject* dragged() const { return imageToMove.get(); }

@@ -12,9 +12,11 @@
 #include "app/Scenario.h"
 #include "engine/testing/Sim.h"
 #include "engine/tween/TweenPosition.h"
+#include "engine/tween/iTween.h"
 #include "game/game_areas.h"
 #include "game/game_registry.h"
 #include "kit/DragTool.h"
+#include "kit/Turn.h"
 #include "tests/app/FixtureTypes.h"
 
 namespace {
@@ -162,6 +164,109 @@ TEST(LayoutCheck, ALockedToolIsNoButtonThroughItsOwnTrigger) {
             EXPECT_NE(all.find(c.line), std::string::npos) << c.what << "\n" << all;
         else
             EXPECT_EQ(all, "") << c.what;
+    }
+}
+
+// A driver whose gesture waits for the step before it, as the blood draw's arm waits for its belt.
+class LayoutGate : public engine::Behaviour, public kit::Turn {
+  public:
+    bool open = false;
+    void Press(engine::GameObject*) {}
+    bool acts_now(std::string_view method, const engine::GameObject*) const override {
+        return method != "Press" || open;
+    }
+    static void register_type() {
+        engine::Registry::instance()
+            .add<LayoutGate>("LayoutTest.Gate")
+            .field("open", &LayoutGate::open)
+            .method("Press", &LayoutGate::Press);
+    }
+};
+
+// The arm is a button the size of the patient with the belt lying on it. While the arm's press waits for its
+// turn, only the belt is the child's; once both act, the child presses the arm where the belt lies.
+TEST(LayoutCheck, AButtonWaitingForItsTurnIsNotTheChildsYet) {
+    game::register_all();
+    LayoutTool::register_type();
+    LayoutGate::register_type();
+    struct Case {
+        const char* what;
+        const char* gate;
+        const char* belt_tag;
+        const char* line;  // "" for none
+    };
+    const Case cases[] = {
+        {"the arm waits", "false", "Untagged", ""},
+        {"both act", "true", "Untagged", "Canvas/Arm: the button overlaps the tool Canvas/Belt"},
+        {"the belt waits in place", "true", "NotMove", ""},
+    };
+    for (auto& c : cases) {
+        engine::testing::Sim sim{game::sim_options()};
+        std::string scene = std::string(R"({"objects": [
+  {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+   "components": [{"type": "Camera", "orthographic_size": 5}]},
+  {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+  {"name": "Driver", "components": [{"type": "LayoutTest.Gate", "open": )") +
+                            c.gate + R"(}]},
+  {"name": "Canvas", "rect_transform": {"size": [1280, 720]},
+   "components": [{"type": "Canvas", "render_mode": 1, "plane_distance": 10, "ui_scale_mode": 1,
+                   "reference_resolution": [1280, 720]}],
+   "children": [
+    {"name": "Arm", "rect_transform": {"size": [300, 600]},
+     "components": [{"type": "Image"}, {"type": "EventTrigger", "triggers": [{"event_id": "PointerClick",
+       "callback": [{"target": {"ref": "Driver"}, "method": "Press", "object": {"ref": "Canvas/Arm"}}]}]}]},
+    {"name": "Belt", "tag": ")" +
+                            c.belt_tag +
+                            R"(", "rect_transform": {"anchored_position": [0, 150], "size": [200, 100]},
+     "components": [{"type": "Image"}, {"type": "EventTrigger", "triggers": []}, {"type": "LayoutTest.Tool"}]}]}]})";
+        ASSERT_TRUE(sim.load_json(scene)) << c.what;
+        sim.frames(1);
+        std::string all = joined(app::layout_problems(sim.engine()));
+        if (*c.line)
+            EXPECT_NE(all.find(c.line), std::string::npos) << c.what << "\n" << all;
+        else
+            EXPECT_EQ(all, "") << c.what;
+    }
+}
+
+// A world tool half below the screen is off it at rest; gliding by a tween it is on its way, and a piece with
+// a body of its own that it lets fall below the screen is the piece's.
+TEST(LayoutCheck, AWorldToolOffTheScreenCountsAtRestWithoutWhatItLetsFall) {
+    game::register_all();
+    LayoutTool::register_type();
+    struct Case {
+        const char* what;
+        float tool_y;
+        const char* piece_body;
+        bool glide;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"on the screen, its piece falling away", 0, R"(, {"type": "Rigidbody2D"})", false, false},
+        {"on the screen, a part hanging below it", 0, "", false, true},
+        {"half below, at rest", -5, R"(, {"type": "Rigidbody2D"})", false, true},
+        {"half below, gliding", -5, R"(, {"type": "Rigidbody2D"})", true, false},
+    };
+    for (auto& c : cases) {
+        engine::testing::Sim sim{game::sim_options()};
+        std::string scene = R"({"objects": [
+  {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+   "components": [{"type": "Camera", "orthographic_size": 5}]},
+  {"name": "Tool", "transform": {"position": [0, )" +
+                            std::to_string(c.tool_y) + R"(, 0]},
+   "components": [{"type": "SpriteRenderer", "sprite": "Tweezer", "size": [1, 1]}, {"type": "LayoutTest.Tool"}],
+   "children": [{"name": "Piece", "transform": {"position": [0, -8, 0]},
+     "components": [{"type": "SpriteRenderer", "sprite": "Shard", "size": [0.5, 0.5]})" +
+                            c.piece_body + R"(]}]}]})";
+        ASSERT_TRUE(sim.load_json(scene)) << c.what;
+        if (c.glide)
+            engine::iTween::move_to(*sim.find("Tool"),
+                                    {{"position", engine::Vector3{2, c.tool_y, 0}}, {"time", 1.0f}});
+        sim.frames(1);
+        std::string all = joined(app::layout_problems(sim.engine()));
+        EXPECT_EQ(all.find("Tool: the tool runs off the bottom edge") != std::string::npos, c.reported)
+            << c.what << "\n"
+            << all;
     }
 }
 
