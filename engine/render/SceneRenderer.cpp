@@ -438,14 +438,22 @@ void SceneRenderer::find_icons(Painter& p, Engine& engine, const std::vector<UiE
         if (image->type == ImageType::Filled && image->fill_amount() < 1) continue;
         std::optional<std::string> picture = table->find(image->sprite.path());
         if (!picture || picture->empty() || !(p.pictures().aspect(*picture) > 0)) continue;
-        icon_pictures_.insert(image);
+        std::vector<const Text*> on_it;
+        bool numbered = false;
         for (Text* t : b->game_object().get_components_in_children<Text>()) {
             auto word = boxes.find(t);
             if (word == boxes.end()) continue;
             float cx = (word->second.x0 + word->second.x1) * 0.5f,
                   cy = (word->second.y0 + word->second.y1) * 0.5f;
-            if (cx >= box.x0 && cx <= box.x1 && cy >= box.y0 && cy <= box.y1) icon_words_.insert(t);
+            if (!(cx >= box.x0 && cx <= box.x1 && cy >= box.y0 && cy <= box.y1)) continue;
+            on_it.push_back(t);
+            numbered |=
+                std::any_of(t->text.begin(), t->text.end(), [](char c) { return c >= '0' && c <= '9'; });
         }
+        // A number (a level's, a price) tells what no picture does: such a button keeps its words.
+        if (numbered) continue;
+        icon_pictures_.insert(image);
+        icon_words_.insert(on_it.begin(), on_it.end());
     }
 }
 

@@ -895,8 +895,8 @@ TEST(PlaceholderSceneTest, AnObjectWithItsOwnTextGetsNoName) {
 }
 
 // A small button showing a picture is an icon: a word on it would hide the picture a child goes by, so it is
-// not drawn; where the picture is missing or faint, the button large or the word below it, the word is. Code
-// that swaps the picture (the music button) is followed frame by frame.
+// not drawn; where the picture is missing or faint, the button large, the word below it or a number, the word
+// is. Code that swaps the picture (the music button) is followed frame by frame.
 TEST(PlaceholderSceneTest, AnIconButtonDrawsNoWordOverItsPicture) {
     if (!Font::shared().available() || !PictureFont::shared().available())
         GTEST_SKIP() << "no fonts on this machine";
@@ -909,15 +909,17 @@ TEST(PlaceholderSceneTest, AnIconButtonDrawsNoWordOverItsPicture) {
         float alpha;
         bool button;
         int word_y;  // the word's place, from the shape's centre
+        const char* word;
         bool word_drawn;
     };
     const std::vector<Case> cases = {
-        {"Icon", "MusicOn", 110, 110, 1, true, 0, false},
-        {"WordBelow", "HomeButton", 100, 100, 1, true, -90, true},
-        {"NoPicture", "Gizmo", 100, 100, 1, true, 0, true},
-        {"Large", "HomeButton", 300, 140, 1, true, 0, true},
-        {"Clear", "HomeButton", 100, 100, 0.1f, true, 0, true},
-        {"NotAButton", "HomeButton", 100, 100, 1, false, 0, true},
+        {"Icon", "MusicOn", 110, 110, 1, true, 0, "WWW", false},
+        {"WordBelow", "HomeButton", 100, 100, 1, true, -90, "WWW", true},
+        {"NoPicture", "Gizmo", 100, 100, 1, true, 0, "WWW", true},
+        {"Large", "HomeButton", 300, 140, 1, true, 0, "WWW", true},
+        {"Clear", "HomeButton", 100, 100, 0.1f, true, 0, "WWW", true},
+        {"NotAButton", "HomeButton", 100, 100, 1, false, 0, "WWW", true},
+        {"Numbered", "HomeButton", 100, 100, 1, true, 0, "W12", true},
     };
     auto place = [](size_t i) {
         return Vector2{-480.0f + static_cast<float>(i % 4) * 320, i < 4 ? 180.0f : -140.0f};
@@ -933,8 +935,8 @@ TEST(PlaceholderSceneTest, AnIconButtonDrawsNoWordOverItsPicture) {
                    R"(", "color": [1, 1, 1, )" + std::to_string(c.alpha) + "]}" +
                    (c.button ? R"(, {"type": "Button"})" : "") +
                    R"(], "children": [{"name": "Label", "rect_transform": {"anchored_position": [0, )" +
-                   n(c.word_y) +
-                   R"(], "size": [90, 60]}, "components": [{"type": "Text", "text": "WWW", "font_size": 30,
+                   n(c.word_y) + R"(], "size": [90, 60]}, "components": [{"type": "Text", "text": ")" +
+                   c.word + R"(", "font_size": 30,
                    "alignment": 4, "color": [1, 0, 1, 1]}]}]})";
     }
     ASSERT_TRUE(sim.load_json(R"({"objects": [{"name": "Canvas", "rect_transform": {}, "components": [{"type":
