@@ -12,10 +12,12 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/Placeholder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -113,6 +115,24 @@ void stroke_varying(Painter& p, const std::vector<Vector2>& pts, const std::vect
 // A placeholder's name would sit over the object's own text (a button's word, a level's number).
 bool shows_own_text(const Component& c) {
     return c.game_object().get_component_in_children<Text>() != nullptr;
+}
+
+// The longest side of an icon button, as a share of the screen's height (a corner button is about a seventh).
+constexpr float kIconSide = 0.19f;
+// An icon's picture must be seen for its word to go: a clear button keeps its word.
+constexpr float kIconSeen = 0.3f;
+
+struct ScreenBox {
+    float x0, y0, x1, y1;
+};
+
+ScreenBox box_of(const std::array<Vector2, 4>& q) {
+    ScreenBox b{q[0].x, q[0].y, q[0].x, q[0].y};
+    for (const Vector2& v : q) {
+        b.x0 = std::min(b.x0, v.x), b.y0 = std::min(b.y0, v.y);
+        b.x1 = std::max(b.x1, v.x), b.y1 = std::max(b.y1, v.y);
+    }
+    return b;
 }
 
 }  // namespace
@@ -396,6 +416,47 @@ void SceneRenderer::draw_world(Painter& p, Engine& engine, Camera& camera) {
     }
 }
 
+// A child who cannot read goes by a small button's picture, and a word printed over it hides it. Without the
+// picture (no word for it, no picture font, a part-filled or faint shape) the word is all there is: it stays.
+void SceneRenderer::find_icons(Painter& p, Engine& engine, const std::vector<UiElements::Item>& items) {
+    icon_pictures_.clear();
+    icon_words_.clear();
+    std::unordered_map<const Graphic*, ScreenBox> boxes;
+    for (const auto& item : items)
+        boxes[item.graphic] = box_of(item.screen);
+    float largest = kIconSide * static_cast<float>(Screen::height());
+    std::shared_ptr<const PictureTable> table = PictureTable::current();
+    for (Button* b : engine.find_objects_of_type<Button>()) {
+        if (!b->is_active_and_enabled()) continue;
+        auto* image = dynamic_cast<engine::Image*>(b->tinted_graphic());
+        auto at = image ? boxes.find(image) : boxes.end();
+        if (at == boxes.end() || !image->sprite.is_placeholder()) continue;
+        const ScreenBox& box = at->second;
+        float side = std::max(box.x1 - box.x0, box.y1 - box.y0);
+        if (!(side > 0) || side > largest) continue;
+        if (image->color().a * image->fade_alpha() < kIconSeen) continue;
+        if (image->type == ImageType::Filled && image->fill_amount() < 1) continue;
+        std::optional<std::string> picture = table->find(image->sprite.path());
+        if (!picture || picture->empty() || !(p.pictures().aspect(*picture) > 0)) continue;
+        std::vector<const Text*> on_it;
+        bool numbered = false;
+        for (Text* t : b->game_object().get_components_in_children<Text>()) {
+            auto word = boxes.find(t);
+            if (word == boxes.end()) continue;
+            float cx = (word->second.x0 + word->second.x1) * 0.5f,
+                  cy = (word->second.y0 + word->second.y1) * 0.5f;
+            if (!(cx >= box.x0 && cx <= box.x1 && cy >= box.y0 && cy <= box.y1)) continue;
+            on_it.push_back(t);
+            numbered |=
+                std::any_of(t->text.begin(), t->text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        }
+        // A number (a level's, a price) tells what no picture does: such a button keeps its words.
+        if (numbered) continue;
+        icon_pictures_.insert(image);
+        icon_words_.insert(on_it.begin(), on_it.end());
+    }
+}
+
 void SceneRenderer::draw_ui(Painter& p, Engine& engine) {
     float screen_height = static_cast<float>(Screen::height());
     std::vector<UiElements::Particles> particles;
@@ -404,6 +465,7 @@ void SceneRenderer::draw_ui(Painter& p, Engine& engine) {
     for (Selectable* s : engine.find_objects_of_type<Selectable>())
         if (s->is_active_and_enabled() && s->transition == Selectable::Transition::ColorTint)
             if (Graphic* g = s->tinted_graphic()) state_tints_[g] = s->state_tint();
+    find_icons(p, engine, items);
     Camera* camera = Camera::main();
     size_t next_particles = 0;
     auto particles_after = [&](int index) {
@@ -444,7 +506,7 @@ void SceneRenderer::draw_item(Painter& p, const UiElements::Item& item, float sc
                                         {.fill = method,
                                          .fill_origin = image->fill_origin,
                                          .fill_amount = amount,
-                                         .own_text = shows_own_text(*g)});
+                                         .own_text = !icon_pictures_.contains(g) && shows_own_text(*g)});
             } else if (auto tex = image->sprite.texture()) {
                 p.draw_image(texture_image(tex, image->sprite.rect()), q, tint);
             }
@@ -461,7 +523,7 @@ void SceneRenderer::draw_item(Painter& p, const UiElements::Item& item, float sc
                 p.fill_quad(q, tint);
             }
         } else if (auto* text = dynamic_cast<Text*>(g)) {
-            if (text->text.empty()) return;
+            if (text->text.empty() || icon_words_.contains(g)) return;
             auto* rt = g->rect_transform();
             float rect_width = rt ? rt->rect().width : 0;
             // Canvas units to pixels, from the drawn width of the rectangle.

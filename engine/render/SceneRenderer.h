@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -24,8 +25,9 @@ namespace engine::render {
 // sprites, meshes, lines, trails, particles as sparks), then the canvases back to front with their images,
 // raw images and texts in sibling order, each button's or other control's target tinted with its state's
 // colour (a particle system inside a canvas draws there, in its place among them, so an effect shows over
-// the pictures it plays on). The window and the offscreen shots both draw through here, so they show the same
-// picture.
+// the pictures it plays on). A small button showing a picture is an icon: the picture is drawn whole and the
+// words lying on it are not drawn (words beside or below it are). The window and the offscreen shots both
+// draw through here, so they show the same picture.
 class SceneRenderer {
   public:
     // The target stands for the whole screen; a target of another size than the screen is scaled to it.
@@ -50,10 +52,14 @@ class SceneRenderer {
     void draw_world(Painter& p, Engine& engine, Camera& camera);
     void draw_ui(Painter& p, Engine& engine);
     void draw_item(Painter& p, const UiElements::Item& item, float screen_height);
+    void find_icons(Painter& p, Engine& engine, const std::vector<UiElements::Item>& items);
 
     std::map<std::pair<const Texture2D*, std::array<int, 4>>, Cached> textures_;
     // This frame's state colour of each graphic a button or other control tints.
     std::unordered_map<const Graphic*, Color> state_tints_;
+    // This frame's icon buttons (see find_icons): their pictures, drawn whole, and the words on them, not
+    // drawn.
+    std::unordered_set<const Graphic*> icon_pictures_, icon_words_;
     Image screen_;
     // The calls of the frame on the screen and of the one being drawn, taking turns.
     PaintList listed_[2];

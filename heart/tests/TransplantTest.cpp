@@ -82,7 +82,8 @@ class CountDown : public Transplant {
     GpTimer& clock() { return component<GpTimer>("Canvas/TimerHolder/GpTimer"); }
 };
 
-// From 220 s, one tick a second, the first 2.1 s after the bar comes in; at zero the game-over panel.
+// From 220 s, one tick a second, the first 2.1 s after the bar comes in; at zero the game-over panel, over a
+// dim that takes the taps meant for the level and its corner buttons.
 TEST_F(CountDown, TicksOnceASecondAndBringsTheGameOverPanelAtZero) {
     open(8);
     clock().BringBar();
@@ -96,6 +97,9 @@ TEST_F(CountDown, TicksOnceASecondAndBringsTheGameOverPanelAtZero) {
     clock().timer = 1;
     sim.run(2.5);
     EXPECT_GT(object("Canvas/GameOverPanel").transform().local_scale().x, 0.9f);
+    ASSERT_TRUE(engine::testing::tap(sim, "Canvas/HeartSettings/Pause"));
+    sim.run(0.3);
+    EXPECT_FALSE(active("Canvas/HeartSettings/ResumeOverlay")) << "the pause under the dim";
     clock().RewardedVideoComplete();
     sim.run(1.0);
     EXPECT_EQ(clock().timer, 60) << "the video gives 60 s";

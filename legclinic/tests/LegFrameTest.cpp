@@ -4,6 +4,7 @@
 
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/testing/SimInput.h"
 #include "engine/tween/TweenScale.h"
@@ -247,6 +248,36 @@ TEST_F(LegLevelFlow, RandomStartTakesEitherLeg) {
     EXPECT_GT(right, 0);
     EXPECT_LT(right, 12);
 }
+
+class LegSettings : public legtest::LegTest, public testing::WithParamInterface<const char*> {};
+
+// Every shipped level shows the settings gear in its corner: a tap fans out music, which switches the
+// clinic's music off, and home, which goes to the hub; a second tap folds them back under the gear.
+TEST_P(LegSettings, TheGearFansOutMusicAndAWayHome) {
+    boot(false);
+    ASSERT_TRUE(sim.load(GetParam()));
+    sim.run(0.5);
+    tap("Canvas/Settings/Gear");
+    sim.run(0.3);
+    tap("Canvas/Settings/Music");
+    EXPECT_EQ(component<engine::Image>("Canvas/Settings/Music").sprite.name(), "MusicOff");
+    EXPECT_EQ(key("BGSound_Key"), 0);
+    tap("Canvas/Settings/Gear");
+    sim.run(0.3);
+    EXPECT_NEAR(object("Canvas/Settings/Rate").transform().local_position().x, 0, 0.5) << "folded in";
+    tap("Canvas/Settings/Gear");
+    sim.run(0.3);
+    tap("Canvas/Settings/Home");
+    sim.frames(2);
+    EXPECT_EQ(sim.scene(), "ModeSelection");
+    engine::AudioListener::set_volume(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LegSettings,
+                         testing::Values("1-GermsGameplay", "2-FingerBreakGameplay", "3-PhoraGameplay",
+                                         "4-KanchGameplay", "5-ThumbBreakGameplay", "6-PedicureGameplay",
+                                         "7-PinGameplay", "8-BoneBreakGameplay"),
+                         [](const auto& info) { return std::to_string(info.index + 1); });
 
 class LegBank : public legtest::LegTest {};
 

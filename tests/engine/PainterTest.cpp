@@ -21,6 +21,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/testing/Sim.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiTypes.h"
 #include "tests/engine/TempAssets.h"
 
@@ -891,6 +892,75 @@ TEST(PlaceholderSceneTest, AnObjectWithItsOwnTextGetsNoName) {
     };
     EXPECT_GT(unlike(340), 20) << "the plain one shows its name";
     EXPECT_EQ(unlike(940), 0) << "the worded one shows none";
+}
+
+// A small button showing a picture is an icon: a word on it would hide the picture a child goes by, so it is
+// not drawn; where the picture is missing or faint, the button large, the word below it or a number, the word
+// is. Code that swaps the picture (the music button) is followed frame by frame.
+TEST(PlaceholderSceneTest, AnIconButtonDrawsNoWordOverItsPicture) {
+    if (!Font::shared().available() || !PictureFont::shared().available())
+        GTEST_SKIP() << "no fonts on this machine";
+    engine::testing::Sim sim;
+    engine::register_ui_types();
+    struct Case {
+        const char* name;
+        const char* sprite;
+        int width, height;
+        float alpha;
+        bool button;
+        int word_y;  // the word's place, from the shape's centre
+        const char* word;
+        bool word_drawn;
+    };
+    const std::vector<Case> cases = {
+        {"Icon", "MusicOn", 110, 110, 1, true, 0, "WWW", false},
+        {"WordBelow", "HomeButton", 100, 100, 1, true, -90, "WWW", true},
+        {"NoPicture", "Gizmo", 100, 100, 1, true, 0, "WWW", true},
+        {"Large", "HomeButton", 300, 140, 1, true, 0, "WWW", true},
+        {"Clear", "HomeButton", 100, 100, 0.1f, true, 0, "WWW", true},
+        {"NotAButton", "HomeButton", 100, 100, 1, false, 0, "WWW", true},
+        {"Numbered", "HomeButton", 100, 100, 1, true, 0, "W12", true},
+    };
+    auto place = [](size_t i) {
+        return Vector2{-480.0f + static_cast<float>(i % 4) * 320, i < 4 ? 180.0f : -140.0f};
+    };
+    auto n = [](float v) { return std::to_string(static_cast<int>(v)); };
+    std::string objects;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        objects += std::string(i ? "," : "") + R"({"name": ")" + c.name +
+                   R"(", "rect_transform": {"anchored_position": [)" + n(place(i).x) + ", " + n(place(i).y) +
+                   R"(], "size": [)" + n(c.width) + ", " + n(c.height) +
+                   R"(]}, "components": [{"type": "Image", "sprite": ")" + c.sprite +
+                   R"(", "color": [1, 1, 1, )" + std::to_string(c.alpha) + "]}" +
+                   (c.button ? R"(, {"type": "Button"})" : "") +
+                   R"(], "children": [{"name": "Label", "rect_transform": {"anchored_position": [0, )" +
+                   n(c.word_y) + R"(], "size": [90, 60]}, "components": [{"type": "Text", "text": ")" +
+                   c.word + R"(", "font_size": 30,
+                   "alignment": 4, "color": [1, 0, 1, 1]}]}]})";
+    }
+    ASSERT_TRUE(sim.load_json(R"({"objects": [{"name": "Canvas", "rect_transform": {}, "components": [{"type":
+        "Canvas", "ui_scale_mode": 1, "reference_resolution": [1280, 720]}], "children": [)" +
+                              objects + "]}]}"));
+    sim.frames(1);
+    SceneRenderer renderer;
+    auto word_shown = [&](const Image& shot, size_t i) {
+        int cx = 640 + static_cast<int>(place(i).x),
+            cy = 360 - static_cast<int>(place(i).y) - cases[i].word_y;
+        int ink = 0;
+        for (int y = cy - 30; y < cy + 30; ++y)
+            for (int x = cx - 45; x < cx + 45; ++x)
+                ink += near(shot.get(x, y), Rgba8{255, 0, 255, 255}, 40);
+        return ink > 20;
+    };
+    Image shot = renderer.capture(sim.engine());
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(word_shown(shot, i), cases[i].word_drawn) << cases[i].name;
+    auto& icon = sim.find("Canvas/Icon")->get_component<engine::Image>()->sprite;
+    icon = engine::Sprite::placeholder("MusicOff");
+    EXPECT_FALSE(word_shown(renderer.capture(sim.engine()), 0)) << "another picture, still no word";
+    icon = engine::Sprite::placeholder("Gizmo");
+    EXPECT_TRUE(word_shown(renderer.capture(sim.engine()), 0)) << "no picture: the word comes back";
 }
 
 // A particle system inside a canvas draws in its place among the canvas's elements: over the full-screen
