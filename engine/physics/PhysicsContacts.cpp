@@ -159,14 +159,20 @@ void PhysicsSystem::Impl::Grid::build(const std::vector<Item>& from) {
     source = from;
     placed.clear();
     large.clear();
-    float extent = 0;
+    // Cells twice the side of a middling box, so that most boxes cover one to four and a few large ones do
+    // not make the cells coarse.
+    sides.clear();
     for (const Item& it : from) {
         const float side =
             it.box.upperBound.x - it.box.lowerBound.x + it.box.upperBound.y - it.box.lowerBound.y;
-        if (std::isfinite(side)) extent += side;
+        if (std::isfinite(side) && side > 0) sides.push_back(side);
     }
-    // Cells about twice a box's mean side: most boxes cover one to four.
-    per_cell = extent > 0 ? static_cast<float>(from.size()) / extent : 1.0f;
+    per_cell = 1;
+    if (!sides.empty()) {
+        auto mid = sides.begin() + static_cast<std::ptrdiff_t>(sides.size() / 2);
+        std::nth_element(sides.begin(), mid, sides.end());
+        per_cell = 1 / *mid;
+    }
     uint32_t buckets = 16;
     while (buckets < 4 * from.size())
         buckets *= 2;
@@ -221,8 +227,10 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
     drain_broad_phase();
     fixed_items.clear();
     moving_items.clear();
+    uint32_t rank = 0;
     for (auto& cp : colliders) {
         ColliderEntry& e = *cp;
+        e.rank = rank++;
         e.moving = moves(e);
         e.in_grid = e.collider && !e.pieces.empty() && e.body()->IsEnabled();
         if (!e.in_grid) continue;
@@ -236,7 +244,6 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
         fixed_grid.build(fixed_items);
         ++fixed_version;
     }
-    moving_grid.build(moving_items);
 
     for (auto& cp : colliders) {
         ColliderEntry& m = *cp;
@@ -255,34 +262,65 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
             fixed_grid.each_near(m.roomy, [&](const Grid::Item& it) {
                 if (!b2TestOverlap(it.box, m.roomy) || it.entry->seen == stamp) return;
                 it.entry->seen = stamp;
-                m.fixed_near.push_back(it.entry);
+                m.fixed_near.push_back(it);
             });
             m.fixed_seen = fixed_version;
         }
-        for (ColliderEntry* o : m.fixed_near)
-            if (b2TestOverlap(o->bound, m.bound) && may_touch(*o)) near.push_back(o);
-        // A pair of two moving colliders is left to the one made first.
-        const uint64_t stamp = ++search;
-        moving_grid.each_near(m.bound, [&](const Grid::Item& it) {
-            if (!b2TestOverlap(it.box, m.bound)) return;
-            ColliderEntry* o = it.entry;
-            if (o->order <= m.order || o->seen == stamp) return;
-            o->seen = stamp;
-            if (may_touch(*o)) near.push_back(o);
-        });
+        for (const Boxed& it : m.fixed_near)
+            if (b2TestOverlap(it.box, m.bound) && may_touch(*it.entry)) near.push_back(it.entry);
         for (ColliderEntry* o : near)
             if (touching(m, *o)) pairs.push_back(Pair::of(m, *o));
     }
+
+    // Two moving colliders: swept along x, each pair met once and tested from the one made first. Boxes
+    // beyond numbers are tried against every other.
+    auto meet = [&](ColliderEntry& x, ColliderEntry& y) {
+        ColliderEntry& a = x.order < y.order ? x : y;
+        ColliderEntry& b = x.order < y.order ? y : x;
+        if (b.attached && b.attached == a.attached) return;
+        if (!a.built_trigger && !b.built_trigger) return;
+        if (touching(a, b)) pairs.push_back(Pair::of(a, b));
+    };
+    auto plain = [](const b2AABB& box) {
+        return std::isfinite(box.lowerBound.x) && std::isfinite(box.upperBound.x) &&
+               std::isfinite(box.lowerBound.y) && std::isfinite(box.upperBound.y);
+    };
+    auto odd = std::stable_partition(moving_items.begin(), moving_items.end(),
+                                     [&](const Boxed& it) { return plain(it.box); });
+    for (auto i = odd; i != moving_items.end(); ++i)
+        for (auto j = moving_items.begin(); j != moving_items.end(); ++j)
+            if ((j < odd || j > i) && b2TestOverlap(i->box, j->box)) meet(*i->entry, *j->entry);
+    std::sort(moving_items.begin(), odd,
+              [](const Boxed& p, const Boxed& q) { return p.box.lowerBound.x < q.box.lowerBound.x; });
+    for (auto i = moving_items.begin(); i != odd; ++i)
+        for (auto j = i + 1; j != odd && j->box.lowerBound.x <= i->box.upperBound.x; ++j)
+            if (j->box.lowerBound.y <= i->box.upperBound.y && i->box.lowerBound.y <= j->box.upperBound.y)
+                meet(*i->entry, *j->entry);
+
+    // Sorted by the older collider's place, then by the newer's creation order.
+    pair_start.assign(colliders.size() + 1, 0);
+    for (const Pair& p : pairs)
+        ++pair_start[p.a->rank + 1];
+    for (size_t i = 1; i < pair_start.size(); ++i)
+        pair_start[i] += pair_start[i - 1];
+    sorted_pairs.resize(pairs.size());
+    for (const Pair& p : pairs)
+        sorted_pairs[pair_start[p.a->rank]++] = p;
+    for (size_t i = 1; i < sorted_pairs.size(); ++i)
+        for (size_t j = i; j > 0 && sorted_pairs[j] < sorted_pairs[j - 1]; --j)
+            std::swap(sorted_pairs[j], sorted_pairs[j - 1]);
+    pairs.swap(sorted_pairs);
 }
 
 void PhysicsSystem::Impl::find_contacts(bool stepped, std::vector<Pair>& triggers,
                                         std::vector<Contact>& solid) {
     refresh_pieces();
-    if (stepped)
+    if (stepped) {
         trigger_pairs_by_query(triggers);
-    else
+        std::sort(triggers.begin(), triggers.end());
+    } else {
         trigger_pairs_by_grid(triggers);
-    std::sort(triggers.begin(), triggers.end());
+    }
 
     std::vector<Contact> found;
     for (b2Contact* k = world.GetContactList(); k; k = k->GetNext()) {

@@ -114,6 +114,14 @@ struct PhysicsSystem::Impl {
     struct BodyEntry;
     struct ColliderEntry;
 
+    struct Boxed {
+        b2AABB box;
+        ColliderEntry* entry;
+        bool operator==(const Boxed& o) const {
+            return entry == o.entry && std::memcmp(&box, &o.box, sizeof box) == 0;
+        }
+    };
+
     // An entry whose collider or body has left stays in its list, marked by a null pointer, until the next
     // sync tidies the lists: so that tearing down many costs each only its own work.
     struct ColliderEntry {
@@ -131,10 +139,11 @@ struct PhysicsSystem::Impl {
         uint64_t seen = 0;     // the last trigger search that listed this collider
         bool moving = false;   // moves(), as of this step's search
         bool in_grid = false;  // can touch, as of this step's search
+        uint32_t rank = 0;     // its place in creation order, as of this step's search
         b2AABB bound;          // around its pieces' boxes, as of this step's search
         // A moving collider's partners among those that stay, found for a box around it with room to move,
         // while those that stay are as they were (`fixed_version`).
-        std::vector<ColliderEntry*> fixed_near;
+        std::vector<Boxed> fixed_near;
         b2AABB roomy;
         uint64_t fixed_seen = 0;
         // The fixtures' pieces, cleared whenever the fixtures change.
@@ -229,13 +238,7 @@ struct PhysicsSystem::Impl {
     bool deferring = false;
     // Colliders bucketed by the cells of a uniform grid their boxes cover, the cell sized from the boxes.
     struct Grid {
-        struct Item {
-            b2AABB box;
-            ColliderEntry* entry;
-            bool operator==(const Item& o) const {
-                return entry == o.entry && std::memcmp(&box, &o.box, sizeof box) == 0;
-            }
-        };
+        using Item = Boxed;
         float per_cell = 1;  // cells per unit of length
         uint32_t mask = 0;
         std::vector<uint32_t> start;                    // per bucket, into `items`
@@ -243,15 +246,18 @@ struct PhysicsSystem::Impl {
         std::vector<Item> large;                        // too large for the grid, tried against every box
         std::vector<std::pair<uint32_t, Item>> placed;  // before grouping
         std::vector<Item> source;                       // what it was built from
+        std::vector<float> sides;
         void build(const std::vector<Item>& from);
         template <class F>
         void each_near(const b2AABB& box, F fn) const;
     };
-    // The colliders that stay (in a grid kept while they do) and those that move (in one made each step).
+    // The colliders that stay (in a grid kept while they do) and those that move (swept along x each step).
     std::vector<Grid::Item> fixed_items, moving_items;
-    Grid fixed_grid, moving_grid;
+    Grid fixed_grid;
     uint64_t fixed_version = 0;
     std::vector<ColliderEntry*> near;
+    std::vector<uint32_t> pair_start;
+    std::vector<Pair> sorted_pairs;
     // Objects being torn down: deactivation leaves their active flag set, but they hear no more contacts.
     // Held here so that no other object's lifeline takes the address while it is listed.
     std::vector<std::shared_ptr<Lifeline>> dying;
