@@ -290,8 +290,29 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
     for (auto i = odd; i != moving_items.end(); ++i)
         for (auto j = moving_items.begin(); j != moving_items.end(); ++j)
             if ((j < odd || j > i) && b2TestOverlap(i->box, j->box)) meet(*i->entry, *j->entry);
-    std::sort(moving_items.begin(), odd,
-              [](const Boxed& p, const Boxed& q) { return p.box.lowerBound.x < q.box.lowerBound.x; });
+    // Movers keep nearly their order from step to step, so last step's order is sorted again by insertion.
+    const uint64_t sweep = ++search;
+    for (auto i = moving_items.begin(); i != odd; ++i)
+        i->entry->sweep = sweep;
+    const size_t plain_count = static_cast<size_t>(odd - moving_items.begin());
+    bool same = swept_tidied == tidied && swept.size() == plain_count;
+    for (size_t i = 0; same && i < swept.size(); ++i)
+        same = swept[i]->sweep == sweep;
+    if (same) {
+        for (size_t i = 0; i < swept.size(); ++i)
+            moving_items[i] = {swept[i]->bound, swept[i]};
+        for (auto i = moving_items.begin() + 1; i < odd; ++i)
+            for (auto j = i; j != moving_items.begin() && j->box.lowerBound.x < (j - 1)->box.lowerBound.x;
+                 --j)
+                std::iter_swap(j, j - 1);
+    } else {
+        std::sort(moving_items.begin(), odd,
+                  [](const Boxed& p, const Boxed& q) { return p.box.lowerBound.x < q.box.lowerBound.x; });
+    }
+    swept.clear();
+    for (auto i = moving_items.begin(); i != odd; ++i)
+        swept.push_back(i->entry);
+    swept_tidied = tidied;
     for (auto i = moving_items.begin(); i != odd; ++i)
         for (auto j = i + 1; j != odd && j->box.lowerBound.x <= i->box.upperBound.x; ++j)
             if (j->box.lowerBound.y <= i->box.upperBound.y && i->box.lowerBound.y <= j->box.upperBound.y)

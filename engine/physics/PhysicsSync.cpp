@@ -91,6 +91,7 @@ void PhysicsSystem::Impl::tidy() {
     if (colliders_gone) {
         std::erase_if(colliders, [](const auto& c) { return !c->collider; });
         colliders_gone = 0;
+        ++tidied;
     }
     if (bodies_gone) {
         std::erase_if(bodies, [](const auto& b) { return !b->rb; });

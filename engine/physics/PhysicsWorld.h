@@ -140,6 +140,7 @@ struct PhysicsSystem::Impl {
         bool moving = false;   // moves(), as of this step's search
         bool in_grid = false;  // can touch, as of this step's search
         uint32_t rank = 0;     // its place in creation order, as of this step's search
+        uint64_t sweep = 0;    // the last search that swept it
         b2AABB bound;          // around its pieces' boxes, as of this step's search
         // A moving collider's partners among those that stay, found for a box around it with room to move,
         // while those that stay are as they were (`fixed_version`).
@@ -256,6 +257,10 @@ struct PhysicsSystem::Impl {
     Grid fixed_grid;
     uint64_t fixed_version = 0;
     std::vector<ColliderEntry*> near;
+    // The moving colliders in the order of the last sweep, kept while none has left the lists.
+    std::vector<ColliderEntry*> swept;
+    uint64_t tidied = 0;  // counts the tidies that dropped colliders
+    uint64_t swept_tidied = 0;
     std::vector<uint32_t> pair_start;
     std::vector<Pair> sorted_pairs;
     // Objects being torn down: deactivation leaves their active flag set, but they hear no more contacts.
