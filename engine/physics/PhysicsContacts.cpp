@@ -13,10 +13,11 @@
 //   contacts exit at the next step. A collider being destroyed ends its contacts at once, while both sides
 //   still exist; a collider whose memory goes without a destroy is dropped without callbacks.
 // - Trigger overlaps are found one of two ways, with the same result. While a dynamic body exists, the world
-//   steps and each moving collider then searches the broad phase. Otherwise the world is not stepped: each
-//   moving collider searches a grid of the pieces' tight boxes, and Box2D hears where bodies moved only
-//   when asked. Either way two colliders touch when the tight boxes of two of their pieces overlap and the
-//   pieces themselves lie no more than a hair apart, tested from the moving side.
+//   steps and each moving collider then searches the broad phase. Otherwise the world is not stepped, Box2D
+//   hears where bodies moved only when asked, and the colliders' own tight boxes are searched: those that
+//   stay in a grid, those that move by a sweep along x. Either way two colliders touch when the tight boxes
+//   of two of their pieces overlap and the pieces themselves lie no more than a hair apart, tested from the
+//   moving side.
 
 #include <box2d/b2_distance.h>
 

@@ -655,7 +655,7 @@ std::vector<Events> play_busy_field(int dynamic) {
 }
 
 // Without a dynamic body the world is not stepped: kinematic bodies are moved directly and overlaps come from
-// the broad phase. The reports must be those of the full step, to the step and in the same order.
+// the colliders' own boxes. The reports must be those of the full step, to the step and in the same order.
 TEST_F(Physics, ReportsAreTheSameWhetherOrNotADynamicBodyExists) {
     const std::vector<Events> alone = play_busy_field(0);
     size_t enters = 0, stays = 0, exits = 0, strip = 0;
