@@ -286,8 +286,8 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
         return std::isfinite(box.lowerBound.x) && std::isfinite(box.upperBound.x) &&
                std::isfinite(box.lowerBound.y) && std::isfinite(box.upperBound.y);
     };
-    auto odd = std::stable_partition(moving_items.begin(), moving_items.end(),
-                                     [&](const Boxed& it) { return plain(it.box); });
+    auto odd = std::partition(moving_items.begin(), moving_items.end(),
+                              [&](const Boxed& it) { return plain(it.box); });
     for (auto i = odd; i != moving_items.end(); ++i)
         for (auto j = moving_items.begin(); j != moving_items.end(); ++j)
             if ((j < odd || j > i) && b2TestOverlap(i->box, j->box)) meet(*i->entry, *j->entry);
