@@ -13,10 +13,11 @@
 //   contacts exit at the next step. A collider being destroyed ends its contacts at once, while both sides
 //   still exist; a collider whose memory goes without a destroy is dropped without callbacks.
 // - Trigger overlaps are found one of two ways, with the same result. While a dynamic body exists, the world
-//   steps and each moving collider then searches the broad phase. Otherwise the world is not stepped: the
-//   broad phase reports the proxy pairs whose fat boxes come to overlap, and they are kept until the boxes
-//   part. Either way two colliders touch when the tight boxes of two of their pieces overlap and the pieces
-//   themselves lie no more than a hair apart, tested from the moving side.
+//   steps and each moving collider then searches the broad phase. Otherwise the world is not stepped, Box2D
+//   hears where bodies moved only when asked, and the colliders' own tight boxes are searched: those that
+//   stay in a grid, those that move by a sweep along x. Either way two colliders touch when the tight boxes
+//   of two of their pieces overlap and the pieces themselves lie no more than a hair apart, tested from the
+//   moving side.
 
 #include <box2d/b2_distance.h>
 
@@ -58,13 +59,17 @@ bool PhysicsSystem::Impl::moves(const ColliderEntry& e) {
            e.attached->rb->body_type_ != RigidbodyType2D::Static;
 }
 
+const b2Transform& PhysicsSystem::Impl::transform_of(const ColliderEntry& e) {
+    return e.attached ? e.attached->transform() : e.own_body->GetTransform();
+}
+
 void PhysicsSystem::Impl::refresh_pieces() {
     for (auto& cp : colliders) {
         ColliderEntry& e = *cp;
         if (e.pieces.size() != e.fixtures.size()) e.pieces.assign(e.fixtures.size(), Piece{});
         for (size_t i = 0; i < e.fixtures.size(); ++i) {
             Piece& p = e.pieces[i];
-            const b2Transform& xf = e.fixtures[i]->GetBody()->GetTransform();
+            const b2Transform& xf = transform_of(e);
             if (!p.shape || !same_bits(p.xf, xf)) p.set(*e.fixtures[i]->GetShape(), xf);
         }
     }
@@ -103,17 +108,39 @@ void PhysicsSystem::Impl::trigger_pairs_by_query(std::vector<Pair>& pairs) {
 
 namespace {
 
-// Hears the pairs of broad-phase proxies whose fat boxes came to overlap, and hands them on to Box2D's own
-// bookkeeping as its step would.
-template <class F>
-struct PairCollector {
+// Box2D's contact manager hears the pairs its broad phase buffered, as at the start of the world's step.
+struct PairForwarder {
     b2ContactManager& manager;
-    F found;
-    void AddPair(void* a, void* b) {
-        manager.AddPair(a, b);
-        found(*static_cast<b2FixtureProxy*>(a), *static_cast<b2FixtureProxy*>(b));
-    }
+    void AddPair(void* a, void* b) { manager.AddPair(a, b); }
 };
+
+// A collider covering more cells than this is tried against every mover instead.
+constexpr int64_t kMostCells = 64;
+
+uint32_t bucket_of(int32_t x, int32_t y, uint32_t mask) {
+    uint32_t h = static_cast<uint32_t>(x) * 0x9E3779B1u ^ static_cast<uint32_t>(y) * 0x85EBCA77u;
+    return (h ^ (h >> 16)) & mask;
+}
+
+struct CellRange {
+    int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    bool large = false;
+};
+
+CellRange cells_of(const b2AABB& box, float per_cell) {
+    CellRange r;
+    const float x0 = std::floor(box.lowerBound.x * per_cell), y0 = std::floor(box.lowerBound.y * per_cell);
+    const float x1 = std::floor(box.upperBound.x * per_cell), y1 = std::floor(box.upperBound.y * per_cell);
+    constexpr float kFar = 1e9f;
+    if (!(x0 >= -kFar && y0 >= -kFar && x1 <= kFar && y1 <= kFar && x0 <= x1 && y0 <= y1)) {
+        r.large = true;
+        return r;
+    }
+    r = {static_cast<int32_t>(x0), static_cast<int32_t>(y0), static_cast<int32_t>(x1),
+         static_cast<int32_t>(y1)};
+    r.large = (int64_t{r.x1} - r.x0 + 1) * (int64_t{r.y1} - r.y0 + 1) > kMostCells;
+    return r;
+}
 
 }  // namespace
 
@@ -123,112 +150,198 @@ b2ContactManager& PhysicsSystem::Impl::contact_manager() {
     return const_cast<b2ContactManager&>(world.GetContactManager());
 }
 
-void PhysicsSystem::Impl::link(ColliderEntry& a, int32_t pa, ColliderEntry& b, int32_t pb) {
-    // A pair is reported again when either proxy is touched; a collider has few links, so its own list tells.
-    const bool a_shorter = a.links.size() <= b.links.size();
-    const ColliderEntry& x = a_shorter ? a : b;
-    const int32_t xm = a_shorter ? pa : pb, xt = a_shorter ? pb : pa;
-    for (const Link& l : x.links)
-        if (l.mine == xm && l.theirs == xt) return;
-    a.links.push_back({&b, b.order, pa, pb});
-    b.links.push_back({&a, a.order, pb, pa});
-}
-
-void PhysicsSystem::Impl::unlink(ColliderEntry& e, size_t i) {
-    Link l = e.links[i];
-    e.links[i] = e.links.back();
-    e.links.pop_back();
-    auto& back = l.other->links;
-    for (size_t j = 0; j < back.size(); ++j)
-        if (back[j].other == &e && back[j].mine == l.theirs && back[j].theirs == l.mine) {
-            back[j] = back.back();
-            back.pop_back();
-            return;
-        }
-}
-
-void PhysicsSystem::Impl::unlink_all(ColliderEntry& e) {
-    while (!e.links.empty())
-        unlink(e, e.links.size() - 1);
-}
-
-void PhysicsSystem::Impl::stop_tracking_pairs() {
-    if (!pairs_tracked) return;
-    for (auto& c : colliders)
-        c->links.clear();
-    pairs_tracked = false;
-}
-
-void PhysicsSystem::Impl::trigger_pairs_tracked(std::vector<Pair>& pairs) {
+void PhysicsSystem::Impl::drain_broad_phase() {
     b2ContactManager& manager = contact_manager();
-    if (!pairs_tracked) {
-        // Every proxy reports its overlaps afresh.
-        for (auto& c : colliders) {
-            c->links.clear();
-            for (b2Fixture* f : c->fixtures)
-                f->Refilter();
-        }
-        pairs_tracked = true;
-    }
-    auto found = [this](b2FixtureProxy& a, b2FixtureProxy& b) {
-        // Only pairs that could ever report are kept: not two pieces of one body, not
-        // two solid pieces, not two pieces that cannot move. A body that starts
-        // moving and a piece rebuilt as a trigger have their proxies reported again.
-        b2Body* ba = a.fixture->GetBody();
-        b2Body* bb = b.fixture->GetBody();
-        if (ba == bb || (!a.fixture->IsSensor() && !b.fixture->IsSensor())) return;
-        if (ba->GetType() == b2_staticBody && bb->GetType() == b2_staticBody) return;
-        link(*entry_of(a.fixture), a.proxyId, *entry_of(b.fixture), b.proxyId);
-    };
-    PairCollector<decltype(found)> collector{manager, found};
-    manager.m_broadPhase.UpdatePairs(&collector);
-
-    const b2BroadPhase& broad_phase = manager.m_broadPhase;
-    for (auto& c : colliders)
-        c->moving = moves(*c);
-    for (auto& cp : colliders) {
-        ColliderEntry& x = *cp;
-        if (x.links.empty()) continue;
-        uint64_t stamp = ++search;
-        const bool x_moves = x.moving;
-        for (size_t i = 0; i < x.links.size();) {
-            const Link& l = x.links[i];
-            // The older collider of a pair looks after it.
-            if (l.other_order < x.order) {
-                ++i;
-                continue;
-            }
-            if (!broad_phase.TestOverlap(l.mine, l.theirs)) {
-                unlink(x, i);
-                continue;
-            }
-            ++i;
-            ColliderEntry& y = *l.other;
-            if (y.seen == stamp) continue;
-            y.seen = stamp;
-            if (!x_moves && !y.moving) continue;
-            if (x.attached && x.attached == y.attached) continue;
-            if (!x.built_trigger && !y.built_trigger) continue;
-            // Tested as the search by query would: from the moving side, the older if both move.
-            if (x_moves ? touching(x, y) : touching(y, x)) pairs.push_back(Pair::of(x, y));
-        }
-    }
+    PairForwarder forward{manager};
+    manager.m_broadPhase.UpdatePairs(&forward);
 }
 
-void PhysicsSystem::Impl::find_contacts(bool tracked, std::vector<Pair>& triggers,
+void PhysicsSystem::Impl::Grid::build(const std::vector<Item>& from) {
+    source = from;
+    placed.clear();
+    large.clear();
+    // Cells twice the side of a middling box, so that most boxes cover one to four and a few large ones do
+    // not make the cells coarse.
+    sides.clear();
+    for (const Item& it : from) {
+        const float side =
+            it.box.upperBound.x - it.box.lowerBound.x + it.box.upperBound.y - it.box.lowerBound.y;
+        if (std::isfinite(side) && side > 0) sides.push_back(side);
+    }
+    per_cell = 1;
+    if (!sides.empty()) {
+        auto mid = sides.begin() + static_cast<std::ptrdiff_t>(sides.size() / 2);
+        std::nth_element(sides.begin(), mid, sides.end());
+        per_cell = 1 / *mid;
+    }
+    uint32_t buckets = 16;
+    while (buckets < 4 * from.size())
+        buckets *= 2;
+    mask = buckets - 1;
+    for (const Item& it : from) {
+        const CellRange r = cells_of(it.box, per_cell);
+        if (r.large) {
+            large.push_back(it);
+            continue;
+        }
+        for (int32_t y = r.y0; y <= r.y1; ++y)
+            for (int32_t x = r.x0; x <= r.x1; ++x)
+                placed.push_back({bucket_of(x, y, mask), it});
+    }
+    start.assign(buckets + 1, 0);
+    for (const auto& [b, it] : placed)
+        ++start[b + 1];
+    for (uint32_t b = 0; b < buckets; ++b)
+        start[b + 1] += start[b];
+    items.resize(placed.size());
+    for (const auto& [b, it] : placed)
+        items[start[b]++] = it;
+    // Each start has moved on to the next bucket's.
+    for (uint32_t b = buckets; b > 0; --b)
+        start[b] = start[b - 1];
+    start[0] = 0;
+}
+
+// Calls `fn` on every item that may overlap `box`, some more than once.
+template <class F>
+void PhysicsSystem::Impl::Grid::each_near(const b2AABB& box, F fn) const {
+    const CellRange r = cells_of(box, per_cell);
+    if (r.large) {
+        for (const Item& it : items)
+            fn(it);
+    } else {
+        for (int32_t y = r.y0; y <= r.y1; ++y)
+            for (int32_t x = r.x0; x <= r.x1; ++x) {
+                const uint32_t b = bucket_of(x, y, mask);
+                for (uint32_t k = start[b], end = start[b + 1]; k < end; ++k)
+                    fn(items[k]);
+            }
+    }
+    for (const Item& it : large)
+        fn(it);
+}
+
+void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
+    // Box2D's boxes lag behind bodies not yet told where they stand; the pieces do not. Colliders that stay
+    // sit in a grid kept while they do, and each moving one remembers those near it while it keeps within
+    // room of where it looked; moving colliders meet in a grid made each step.
+    drain_broad_phase();
+    fixed_items.clear();
+    moving_items.clear();
+    uint32_t rank = 0;
+    for (auto& cp : colliders) {
+        ColliderEntry& e = *cp;
+        e.rank = rank++;
+        e.moving = moves(e);
+        e.in_grid = e.collider && !e.pieces.empty() && e.body()->IsEnabled();
+        if (!e.in_grid) continue;
+        e.bound = e.pieces[0].box;
+        for (size_t i = 1; i < e.pieces.size(); ++i)
+            e.bound.Combine(e.pieces[i].box);
+        (e.moving ? moving_items : fixed_items).push_back({e.bound, &e});
+    }
+    if (moving_items.empty()) return;
+    if (fixed_version == 0 || fixed_items != fixed_grid.source) {
+        fixed_grid.build(fixed_items);
+        ++fixed_version;
+    }
+
+    for (auto& cp : colliders) {
+        ColliderEntry& m = *cp;
+        if (!m.in_grid || !m.moving) continue;
+        auto may_touch = [&m](const ColliderEntry& o) {
+            return !(o.attached && o.attached == m.attached) && (m.built_trigger || o.built_trigger);
+        };
+        near.clear();
+        if (m.fixed_seen != fixed_version || !m.roomy.Contains(m.bound)) {
+            const b2Vec2 size = m.bound.upperBound - m.bound.lowerBound;
+            const float room = 0.25f * (size.x + size.y);
+            m.roomy.lowerBound = m.bound.lowerBound - b2Vec2(room, room);
+            m.roomy.upperBound = m.bound.upperBound + b2Vec2(room, room);
+            m.fixed_near.clear();
+            const uint64_t stamp = ++search;
+            fixed_grid.each_near(m.roomy, [&](const Grid::Item& it) {
+                if (!b2TestOverlap(it.box, m.roomy) || it.entry->seen == stamp) return;
+                it.entry->seen = stamp;
+                m.fixed_near.push_back(it);
+            });
+            m.fixed_seen = fixed_version;
+        }
+        for (const Boxed& it : m.fixed_near)
+            if (b2TestOverlap(it.box, m.bound) && may_touch(*it.entry)) near.push_back(it.entry);
+        for (ColliderEntry* o : near)
+            if (touching(m, *o)) pairs.push_back(Pair::of(m, *o));
+    }
+
+    // Two moving colliders: swept along x, each pair met once and tested from the one made first. Boxes
+    // beyond numbers are tried against every other.
+    auto meet = [&](ColliderEntry& x, ColliderEntry& y) {
+        ColliderEntry& a = x.order < y.order ? x : y;
+        ColliderEntry& b = x.order < y.order ? y : x;
+        if (b.attached && b.attached == a.attached) return;
+        if (!a.built_trigger && !b.built_trigger) return;
+        if (touching(a, b)) pairs.push_back(Pair::of(a, b));
+    };
+    auto plain = [](const b2AABB& box) {
+        return std::isfinite(box.lowerBound.x) && std::isfinite(box.upperBound.x) &&
+               std::isfinite(box.lowerBound.y) && std::isfinite(box.upperBound.y);
+    };
+    auto odd = std::partition(moving_items.begin(), moving_items.end(),
+                              [&](const Boxed& it) { return plain(it.box); });
+    for (auto i = odd; i != moving_items.end(); ++i)
+        for (auto j = moving_items.begin(); j != moving_items.end(); ++j)
+            if ((j < odd || j > i) && b2TestOverlap(i->box, j->box)) meet(*i->entry, *j->entry);
+    // Movers keep nearly their order from step to step, so last step's order is sorted again by insertion.
+    const uint64_t sweep = ++search;
+    for (auto i = moving_items.begin(); i != odd; ++i)
+        i->entry->sweep = sweep;
+    const size_t plain_count = static_cast<size_t>(odd - moving_items.begin());
+    bool same = swept_tidied == tidied && swept.size() == plain_count;
+    for (size_t i = 0; same && i < swept.size(); ++i)
+        same = swept[i]->sweep == sweep;
+    if (same) {
+        for (size_t i = 0; i < swept.size(); ++i)
+            moving_items[i] = {swept[i]->bound, swept[i]};
+        for (auto i = moving_items.begin() + 1; i < odd; ++i)
+            for (auto j = i; j != moving_items.begin() && j->box.lowerBound.x < (j - 1)->box.lowerBound.x;
+                 --j)
+                std::iter_swap(j, j - 1);
+    } else {
+        std::sort(moving_items.begin(), odd,
+                  [](const Boxed& p, const Boxed& q) { return p.box.lowerBound.x < q.box.lowerBound.x; });
+    }
+    swept.clear();
+    for (auto i = moving_items.begin(); i != odd; ++i)
+        swept.push_back(i->entry);
+    swept_tidied = tidied;
+    for (auto i = moving_items.begin(); i != odd; ++i)
+        for (auto j = i + 1; j != odd && j->box.lowerBound.x <= i->box.upperBound.x; ++j)
+            if (j->box.lowerBound.y <= i->box.upperBound.y && i->box.lowerBound.y <= j->box.upperBound.y)
+                meet(*i->entry, *j->entry);
+
+    // Sorted by the older collider's place, then by the newer's creation order.
+    pair_start.assign(colliders.size() + 1, 0);
+    for (const Pair& p : pairs)
+        ++pair_start[p.a->rank + 1];
+    for (size_t i = 1; i < pair_start.size(); ++i)
+        pair_start[i] += pair_start[i - 1];
+    sorted_pairs.resize(pairs.size());
+    for (const Pair& p : pairs)
+        sorted_pairs[pair_start[p.a->rank]++] = p;
+    for (size_t i = 1; i < sorted_pairs.size(); ++i)
+        for (size_t j = i; j > 0 && sorted_pairs[j] < sorted_pairs[j - 1]; --j)
+            std::swap(sorted_pairs[j], sorted_pairs[j - 1]);
+    pairs.swap(sorted_pairs);
+}
+
+void PhysicsSystem::Impl::find_contacts(bool stepped, std::vector<Pair>& triggers,
                                         std::vector<Contact>& solid) {
     refresh_pieces();
-    if (tracked)
-        trigger_pairs_tracked(triggers);
-    else
+    if (stepped) {
         trigger_pairs_by_query(triggers);
-    if (tracked) {
-        // Listed by their older collider in creation order: all but sorted.
-        for (size_t i = 1; i < triggers.size(); ++i)
-            for (size_t j = i; j > 0 && triggers[j] < triggers[j - 1]; --j)
-                std::swap(triggers[j], triggers[j - 1]);
-    } else {
         std::sort(triggers.begin(), triggers.end());
+    } else {
+        trigger_pairs_by_grid(triggers);
     }
 
     std::vector<Contact> found;

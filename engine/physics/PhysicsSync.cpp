@@ -15,13 +15,6 @@ namespace {
 using Shape = Collider2D::Shape;
 
 constexpr float kFriction = 0.4f;
-// SetTransform keeps a broad-phase box that lies within five extensions of the piece (one it adds, four of
-// slack) and refits any other. A moving piece's box is therefore set one extension behind it and four ahead
-// (Box2D stretches a box b2_aabbMultiplier (4) times the displacement it is given), so that it lasts for as
-// many steps as the slack allows.
-constexpr float kAhead = 3.0f * b2_aabbExtension / b2_aabbMultiplier;
-// Moves longer than the slack are left to SetTransform.
-constexpr float kLongestMove = 4.0f * b2_aabbExtension;
 
 // Box2D asserts on slivers and welded points, so such pieces are left out (a collider scaled to zero on an
 // axis touches nothing).
@@ -98,6 +91,7 @@ void PhysicsSystem::Impl::tidy() {
     if (colliders_gone) {
         std::erase_if(colliders, [](const auto& c) { return !c->collider; });
         colliders_gone = 0;
+        ++tidied;
     }
     if (bodies_gone) {
         std::erase_if(bodies, [](const auto& b) { return !b->rb; });
@@ -136,9 +130,10 @@ auto PhysicsSystem::Impl::attachment(const Collider2D& c) const -> BodyEntry* {
 }
 
 void PhysicsSystem::Impl::drop_fixtures(ColliderEntry& e) {
-    unlink_all(e);
-    for (b2Fixture* f : e.fixtures)
+    for (b2Fixture* f : e.fixtures) {
+        flush(*f->GetBody());
         f->GetBody()->DestroyFixture(f);
+    }
     e.fixtures.clear();
     e.pieces.clear();
     e.has_fixtures = false;
@@ -160,25 +155,27 @@ void PhysicsSystem::Impl::place_body(BodyEntry& e) {
     if (!e.body) {
         b2BodyDef def;
         def.type = type;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&e);
         e.body = world.CreateBody(&def);
+        e.stale = false;
         e.placed = false;
         e.mass_dirty = true;
         e.pose.clear();
     }
     if (e.body->GetType() != type) {
         // Box2D touches the body's proxies, so that a body that can move now pairs with what it overlaps.
+        flush(e);
         e.body->SetType(type);
         e.mass_dirty = true;
     }
     if (e.body->IsEnabled() != rb.simulated_) {
         // Disabling takes the fixtures' proxies out of the broad phase.
-        if (!rb.simulated_)
-            for (ColliderEntry* c : e.colliders)
-                unlink_all(*c);
+        flush(e);
         e.body->SetEnabled(rb.simulated_);
     }
     bool fixed = has_constraint(rb.constraints_, RigidbodyConstraints2D::FreezeRotation);
     if (e.body->IsFixedRotation() != fixed) {
+        flush(e);
         e.body->SetFixedRotation(fixed);
         e.mass_dirty = true;
     }
@@ -190,7 +187,7 @@ void PhysicsSystem::Impl::place_body(BodyEntry& e) {
     if (!w.finite() || !std::isfinite(angle)) return;
     e.to_body = Affine2D::rotation(-angle) * w.linear();
     if (!e.placed || p != e.synced_position || angle != e.synced_angle) {
-        move_body(*e.body, to_b2(p), angle);
+        move_body(e, to_b2(p), angle);
         e.synced_position = p;
         e.synced_angle = angle;
         e.placed = true;
@@ -262,6 +259,7 @@ void PhysicsSystem::Impl::place_collider(ColliderEntry& e) {
     if (e.has_fixtures && e.built_trigger == c.is_trigger_ && same_shapes(e.scratch, e.built)) return;
     drop_fixtures(e);
     b2Body* body = e.body();
+    flush(*body);
     for (const Shape& s : e.scratch) {
         b2CircleShape circle;
         b2PolygonShape polygon;
@@ -310,6 +308,7 @@ void PhysicsSystem::Impl::apply_mass(BodyEntry& e) {
     e.mass_dirty = false;
     e.applied_mass = rb.mass_;
     if (e.body->GetType() != b2_dynamicBody) return;
+    flush(e);
     e.body->ResetMassData();
     b2MassData md;
     e.body->GetMassData(&md);
@@ -323,8 +322,24 @@ void PhysicsSystem::Impl::apply_mass(BodyEntry& e) {
     e.body->SetMassData(&md);
 }
 
+void PhysicsSystem::Impl::flush(BodyEntry& e) {
+    if (!e.stale) return;
+    e.stale = false;
+    e.body->SetTransform(e.xf.p, e.angle);
+}
+
+void PhysicsSystem::Impl::flush(b2Body& b) {
+    if (BodyEntry* e = entry_of(b)) flush(*e);
+}
+
+void PhysicsSystem::Impl::flush_all() {
+    for (auto& b : bodies)
+        if (b->body) flush(*b);
+}
+
 void PhysicsSystem::Impl::sync() {
     tidy();
+    if (!deferring) flush_all();
     for (auto& b : bodies)
         place_body(*b);
     for (auto& c : colliders)
@@ -354,8 +369,8 @@ void PhysicsSystem::Impl::push_dynamics(float dt) {
             if (pending_move) rb.set_position(rb.move_target_);
             if (pending_turn) rb.set_rotation(rb.turn_target_);
             if (pending_move || pending_turn) place_body(e);
-            e.pre_position = b->GetPosition();
-            e.pre_angle = b->GetAngle();
+            e.pre_position = e.position();
+            e.pre_angle = e.body_angle();
             continue;
         }
         b->SetGravityScale(rb.gravity_scale_);
@@ -371,13 +386,13 @@ void PhysicsSystem::Impl::push_dynamics(float dt) {
             e.moving = true;
             e.move_target = rb.move_target_;
             e.keep_velocity = v;
-            v = (rb.move_target_ - from_b2(b->GetPosition())) / dt;
+            v = (rb.move_target_ - from_b2(e.position())) / dt;
         }
         if (pending_turn && std::isfinite(rb.turn_target_) && dt > 0) {
             e.turning = true;
             e.turn_target = rb.turn_target_ * kDeg2Rad;
             e.keep_angular = w;
-            w = (e.turn_target - b->GetAngle()) / dt;
+            w = (e.turn_target - e.body_angle()) / dt;
         }
         b->SetLinearVelocity(to_b2(v));
         b->SetAngularVelocity(w);
@@ -386,41 +401,30 @@ void PhysicsSystem::Impl::push_dynamics(float dt) {
             if (torque != 0) b->ApplyTorque(torque, true);
             if (angular_impulse != 0) b->ApplyAngularImpulse(angular_impulse, true);
         }
-        e.pre_position = b->GetPosition();
-        e.pre_angle = b->GetAngle();
+        e.pre_position = e.position();
+        e.pre_angle = e.body_angle();
     }
 }
 
-void PhysicsSystem::Impl::move_body(b2Body& b, const b2Vec2& p, float angle) {
-    // While the world is not stepped, a moving body's broad-phase boxes are stretched ahead of it the way the
-    // step would, so that a body gliding along keeps its boxes for several steps (a plain SetTransform fits
-    // them tight, and every other step would then re-insert and re-pair them). The boxes only say which pairs
-    // are tested, never whether a pair touches, so a box shifted with its piece needs no exact refit.
-    b2Vec2 d = p - b.GetPosition();
-    float most = std::max(std::fabs(d.x), std::fabs(d.y));
-    if (pairs_tracked && b.IsEnabled() && most > 0 && most <= kLongestMove) {
-        const bool turned = !same_bits(angle, b.GetAngle());
-        const b2Vec2 ahead = (kAhead / most) * d;
-        const b2Transform to(p, turned ? b2Rot(angle) : b.GetTransform().q);
-        b2BroadPhase& broad_phase = contact_manager().m_broadPhase;
-        for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
-            const b2Shape& shape = *f->GetShape();
-            for (int32 i = 0; i < shape.GetChildCount(); ++i) {
-                // The proxy behind a fixture's box (Box2D keeps the box as the proxy's first member); the box
-                // is where the piece was last placed.
-                auto& proxy = reinterpret_cast<const b2FixtureProxy&>(f->GetAABB(i));
-                b2AABB z;
-                if (turned) {
-                    shape.ComputeAABB(&z, to, i);
-                } else {
-                    z.lowerBound = proxy.aabb.lowerBound + d;
-                    z.upperBound = proxy.aabb.upperBound + d;
-                }
-                broad_phase.MoveProxy(proxy.proxyId, z, ahead);
-            }
-        }
+void PhysicsSystem::Impl::move_body(BodyEntry& e, const b2Vec2& p, float angle) {
+    if (!deferring) {
+        flush(e);
+        e.body->SetTransform(p, angle);
+        return;
     }
-    b.SetTransform(p, angle);
+    // As SetTransform would leave the body, without touching the broad phase.
+    e.xf.p = p;
+    e.xf.q.Set(angle);
+    e.center = b2Mul(e.xf, e.body->GetLocalCenter());
+    e.angle = angle;
+    e.stale = true;
+}
+
+bool PhysicsSystem::Impl::will_step() const {
+    if (world.GetContactCount() > 0 || world.GetJointCount() > 0) return true;
+    for (auto& e : bodies)
+        if (e->rb && e->rb->simulated_ && e->rb->body_type_ == RigidbodyType2D::Dynamic) return true;
+    return false;
 }
 
 bool PhysicsSystem::Impl::needs_world_step() const {
@@ -436,8 +440,8 @@ void PhysicsSystem::Impl::move_kinematic(float h) {
     for (auto& e : bodies) {
         b2Body* b = e->body;
         if (!b || b->GetType() != b2_kinematicBody || !b->IsEnabled() || !b->IsAwake()) continue;
-        b2Vec2 c = b->GetWorldCenter();
-        float a = b->GetAngle();
+        b2Vec2 c = e->world_center();
+        float a = e->body_angle();
         b2Vec2 v = b->GetLinearVelocity();
         float w = b->GetAngularVelocity();
         b2Vec2 translation = h * v;
@@ -455,9 +459,9 @@ void PhysicsSystem::Impl::move_kinematic(float h) {
         b->SetLinearVelocity(v);
         b->SetAngularVelocity(w);
         b2Vec2 p = c - b2Mul(b2Rot(a), b->GetLocalCenter());
-        const b2Vec2& was = b->GetPosition();
-        if (!same_bits(p.x, was.x) || !same_bits(p.y, was.y) || !same_bits(a, b->GetAngle()))
-            move_body(*b, p, a);
+        const b2Vec2 was = e->position();
+        if (!same_bits(p.x, was.x) || !same_bits(p.y, was.y) || !same_bits(a, e->body_angle()))
+            move_body(*e, p, a);
     }
 }
 
@@ -467,8 +471,8 @@ void PhysicsSystem::Impl::pull_dynamics() {
         Rigidbody2D& rb = *e.rb;
         b2Body* b = e.body;
         if (!rb.simulated_ || rb.body_type_ == RigidbodyType2D::Static) continue;
-        b2Vec2 p = b->GetPosition();
-        float angle = b->GetAngle();
+        b2Vec2 p = e.position();
+        float angle = e.body_angle();
         b2Vec2 v = b->GetLinearVelocity();
         float w = b->GetAngularVelocity();
         bool fix = false;
@@ -495,7 +499,7 @@ void PhysicsSystem::Impl::pull_dynamics() {
             fix = true;
         }
         if (fix) {
-            b->SetTransform(p, angle);
+            move_body(e, p, angle);
             b->SetLinearVelocity(v);
             b->SetAngularVelocity(w);
         }

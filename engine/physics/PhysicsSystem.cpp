@@ -60,22 +60,26 @@ void PhysicsSystem::on_fixed_step(Engine& engine, float dt) {
     if (!m.dying.empty()) m.forget_the_dead();
     m.tidy();
     if (m.colliders.empty() && m.bodies.empty() && !m.has_contacts()) return;
+    // Without a dynamic body there are no solid contacts and the step would only move kinematic bodies, so
+    // Box2D hears of moved bodies only when asked.
+    m.deferring = !m.will_step();
     m.sync();
     m.push_dynamics(dt);
-    // Without a dynamic body there are no solid contacts and the step would only move kinematic bodies.
     bool full = m.needs_world_step();
     if (full) {
-        m.stop_tracking_pairs();
+        m.deferring = false;
+        m.flush_all();
         m.world.Step(dt, kVelocityIterations, kPositionIterations);
     } else {
         m.move_kinematic(dt);
     }
     m.pull_dynamics();
+    m.deferring = false;
     std::vector<Impl::Pair> triggers = std::move(m.spare_triggers);
     std::vector<Impl::Contact> solid = std::move(m.spare_solid);
     triggers.clear();
     solid.clear();
-    m.find_contacts(!full, triggers, solid);
+    m.find_contacts(full, triggers, solid);
     m.report(engine, triggers, solid);
     m.spare_triggers = std::move(triggers);
     m.spare_solid = std::move(solid);
@@ -135,7 +139,6 @@ void PhysicsSystem::remove_body(Rigidbody2D& rb) {
         Impl::BodyEntry* e = it->second;
         m.body_of.erase(it);
         for (Impl::ColliderEntry* c : e->colliders) {
-            m.unlink_all(*c);
             c->fixtures.clear();  // destroyed with the body
             c->pieces.clear();
             c->has_fixtures = false;

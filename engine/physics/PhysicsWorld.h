@@ -114,10 +114,12 @@ struct PhysicsSystem::Impl {
     struct BodyEntry;
     struct ColliderEntry;
 
-    struct Link {
-        ColliderEntry* other = nullptr;
-        uint64_t other_order = 0;      // the other collider's creation order
-        int32_t mine = 0, theirs = 0;  // proxy ids
+    struct Boxed {
+        b2AABB box;
+        ColliderEntry* entry;
+        bool operator==(const Boxed& o) const {
+            return entry == o.entry && std::memcmp(&box, &o.box, sizeof box) == 0;
+        }
     };
 
     // An entry whose collider or body has left stays in its list, marked by a null pointer, until the next
@@ -134,15 +136,21 @@ struct PhysicsSystem::Impl {
         bool has_fixtures = false;
         bool built_trigger = false;
         bool own_placed = false;
-        uint64_t seen = 0;    // the last trigger search that listed this collider
-        bool moving = false;  // moves(), as of this step's search
+        uint64_t seen = 0;     // the last trigger search that listed this collider
+        bool moving = false;   // moves(), as of this step's search
+        bool in_grid = false;  // can touch, as of this step's search
+        uint32_t rank = 0;     // its place in creation order, as of this step's search
+        uint64_t sweep = 0;    // the last search that swept it
+        b2AABB bound;          // around its pieces' boxes, as of this step's search
+        // A moving collider's partners among those that stay, found for a box around it with room to move,
+        // while those that stay are as they were (`fixed_version`).
+        std::vector<Boxed> fixed_near;
+        b2AABB roomy;
+        uint64_t fixed_seen = 0;
         // The fixtures' pieces, cleared whenever the fixtures change.
         std::vector<physics_world::Piece> pieces;
         Vector2 own_position{};
         float own_angle = 0;
-        // Broad-phase proxy pairs of this collider's fixtures and another's whose fat boxes overlap (kept
-        // while the pairs are tracked; the same link sits on both sides).
-        std::vector<Link> links;
         // What the fixtures were last placed from: the transforms up to the body, the body's own map, the
         // local shapes and the set of bodies.
         PoseKey pose;
@@ -180,6 +188,15 @@ struct PhysicsSystem::Impl {
         bool mass_dirty = true;
         float applied_mass = -1;
         PoseKey pose;  // the transforms the body was last placed from (or moved to)
+        // Where the body stands while Box2D has not been told yet: what SetTransform would have left in it.
+        bool stale = false;
+        b2Transform xf;
+        b2Vec2 center{};
+        float angle = 0;
+        b2Vec2 position() const { return stale ? xf.p : body->GetPosition(); }
+        float body_angle() const { return stale ? angle : body->GetAngle(); }
+        b2Vec2 world_center() const { return stale ? center : body->GetWorldCenter(); }
+        const b2Transform& transform() const { return stale ? xf : body->GetTransform(); }
     };
 
     struct Side {
@@ -217,9 +234,35 @@ struct PhysicsSystem::Impl {
     // Changes whenever a body comes or goes, so that attachments are looked up again.
     uint64_t body_generation = 1;
     uint64_t search = 0;
-    // While nothing is dynamic the world is not stepped: the broad phase reports which proxies came to
-    // overlap, and the links remember them until their fat boxes part.
-    bool pairs_tracked = false;
+    // While nothing is dynamic the world is not stepped, and moved bodies are told to Box2D only when it is
+    // asked (a query, a step, a change of fixtures or type).
+    bool deferring = false;
+    // Colliders bucketed by the cells of a uniform grid their boxes cover, the cell sized from the boxes.
+    struct Grid {
+        using Item = Boxed;
+        float per_cell = 1;  // cells per unit of length
+        uint32_t mask = 0;
+        std::vector<uint32_t> start;                    // per bucket, into `items`
+        std::vector<Item> items;                        // grouped by bucket
+        std::vector<Item> large;                        // too large for the grid, tried against every box
+        std::vector<std::pair<uint32_t, Item>> placed;  // before grouping
+        std::vector<Item> source;                       // what it was built from
+        std::vector<float> sides;
+        void build(const std::vector<Item>& from);
+        template <class F>
+        void each_near(const b2AABB& box, F fn) const;
+    };
+    // The colliders that stay (in a grid kept while they do) and those that move (swept along x each step).
+    std::vector<Grid::Item> fixed_items, moving_items;
+    Grid fixed_grid;
+    uint64_t fixed_version = 0;
+    std::vector<ColliderEntry*> near;
+    // The moving colliders in the order of the last sweep, kept while none has left the lists.
+    std::vector<ColliderEntry*> swept;
+    uint64_t tidied = 0;  // counts the tidies that dropped colliders
+    uint64_t swept_tidied = 0;
+    std::vector<uint32_t> pair_start;
+    std::vector<Pair> sorted_pairs;
     // Objects being torn down: deactivation leaves their active flag set, but they hear no more contacts.
     // Held here so that no other object's lifeline takes the address while it is listed.
     std::vector<std::shared_ptr<Lifeline>> dying;
@@ -248,6 +291,13 @@ struct PhysicsSystem::Impl {
     void drop_fixtures(ColliderEntry& e);
     void release(ColliderEntry& e);
     void place_body(BodyEntry& e);
+    // Tells Box2D where a body stands before anything reads or rebuilds it.
+    void flush(BodyEntry& e);
+    void flush(b2Body& b);
+    void flush_all();
+    static BodyEntry* entry_of(b2Body& b) { return reinterpret_cast<BodyEntry*>(b.GetUserData().pointer); }
+    // Where a collider's body stands, told to Box2D or not.
+    static const b2Transform& transform_of(const ColliderEntry& e);
     bool still_placed(const ColliderEntry& e) const;
     void place_collider(ColliderEntry& e);
     void record_placement(ColliderEntry& e, const BodyEntry* att);
@@ -257,8 +307,10 @@ struct PhysicsSystem::Impl {
     // ---- the step (PhysicsSync.cpp)
 
     void push_dynamics(float dt);
-    void move_body(b2Body& b, const b2Vec2& p, float angle);
+    void move_body(BodyEntry& e, const b2Vec2& p, float angle);
     bool needs_world_step() const;
+    // Whether this step will need the world stepped, told before the bodies are placed.
+    bool will_step() const;
     void move_kinematic(float dt);
     void pull_dynamics();
 
@@ -272,15 +324,12 @@ struct PhysicsSystem::Impl {
     // Whether any fixture of `e` overlaps one of `o`, tested from `e`'s side.
     bool touching(ColliderEntry& e, ColliderEntry& o) const;
     void trigger_pairs_by_query(std::vector<Pair>& pairs);
-    void trigger_pairs_tracked(std::vector<Pair>& pairs);
+    void trigger_pairs_by_grid(std::vector<Pair>& pairs);
     // Trigger pairs and solid contacts touching now, each sorted.
-    void find_contacts(bool tracked, std::vector<Pair>& triggers, std::vector<Contact>& solid);
+    void find_contacts(bool stepped, std::vector<Pair>& triggers, std::vector<Contact>& solid);
     b2ContactManager& contact_manager();
-    void link(ColliderEntry& a, int32_t pa, ColliderEntry& b, int32_t pb);
-    void unlink(ColliderEntry& e, size_t i);
-    // Its proxies are gone (fixtures destroyed, body destroyed or disabled).
-    void unlink_all(ColliderEntry& e);
-    void stop_tracking_pairs();
+    // Hands Box2D's buffered proxy moves to its contact manager, as the world's step would.
+    void drain_broad_phase();
     bool is_dying(const GameObject& o) const;
     void call_receivers(Engine& engine, Phase phase, const Contact& k, const Side& self, const Side& other,
                         bool self_is_b) const;

@@ -546,6 +546,11 @@ std::vector<Events> play_busy_field(int dynamic) {
         logged(o);
         targets.push_back(&o);
     }
+    // A strip far wider than the rest, along the top of the field.
+    GameObject& strip = e.create_object("Strip");
+    strip.transform().set_position({0, 3.6f, 0});
+    strip.add_component<BoxCollider2D>().set_size({400, 0.4f});
+    logged(strip);
 
     std::vector<engine::Ref<Rigidbody2D>> tools;  // a tool is destroyed on the way
     auto add_tool = [&](const std::string& name, Vector2 at) -> Rigidbody2D& {
@@ -650,12 +655,13 @@ std::vector<Events> play_busy_field(int dynamic) {
 }
 
 // Without a dynamic body the world is not stepped: kinematic bodies are moved directly and overlaps come from
-// the broad phase. The reports must be those of the full step, to the step and in the same order.
+// the colliders' own boxes. The reports must be those of the full step, to the step and in the same order.
 TEST_F(Physics, ReportsAreTheSameWhetherOrNotADynamicBodyExists) {
     const std::vector<Events> alone = play_busy_field(0);
-    size_t enters = 0, stays = 0, exits = 0;
+    size_t enters = 0, stays = 0, exits = 0, strip = 0;
     for (const Events& step : alone)
         for (const std::string& e : step) {
+            strip += e.starts_with("Strip ");
             enters += e.find(" Enter ") != std::string::npos;
             stays += e.find(" Stay ") != std::string::npos;
             exits += e.find(" Exit ") != std::string::npos;
@@ -663,6 +669,7 @@ TEST_F(Physics, ReportsAreTheSameWhetherOrNotADynamicBodyExists) {
     EXPECT_GT(enters, 100u);
     EXPECT_GT(stays, 1000u);
     EXPECT_GT(exits, 100u);
+    EXPECT_GT(strip, 10u);
     for (int dynamic : {1, 2}) {
         const std::vector<Events> with = play_busy_field(dynamic);
         ASSERT_EQ(with.size(), alone.size());
@@ -915,6 +922,52 @@ TEST_F(Physics, MovePositionArrivesInOneStepAndMeetsTriggersThere) {
     rb->move_rotation(30);
     step();
     EXPECT_NEAR(object("Tool").transform().euler_angles().z, 30, 1e-3f);
+}
+
+// Without a dynamic body, a step moves bodies without telling Box2D at once: whatever asks the world
+// afterwards must still find each body where it now stands.
+TEST_F(Physics, QueriesFindBodiesWhereAStepWithoutDynamicBodiesLeftThem) {
+    struct Case {
+        const char* how;
+        std::function<void(Rigidbody2D&)> move;
+        Vector2 to;
+    };
+    const std::vector<Case> cases = {
+        {"by velocity",
+         [](Rigidbody2D& rb) {
+             rb.set_velocity({50, 0});
+         },
+         {-4, 0}},
+        {"by move_position",
+         [](Rigidbody2D& rb) {
+             rb.move_position({-2, 3});
+         },
+         {-2, 3}},
+        {"by its transform",
+         [](Rigidbody2D& rb) {
+             rb.transform().set_position({2, -3, 0});
+         },
+         {2, -3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_TRUE(sim.load_json(kToolAndTarget));
+        auto* rb = object("Tool").get_component<Rigidbody2D>();
+        c.move(*rb);
+        step();
+        rb->set_velocity({});
+        ASSERT_EQ(object("Tool").transform().position().x, c.to.x);
+        Collider2D* tool = object("Tool").get_component<Collider2D>();
+        EXPECT_EQ(Physics2D::overlap_point(c.to), tool);
+        EXPECT_EQ(Physics2D::overlap_point({-5, 0}), nullptr);
+        EXPECT_TRUE(tool->overlap_point(c.to));
+        EXPECT_EQ(Physics2D::raycast({c.to.x, 10}, {0, -1}).collider.get(), tool);
+        // Made dynamic, it starts from there too.
+        rb->set_body_type(RigidbodyType2D::Dynamic);
+        rb->set_gravity_scale(0);
+        step();
+        EXPECT_EQ(rb->position(), c.to);
+    }
 }
 
 TEST_F(Physics, SceneFieldsAreCheckedWhenLoading) {
