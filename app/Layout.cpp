@@ -16,6 +16,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Placeholder.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Sim.h"
 #include "engine/tween/TweenPosition.h"
@@ -52,6 +53,9 @@ namespace {
 //   text counts by the box its glyphs take, not by its rectangle. A button's own text (below it, or wholly
 //   on it and drawn after it) is its label. A text wholly under an opaque picture drawn after it is not shown
 //   (the buttons of a closed fan lie under their gear).
+// - A button's own picture (the one its placeholder shape shows) must not lie under its own word: a child
+//   who cannot read goes by the picture. The words the renderer leaves off a small icon button are not
+//   drawn, so they count for nothing.
 // - What lies in a scrolled strip may run off the screen: the strip scrolls it in. What is on its way (a
 //   strip sliding in or out, a world tool gliding by a move tween) is not placed yet.
 constexpr float kSeen = 0.05f;
@@ -115,6 +119,7 @@ struct Shown {
     Box box;
     int depth;  // UI draw order; -1 in the world
     std::string text;
+    const engine::Graphic* graphic = nullptr;  // a button's own picture
 };
 
 std::string kind_of(const Shown& s) {
@@ -274,6 +279,26 @@ Box text_box(const engine::Text& text, const Box& q, std::string& problem) {
     return {x0, top - h, x0 + w, top};
 }
 
+// The button a text is the word of: the nearest one above it.
+const engine::GameObject* own_button(const engine::GameObject& text) {
+    for (const engine::Transform* t = &text.transform(); t; t = t->parent())
+        if (t->game_object().get_component<engine::Button>()) return &t->game_object();
+    return nullptr;
+}
+
+// Where a placeholder picture is drawn on a button's own image, if it is.
+std::optional<Box> picture_box(const engine::Graphic* graphic, const Box& b) {
+    auto* image = dynamic_cast<const engine::Image*>(graphic);
+    if (!image || !image->sprite.is_placeholder()) return std::nullopt;
+    if (image->type == engine::ImageType::Filled && image->fill_amount() < 1) return std::nullopt;
+    if (!engine::render::placeholder_picture(image->sprite.path(), engine::render::PictureFont::shared()))
+        return std::nullopt;
+    float side = engine::render::placeholder_picture_side(std::min(b.width(), b.height()));
+    if (!(side > 0)) return std::nullopt;
+    float cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+    return Box{cx - side / 2, cy - side / 2, cx + side / 2, cy + side / 2};
+}
+
 }  // namespace
 
 std::vector<std::string> layout_problems(engine::Engine& engine) {
@@ -304,7 +329,8 @@ std::vector<std::string> layout_problems(engine::Engine& engine) {
                            [&](auto& o) { return o.second > depth && inside(b, o.first); });
     };
 
-    std::vector<Shown> shown;
+    auto icons = engine::render::find_icons(engine, items, engine::render::PictureFont::shared());
+    std::vector<Shown> shown, faces;
     std::set<const engine::GameObject*> placed;
     for (auto& it : items) {
         if (it.depth <= cover || !(drawn_alpha(it) > kSeen)) continue;
@@ -312,7 +338,8 @@ std::vector<std::string> layout_problems(engine::Engine& engine) {
         Box b = box_of(it.screen);
         if (b.empty()) continue;
         if (auto* text = dynamic_cast<engine::Text*>(it.graphic)) {
-            if (text->text.find_first_not_of(" \n\t") == std::string::npos) continue;
+            if (text->text.find_first_not_of(" \n\t") == std::string::npos || icons.words.contains(text))
+                continue;
             std::string problem;
             Box glyphs = text_box(*text, b, problem);
             if (hidden(glyphs, it.depth)) continue;
@@ -327,6 +354,9 @@ std::vector<std::string> layout_problems(engine::Engine& engine) {
             std::string cut = cut_name(o, image->sprite, b);
             if (!cut.empty()) out.push_back(path_of(o) + ": " + cut);
         }
+        // A locked button still shows its picture under its word.
+        if (o.get_component<engine::Button>())
+            faces.push_back({Shown::Button, &o, b, it.depth, "", it.graphic});
         bool catches = it.graphic->raycast_target && it.blocks_raycasts;
         bool tool = free_tool(o) != nullptr;
         if (!catches || placed.count(&o) || !(tool || answers_pointer(o)) || !reachable(engine, o, b) ||
@@ -376,6 +406,17 @@ std::vector<std::string> layout_problems(engine::Engine& engine) {
         std::string off = off_screen(s.box, w, h);
         if (!off.empty() && !overlap(s.box, screen).empty() && !in_scroll_strip(*s.object))
             out.push_back(path_of(*s.object) + ": " + kind_of(s) + " runs off " + off);
+    }
+    for (auto& button : faces) {
+        auto picture = picture_box(button.graphic, button.box);
+        if (!picture) continue;
+        for (auto& word : shown) {
+            if (word.kind != Shown::Text || own_button(*word.object) != button.object) continue;
+            Box both = overlap(*picture, word.box);
+            if (both.width() > kSlack && both.height() > kSlack)
+                out.push_back(path_of(*button.object) + ": its word is printed over its picture (\"" +
+                              word.text + "\")");
+        }
     }
     for (size_t i = 0; i < shown.size(); ++i)
         for (size_t j = 0; j < shown.size(); ++j) {

@@ -13,7 +13,9 @@ namespace app {
 //  - a button or tool that overlaps another button, tool or text;
 //  - a text that does not fit its box, or runs off the screen;
 //  - a button or tool partly off the screen;
-//  - a placeholder whose name is shown cut short.
+//  - a placeholder whose name is shown cut short;
+//  - a button whose word is printed over its own picture (words the renderer leaves off an icon count for
+//    nothing).
 // Only what can be seen and reached counts: anything under a full-screen picture or shade drawn above it
 // (a popup's dimmed background, a fade, a loading panel) is not the player's at that moment, and a button
 // that no pointer reaches, or whose calls wait for their turn (`kit::Turn`), is left out.

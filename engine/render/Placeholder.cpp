@@ -89,6 +89,11 @@ std::string_view placeholder_label(std::string_view sprite_name) {
     return sprite_name;
 }
 
+float placeholder_picture_side(float shortest) {
+    float side = std::min(shortest * 0.8f, kMaxPictureSide);
+    return side < kMinPictureSide ? 0 : side;
+}
+
 void draw_placeholder_sprite(Painter& p, std::string_view sprite_name, const Quad& q, Color tint,
                              const PlaceholderOptions& o) {
     if (!(q.size.x > 0) || !(q.size.y > 0) || !std::isfinite(q.size.x) || !std::isfinite(q.size.y)) return;
@@ -108,8 +113,8 @@ void draw_placeholder_sprite(Painter& p, std::string_view sprite_name, const Qua
     if (picture && p.pictures().aspect(*picture) > 0) {
         bool whole = o.fill == FillMethod::None || o.fill_amount >= 1;
         // Inside the rim and clear of the round corners; a background-sized shape keeps a modest picture.
-        float side = std::min(shortest * 0.8f, kMaxPictureSide);
-        if (!whole || side < kMinPictureSide) return;
+        float side = placeholder_picture_side(shortest);
+        if (!whole || !(side > 0)) return;
         Quad pq = q;
         pq.size = {side, side};
         // The tint's brightness and alpha, not its hue: scenes colour placeholder shapes apart, and a

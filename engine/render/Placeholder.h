@@ -27,6 +27,9 @@ struct PlaceholderOptions {
 Color placeholder_color(std::string_view sprite_name);
 // The name without folders and extension, as shown on the shape.
 std::string_view placeholder_label(std::string_view sprite_name);
+// The side of the square, centred on a shape whose shortest side is `shortest`, that its picture takes; 0
+// where the shape is too small for one.
+float placeholder_picture_side(float shortest);
 // The picture shows only while the shape is whole (not partly filled). The label is small, left out where
 // it cannot be read (small shapes) and shortened to fit the width.
 void draw_placeholder_sprite(Painter& p, std::string_view sprite_name, const Quad& q, Color tint,

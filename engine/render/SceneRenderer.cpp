@@ -416,16 +416,20 @@ void SceneRenderer::draw_world(Painter& p, Engine& engine, Camera& camera) {
     }
 }
 
+std::optional<std::string> placeholder_picture(std::string_view sprite_name, PictureFont& pictures) {
+    std::optional<std::string> picture = PictureTable::current()->find(sprite_name);
+    if (!picture || picture->empty() || !(pictures.aspect(*picture) > 0)) return std::nullopt;
+    return picture;
+}
+
 // A child who cannot read goes by a small button's picture, and a word printed over it hides it. Without the
 // picture (no word for it, no picture font, a part-filled or faint shape) the word is all there is: it stays.
-void SceneRenderer::find_icons(Painter& p, Engine& engine, const std::vector<UiElements::Item>& items) {
-    icon_pictures_.clear();
-    icon_words_.clear();
+Icons find_icons(Engine& engine, const std::vector<UiElements::Item>& items, PictureFont& pictures) {
+    Icons icons;
     std::unordered_map<const Graphic*, ScreenBox> boxes;
     for (const auto& item : items)
         boxes[item.graphic] = box_of(item.screen);
     float largest = kIconSide * static_cast<float>(Screen::height());
-    std::shared_ptr<const PictureTable> table = PictureTable::current();
     for (Button* b : engine.find_objects_of_type<Button>()) {
         if (!b->is_active_and_enabled()) continue;
         auto* image = dynamic_cast<engine::Image*>(b->tinted_graphic());
@@ -436,8 +440,7 @@ void SceneRenderer::find_icons(Painter& p, Engine& engine, const std::vector<UiE
         if (!(side > 0) || side > largest) continue;
         if (image->color().a * image->fade_alpha() < kIconSeen) continue;
         if (image->type == ImageType::Filled && image->fill_amount() < 1) continue;
-        std::optional<std::string> picture = table->find(image->sprite.path());
-        if (!picture || picture->empty() || !(p.pictures().aspect(*picture) > 0)) continue;
+        if (!placeholder_picture(image->sprite.path(), pictures)) continue;
         std::vector<const Text*> on_it;
         bool numbered = false;
         for (Text* t : b->game_object().get_components_in_children<Text>()) {
@@ -452,9 +455,10 @@ void SceneRenderer::find_icons(Painter& p, Engine& engine, const std::vector<UiE
         }
         // A number (a level's, a price) tells what no picture does: such a button keeps its words.
         if (numbered) continue;
-        icon_pictures_.insert(image);
-        icon_words_.insert(on_it.begin(), on_it.end());
+        icons.pictures.insert(image);
+        icons.words.insert(on_it.begin(), on_it.end());
     }
+    return icons;
 }
 
 void SceneRenderer::draw_ui(Painter& p, Engine& engine) {
@@ -465,7 +469,7 @@ void SceneRenderer::draw_ui(Painter& p, Engine& engine) {
     for (Selectable* s : engine.find_objects_of_type<Selectable>())
         if (s->is_active_and_enabled() && s->transition == Selectable::Transition::ColorTint)
             if (Graphic* g = s->tinted_graphic()) state_tints_[g] = s->state_tint();
-    find_icons(p, engine, items);
+    icons_ = find_icons(engine, items, p.pictures());
     Camera* camera = Camera::main();
     size_t next_particles = 0;
     auto particles_after = [&](int index) {
@@ -506,7 +510,7 @@ void SceneRenderer::draw_item(Painter& p, const UiElements::Item& item, float sc
                                         {.fill = method,
                                          .fill_origin = image->fill_origin,
                                          .fill_amount = amount,
-                                         .own_text = !icon_pictures_.contains(g) && shows_own_text(*g)});
+                                         .own_text = !icons_.pictures.contains(g) && shows_own_text(*g)});
             } else if (auto tex = image->sprite.texture()) {
                 p.draw_image(texture_image(tex, image->sprite.rect()), q, tint);
             }
@@ -523,7 +527,7 @@ void SceneRenderer::draw_item(Painter& p, const UiElements::Item& item, float sc
                 p.fill_quad(q, tint);
             }
         } else if (auto* text = dynamic_cast<Text*>(g)) {
-            if (text->text.empty() || icon_words_.contains(g)) return;
+            if (text->text.empty() || icons_.words.contains(g)) return;
             auto* rt = g->rect_transform();
             float rect_width = rt ? rt->rect().width : 0;
             // Canvas units to pixels, from the drawn width of the rectangle.

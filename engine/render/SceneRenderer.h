@@ -3,7 +3,9 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -20,6 +22,18 @@ class Texture2D;
 }  // namespace engine
 
 namespace engine::render {
+
+class PictureFont;
+
+// The picture a placeholder sprite of this name shows, where the picture font can draw it.
+std::optional<std::string> placeholder_picture(std::string_view sprite_name, PictureFont& pictures);
+
+// A small button showing a picture is an icon: its picture is drawn whole and the words lying on it are not
+// drawn. This frame's icon buttons among the canvases' items: their pictures and the words on them.
+struct Icons {
+    std::unordered_set<const Graphic*> pictures, words;
+};
+Icons find_icons(Engine& engine, const std::vector<UiElements::Item>& items, PictureFont& pictures);
 
 // Draws an engine's frame with the painter: the world through the main camera (renderers in sorting order:
 // sprites, meshes, lines, trails, particles as sparks), then the canvases back to front with their images,
@@ -52,14 +66,12 @@ class SceneRenderer {
     void draw_world(Painter& p, Engine& engine, Camera& camera);
     void draw_ui(Painter& p, Engine& engine);
     void draw_item(Painter& p, const UiElements::Item& item, float screen_height);
-    void find_icons(Painter& p, Engine& engine, const std::vector<UiElements::Item>& items);
 
     std::map<std::pair<const Texture2D*, std::array<int, 4>>, Cached> textures_;
     // This frame's state colour of each graphic a button or other control tints.
     std::unordered_map<const Graphic*, Color> state_tints_;
-    // This frame's icon buttons (see find_icons): their pictures, drawn whole, and the words on them, not
-    // drawn.
-    std::unordered_set<const Graphic*> icon_pictures_, icon_words_;
+    // This frame's icon buttons (see find_icons).
+    Icons icons_;
     Image screen_;
     // The calls of the frame on the screen and of the one being drawn, taking turns.
     PaintList listed_[2];

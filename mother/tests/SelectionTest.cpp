@@ -59,7 +59,8 @@ TEST_F(MotherSelection, EveryLevelButtonShowsAPictureOfItsOwn) {
     auto table = engine::render::PictureTable::current();
     std::set<std::string> pictures;
     for (int level = 0; level < 9; ++level) {
-        auto sprite = component<engine::Image>("Canvas/Levels/Level" + std::to_string(level)).sprite.name();
+        auto sprite = component<engine::Image>("Canvas/Levels/Level" + std::to_string(level) + "/Picture")
+                          .sprite.name();
         auto picture = table->find(sprite);
         ASSERT_TRUE(picture && !picture->empty()) << sprite;
         EXPECT_TRUE(pictures.insert(*picture).second) << sprite << " shows the picture of another level";

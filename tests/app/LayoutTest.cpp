@@ -270,6 +270,69 @@ TEST(LayoutCheck, AWorldToolOffTheScreenCountsAtRestWithoutWhatItLetsFall) {
     }
 }
 
+// A child who cannot read goes by a button's picture: the word must stand beside it, not over it. A small
+// button the renderer draws as an icon shows no word at all, so its word counts for nothing.
+TEST(LayoutCheck, AWordPrintedOverItsButtonsOwnPictureIsReported) {
+    game::register_all();
+    struct Case {
+        const char* what;
+        const char* size;
+        const char* sprite;
+        const char* button;  // the Button's fields
+        const char* children;
+        bool reported;
+    };
+    const char* centred = R"({"name": "Label", "rect_transform": {"size": [220, 100]},
+      "components": [{"type": "Text", "text": "Home", "font_size": 40, "alignment": 4}]})";
+    const char* beside =
+        R"({"name": "Picture", "rect_transform": {"anchored_position": [-80, 0], "size": [70, 70]},
+      "components": [{"type": "Image", "sprite": "HomeButton", "raycast_target": false}]},
+     {"name": "Label", "rect_transform": {"anchored_position": [40, 0], "size": [140, 100]},
+      "components": [{"type": "Text", "text": "Home", "font_size": 40, "alignment": 4}]})";
+    const Case cases[] = {
+        {"a wide button, its word over its picture", "[240, 110]", "HomeButton", "", centred, true},
+        {"locked, it still shows both", "[240, 110]", "HomeButton", R"(, "interactable": false)", centred,
+         true},
+        {"the picture beside the word on a plain panel", "[240, 110]", "HomePanel", "", beside, false},
+        {"an icon: its word is not drawn, however long", "[100, 100]", "HomeButton", "",
+         R"({"name": "Label", "rect_transform": {"size": [90, 90]},
+      "components": [{"type": "Text", "text": "Homewardbound", "font_size": 40, "alignment": 4}]})",
+         false},
+        {"a small button with a number keeps its word", "[100, 100]", "HomeButton", "",
+         R"({"name": "Label", "rect_transform": {"size": [90, 90]},
+      "components": [{"type": "Text", "text": "2", "font_size": 40, "alignment": 4}]})",
+         true},
+        {"a word of its own button lying on it is that button's", "[240, 240]", "HomeButton", "",
+         R"({"name": "Buy", "rect_transform": {"size": [200, 60]},
+      "components": [{"type": "Image", "sprite": "BuyPanel"}, {"type": "Button"}],
+      "children": [{"name": "Label", "rect_transform": {"size": [190, 50]},
+        "components": [{"type": "Text", "text": "Buy", "font_size": 30, "alignment": 4}]}]})",
+         false},
+    };
+    for (auto& c : cases) {
+        engine::testing::Sim sim{game::sim_options()};
+        std::string scene = std::string(R"({"objects": [
+  {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+  {"name": "Canvas", "rect_transform": {"size": [1280, 720]},
+   "components": [{"type": "Canvas", "ui_scale_mode": 1, "reference_resolution": [1280, 720]}],
+   "children": [
+    {"name": "Go", "rect_transform": {"size": )") +
+                            c.size + R"(}, "components": [{"type": "Image", "sprite": ")" + c.sprite +
+                            R"("}, {"type": "Button")" + c.button + R"(}], "children": [)" + c.children +
+                            R"(]}]}]})";
+        ASSERT_TRUE(sim.load_json(scene)) << c.what;
+        sim.frames(1);
+        std::string all = joined(app::layout_problems(sim.engine()));
+        EXPECT_EQ(all.find("Canvas/Go: its word is printed over its picture") != std::string::npos,
+                  c.reported)
+            << c.what << "\n"
+            << all;
+        if (!c.reported) {
+            EXPECT_EQ(all, "") << c.what;
+        }
+    }
+}
+
 TEST(LayoutCheck, HospitalCheckReportsTheFixturesProblemsWithItsFile) {
     game::register_all();
     std::ostringstream out;
