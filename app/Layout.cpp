@@ -254,23 +254,25 @@ std::string cut_name(const engine::GameObject& o, const engine::Sprite& sprite, 
 Box text_box(const engine::Text& text, const Box& q, std::string& problem) {
     auto& font = engine::render::Font::shared();
     auto* rt = text.rect_transform();
-    float rect_width = rt ? rt->rect().width : 0;
-    float k = rect_width > 0 ? q.width() / rect_width : 1.0f;
-    int size = static_cast<int>(std::lround(text.font_size * k));
-    if (size < 1 || !font.available()) return q;
+    auto run = engine::render::text_run(text.font_size, rt ? rt->rect().width : 0, q.width());
+    if (run.size_px < 1 || run.wrap_px < 1 || !font.available()) return q;
     int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
     auto align = column == 0   ? engine::render::TextAlign::Left
                  : column == 1 ? engine::render::TextAlign::Center
                                : engine::render::TextAlign::Right;
-    auto mask = font.render(text.text, size, static_cast<int>(q.width()), align);
+    auto mask = font.render(text.text, run.size_px, run.wrap_px, align);
     if (!mask) return q;
+    // The font breaks a word that does not fit the wrap width inside it ("+10" over "0").
     std::istringstream words(text.text);
-    for (std::string word; words >> word;)
-        if (font.measure(word, size) > q.width() + 1) {
-            problem = "the word \"" + word + "\" is wider than its box (" + px(font.measure(word, size)) +
-                      " in " + px(q.width()) + ")";
+    for (std::string word; words >> word;) {
+        auto wrapped = font.render(word, run.size_px, run.wrap_px, align);
+        auto whole = font.render(word, run.size_px, 0, align);
+        if (wrapped && whole && wrapped->height > whole->height) {
+            problem = "the word \"" + word + "\" is wider than its box (" +
+                      px(font.measure(word, run.size_px)) + " in " + px(q.width()) + ")";
             break;
         }
+    }
     if (problem.empty() && mask->height > q.height() + kSlack)
         problem = "its lines need " + px(mask->height) + " of height, its box holds " + px(q.height());
     float w = mask->width, h = mask->height;

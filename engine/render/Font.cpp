@@ -409,6 +409,17 @@ std::string Font::path() {
     return state_->path;
 }
 
+TextRun text_run(int font_size, float rect_width, float drawn_width) {
+    TextRun run;
+    run.scale = rect_width > 0 ? drawn_width / rect_width : 1.0f;
+    float size = static_cast<float>(font_size) * run.scale;
+    if (!(size >= 1)) return run;
+    run.size_px = static_cast<int>(std::lround(std::min(size, 1e4f)));
+    run.wrap_px =
+        std::isfinite(drawn_width) ? static_cast<int>(std::lround(std::clamp(drawn_width, 0.0f, 1e6f))) : 0;
+    return run;
+}
+
 std::shared_ptr<const TextMask> Font::render(std::string_view utf8, int size_px, int wrap_width,
                                              TextAlign align) {
     if (utf8.empty() || size_px < 1) return nullptr;

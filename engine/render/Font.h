@@ -13,6 +13,16 @@ namespace engine::render {
 
 enum class TextAlign { Left, Center, Right };
 
+// What the renderer hands the font for a UI text of font_size canvas units whose rectangle, rect_width
+// units wide, is drawn drawn_width pixels wide. Whatever measures a text on screen asks this too, so it
+// sees the lines the screen shows.
+struct TextRun {
+    float scale = 1;  // pixels per canvas unit
+    int size_px = 0;  // below 1: not drawn
+    int wrap_px = 0;
+};
+TextRun text_run(int font_size, float rect_width, float drawn_width);
+
 // Rendered text as coverage, one byte per pixel, row-major, top row first.
 struct TextMask {
     int width = 0;

@@ -529,26 +529,24 @@ void SceneRenderer::draw_item(Painter& p, const UiElements::Item& item, float sc
         } else if (auto* text = dynamic_cast<Text*>(g)) {
             if (text->text.empty() || icons_.words.contains(g)) return;
             auto* rt = g->rect_transform();
-            float rect_width = rt ? rt->rect().width : 0;
             // Canvas units to pixels, from the drawn width of the rectangle.
-            float k = rect_width > 0 ? q.size.x / rect_width : 1.0f;
-            float size = static_cast<float>(text->font_size) * k;
-            if (!(size >= 1)) return;
+            TextRun run = text_run(text->font_size, rt ? rt->rect().width : 0, q.size.x);
+            if (run.size_px < 1 || run.wrap_px < 1) return;
             int column = static_cast<int>(text->alignment) % 3;
             int row = static_cast<int>(text->alignment) / 3;
             TextAlign align = column == 0   ? TextAlign::Left
                               : column == 1 ? TextAlign::Center
                                             : TextAlign::Right;
-            auto mask = p.font().render(text->text, static_cast<int>(std::lround(size)),
-                                        static_cast<int>(q.size.x), align);
-            float block = mask ? static_cast<float>(mask->height) : size;
+            auto mask = p.font().render(text->text, run.size_px, run.wrap_px, align);
+            float block = mask ? static_cast<float>(mask->height) : static_cast<float>(run.size_px);
             // The anchor in the quad's own frame (x right, y down), then turned with it.
             float ax = column == 0 ? -q.size.x * 0.5f : column == 1 ? 0.0f : q.size.x * 0.5f;
             float ay = row == 0 ? (block - q.size.y) * 0.5f : row == 1 ? 0.0f : (q.size.y - block) * 0.5f;
             float a = -q.rotation_deg / kRadToDeg;
             Vector2 pos{q.center.x + ax * std::cos(a) - ay * std::sin(a),
                         q.center.y + ax * std::sin(a) + ay * std::cos(a)};
-            p.draw_text(text->text, pos, size, tint, align, q.size.x, q.rotation_deg);
+            p.draw_text(text->text, pos, static_cast<float>(run.size_px), tint, align,
+                        static_cast<float>(run.wrap_px), q.rotation_deg);
         }
     }
 }

@@ -55,6 +55,8 @@ TEST_F(Layout, FindsButtonsOverWhatTheChildNeedsCutTextsAndButtonsOffTheScreen) 
          "Canvas/Settings: the button overlaps the text \"04:59\" of Canvas/Countdown"},
         {"a button off the edge", "Canvas/Quit: the button runs off the right edge by 40 px"},
         {"a word wider than its box", "Canvas/Hint: the word \"Unbelievably\" is wider than its box"},
+        // 1 px too wide: the font breaks it as "+10" over "0", and the box is tall enough for both
+        {"a word the font breaks", "Canvas/Coins: the word \"+100\" is wider than its box"},
         {"a placeholder's name cut", "Canvas/Valve: its name \"ZorblaxQuimbyFrobnitz\" is cut to"},
     };
     for (auto& c : cases)
