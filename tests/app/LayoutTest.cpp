@@ -32,6 +32,33 @@ std::string joined(const std::vector<std::string>& lines) {
     return out;
 }
 
+// A camera, an event system, the objects `before` and a 1280x720 canvas holding `children`.
+std::string canvas_scene(const std::string& children, const std::string& before = "") {
+    return R"({"objects": [
+  {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+   "components": [{"type": "Camera", "orthographic_size": 5}]},
+  {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+)" + before +
+           R"(
+  {"name": "Canvas", "rect_transform": {"size": [1280, 720]},
+   "components": [{"type": "Canvas", "render_mode": 1, "plane_distance": 10, "ui_scale_mode": 1,
+                   "reference_resolution": [1280, 720]}],
+   "children": [)" +
+           children + "]}]}";
+}
+
+// The case's line is among the problems of the scene's first frame; with no line, there are none.
+void expect_line_or_none(const std::string& scene, const char* line, const char* what) {
+    engine::testing::Sim sim{game::sim_options()};
+    ASSERT_TRUE(sim.load_json(scene)) << what;
+    sim.frames(1);
+    std::string all = joined(app::layout_problems(sim.engine()));
+    if (*line)
+        EXPECT_NE(all.find(line), std::string::npos) << what << "\n" << all;
+    else
+        EXPECT_EQ(all, "") << what;
+}
+
 class Layout : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -79,14 +106,7 @@ TEST_F(Layout, APopupOverItsOwnShadeHidesTheScreenBelowFromTheCheck) {
 TEST(LayoutCheck, AButtonOnASlidingStripCountsOnceTheStripHasStopped) {
     game::register_all();
     engine::testing::Sim sim{game::sim_options()};
-    ASSERT_TRUE(sim.load_json(R"({"objects": [
-  {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-   "components": [{"type": "Camera", "orthographic_size": 5}]},
-  {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
-  {"name": "Canvas", "rect_transform": {"size": [1280, 720]},
-   "components": [{"type": "Canvas", "render_mode": 1, "plane_distance": 10, "ui_scale_mode": 1,
-                   "reference_resolution": [1280, 720]}],
-   "children": [
+    ASSERT_TRUE(sim.load_json(canvas_scene(R"(
     {"name": "Strip", "rect_transform": {"anchored_position": [0, -360], "size": [300, 200]},
      "components": [{"type": "TweenPosition", "from": [0, -360, 0], "to": [0, -200, 0], "duration": 1,
                      "enabled": false}],
@@ -95,7 +115,7 @@ TEST(LayoutCheck, AButtonOnASlidingStripCountsOnceTheStripHasStopped) {
     {"name": "Bob", "rect_transform": {"anchored_position": [-500, -360], "size": [160, 120]},
      "components": [{"type": "Image"}, {"type": "Button"},
                     {"type": "TweenPosition", "from": [-500, -360, 0], "to": [-500, -350, 0], "duration": 0.5,
-                     "style": 2}]}]}]})"));
+                     "style": 2}]})")));
     sim.frames(1);
     auto problems = [&] { return joined(app::layout_problems(sim.engine())); };
     EXPECT_NE(problems().find("Canvas/Strip/Go: the button runs off the bottom edge"), std::string::npos);
@@ -141,32 +161,17 @@ TEST(LayoutCheck, ALockedToolIsNoButtonThroughItsOwnTrigger) {
          R"([{"event_id": "PointerClick", "callback": [{"target": {"ref": "Canvas/Go"}, "method": "SetActive", "bool": false}]}])",
          "Canvas/Go: the button overlaps the button Canvas/Ribs"},
     };
-    for (auto& c : cases) {
-        engine::testing::Sim sim{game::sim_options()};
-        std::string scene = std::string(R"({"objects": [
-  {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-   "components": [{"type": "Camera", "orthographic_size": 5}]},
-  {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
-  {"name": "Canvas", "rect_transform": {"size": [1280, 720]},
-   "components": [{"type": "Canvas", "render_mode": 1, "plane_distance": 10, "ui_scale_mode": 1,
-                   "reference_resolution": [1280, 720]}],
-   "children": [
+    for (auto& c : cases)
+        expect_line_or_none(
+            canvas_scene(std::string(R"(
     {"name": "Go", "rect_transform": {"anchored_position": [-60, 0], "size": [200, 200]},
      "components": [{"type": "Image"}, {"type": "Button"}]},
     {"name": "Ribs", "tag": ")") +
-                            c.tag +
-                            R"(", "rect_transform": {"anchored_position": [60, 0], "size": [200, 200]},
+                         c.tag + R"(", "rect_transform": {"anchored_position": [60, 0], "size": [200, 200]},
      "components": [{"type": "Image"}, {"type": "EventTrigger", "triggers": )" +
-                            c.triggers + R"(},
-                    {"type": "LayoutTest.Tool"}]}]}]})";
-        ASSERT_TRUE(sim.load_json(scene)) << c.what;
-        sim.frames(1);
-        std::string all = joined(app::layout_problems(sim.engine()));
-        if (*c.line)
-            EXPECT_NE(all.find(c.line), std::string::npos) << c.what << "\n" << all;
-        else
-            EXPECT_EQ(all, "") << c.what;
-    }
+                         c.triggers + R"(},
+                    {"type": "LayoutTest.Tool"}]})"),
+            c.line, c.what);
 }
 
 // A driver whose gesture waits for the step before it, as the blood draw's arm waits for its belt.
@@ -202,33 +207,19 @@ TEST(LayoutCheck, AButtonWaitingForItsTurnIsNotTheChildsYet) {
         {"both act", "true", "Untagged", "Canvas/Arm: the button overlaps the tool Canvas/Belt"},
         {"the belt waits in place", "true", "NotMove", ""},
     };
-    for (auto& c : cases) {
-        engine::testing::Sim sim{game::sim_options()};
-        std::string scene = std::string(R"({"objects": [
-  {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-   "components": [{"type": "Camera", "orthographic_size": 5}]},
-  {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
-  {"name": "Driver", "components": [{"type": "LayoutTest.Gate", "open": )") +
-                            c.gate + R"(}]},
-  {"name": "Canvas", "rect_transform": {"size": [1280, 720]},
-   "components": [{"type": "Canvas", "render_mode": 1, "plane_distance": 10, "ui_scale_mode": 1,
-                   "reference_resolution": [1280, 720]}],
-   "children": [
+    for (auto& c : cases)
+        expect_line_or_none(
+            canvas_scene(
+                std::string(R"(
     {"name": "Arm", "rect_transform": {"size": [300, 600]},
      "components": [{"type": "Image"}, {"type": "EventTrigger", "triggers": [{"event_id": "PointerClick",
        "callback": [{"target": {"ref": "Driver"}, "method": "Press", "object": {"ref": "Canvas/Arm"}}]}]}]},
-    {"name": "Belt", "tag": ")" +
-                            c.belt_tag +
-                            R"(", "rect_transform": {"anchored_position": [0, 150], "size": [200, 100]},
-     "components": [{"type": "Image"}, {"type": "EventTrigger", "triggers": []}, {"type": "LayoutTest.Tool"}]}]}]})";
-        ASSERT_TRUE(sim.load_json(scene)) << c.what;
-        sim.frames(1);
-        std::string all = joined(app::layout_problems(sim.engine()));
-        if (*c.line)
-            EXPECT_NE(all.find(c.line), std::string::npos) << c.what << "\n" << all;
-        else
-            EXPECT_EQ(all, "") << c.what;
-    }
+    {"name": "Belt", "tag": ")") +
+                    c.belt_tag + R"(", "rect_transform": {"anchored_position": [0, 150], "size": [200, 100]},
+     "components": [{"type": "Image"}, {"type": "EventTrigger", "triggers": []}, {"type": "LayoutTest.Tool"}]})",
+                std::string(R"(  {"name": "Driver", "components": [{"type": "LayoutTest.Gate", "open": )") +
+                    c.gate + "}]},"),
+            c.line, c.what);
 }
 
 // A world tool half below the screen is off it at rest; gliding by a tween it is on its way, and a piece with
