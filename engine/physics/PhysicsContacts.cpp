@@ -442,13 +442,13 @@ void PhysicsSystem::Impl::deliver(Engine& engine, Phase phase, const Contact& k)
         const Side& self = self_is_b ? k.b : k.a;
         const Side& other = self_is_b ? k.a : k.b;
         Collider2D* me = self.collider.get();
-        if (!me || !other.collider.get()) continue;
+        if (!me) continue;
         Rigidbody2D* rb = self.rb.get();
         GameObject* targets[2] = {&me->game_object(), rb ? &rb->game_object() : nullptr};
         if (targets[1] == targets[0]) targets[1] = nullptr;
         for (GameObject*& o : targets)
             if (o && !(o->callbacks_heard() & heard)) o = nullptr;
-        if (targets[0] || targets[1])
+        if ((targets[0] || targets[1]) && other.collider.get())
             call_receivers(engine, phase, k, self, other, self_is_b, targets, heard);
     }
 }
