@@ -34,6 +34,8 @@ using namespace physics_world;
 auto PhysicsSystem::Impl::side_of(const ColliderEntry& e) const -> Side {
     Side s;
     s.collider = Ref<Collider2D>(e.collider);
+    s.body = e.attached;
+    s.body_generation = body_generation;
     if (e.attached) {
         s.rb = Ref<Rigidbody2D>(e.attached->rb);
         s.velocity = e.attached->step_velocity;
@@ -558,10 +560,11 @@ void PhysicsSystem::Impl::report(Engine& engine, const std::vector<Pair>& trigge
     spare_events = std::move(events);
 }
 
-void PhysicsSystem::Impl::refresh_side(Side& side, const ColliderEntry& e) const {
+void PhysicsSystem::Impl::reread_side(Side& side, const ColliderEntry& e) const {
     Rigidbody2D* rb = e.attached ? e.attached->rb : nullptr;
     if (side.rb.get() != rb) side.rb = Ref<Rigidbody2D>(rb);
-    side.velocity = e.attached ? e.attached->step_velocity : Vector2{};
+    side.body = e.attached;
+    side.body_generation = body_generation;
 }
 
 auto PhysicsSystem::Impl::take_contacts_of(const Collider2D& c) -> std::vector<Contact> {

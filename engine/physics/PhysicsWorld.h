@@ -202,7 +202,10 @@ struct PhysicsSystem::Impl {
     struct Side {
         Ref<Collider2D> collider;
         Ref<Rigidbody2D> rb;
-        Vector2 velocity{};
+        Vector2 velocity{};  // read by solid contacts only
+        // What `rb` was read from: while the collider keeps its body and no body comes or goes, it holds.
+        const BodyEntry* body = nullptr;
+        uint64_t body_generation = 0;
     };
 
     struct Contact {
@@ -363,7 +366,11 @@ struct PhysicsSystem::Impl {
                         bool self_is_b, GameObject* const (&targets)[2], uint16_t heard) const;
     void deliver(Engine& engine, Phase phase, const Contact& k) const;
     void report(Engine& engine, const std::vector<Pair>& triggers, std::vector<Contact>& solid);
-    void refresh_side(Side& side, const ColliderEntry& e) const;
+    // A trigger pair still touching: its rigid bodies as they are now (a trigger report carries no velocity).
+    void refresh_side(Side& side, const ColliderEntry& e) const {
+        if (side.body != e.attached || side.body_generation != body_generation) reread_side(side, e);
+    }
+    void reread_side(Side& side, const ColliderEntry& e) const;
     bool has_contacts() const { return !live.empty(); }
     std::vector<Contact> take_contacts_of(const Collider2D& c);
 
