@@ -113,45 +113,68 @@ float box_distance(const b2Vec2& lo, const b2Vec2& hi, const b2Vec2& c) {
     return b2Distance(c, nearest);
 }
 
-const b2CircleShape& circle_of(const Piece& p) {
-    return static_cast<const b2CircleShape&>(*p.shape);
-}
 const b2PolygonShape& polygon_of(const Piece& p) {
     return static_cast<const b2PolygonShape&>(*p.shape);
 }
 
+// The turned cases read the shapes themselves; kept apart, so that the common ones need no stack.
+[[gnu::noinline]] float turned_gap(const Piece& c, const Piece& p) {
+    return point_distance(polygon_of(p), b2MulT(p.xf, c.center)) - c.radius;
+}
+[[gnu::noinline]] float turned_separation(const Piece& a, const Piece& b) {
+    const b2PolygonShape& pa = polygon_of(a);
+    const b2PolygonShape& pb = polygon_of(b);
+    return std::max(separation(pa, pb, b2MulT(a.xf, b.xf)), separation(pb, pa, b2MulT(b.xf, a.xf)));
+}
+
 // 1 overlapping, 0 apart, -1 too near touching to tell.
 int clear_answer(const Piece& a, const Piece& b) {
-    if ((!a.circle && !a.polygon) || (!b.circle && !b.polygon)) return -1;
     float scale = std::max(a.origin, b.origin);
     float gap;  // the distance between the pieces (a bound of it for two polygons apart), below zero inside
-    if (a.circle && b.circle) {
+    if (a.upright && b.upright) {
         scale += std::max(a.reach, b.reach);
-        gap = b2Distance(a.center, b.center) - circle_of(a).m_radius - circle_of(b).m_radius;
+        gap =
+            std::max(std::max(b.lo.x - a.hi.x, a.lo.x - b.hi.x), std::max(b.lo.y - a.hi.y, a.lo.y - b.hi.y));
+    } else if (a.circle && b.circle) {
+        scale += std::max(a.reach, b.reach);
+        gap = b2Distance(a.center, b.center) - a.radius - b.radius;
     } else if (a.circle || b.circle) {
         const Piece& c = a.circle ? a : b;
         const Piece& p = a.circle ? b : a;
+        if (!p.polygon) return -1;
         scale += std::max(c.reach, p.reach);
         if (p.upright)
-            gap = box_distance(p.lo, p.hi, c.center) - circle_of(c).m_radius;
+            gap = box_distance(p.lo, p.hi, c.center) - c.radius;
         else
-            gap = point_distance(polygon_of(p), b2MulT(p.xf, c.center)) - circle_of(c).m_radius;
+            gap = turned_gap(c, p);
     } else {
-        const b2PolygonShape& pa = polygon_of(a);
-        const b2PolygonShape& pb = polygon_of(b);
-        if (pa.m_count < 3 || pb.m_count < 3) return -1;
+        if (!a.polygon || !b.polygon || polygon_of(a).m_count < 3 || polygon_of(b).m_count < 3) return -1;
         scale += std::max(a.reach, b.reach);
-        if (a.upright && b.upright)
-            gap = std::max(std::max(b.lo.x - a.hi.x, a.lo.x - b.hi.x),
-                           std::max(b.lo.y - a.hi.y, a.lo.y - b.hi.y));
-        else
-            gap = std::max(separation(pa, pb, b2MulT(a.xf, b.xf)), separation(pb, pa, b2MulT(b.xf, a.xf)));
+        gap = turned_separation(a, b);
     }
     if (!std::isfinite(gap)) return -1;
     float unsure = unsure_within(scale);
     if (gap >= unsure) return 0;
     if (gap <= -unsure) return 1;
     return -1;
+}
+
+// Box2D's distance search, for pieces too near touching to tell by plain geometry: apart from the quick test,
+// so that the quick one stays small.
+[[gnu::noinline]] bool searched_overlap(const Piece& a, const Piece& b) {
+    b2DistanceInput in;
+    in.proxyA.Set(a.shape, 0);
+    in.proxyB.Set(b.shape, 0);
+    if (a.polygon) in.proxyA.m_radius = 0;
+    if (b.polygon) in.proxyB.m_radius = 0;
+    in.transformA = a.xf;
+    in.transformB = b.xf;
+    in.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    return out.distance < 10.0f * b2_epsilon;
 }
 
 }  // namespace
@@ -167,6 +190,7 @@ void Piece::set(const b2Shape& s, const b2Transform& x) {
         if (circle) {
             const auto& c = static_cast<const b2CircleShape&>(s);
             reach = largest(c.m_p) + c.m_radius;
+            radius = c.m_radius;
         } else if (polygon) {
             const auto& p = static_cast<const b2PolygonShape&>(s);
             reach = extent(p);
@@ -193,19 +217,7 @@ void Piece::set(const b2Shape& s, const b2Transform& x) {
 
 bool shapes_overlap(const Piece& a, const Piece& b) {
     if (int clear = clear_answer(a, b); clear >= 0) return clear == 1;
-    b2DistanceInput in;
-    in.proxyA.Set(a.shape, 0);
-    in.proxyB.Set(b.shape, 0);
-    if (a.polygon) in.proxyA.m_radius = 0;
-    if (b.polygon) in.proxyB.m_radius = 0;
-    in.transformA = a.xf;
-    in.transformB = b.xf;
-    in.useRadii = true;
-    b2SimplexCache cache;
-    cache.count = 0;
-    b2DistanceOutput out;
-    b2Distance(&out, &cache, &in);
-    return out.distance < 10.0f * b2_epsilon;
+    return searched_overlap(a, b);
 }
 
 bool shapes_overlap(const b2Shape& sa, const b2Transform& xa, const b2Shape& sb, const b2Transform& xb) {
