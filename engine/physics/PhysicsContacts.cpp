@@ -64,16 +64,6 @@ const b2Transform& PhysicsSystem::Impl::transform_of(const ColliderEntry& e) {
     return e.attached ? e.attached->transform() : e.own_body->GetTransform();
 }
 
-void PhysicsSystem::Impl::repiece(ColliderEntry& e, const b2Transform& xf) {
-    for (size_t i = 0; i < e.pieces.size(); ++i) {
-        Piece& p = e.pieces[i];
-        if (!p.shape || !same_bits(p.xf, xf)) p.set(*e.fixtures[i]->GetShape(), xf);
-    }
-    e.bound = e.pieces[0].box;
-    for (size_t i = 1; i < e.pieces.size(); ++i)
-        e.bound.Combine(e.pieces[i].box);
-}
-
 void PhysicsSystem::Impl::refresh_pieces() {
     // One pass over the colliders: each piece follows its body, and what the search reads of a collider is
     // worked out here. Whether those that stay are still as the fixed grid holds them is told by their pieces
@@ -301,11 +291,14 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
     }
 
     // Each pair by the places of its colliders, the older first.
+    // Counted by the older one's place as they are found.
+    pair_start.assign(colliders.size() + 1, 0);
     size_t found_count = 0;
-    auto found = [&](const ColliderEntry& x, const ColliderEntry& y) {
-        const uint64_t lo = std::min(x.rank, y.rank), hi = std::max(x.rank, y.rank);
-        if (found_count == pair_keys.size()) pair_keys.resize(2 * found_count + 64);
-        pair_keys[found_count++] = lo << 32 | hi;
+    auto found = [&](ColliderEntry& x, ColliderEntry& y) {
+        if (found_count == sorted_pairs.size()) sorted_pairs.resize(2 * found_count + 64);
+        const Pair p = Pair::of(x, y);
+        sorted_pairs[found_count++] = p;
+        ++pair_start[p.a->rank + 1];
     };
     auto touch = [this](ColliderEntry& x, ColliderEntry& y) { return touching(x, y); };
     // Still in creation order.
@@ -375,9 +368,9 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
         std::sort(moving_items.begin(), odd,
                   [](const Boxed& p, const Boxed& q) { return p.box.lowerBound.x < q.box.lowerBound.x; });
     }
-    swept.clear();
-    for (auto i = moving_items.begin(); i != odd; ++i)
-        swept.push_back(i->entry);
+    swept.resize(plain_count);
+    for (size_t i = 0; i < plain_count; ++i)
+        swept[i] = moving_items[i].entry;
     swept_tidied = tidied;
     // The odd ones are done with; past the last box goes one that no box reaches, so that the sweep needs no
     // count.
@@ -393,28 +386,20 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
                 meet(*swept_boxes[i].entry, *j->entry);
     }
 
-    // Sorted by the older collider's place, then by the newer's: counted out by the older one's, then each
-    // run sorted by insertion.
-    pair_keys.resize(found_count);
-    pair_start.assign(colliders.size() + 1, 0);
-    for (uint64_t k : pair_keys)
-        ++pair_start[(k >> 32) + 1];
+    // Sorted by the older collider's place, then by the newer's: laid out by the older one's, then each run
+    // sorted by insertion.
     for (size_t i = 1; i < pair_start.size(); ++i)
         pair_start[i] += pair_start[i - 1];
-    sorted_keys.resize(pair_keys.size());
-    for (uint64_t k : pair_keys)
-        sorted_keys[pair_start[k >> 32]++] = k;
-    for (size_t i = 1; i < sorted_keys.size(); ++i)
-        for (size_t j = i; j > 0 && sorted_keys[j] < sorted_keys[j - 1]; --j)
-            std::swap(sorted_keys[j], sorted_keys[j - 1]);
     const size_t first = pairs.size();
-    pairs.resize(first + sorted_keys.size());
+    pairs.resize(first + found_count);
     Pair* out = pairs.data() + first;
-    for (uint64_t k : sorted_keys) {
-        ColliderEntry* a = colliders[k >> 32].get();
-        ColliderEntry* b = colliders[k & 0xFFFFFFFFu].get();
-        *out++ = {a->order, b->order, a, b};
+    for (size_t i = 0; i < found_count; ++i) {
+        const Pair& p = sorted_pairs[i];
+        out[pair_start[p.a->rank]++] = p;
     }
+    for (size_t i = 1; i < found_count; ++i)
+        for (size_t j = i; j > 0 && out[j] < out[j - 1]; --j)
+            std::swap(out[j], out[j - 1]);
 }
 
 void PhysicsSystem::Impl::find_contacts(bool stepped, std::vector<Pair>& triggers,

@@ -177,42 +177,49 @@ int clear_answer(const Piece& a, const Piece& b) {
     return out.distance < 10.0f * b2_epsilon;
 }
 
+// What a piece keeps of its shape, worked out once for the shape.
+[[gnu::noinline]] void reshape(Piece& p, const b2Shape& s) {
+    p.shape = &s;
+    p.circle = s.GetType() == b2Shape::e_circle;
+    p.polygon = s.GetType() == b2Shape::e_polygon;
+    p.box_shape = false;
+    if (p.circle) {
+        const auto& c = static_cast<const b2CircleShape&>(s);
+        p.reach = largest(c.m_p) + c.m_radius;
+        p.radius = c.m_radius;
+    } else if (p.polygon) {
+        const auto& poly = static_cast<const b2PolygonShape&>(s);
+        p.reach = extent(poly);
+        p.box_shape = body_box(poly, p.box_lo, p.box_hi);
+    }
+}
+
+[[gnu::always_inline]] inline void place(Piece& p, const b2Shape& s, const b2Transform& x) {
+    if (p.shape != &s) reshape(p, s);
+    p.xf = x;
+    p.origin = largest(x.p);
+    // An unturned rectangle (most colliders are): its sides in the world, and Box2D's own box of it.
+    // Unturned, Box2D places each corner at its vertex plus the position, and adding the position keeps the
+    // order of the corners, so the least and the most corner come out the same either way.
+    p.upright = p.box_shape && x.q.s == 0 && x.q.c == 1;
+    if (p.upright) {
+        p.lo = p.box_lo + x.p;
+        p.hi = p.box_hi + x.p;
+        const float r = s.m_radius;
+        p.box.lowerBound = p.lo - b2Vec2(r, r);
+        p.box.upperBound = p.hi + b2Vec2(r, r);
+        return;
+    }
+    s.ComputeAABB(&p.box, x, 0);
+    if (p.circle) p.center = b2Mul(x, static_cast<const b2CircleShape&>(s).m_p);
+}
+
 }  // namespace
 
 namespace physics_world {
 
 void Piece::set(const b2Shape& s, const b2Transform& x) {
-    if (shape != &s) {
-        shape = &s;
-        circle = s.GetType() == b2Shape::e_circle;
-        polygon = s.GetType() == b2Shape::e_polygon;
-        box_shape = false;
-        if (circle) {
-            const auto& c = static_cast<const b2CircleShape&>(s);
-            reach = largest(c.m_p) + c.m_radius;
-            radius = c.m_radius;
-        } else if (polygon) {
-            const auto& p = static_cast<const b2PolygonShape&>(s);
-            reach = extent(p);
-            box_shape = body_box(p, box_lo, box_hi);
-        }
-    }
-    xf = x;
-    origin = largest(x.p);
-    // An unturned rectangle (most colliders are): its sides in the world, and Box2D's own box of it.
-    // Unturned, Box2D places each corner at its vertex plus the position, and adding the position keeps the
-    // order of the corners, so the least and the most corner come out the same either way.
-    upright = box_shape && x.q.s == 0 && x.q.c == 1;
-    if (upright) {
-        lo = box_lo + x.p;
-        hi = box_hi + x.p;
-        const float r = s.m_radius;
-        box.lowerBound = lo - b2Vec2(r, r);
-        box.upperBound = hi + b2Vec2(r, r);
-        return;
-    }
-    s.ComputeAABB(&box, x, 0);
-    if (circle) center = b2Mul(x, static_cast<const b2CircleShape&>(s).m_p);
+    place(*this, s, x);
 }
 
 bool shapes_overlap(const Piece& a, const Piece& b) {
@@ -228,6 +235,17 @@ bool shapes_overlap(const b2Shape& sa, const b2Transform& xa, const b2Shape& sb,
 }
 
 }  // namespace physics_world
+
+// Here, beside the pieces' own code, so that a piece that only moved is set without a call.
+void PhysicsSystem::Impl::repiece(ColliderEntry& e, const b2Transform& xf) {
+    for (size_t i = 0; i < e.pieces.size(); ++i) {
+        Piece& p = e.pieces[i];
+        if (!p.shape || !same_bits(p.xf, xf)) place(p, *e.fixtures[i]->GetShape(), xf);
+    }
+    e.bound = e.pieces[0].box;
+    for (size_t i = 1; i < e.pieces.size(); ++i)
+        e.bound.Combine(e.pieces[i].box);
+}
 
 std::vector<Collider2D*> PhysicsSystem::Impl::sorted_by_depth(std::vector<ColliderEntry*>& found) const {
     std::sort(found.begin(), found.end());

@@ -263,7 +263,7 @@ struct PhysicsSystem::Impl {
     uint64_t tidied = 0;  // counts the tidies that dropped colliders
     uint64_t swept_tidied = 0;
     std::vector<uint32_t> pair_start;
-    std::vector<uint64_t> sorted_keys;
+    std::vector<Pair> sorted_pairs;
     // Objects being torn down: deactivation leaves their active flag set, but they hear no more contacts.
     // Held here so that no other object's lifeline takes the address while it is listed.
     std::vector<std::shared_ptr<Lifeline>> dying;
@@ -273,9 +273,8 @@ struct PhysicsSystem::Impl {
     void forget_the_dead();
     // Set when one of those that stay came, went or changed its pieces since the fixed grid was last checked.
     bool fixed_changed = true;
-    uint64_t fixed_tidied = 0;        // `tidied` as of that check
-    std::vector<uint64_t> pair_keys;  // the trigger pairs found, by the places of their colliders
-    size_t moving_count = 0;          // how many of `moving_items` this step's search holds
+    uint64_t fixed_tidied = 0;  // `tidied` as of that check
+    size_t moving_count = 0;    // how many of `moving_items` this step's search holds
 
     Impl() { world.SetAllowSleeping(false); }
 
