@@ -98,17 +98,26 @@ void PhysicsSystem::Impl::refresh_pieces() {
         }
         // Most bodies stand still and most colliders have one piece: the check stays apart from the work.
         const Piece* p = e.pieces.data();
-        if (!changed) changed = !p[0].shape || !same_bits(p[0].xf, *xf);
-        for (size_t i = 1; i < n && !changed; ++i)
-            changed = !p[i].shape || !same_bits(p[i].xf, *xf);
+        if (!changed) {
+            if (n == 1) [[likely]] {
+                changed = !p->shape || !same_bits(p->xf, *xf);
+            } else {
+                for (size_t i = 0; i < n && !changed; ++i)
+                    changed = !p[i].shape || !same_bits(p[i].xf, *xf);
+            }
+        }
         if (changed) repiece(e, *xf);
         const bool in_grid = e.collider && body->IsEnabled();
         e.moving = moving;
         e.in_grid = in_grid;
-        const bool fixed = in_grid && !moving;
-        if (fixed != e.was_fixed || (fixed && changed)) fixed_changed = true;
-        e.was_fixed = fixed;
-        if (in_grid && moving) movers[count++] = {e.bound, &e};
+        if (moving) {
+            if (e.was_fixed) fixed_changed = true;
+            e.was_fixed = false;
+            if (in_grid) movers[count++] = {e.bound, &e};
+        } else {
+            if (in_grid != e.was_fixed || (in_grid && changed)) fixed_changed = true;
+            e.was_fixed = in_grid;
+        }
     }
     moving_count = count;
 }
