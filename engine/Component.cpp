@@ -64,6 +64,11 @@ bool Component::call(std::string_view name, const Arg& arg) {
     return false;
 }
 
+void Behaviour::set_frame_callbacks(uint16_t mask) {
+    frame_callbacks_ = mask;
+    if (game_object_) game_object_->heard_ |= mask;
+}
+
 void Behaviour::set_enabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;

@@ -41,7 +41,9 @@ class Component : public Object {
     // The registered type name (the game's own, e.g. "Mother_Module.SoundControlPanel"), or the C++ name.
     std::string type_name() const;
     const ClassInfo* class_info() const { return class_info_; }
-    virtual bool is_behaviour() const { return false; }
+    // Asked for every component of an object that hears a contact, so it is a flag rather than a virtual
+    // call.
+    bool is_behaviour() const { return behaviour_; }
 
     // Calls a method or starts a sequence registered under `name`; false when this component has none.
     bool call(std::string_view name, const Arg& arg = {});
@@ -54,11 +56,13 @@ class Component : public Object {
     friend class GameObject;
     friend class Engine;
     friend class SceneLoader;
+    friend class Behaviour;
     uint32_t assign_type_slot() const;
     GameObject* game_object_ = nullptr;
     const ClassInfo* class_info_ = nullptr;
     mutable uint32_t type_slot_ = 0;
     bool awoken_ = false;
+    bool behaviour_ = false;
 };
 
 // dynamic_cast answered once per concrete type: lookups run every frame, and a failed dynamic_cast compares
@@ -90,6 +94,8 @@ const T* component_cast(const Component* c) {
 // A component with an enabled flag and the frame callbacks. Game components derive from it.
 class Behaviour : public Component {
   public:
+    Behaviour() { behaviour_ = true; }
+
     // The callbacks of every frame and every physics step a type overrides; only those are called.
     enum FrameCallback : uint16_t {
         kUpdate = 1,
@@ -107,9 +113,8 @@ class Behaviour : public Component {
     static constexpr uint16_t frame_callbacks_of();
     uint16_t frame_callbacks() const { return frame_callbacks_; }
     // Set where the concrete type is known (the registry, add_component); unknown types get every call.
-    void set_frame_callbacks(uint16_t mask) { frame_callbacks_ = mask; }
+    void set_frame_callbacks(uint16_t mask);
 
-    bool is_behaviour() const override { return true; }
     bool enabled() const { return enabled_; }
     void set_enabled(bool on);
     bool is_active_and_enabled() const;

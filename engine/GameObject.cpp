@@ -19,7 +19,7 @@ GameObject::GameObject(Engine& e, std::string name, const ClassInfo* transform_t
     t->game_object_ = this;
     t->class_info_ = Registry::instance().find(std::type_index(typeid(*t)));
     t->awoken_ = true;
-    components_.push_back(std::move(t));
+    adopt_component(std::move(t));
 }
 
 GameObject::~GameObject() = default;
@@ -47,7 +47,7 @@ void GameObject::attach(std::unique_ptr<Component> c, const ClassInfo* info) {
     c->game_object_ = this;
     c->class_info_ = info ? info : Registry::instance().find(std::type_index(typeid(*c)));
     Component& ref = *c;
-    components_.push_back(std::move(c));
+    adopt_component(std::move(c));
     internal::World::component_added(*engine_, ref);
 }
 

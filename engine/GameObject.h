@@ -73,11 +73,21 @@ class GameObject : public Object {
 
     Engine& engine() const { return *engine_; }
 
+    // The frame and contact callbacks its behaviours override, and those of behaviours it has lost: a contact
+    // passes by an object none of whose behaviours would hear it.
+    uint16_t callbacks_heard() const { return heard_; }
+
   private:
     friend class Engine;
     friend class Transform;
     friend class SceneLoader;
     friend class Component;
+    friend class Behaviour;
+    // Every component joins its object through this, whoever builds it.
+    void adopt_component(std::unique_ptr<Component> c) {
+        if (const Behaviour* b = as_behaviour(c.get())) heard_ |= b->frame_callbacks();
+        components_.push_back(std::move(c));
+    }
     // The transform is made from `transform_type` (a registered Transform class); a plain one without it.
     GameObject(Engine& e, std::string name, const ClassInfo* transform_type);
     void attach(std::unique_ptr<Component> c, const ClassInfo* info);
@@ -99,6 +109,7 @@ class GameObject : public Object {
     static inline uint64_t hierarchy_epoch_ = 1;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    uint16_t heard_ = 0;
 };
 
 // ---- templates

@@ -64,7 +64,7 @@ GameObject* Engine::instantiate(const GameObject& original, const Vector3& posit
             }
             map[const_cast<Component*>(sc)] = c.get();
             copies.emplace_back(c.get(), sc);
-            dst.components_.push_back(std::move(c));
+            dst.adopt_component(std::move(c));
         }
         for (Transform* child : st.children())
             clone(child->game_object(), &dt);

@@ -353,7 +353,7 @@ void SceneLoader::apply_component(GameObject& o, const Json& cspec, const std::s
         c->game_object_ = &o;
         c->class_info_ = info;
         target = c.get();
-        o.components_.push_back(std::move(c));
+        o.adopt_component(std::move(c));
     }
     for (auto it = cspec.begin(); it != cspec.end(); ++it) {
         const std::string& key = it.key();

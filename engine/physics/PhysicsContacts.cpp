@@ -22,8 +22,6 @@
 #include <box2d/b2_distance.h>
 
 #include <algorithm>
-#include <functional>
-#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -455,40 +453,41 @@ bool PhysicsSystem::Impl::is_dying(const GameObject& o) const {
     return !dying_index.empty() && dying_index.count(o.lifeline().get());
 }
 
-void PhysicsSystem::Impl::call_receivers(Engine& engine, Phase phase, const Contact& k, const Side& self,
-                                         const Side& other, bool self_is_b) const {
-    Collider2D* me = self.collider.get();
-    Collider2D* you = other.collider.get();
-    if (!me || !you) return;
-    Rigidbody2D* rb = self.rb.get();
-    GameObject* targets[2] = {&me->game_object(), rb ? &rb->game_object() : nullptr};
-    if (targets[1] == targets[0]) targets[1] = nullptr;
-    const uint16_t heard = static_cast<uint16_t>(
-        (k.trigger ? Behaviour::kTriggerEnter : Behaviour::kCollisionEnter) << static_cast<int>(phase));
-    // Calls `fn` on every behaviour that hears the contact.
-    auto each_receiver = [&](const char* what, auto&& fn) {
-        for (GameObject* o : targets) {
-            if (!o || !o->alive() || !o->active_in_hierarchy() || is_dying(*o)) continue;
-            // Disabled behaviours hear about contacts too, so that a contact can switch them on.
-            size_t n = o->components().size();
-            for (size_t i = 0; i < n && i < o->components().size(); ++i) {
-                Component* c = o->components()[i].get();
-                if (!c->is_behaviour()) continue;
-                auto* b = static_cast<Behaviour*>(c);
-                // The type's callback does nothing: asked first, as it needs no look at the lifeline.
-                if (!(b->frame_callbacks() & heard) || !c->alive()) continue;
-                if (!you->alive()) continue;
-                engine.guarded(b, what, [&] { fn(*b); });
-            }
+// Calls `fn` on every behaviour of `targets` that hears the contact.
+template <class F>
+void PhysicsSystem::Impl::each_receiver(Engine& engine, GameObject* const (&targets)[2], uint16_t heard,
+                                        const Collider2D& you, const char* what, F&& fn) const {
+    for (GameObject* o : targets) {
+        if (!o || !o->alive() || !o->active_in_hierarchy() || is_dying(*o)) continue;
+        // Disabled behaviours hear about contacts too, so that a contact can switch them on.
+        size_t n = o->components().size();
+        for (size_t i = 0; i < n && i < o->components().size(); ++i) {
+            Component* c = o->components()[i].get();
+            if (!c->is_behaviour()) continue;
+            auto* b = static_cast<Behaviour*>(c);
+            // The type's callback does nothing: asked first, as it needs no look at the lifeline.
+            if (!(b->frame_callbacks() & heard) || !c->alive()) continue;
+            if (!you.alive()) continue;
+            engine.guarded(b, what, [&] { fn(*b); });
         }
-    };
+    }
+}
+
+void PhysicsSystem::Impl::call_receivers(Engine& engine, Phase phase, const Contact& k, const Side& self,
+                                         const Side& other, bool self_is_b, GameObject* const (&targets)[2],
+                                         uint16_t heard) const {
+    Collider2D& me = *self.collider.get();
+    Collider2D& you = *other.collider.get();
     if (k.trigger) {
         if (phase == Phase::Enter)
-            each_receiver("OnTriggerEnter2D", [you](Behaviour& b) { b.OnTriggerEnter2D(*you); });
+            each_receiver(engine, targets, heard, you, "OnTriggerEnter2D",
+                          [&you](Behaviour& b) { b.OnTriggerEnter2D(you); });
         else if (phase == Phase::Stay)
-            each_receiver("OnTriggerStay2D", [you](Behaviour& b) { b.OnTriggerStay2D(*you); });
+            each_receiver(engine, targets, heard, you, "OnTriggerStay2D",
+                          [&you](Behaviour& b) { b.OnTriggerStay2D(you); });
         else
-            each_receiver("OnTriggerExit2D", [you](Behaviour& b) { b.OnTriggerExit2D(*you); });
+            each_receiver(engine, targets, heard, you, "OnTriggerExit2D",
+                          [&you](Behaviour& b) { b.OnTriggerExit2D(you); });
         return;
     }
     Collision2D collision;
@@ -501,76 +500,139 @@ void PhysicsSystem::Impl::call_receivers(Engine& engine, Phase phase, const Cont
         for (const ContactPoint2D& p : k.points)
             collision.contacts.push_back({p.point, self_is_b ? p.normal : -p.normal, p.separation});
     if (phase == Phase::Enter)
-        each_receiver("OnCollisionEnter2D", [&](Behaviour& b) { b.OnCollisionEnter2D(collision); });
+        each_receiver(engine, targets, heard, you, "OnCollisionEnter2D",
+                      [&](Behaviour& b) { b.OnCollisionEnter2D(collision); });
     else if (phase == Phase::Stay)
-        each_receiver("OnCollisionStay2D", [&](Behaviour& b) { b.OnCollisionStay2D(collision); });
+        each_receiver(engine, targets, heard, you, "OnCollisionStay2D",
+                      [&](Behaviour& b) { b.OnCollisionStay2D(collision); });
     else
-        each_receiver("OnCollisionExit2D", [&](Behaviour& b) { b.OnCollisionExit2D(collision); });
+        each_receiver(engine, targets, heard, you, "OnCollisionExit2D",
+                      [&](Behaviour& b) { b.OnCollisionExit2D(collision); });
 }
 
 void PhysicsSystem::Impl::deliver(Engine& engine, Phase phase, const Contact& k) const {
-    call_receivers(engine, phase, k, k.a, k.b, false);
-    call_receivers(engine, phase, k, k.b, k.a, true);
+    const uint16_t heard = static_cast<uint16_t>(
+        (k.trigger ? Behaviour::kTriggerEnter : Behaviour::kCollisionEnter) << static_cast<int>(phase));
+    // Each side's objects are looked at after the other side has heard: a callback may change them. An
+    // object none of whose behaviours hears this phase is passed by before anything else is read.
+    for (bool self_is_b : {false, true}) {
+        const Side& self = self_is_b ? k.b : k.a;
+        const Side& other = self_is_b ? k.a : k.b;
+        Collider2D* me = self.collider.get();
+        if (!me) continue;
+        Rigidbody2D* rb = self.rb.get();
+        GameObject* targets[2] = {&me->game_object(), rb ? &rb->game_object() : nullptr};
+        if (targets[1] == targets[0]) targets[1] = nullptr;
+        for (GameObject*& o : targets)
+            if (o && !(o->callbacks_heard() & heard)) o = nullptr;
+        if ((targets[0] || targets[1]) && other.collider.get())
+            call_receivers(engine, phase, k, self, other, self_is_b, targets, heard);
+    }
+}
+
+uint32_t PhysicsSystem::Impl::hold(Contact&& k) {
+    uint32_t slot;
+    if (free_slots.empty()) {
+        slot = pool.add();
+    } else {
+        slot = free_slots.back();
+        free_slots.pop_back();
+    }
+    pool[slot] = std::move(k);
+    return slot;
+}
+
+void PhysicsSystem::Impl::release_later(uint32_t slot) {
+    freed_later.push_back(slot);
+}
+
+void PhysicsSystem::Impl::release_held() {
+    if (delivering > 0) return;
+    for (uint32_t slot : freed_later) {
+        pool[slot] = Contact{};  // lets go of the objects' lifelines
+        free_slots.push_back(slot);
+    }
+    freed_later.clear();
 }
 
 void PhysicsSystem::Impl::report(Engine& engine, const std::vector<Pair>& triggers,
                                  std::vector<Contact>& solid) {
-    std::shared_ptr<std::vector<Contact>> was = std::move(contacts);
-    if (!was) was = std::make_shared<std::vector<Contact>>();
-    std::vector<Contact>& old = *was;
-    // A trigger pair still touching keeps its contact and the references in it, unless a delivery in
-    // progress still reads the old list.
-    const bool reuse = was.use_count() == 1;
-    // The list before last is taken for the new one, unless something still reads it.
-    std::shared_ptr<std::vector<Contact>> now_list = std::move(spare_contacts);
-    if (!now_list || now_list.use_count() > 1)
-        now_list = std::make_shared<std::vector<Contact>>();
-    else
-        now_list->clear();
-    std::vector<Contact>& current = *now_list;
-    current.reserve(triggers.size() + solid.size());
-    size_t i = 0, s = 0;
-    for (const Pair& p : triggers) {
-        while (s < solid.size() && (solid[s].ka < p.ka || (solid[s].ka == p.ka && solid[s].kb < p.kb)))
-            current.push_back(std::move(solid[s++]));
-        while (i < old.size() && (old[i].ka < p.ka || (old[i].ka == p.ka && old[i].kb < p.kb)))
-            ++i;
-        if (i < old.size() && old[i].ka == p.ka && old[i].kb == p.kb && old[i].trigger) {
-            current.push_back(reuse ? std::move(old[i]) : old[i]);
-            refresh_side(current.back().a, *p.a);
-            refresh_side(current.back().b, *p.b);
-        } else {
-            current.push_back(make_contact(*p.a, *p.b, true));
-        }
-    }
-    while (s < solid.size())
-        current.push_back(std::move(solid[s++]));
-    contacts = now_list;
-
-    std::vector<std::pair<Phase, const Contact*>> events = std::move(spare_events);
+    // A contact still touching keeps its slot, unless a delivery in progress (a step taken from inside a
+    // callback) still reads it.
+    const bool reuse = delivering == 0;
+    std::vector<Live>& old = spare_live;
+    old.swap(live);
+    live.clear();
+    live.reserve(triggers.size() + solid.size());
+    std::vector<std::pair<Phase, uint32_t>> events = std::move(spare_events);
     events.clear();
-    i = 0;
-    size_t j = 0;
-    while (i < old.size() || j < current.size()) {
-        if (j == current.size() || (i < old.size() && old[i] < current[j])) {
-            events.emplace_back(Phase::Exit, &old[i++]);
-        } else if (i == old.size() || current[j] < old[i]) {
-            events.emplace_back(Phase::Enter, &current[j++]);
-        } else {
-            if (old[i].trigger != current[j].trigger) {
-                events.emplace_back(Phase::Exit, &old[i]);
-                events.emplace_back(Phase::Enter, &current[j]);
+    // One pass in the order of the pairs, the old list beside the new: a pair only in the old one exits, one
+    // only in the new one enters, one in both stays, or exits and enters when it turned between trigger and
+    // solid.
+    size_t i = 0, t = 0, s = 0;
+    while (t < triggers.size() || s < solid.size()) {
+        const bool trigger =
+            s == solid.size() ||
+            (t < triggers.size() && !(solid[s].ka < triggers[t].ka ||
+                                      (solid[s].ka == triggers[t].ka && solid[s].kb < triggers[t].kb)));
+        const uint64_t ka = trigger ? triggers[t].ka : solid[s].ka;
+        const uint64_t kb = trigger ? triggers[t].kb : solid[s].kb;
+        while (i < old.size() && (old[i].ka < ka || (old[i].ka == ka && old[i].kb < kb))) {
+            events.emplace_back(Phase::Exit, old[i].slot);
+            release_later(old[i++].slot);
+        }
+        uint32_t slot = 0;
+        Phase phase = Phase::Enter;
+        if (i < old.size() && old[i].ka == ka && old[i].kb == kb) {
+            if (old[i].trigger == trigger) {
+                phase = Phase::Stay;
+                slot = old[i].slot;
+                if (!reuse) {
+                    slot = trigger ? hold(Contact(pool[slot])) : hold(Contact{});
+                    release_later(old[i].slot);
+                }
             } else {
-                events.emplace_back(Phase::Stay, &current[j]);
+                events.emplace_back(Phase::Exit, old[i].slot);
+                release_later(old[i].slot);
             }
             ++i;
-            ++j;
         }
+        if (trigger) {
+            const Pair& p = triggers[t++];
+            if (phase == Phase::Stay) {
+                Contact& k = pool[slot];
+                refresh_side(k.a, *p.a);
+                refresh_side(k.b, *p.b);
+            } else {
+                slot = hold(make_contact(*p.a, *p.b, true));
+            }
+        } else if (phase == Phase::Stay) {
+            pool[slot] = std::move(solid[s++]);
+        } else {
+            slot = hold(std::move(solid[s++]));
+        }
+        live.push_back({ka, kb, slot, trigger});
+        events.emplace_back(phase, slot);
     }
-    for (auto& [phase, k] : events)
-        deliver(engine, phase, *k);
+    for (; i < old.size(); ++i) {
+        events.emplace_back(Phase::Exit, old[i].slot);
+        release_later(old[i].slot);
+    }
+
+    struct Delivering {
+        Impl& m;
+        explicit Delivering(Impl& impl) : m(impl) { ++m.delivering; }
+        ~Delivering() {
+            --m.delivering;
+            m.release_held();
+        }
+    };
+    {
+        Delivering during(*this);
+        for (auto& [phase, slot] : events)
+            deliver(engine, phase, pool[slot]);
+    }
     spare_events = std::move(events);
-    if (was.use_count() == 1) spare_contacts = std::move(was);
 }
 
 void PhysicsSystem::Impl::refresh_side(Side& side, const ColliderEntry& e) const {
@@ -581,14 +643,24 @@ void PhysicsSystem::Impl::refresh_side(Side& side, const ColliderEntry& e) const
 
 auto PhysicsSystem::Impl::take_contacts_of(const Collider2D& c) -> std::vector<Contact> {
     std::vector<Contact> taken;
-    if (!contacts) return taken;
-    auto involved = [&](const Contact& k) { return k.involves(&c); };
-    if (std::none_of(contacts->begin(), contacts->end(), involved)) return taken;
-    // A delivery in progress reads the list as it was.
-    if (contacts.use_count() > 1) contacts = std::make_shared<std::vector<Contact>>(*contacts);
-    auto keep = std::stable_partition(contacts->begin(), contacts->end(), std::not_fn(involved));
-    std::move(keep, contacts->end(), std::back_inserter(taken));
-    contacts->erase(keep, contacts->end());
+    auto involved = [&](const Live& l) { return pool[l.slot].involves(&c); };
+    auto first = std::find_if(live.begin(), live.end(), involved);
+    if (first == live.end()) return taken;
+    auto keep = first;
+    for (auto it = first; it != live.end(); ++it) {
+        if (!involved(*it)) {
+            *keep++ = *it;
+            continue;
+        }
+        // A delivery in progress reads the contact as it was.
+        if (delivering > 0)
+            taken.push_back(pool[it->slot]);
+        else
+            taken.push_back(std::move(pool[it->slot]));
+        release_later(it->slot);
+    }
+    live.erase(keep, live.end());
+    release_held();
     return taken;
 }
 

@@ -226,11 +226,35 @@ struct PhysicsSystem::Impl {
     std::unordered_map<const GameObject*, BodyEntry*> body_index;
     bool body_index_stale = false;
     size_t colliders_gone = 0, bodies_gone = 0;
-    // The contacts of the last step, sorted; shared with a delivery in progress, copied before a change.
-    std::shared_ptr<std::vector<Contact>> contacts;
+    // A contact of the last step: its pair, and the slot of `pool` that holds it.
+    struct Live {
+        uint64_t ka = 0, kb = 0;
+        uint32_t slot = 0;
+        bool trigger = false;
+    };
+    // The contacts of the last step, sorted. A contact keeps its slot while it lasts, so a step moves no
+    // contact; a slot a delivery in progress may still read is freed when the outermost delivery ends.
+    std::vector<Live> live;
+    // Contacts by slot, in chunks that stay put as more are added, under a delivery that reads one.
+    struct ContactPool {
+        static constexpr uint32_t kChunk = 64;
+        std::vector<std::unique_ptr<Contact[]>> chunks;
+        uint32_t size = 0;
+        Contact& operator[](uint32_t slot) { return chunks[slot / kChunk][slot % kChunk]; }
+        uint32_t add() {
+            if (size % kChunk == 0) chunks.push_back(std::make_unique<Contact[]>(kChunk));
+            return size++;
+        }
+    };
+    ContactPool pool;
+    std::vector<uint32_t> free_slots, freed_later;
+    int delivering = 0;
+    uint32_t hold(Contact&& k);
+    void release_later(uint32_t slot);
+    void release_held();
     // Lists kept for the next step, so that a step allocates nothing.
-    std::shared_ptr<std::vector<Contact>> spare_contacts;
-    std::vector<std::pair<Phase, const Contact*>> spare_events;
+    std::vector<Live> spare_live;
+    std::vector<std::pair<Phase, uint32_t>> spare_events;
     std::vector<Pair> spare_triggers;
     std::vector<Contact> spare_solid;
     // Changes whenever a body comes or goes, so that attachments are looked up again.
@@ -338,12 +362,16 @@ struct PhysicsSystem::Impl {
     // Hands Box2D's buffered proxy moves to its contact manager, as the world's step would.
     void drain_broad_phase();
     bool is_dying(const GameObject& o) const;
+    template <class F>
+    void each_receiver(Engine& engine, GameObject* const (&targets)[2], uint16_t heard, const Collider2D& you,
+                       const char* what, F&& fn) const;
+    // `targets`: the side's object and its rigid body's, those that may hear `heard`; both colliders exist.
     void call_receivers(Engine& engine, Phase phase, const Contact& k, const Side& self, const Side& other,
-                        bool self_is_b) const;
+                        bool self_is_b, GameObject* const (&targets)[2], uint16_t heard) const;
     void deliver(Engine& engine, Phase phase, const Contact& k) const;
     void report(Engine& engine, const std::vector<Pair>& triggers, std::vector<Contact>& solid);
     void refresh_side(Side& side, const ColliderEntry& e) const;
-    bool has_contacts() const { return contacts && !contacts->empty(); }
+    bool has_contacts() const { return !live.empty(); }
     std::vector<Contact> take_contacts_of(const Collider2D& c);
 
     // ---- queries (PhysicsQueries.cpp)

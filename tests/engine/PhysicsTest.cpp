@@ -205,6 +205,49 @@ TEST_F(Physics, AHandlerThatReplacesTheSceneEndsTheReportsOfTheOldOne) {
     EXPECT_EQ(sim.errors(), 0);
 }
 
+// Objects none of whose behaviours listen are passed by when contacts are told: one that gains a listener,
+// however it gains it, hears from the next step on.
+TEST_F(Physics, ABehaviourThatJoinsAnObjectHearsItsContactsFromTheNextStep) {
+    struct Case {
+        const char* name;
+        std::function<void(Sim&)> add;
+        Events expected;
+    };
+    const std::vector<Case> cases = {
+        {"added by type",
+         [](Sim& s) { s.find("Target")->add_component<ContactLog>().label = "late"; },
+         {"late Stay Tool"}},
+        {"added by name",
+         [](Sim& s) {
+             static_cast<ContactLog*>(s.find("Target")->add_component("Test.ContactLog"))->label = "late";
+         },
+         {"late Stay Tool"}},
+        {"on the body's object",
+         [](Sim& s) { s.find("Tool")->add_component<ContactLog>().label = "late"; },
+         {"late Stay Target"}},
+        {"a copy of a listening object",
+         [](Sim& s) {
+             GameObject* copy = s.engine().instantiate(*s.find("Listener"));
+             copy->set_name("Copy");
+             copy->transform().set_position({0, 0, 0});
+         },
+         {"late Enter Tool"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(sim.load_json(R"({"objects": [
+            {"name": "Tool", "components": [{"type": "Rigidbody2D", "body_type": "Kinematic"},
+                {"type": "BoxCollider2D", "is_trigger": true}]},
+            {"name": "Target", "components": [{"type": "BoxCollider2D"}]},
+            {"name": "Listener", "transform": {"position": [9, 0]}, "components": [{"type": "BoxCollider2D"},
+                {"type": "Test.ContactLog", "label": "late"}]}]})"));
+        step();
+        ASSERT_EQ(step(), Events{});
+        c.add(sim);
+        EXPECT_EQ(step(), c.expected);
+    }
+}
+
 TEST_F(Physics, ReenabledColliderEntersAgain) {
     ASSERT_TRUE(sim.load_json(kToolAndTarget));
     place("Tool", 0, 0);
