@@ -297,8 +297,7 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
         fixed_tidied = tidied;
     }
 
-    // Each pair by the places of its colliders, the older first.
-    // Counted by the older one's place as they are found.
+    // The pairs found, counted by the older collider's place as they come.
     pair_start.assign(colliders.size() + 1, 0);
     size_t found_count = 0;
     auto found = [&](ColliderEntry& x, ColliderEntry& y) {
