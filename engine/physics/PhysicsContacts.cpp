@@ -22,6 +22,7 @@
 #include <box2d/b2_distance.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "engine/Engine.h"
@@ -64,15 +65,61 @@ const b2Transform& PhysicsSystem::Impl::transform_of(const ColliderEntry& e) {
 }
 
 void PhysicsSystem::Impl::refresh_pieces() {
+    // One pass over the colliders: each piece follows its body, and what the search reads of a collider is
+    // worked out here. Whether those that stay are still as the fixed grid holds them is told by their pieces
+    // and their kind, so the grid is compared with them only after one of those changed.
+    if (moving_items.size() <= colliders.size()) moving_items.resize(colliders.size() + 1);
+    Boxed* movers = moving_items.data();
+    size_t count = 0;
+    uint32_t rank = 0;
     for (auto& cp : colliders) {
         ColliderEntry& e = *cp;
-        if (e.pieces.size() != e.fixtures.size()) e.pieces.assign(e.fixtures.size(), Piece{});
-        for (size_t i = 0; i < e.fixtures.size(); ++i) {
-            Piece& p = e.pieces[i];
-            const b2Transform& xf = transform_of(e);
-            if (!p.shape || !same_bits(p.xf, xf)) p.set(*e.fixtures[i]->GetShape(), xf);
+        e.rank = rank++;
+        const size_t n = e.fixtures.size();
+        if (n == 0) {
+            e.pieces.clear();
+            if (e.was_fixed) fixed_changed = true;
+            e.moving = e.in_grid = e.was_fixed = false;
+            continue;
+        }
+        bool changed = e.pieces.size() != n;
+        if (changed) e.pieces.assign(n, Piece{});
+        const b2Body* body;
+        const b2Transform* xf;
+        bool moving = false;
+        if (const BodyEntry* att = e.attached) {
+            body = att->body;
+            xf = &att->transform();
+            const Rigidbody2D& rb = *att->rb;
+            moving = rb.simulated_ && rb.body_type_ != RigidbodyType2D::Static;
+        } else {
+            body = e.own_body;
+            xf = &body->GetTransform();
+        }
+        // Most bodies stand still and most colliders have one piece: the check stays apart from the work.
+        const Piece* p = e.pieces.data();
+        if (!changed) {
+            if (n == 1) [[likely]] {
+                changed = !p->shape || !same_bits(p->xf, *xf);
+            } else {
+                for (size_t i = 0; i < n && !changed; ++i)
+                    changed = !p[i].shape || !same_bits(p[i].xf, *xf);
+            }
+        }
+        if (changed) repiece(e, *xf);
+        const bool in_grid = e.collider && body->IsEnabled();
+        e.moving = moving;
+        e.in_grid = in_grid;
+        if (moving) {
+            if (e.was_fixed) fixed_changed = true;
+            e.was_fixed = false;
+            if (in_grid) movers[count++] = {e.bound, &e};
+        } else {
+            if (in_grid != e.was_fixed || (in_grid && changed)) fixed_changed = true;
+            e.was_fixed = in_grid;
         }
     }
+    moving_count = count;
 }
 
 bool PhysicsSystem::Impl::touching(ColliderEntry& e, ColliderEntry& o) const {
@@ -81,6 +128,18 @@ bool PhysicsSystem::Impl::touching(ColliderEntry& e, ColliderEntry& o) const {
             if (b2TestOverlap(a.box, b.box) && shapes_overlap(a, b)) return true;
     return false;
 }
+
+namespace {
+
+// As touching, for colliders whose boxes around their pieces overlap: a collider of one piece has its box
+// for that, so two such need only the shapes tested.
+template <class Entry, class Touching>
+bool touching_near(Entry& e, Entry& o, Touching&& touching) {
+    if (e.pieces.size() == 1 && o.pieces.size() == 1) return shapes_overlap(e.pieces[0], o.pieces[0]);
+    return touching(e, o);
+}
+
+}  // namespace
 
 void PhysicsSystem::Impl::trigger_pairs_by_query(std::vector<Pair>& pairs) {
     // Each moving collider looks for partners by its fat broad-phase box. Fat boxes overlap
@@ -224,35 +283,35 @@ void PhysicsSystem::Impl::Grid::each_near(const b2AABB& box, F fn) const {
 void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
     // Box2D's boxes lag behind bodies not yet told where they stand; the pieces do not. Colliders that stay
     // sit in a grid kept while they do, and each moving one remembers those near it while it keeps within
-    // room of where it looked; moving colliders meet in a grid made each step.
+    // room of where it looked; moving colliders meet by a sweep along x.
     drain_broad_phase();
-    fixed_items.clear();
-    moving_items.clear();
-    uint32_t rank = 0;
-    for (auto& cp : colliders) {
-        ColliderEntry& e = *cp;
-        e.rank = rank++;
-        e.moving = moves(e);
-        e.in_grid = e.collider && !e.pieces.empty() && e.body()->IsEnabled();
-        if (!e.in_grid) continue;
-        e.bound = e.pieces[0].box;
-        for (size_t i = 1; i < e.pieces.size(); ++i)
-            e.bound.Combine(e.pieces[i].box);
-        (e.moving ? moving_items : fixed_items).push_back({e.bound, &e});
-    }
-    if (moving_items.empty()) return;
-    if (fixed_version == 0 || fixed_items != fixed_grid.source) {
-        fixed_grid.build(fixed_items);
-        ++fixed_version;
+    if (moving_count == 0) return;
+    moving_items.resize(moving_count);
+    if (fixed_changed || fixed_version == 0 || fixed_tidied != tidied) {
+        fixed_items.clear();
+        for (auto& cp : colliders)
+            if (cp->in_grid && !cp->moving) fixed_items.push_back({cp->bound, cp.get()});
+        if (fixed_version == 0 || fixed_items != fixed_grid.source) {
+            fixed_grid.build(fixed_items);
+            ++fixed_version;
+        }
+        fixed_changed = false;
+        fixed_tidied = tidied;
     }
 
-    for (auto& cp : colliders) {
-        ColliderEntry& m = *cp;
-        if (!m.in_grid || !m.moving) continue;
-        auto may_touch = [&m](const ColliderEntry& o) {
-            return !(o.attached && o.attached == m.attached) && (m.built_trigger || o.built_trigger);
-        };
-        near.clear();
+    // The pairs found, counted by the older collider's place as they come.
+    pair_start.assign(colliders.size() + 1, 0);
+    size_t found_count = 0;
+    auto found = [&](ColliderEntry& x, ColliderEntry& y) {
+        if (found_count == sorted_pairs.size()) sorted_pairs.resize(2 * found_count + 64);
+        const Pair p = Pair::of(x, y);
+        sorted_pairs[found_count++] = p;
+        ++pair_start[p.a->rank + 1];
+    };
+    auto touch = [this](ColliderEntry& x, ColliderEntry& y) { return touching(x, y); };
+    // Still in creation order.
+    for (const Boxed& mi : moving_items) {
+        ColliderEntry& m = *mi.entry;
         if (m.fixed_seen != fixed_version || !m.roomy.Contains(m.bound)) {
             const b2Vec2 size = m.bound.upperBound - m.bound.lowerBound;
             const float room = 0.25f * (size.x + size.y);
@@ -267,10 +326,17 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
             });
             m.fixed_seen = fixed_version;
         }
-        for (const Boxed& it : m.fixed_near)
-            if (b2TestOverlap(it.box, m.bound) && may_touch(*it.entry)) near.push_back(it.entry);
-        for (ColliderEntry* o : near)
-            if (touching(m, *o)) pairs.push_back(Pair::of(m, *o));
+        // As b2TestOverlap, whose differences above zero are the same as these comparisons.
+        const b2AABB at = m.bound;
+        for (const Boxed& it : m.fixed_near) {
+            if (it.box.lowerBound.x > at.upperBound.x || it.box.lowerBound.y > at.upperBound.y ||
+                at.lowerBound.x > it.box.upperBound.x || at.lowerBound.y > it.box.upperBound.y)
+                continue;
+            ColliderEntry& o = *it.entry;
+            if (o.attached && o.attached == m.attached) continue;
+            if (!m.built_trigger && !o.built_trigger) continue;
+            if (touching_near(m, o, touch)) found(m, o);
+        }
     }
 
     // Two moving colliders: swept along x, each pair met once and tested from the one made first. Boxes
@@ -280,7 +346,7 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
         ColliderEntry& b = x.order < y.order ? y : x;
         if (b.attached && b.attached == a.attached) return;
         if (!a.built_trigger && !b.built_trigger) return;
-        if (touching(a, b)) pairs.push_back(Pair::of(a, b));
+        if (touching_near(a, b, touch)) found(a, b);
     };
     auto plain = [](const b2AABB& box) {
         return std::isfinite(box.lowerBound.x) && std::isfinite(box.upperBound.x) &&
@@ -310,28 +376,38 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
         std::sort(moving_items.begin(), odd,
                   [](const Boxed& p, const Boxed& q) { return p.box.lowerBound.x < q.box.lowerBound.x; });
     }
-    swept.clear();
-    for (auto i = moving_items.begin(); i != odd; ++i)
-        swept.push_back(i->entry);
+    swept.resize(plain_count);
+    for (size_t i = 0; i < plain_count; ++i)
+        swept[i] = moving_items[i].entry;
     swept_tidied = tidied;
-    for (auto i = moving_items.begin(); i != odd; ++i)
-        for (auto j = i + 1; j != odd && j->box.lowerBound.x <= i->box.upperBound.x; ++j)
-            if (j->box.lowerBound.y <= i->box.upperBound.y && i->box.lowerBound.y <= j->box.upperBound.y)
-                meet(*i->entry, *j->entry);
+    // The odd ones are done with; past the last box goes one that no box reaches, so that the sweep needs no
+    // count.
+    moving_items.resize(plain_count);
+    moving_items.push_back({});
+    moving_items.back().box.lowerBound.x = std::numeric_limits<float>::infinity();
+    const Boxed* swept_boxes = moving_items.data();
+    for (size_t i = 0; i < plain_count; ++i) {
+        const b2AABB at = swept_boxes[i].box;
+        for (const Boxed* j = swept_boxes + i + 1; j->box.lowerBound.x <= at.upperBound.x; ++j)
+            if (j->box.lowerBound.y <= at.upperBound.y && at.lowerBound.y <= j->box.upperBound.y &&
+                at.lowerBound.x <= j->box.upperBound.x)
+                meet(*swept_boxes[i].entry, *j->entry);
+    }
 
-    // Sorted by the older collider's place, then by the newer's creation order.
-    pair_start.assign(colliders.size() + 1, 0);
-    for (const Pair& p : pairs)
-        ++pair_start[p.a->rank + 1];
+    // Sorted by the older collider's place, then by the newer's: laid out by the older one's, then each run
+    // sorted by insertion.
     for (size_t i = 1; i < pair_start.size(); ++i)
         pair_start[i] += pair_start[i - 1];
-    sorted_pairs.resize(pairs.size());
-    for (const Pair& p : pairs)
-        sorted_pairs[pair_start[p.a->rank]++] = p;
-    for (size_t i = 1; i < sorted_pairs.size(); ++i)
-        for (size_t j = i; j > 0 && sorted_pairs[j] < sorted_pairs[j - 1]; --j)
-            std::swap(sorted_pairs[j], sorted_pairs[j - 1]);
-    pairs.swap(sorted_pairs);
+    const size_t first = pairs.size();
+    pairs.resize(first + found_count);
+    Pair* out = pairs.data() + first;
+    for (size_t i = 0; i < found_count; ++i) {
+        const Pair& p = sorted_pairs[i];
+        out[pair_start[p.a->rank]++] = p;
+    }
+    for (size_t i = 1; i < found_count; ++i)
+        for (size_t j = i; j > 0 && out[j] < out[j - 1]; --j)
+            std::swap(out[j], out[j - 1]);
 }
 
 void PhysicsSystem::Impl::find_contacts(bool stepped, std::vector<Pair>& triggers,

@@ -113,39 +113,44 @@ float box_distance(const b2Vec2& lo, const b2Vec2& hi, const b2Vec2& c) {
     return b2Distance(c, nearest);
 }
 
-const b2CircleShape& circle_of(const Piece& p) {
-    return static_cast<const b2CircleShape&>(*p.shape);
-}
 const b2PolygonShape& polygon_of(const Piece& p) {
     return static_cast<const b2PolygonShape&>(*p.shape);
 }
 
+// The turned cases read the shapes themselves; kept apart, so that the common ones need no stack.
+[[gnu::noinline]] float turned_gap(const Piece& c, const Piece& p) {
+    return point_distance(polygon_of(p), b2MulT(p.xf, c.center)) - c.radius;
+}
+[[gnu::noinline]] float turned_separation(const Piece& a, const Piece& b) {
+    const b2PolygonShape& pa = polygon_of(a);
+    const b2PolygonShape& pb = polygon_of(b);
+    return std::max(separation(pa, pb, b2MulT(a.xf, b.xf)), separation(pb, pa, b2MulT(b.xf, a.xf)));
+}
+
 // 1 overlapping, 0 apart, -1 too near touching to tell.
 int clear_answer(const Piece& a, const Piece& b) {
-    if ((!a.circle && !a.polygon) || (!b.circle && !b.polygon)) return -1;
     float scale = std::max(a.origin, b.origin);
     float gap;  // the distance between the pieces (a bound of it for two polygons apart), below zero inside
-    if (a.circle && b.circle) {
+    if (a.upright && b.upright) {
         scale += std::max(a.reach, b.reach);
-        gap = b2Distance(a.center, b.center) - circle_of(a).m_radius - circle_of(b).m_radius;
+        gap =
+            std::max(std::max(b.lo.x - a.hi.x, a.lo.x - b.hi.x), std::max(b.lo.y - a.hi.y, a.lo.y - b.hi.y));
+    } else if (a.circle && b.circle) {
+        scale += std::max(a.reach, b.reach);
+        gap = b2Distance(a.center, b.center) - a.radius - b.radius;
     } else if (a.circle || b.circle) {
         const Piece& c = a.circle ? a : b;
         const Piece& p = a.circle ? b : a;
+        if (!p.polygon) return -1;
         scale += std::max(c.reach, p.reach);
         if (p.upright)
-            gap = box_distance(p.lo, p.hi, c.center) - circle_of(c).m_radius;
+            gap = box_distance(p.lo, p.hi, c.center) - c.radius;
         else
-            gap = point_distance(polygon_of(p), b2MulT(p.xf, c.center)) - circle_of(c).m_radius;
+            gap = turned_gap(c, p);
     } else {
-        const b2PolygonShape& pa = polygon_of(a);
-        const b2PolygonShape& pb = polygon_of(b);
-        if (pa.m_count < 3 || pb.m_count < 3) return -1;
+        if (!a.polygon || !b.polygon || polygon_of(a).m_count < 3 || polygon_of(b).m_count < 3) return -1;
         scale += std::max(a.reach, b.reach);
-        if (a.upright && b.upright)
-            gap = std::max(std::max(b.lo.x - a.hi.x, a.lo.x - b.hi.x),
-                           std::max(b.lo.y - a.hi.y, a.lo.y - b.hi.y));
-        else
-            gap = std::max(separation(pa, pb, b2MulT(a.xf, b.xf)), separation(pb, pa, b2MulT(b.xf, a.xf)));
+        gap = turned_separation(a, b);
     }
     if (!std::isfinite(gap)) return -1;
     float unsure = unsure_within(scale);
@@ -154,45 +159,9 @@ int clear_answer(const Piece& a, const Piece& b) {
     return -1;
 }
 
-}  // namespace
-
-namespace physics_world {
-
-void Piece::set(const b2Shape& s, const b2Transform& x) {
-    if (shape != &s) {
-        shape = &s;
-        circle = s.GetType() == b2Shape::e_circle;
-        polygon = s.GetType() == b2Shape::e_polygon;
-        box_shape = false;
-        if (circle) {
-            const auto& c = static_cast<const b2CircleShape&>(s);
-            reach = largest(c.m_p) + c.m_radius;
-        } else if (polygon) {
-            const auto& p = static_cast<const b2PolygonShape&>(s);
-            reach = extent(p);
-            box_shape = body_box(p, box_lo, box_hi);
-        }
-    }
-    xf = x;
-    origin = largest(x.p);
-    // An unturned rectangle (most colliders are): its sides in the world, and Box2D's own box of it.
-    // Unturned, Box2D places each corner at its vertex plus the position, and adding the position keeps the
-    // order of the corners, so the least and the most corner come out the same either way.
-    upright = box_shape && x.q.s == 0 && x.q.c == 1;
-    if (upright) {
-        lo = box_lo + x.p;
-        hi = box_hi + x.p;
-        const float r = s.m_radius;
-        box.lowerBound = lo - b2Vec2(r, r);
-        box.upperBound = hi + b2Vec2(r, r);
-        return;
-    }
-    s.ComputeAABB(&box, x, 0);
-    if (circle) center = b2Mul(x, static_cast<const b2CircleShape&>(s).m_p);
-}
-
-bool shapes_overlap(const Piece& a, const Piece& b) {
-    if (int clear = clear_answer(a, b); clear >= 0) return clear == 1;
+// Box2D's distance search, for pieces too near touching to tell by plain geometry: apart from the quick test,
+// so that the quick one stays small.
+[[gnu::noinline]] bool searched_overlap(const Piece& a, const Piece& b) {
     b2DistanceInput in;
     in.proxyA.Set(a.shape, 0);
     in.proxyB.Set(b.shape, 0);
@@ -208,6 +177,56 @@ bool shapes_overlap(const Piece& a, const Piece& b) {
     return out.distance < 10.0f * b2_epsilon;
 }
 
+// What a piece keeps of its shape, worked out once for the shape.
+[[gnu::noinline]] void reshape(Piece& p, const b2Shape& s) {
+    p.shape = &s;
+    p.circle = s.GetType() == b2Shape::e_circle;
+    p.polygon = s.GetType() == b2Shape::e_polygon;
+    p.box_shape = false;
+    if (p.circle) {
+        const auto& c = static_cast<const b2CircleShape&>(s);
+        p.reach = largest(c.m_p) + c.m_radius;
+        p.radius = c.m_radius;
+    } else if (p.polygon) {
+        const auto& poly = static_cast<const b2PolygonShape&>(s);
+        p.reach = extent(poly);
+        p.box_shape = body_box(poly, p.box_lo, p.box_hi);
+    }
+}
+
+[[gnu::always_inline]] inline void place(Piece& p, const b2Shape& s, const b2Transform& x) {
+    if (p.shape != &s) reshape(p, s);
+    p.xf = x;
+    p.origin = largest(x.p);
+    // An unturned rectangle (most colliders are): its sides in the world, and Box2D's own box of it.
+    // Unturned, Box2D places each corner at its vertex plus the position, and adding the position keeps the
+    // order of the corners, so the least and the most corner come out the same either way.
+    p.upright = p.box_shape && x.q.s == 0 && x.q.c == 1;
+    if (p.upright) {
+        p.lo = p.box_lo + x.p;
+        p.hi = p.box_hi + x.p;
+        const float r = s.m_radius;
+        p.box.lowerBound = p.lo - b2Vec2(r, r);
+        p.box.upperBound = p.hi + b2Vec2(r, r);
+        return;
+    }
+    s.ComputeAABB(&p.box, x, 0);
+    if (p.circle) p.center = b2Mul(x, static_cast<const b2CircleShape&>(s).m_p);
+}
+
+}  // namespace
+
+namespace physics_world {
+
+void Piece::set(const b2Shape& s, const b2Transform& x) {
+    place(*this, s, x);
+}
+
+bool shapes_overlap(const Piece& a, const Piece& b) {
+    if (int clear = clear_answer(a, b); clear >= 0) return clear == 1;
+    return searched_overlap(a, b);
+}
+
 bool shapes_overlap(const b2Shape& sa, const b2Transform& xa, const b2Shape& sb, const b2Transform& xb) {
     Piece a, b;
     a.set(sa, xa);
@@ -216,6 +235,17 @@ bool shapes_overlap(const b2Shape& sa, const b2Transform& xa, const b2Shape& sb,
 }
 
 }  // namespace physics_world
+
+// Here, beside the pieces' own code, so that a piece that only moved is set without a call.
+void PhysicsSystem::Impl::repiece(ColliderEntry& e, const b2Transform& xf) {
+    for (size_t i = 0; i < e.pieces.size(); ++i) {
+        Piece& p = e.pieces[i];
+        if (!p.shape || !same_bits(p.xf, xf)) place(p, *e.fixtures[i]->GetShape(), xf);
+    }
+    e.bound = e.pieces[0].box;
+    for (size_t i = 1; i < e.pieces.size(); ++i)
+        e.bound.Combine(e.pieces[i].box);
+}
 
 std::vector<Collider2D*> PhysicsSystem::Impl::sorted_by_depth(std::vector<ColliderEntry*>& found) const {
     std::sort(found.begin(), found.end());

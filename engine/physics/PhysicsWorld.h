@@ -49,6 +49,7 @@ struct Piece {
     b2Vec2 box_lo{}, box_hi{};
     float reach = 0;   // the shape's size about its body
     float origin = 0;  // the body's distance from the origin, along the larger axis
+    float radius = 0;  // a circle's
 
     void set(const b2Shape& s, const b2Transform& x);
 };
@@ -158,6 +159,7 @@ struct PhysicsSystem::Impl {
         uint64_t placed_version = 0;  // the collider's shape version
         uint64_t placed_bodies = 0;
         b2Body* body() const { return attached ? attached->body : own_body; }
+        bool was_fixed = false;  // among those that stay, as of the last search
     };
 
     // A touching pair, the older collider first.
@@ -283,7 +285,6 @@ struct PhysicsSystem::Impl {
     std::vector<Grid::Item> fixed_items, moving_items;
     Grid fixed_grid;
     uint64_t fixed_version = 0;
-    std::vector<ColliderEntry*> near;
     // The moving colliders in the order of the last sweep, kept while none has left the lists.
     std::vector<ColliderEntry*> swept;
     uint64_t tidied = 0;  // counts the tidies that dropped colliders
@@ -297,6 +298,10 @@ struct PhysicsSystem::Impl {
     size_t dying_kept = 0;  // how many were left at the last clean-up
     // Drops the lifelines of objects gone; done when the list has doubled, so a teardown of N stays linear.
     void forget_the_dead();
+    // Set when one of those that stay came, went or changed its pieces since the fixed grid was last checked.
+    bool fixed_changed = true;
+    uint64_t fixed_tidied = 0;  // `tidied` as of that check
+    size_t moving_count = 0;    // how many of `moving_items` this step's search holds
 
     Impl() { world.SetAllowSleeping(false); }
 
@@ -348,6 +353,8 @@ struct PhysicsSystem::Impl {
     static bool moves(const ColliderEntry& e);
     // Brings every collider's pieces up to its fixtures and bodies.
     void refresh_pieces();
+    // Sets the pieces of `e` that do not stand at `xf` and the box around them.
+    [[gnu::noinline]] static void repiece(ColliderEntry& e, const b2Transform& xf);
     // Whether any fixture of `e` overlaps one of `o`, tested from `e`'s side.
     bool touching(ColliderEntry& e, ColliderEntry& o) const;
     void trigger_pairs_by_query(std::vector<Pair>& pairs);

@@ -354,6 +354,48 @@ TEST_F(Physics, APairStartsWhenAChangeLetsItWithoutAnythingMoving) {
     }
 }
 
+TEST_F(Physics, ATargetThatChangesKindIsSearchedAsWhatItIsNow) {
+    // A resting tool on a target with a static body, and a second target beside them: what stays put is
+    // kept from step to step, so a change of the target's kind, or the other target gone, must count at the
+    // next step, once.
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& target, GameObject& tool)> change;
+        Events expected;
+    };
+    const Events stay = {"target Stay Tool", "tool Stay Target"};
+    const std::vector<Case> cases = {
+        {"its body no longer simulated",
+         [](GameObject& g, GameObject&) { g.get_component<Rigidbody2D>()->set_simulated(false); },
+         {"target Exit Tool", "tool Exit Target"}},
+        {"its body turns kinematic",
+         [](GameObject& g, GameObject&) {
+             g.get_component<Rigidbody2D>()->set_body_type(RigidbodyType2D::Kinematic);
+         },
+         stay},
+        {"the other target gone before the tool moves towards it",
+         [&](GameObject&, GameObject& t) {
+             sim.engine().destroy(sim.find("Beside"));
+             sim.frames(1);
+             t.transform().set_position({0.7f, 0, 0});
+         },
+         stay},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(sim.load_json(R"({"objects": [
+            {"name": "Target", "components": [{"type": "Rigidbody2D", "body_type": "Static"},
+                {"type": "BoxCollider2D"}, {"type": "Test.ContactLog", "label": "target"}]},
+            {"name": "Tool", "components": [{"type": "Rigidbody2D", "body_type": "Kinematic"},
+                {"type": "BoxCollider2D", "is_trigger": true}, {"type": "Test.ContactLog", "label": "tool"}]},
+            {"name": "Beside", "transform": {"position": [2, 0]}, "components": [{"type": "BoxCollider2D"}]}]})"));
+        step();
+        ASSERT_EQ(step(), stay);
+        c.change(object("Target"), object("Tool"));
+        EXPECT_EQ(step(), c.expected);
+    }
+}
+
 TEST_F(Physics, CallbacksReachTheObjectOfABodyOnAnAncestor) {
     ASSERT_TRUE(sim.load_json(R"({"objects": [
         {"name": "Hand", "components": [
