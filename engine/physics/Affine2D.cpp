@@ -1,6 +1,7 @@
 #include "engine/physics/Affine2D.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/Transform.h"
 
@@ -89,6 +90,30 @@ float Affine2D::world_angle(const Transform& t) {
     Vector3 x = t.rotation() * Vector3::right();
     if (std::fabs(x.x) < 1e-6f && std::fabs(x.y) < 1e-6f) return 0.0f;
     return std::atan2(x.y, x.x);
+}
+
+void Placement::update(const Transform& t) {
+    if (!t.parent()) {
+        // A root's world map is its local one: the translation is its position as it stands.
+        const Quaternion q = t.local_rotation();
+        const Vector3 s = t.local_scale();
+        const Vector3 p = t.local_position();
+        if (kept_ && std::memcmp(&q, &rotation_, sizeof q) == 0 && std::memcmp(&s, &scale_, sizeof s) == 0) {
+            world.tx = p.x;
+            world.ty = p.y;
+            return;
+        }
+        rotation_ = q;
+        scale_ = s;
+        kept_ = true;
+    } else {
+        kept_ = false;
+    }
+    world = Affine2D::world(t);
+    angle = Affine2D::world_angle(t);
+    to_body = Affine2D::rotation(-angle) * world.linear();
+    turn_finite_ = world.linear().finite() && std::isfinite(angle);
+    ++turns_;
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -26,6 +29,30 @@ struct Affine2D {
     static Affine2D relative(const Transform& t, const Transform& top);
     // World angle of the x axis of `t` in radians, from its rotation only (scale does not flip it).
     static float world_angle(const Transform& t);
+};
+
+// Where a transform stands in the world as a body sees it: world(), world_angle() and the map from its local
+// space into the axes of a body at that angle. Kept for the rotation and scale it came from, so that a
+// transform without a parent that only moved is placed without the matrices and the trigonometry, to the same
+// bits.
+class Placement {
+  public:
+    Affine2D world;
+    float angle = 0;
+    Affine2D to_body;  // rotation(-angle) * world.linear()
+
+    void update(const Transform& t);
+    // world.finite() && std::isfinite(angle)
+    bool finite() const { return turn_finite_ && std::isfinite(world.tx) && std::isfinite(world.ty); }
+    // Changes whenever world's linear part, angle or to_body may have changed.
+    uint64_t turns() const { return turns_; }
+
+  private:
+    bool kept_ = false;  // world's linear part, angle and to_body are those of rotation_ and scale_
+    Quaternion rotation_;
+    Vector3 scale_;
+    bool turn_finite_ = true;
+    uint64_t turns_ = 0;
 };
 
 }  // namespace engine
