@@ -92,23 +92,10 @@ float Affine2D::world_angle(const Transform& t) {
     return std::atan2(x.y, x.x);
 }
 
-void Placement::update(const Transform& t) {
-    if (!t.parent()) {
-        // A root's world map is its local one: the translation is its position as it stands.
-        const Quaternion q = t.local_rotation();
-        const Vector3 s = t.local_scale();
-        const Vector3 p = t.local_position();
-        if (kept_ && std::memcmp(&q, &rotation_, sizeof q) == 0 && std::memcmp(&s, &scale_, sizeof s) == 0) {
-            world.tx = p.x;
-            world.ty = p.y;
-            return;
-        }
-        rotation_ = q;
-        scale_ = s;
-        kept_ = true;
-    } else {
-        kept_ = false;
-    }
+void Placement::work_out(const Transform& t) {
+    kept_ = !t.parent();
+    rotation_ = t.local_rotation();
+    scale_ = t.local_scale();
     world = Affine2D::world(t);
     angle = Affine2D::world_angle(t);
     to_body = Affine2D::rotation(-angle) * world.linear();

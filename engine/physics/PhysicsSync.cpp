@@ -53,6 +53,11 @@ bool same_shapes(const std::vector<Shape>& a, const std::vector<Shape>& b) {
     return true;
 }
 
+// Component::transform() is out of line, and these run for every body and collider each step.
+Transform& own_transform(const Component& c) {
+    return c.game_object().transform();
+}
+
 bool same_bits(float a, float b) {
     return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
 }
@@ -135,7 +140,7 @@ void PhysicsSystem::Impl::release(ColliderEntry& e) {
 
 void PhysicsSystem::Impl::place_body(BodyEntry& e) {
     Rigidbody2D& rb = *e.rb;
-    Transform& t = rb.transform();
+    Transform& t = own_transform(rb);
     b2BodyType type = rb.body_type_ == RigidbodyType2D::Static      ? b2_staticBody
                       : rb.body_type_ == RigidbodyType2D::Kinematic ? b2_kinematicBody
                                                                     : b2_dynamicBody;
@@ -188,9 +193,9 @@ bool PhysicsSystem::Impl::still_placed(const ColliderEntry& e) const {
     if (e.built_trigger != c.is_trigger_) return false;
     c.local_shapes();  // brings the version up to the shape
     if (c.shape_version() != e.placed_version) return false;
-    if (!e.attached) return e.pose.matches(c.transform(), nullptr);
-    return e.attached->to_body_turns == e.placed_turns &&
-           e.pose.matches(c.transform(), &e.attached->rb->transform());
+    const Transform& t = own_transform(c);
+    if (!e.attached) return e.pose.matches(t, nullptr);
+    return e.attached->to_body_turns == e.placed_turns && e.pose.matches(t, &own_transform(*e.attached->rb));
 }
 
 void PhysicsSystem::Impl::place_collider(ColliderEntry& e) {
@@ -439,20 +444,21 @@ void PhysicsSystem::Impl::move_kinematic(float h) {
         float a = e->body_angle();
         b2Vec2 v = b->GetLinearVelocity();
         float w = b->GetAngularVelocity();
+        // Telling the body a velocity it has would only wake it, and it is awake.
         b2Vec2 translation = h * v;
         if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
             float ratio = b2_maxTranslation / translation.Length();
             v *= ratio;
+            b->SetLinearVelocity(v);
         }
         float rotation = h * w;
         if (rotation * rotation > b2_maxRotationSquared) {
             float ratio = b2_maxRotation / b2Abs(rotation);
             w *= ratio;
+            b->SetAngularVelocity(w);
         }
         c += h * v;
         a += h * w;
-        b->SetLinearVelocity(v);
-        b->SetAngularVelocity(w);
         b2Vec2 p = c - b2Mul(e->rot_of(a), b->GetLocalCenter());
         const b2Vec2 was = e->position();
         if (!same_bits(p.x, was.x) || !same_bits(p.y, was.y) || !same_bits(a, e->body_angle()))
@@ -501,7 +507,7 @@ void PhysicsSystem::Impl::pull_dynamics() {
         rb.velocity_ = from_b2(v);
         rb.angular_velocity_ = w * kRad2Deg;
         if (p == e.pre_position && angle == e.pre_angle) continue;
-        Transform& t = rb.transform();
+        Transform& t = own_transform(rb);
         t.set_position({p.x, p.y, t.position().z});
         if (angle != e.pre_angle)
             t.set_rotation(Quaternion::angle_axis((angle - e.pre_angle) * kRad2Deg, Vector3::forward()) *
