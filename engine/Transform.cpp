@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -9,14 +10,22 @@
 
 namespace engine {
 
+uint64_t Transform::new_stamp() {
+    // Shared by every engine, so that a transform made where another one was freed never reuses its stamps.
+    static std::atomic<uint64_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void Transform::set_local_euler_angles(const Vector3& e) {
     local_euler_ = e;
     local_rotation_ = Quaternion::euler(e);
+    changed();
 }
 
 void Transform::set_local_rotation(const Quaternion& q) {
     local_rotation_ = q;
     local_euler_ = q.euler_angles();
+    changed();
 }
 
 Quaternion Transform::rotation() const {
@@ -62,6 +71,7 @@ Vector3 Transform::position() const {
 
 void Transform::set_position(const Vector3& p) {
     local_position_ = parent_ ? parent_->inverse_transform_point(p) : p;
+    changed();
 }
 
 void Transform::translate(const Vector3& d, Space space) {
@@ -155,6 +165,7 @@ std::string Transform::path() const {
 
 void Transform::attach_child_raw(Transform* child, int index) {
     child->parent_ = this;
+    child->changed();
     GameObject::hierarchy_changed();
     if (index < 0 || index >= static_cast<int>(children_.size()))
         children_.push_back(child);
@@ -167,6 +178,7 @@ void Transform::detach_raw() {
     auto& s = parent_->children_;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     parent_ = nullptr;
+    changed();
     GameObject::hierarchy_changed();
 }
 
@@ -187,7 +199,7 @@ void Transform::set_parent(Transform* parent, bool world_position_stays) {
         set_position(wp);
         set_rotation(wr);
         Vector3 ps = parent_ ? parent_->lossy_scale() : Vector3::one();
-        local_scale_ = safe_divide(ws, ps);
+        set_local_scale(safe_divide(ws, ps));
     }
     bool now_active = go.active_in_hierarchy();
     if (!was_active && now_active)

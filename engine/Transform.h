@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,13 +15,19 @@ enum class Space { World, Self };
 class Transform : public Component {
   public:
     Vector3 local_position() const { return local_position_; }
-    void set_local_position(const Vector3& p) { local_position_ = p; }
+    void set_local_position(const Vector3& p) {
+        local_position_ = p;
+        changed();
+    }
     Vector3 local_euler_angles() const { return local_euler_; }
     void set_local_euler_angles(const Vector3& e);
     Quaternion local_rotation() const { return local_rotation_; }
     void set_local_rotation(const Quaternion& q);
     Vector3 local_scale() const { return local_scale_; }
-    void set_local_scale(const Vector3& s) { local_scale_ = s; }
+    void set_local_scale(const Vector3& s) {
+        local_scale_ = s;
+        changed();
+    }
 
     Vector3 position() const;
     void set_position(const Vector3& p);
@@ -56,6 +63,11 @@ class Transform : public Component {
     bool is_child_of(const Transform* other) const;
     void detach_children();
 
+    // Taken anew whenever the local position, rotation, scale or the parent is set, and never the same for
+    // two settings of any transforms: a placement worked out from stamps that still hold would come out the
+    // same.
+    uint64_t change_stamp() const { return stamp_; }
+
     // Path from the scene root, "A/B/C".
     std::string path() const;
 
@@ -68,12 +80,16 @@ class Transform : public Component {
     static void register_type();
 
   private:
+    static uint64_t new_stamp();
+    void changed() { stamp_ = new_stamp(); }
+
     Vector3 local_position_{};
     Vector3 local_euler_{};
     Quaternion local_rotation_{};
     Vector3 local_scale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint64_t stamp_ = new_stamp();
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics/Affine2D.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/Transform.h"
 
@@ -89,6 +90,17 @@ float Affine2D::world_angle(const Transform& t) {
     Vector3 x = t.rotation() * Vector3::right();
     if (std::fabs(x.x) < 1e-6f && std::fabs(x.y) < 1e-6f) return 0.0f;
     return std::atan2(x.y, x.x);
+}
+
+void Placement::work_out(const Transform& t) {
+    kept_ = !t.parent();
+    rotation_ = t.local_rotation();
+    scale_ = t.local_scale();
+    world = Affine2D::world(t);
+    angle = Affine2D::world_angle(t);
+    to_body = Affine2D::rotation(-angle) * world.linear();
+    turn_finite_ = world.linear().finite() && std::isfinite(angle);
+    ++turns_;
 }
 
 }  // namespace engine

@@ -53,38 +53,30 @@ bool same_shapes(const std::vector<Shape>& a, const std::vector<Shape>& b) {
     return true;
 }
 
+// Component::transform() is out of line, and these run for every body and collider each step.
+Transform& own_transform(const Component& c) {
+    return c.game_object().transform();
+}
+
 bool same_bits(float a, float b) {
     return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
 }
-bool same_bits(const Vector3& a, const Vector3& b) {
-    return same_bits(a.x, b.x) && same_bits(a.y, b.y) && same_bits(a.z, b.z);
-}
-bool same_bits(const Quaternion& a, const Quaternion& b) {
-    return same_bits(a.x, b.x) && same_bits(a.y, b.y) && same_bits(a.z, b.z) && same_bits(a.w, b.w);
-}
-bool same_bits(const Affine2D& a, const Affine2D& b) {
-    return same_bits(a.a, b.a) && same_bits(a.b, b.b) && same_bits(a.c, b.c) && same_bits(a.d, b.d) &&
-           same_bits(a.tx, b.tx) && same_bits(a.ty, b.ty);
-}
 }  // namespace
 
-bool PoseKey::matches(const Transform& t, const Transform* top) const {
+bool PoseKey::matches_above(const Transform& p, const Transform* top) const {
     size_t i = 0;
-    for (const Transform* p = &t; p != top; p = p->parent(), ++i) {
-        if (!p || i == links_.size()) return false;
-        const Link& l = links_[i];
-        if (l.t != p || !same_bits(l.position, p->local_position()) ||
-            !same_bits(l.rotation, p->local_rotation()) || !same_bits(l.scale, p->local_scale()))
-            return false;
+    for (const Transform* q = &p; q != top; q = q->parent(), ++i) {
+        if (!q || i + 1 == links_) return false;
+        if (above_[i].t != q || above_[i].stamp != q->change_stamp()) return false;
     }
-    return recorded_ && i == links_.size();
+    return i + 1 == links_;
 }
 
-void PoseKey::record(const Transform& t, const Transform* top) {
-    links_.clear();
-    recorded_ = true;
-    for (const Transform* p = &t; p && p != top; p = p->parent())
-        links_.push_back({p, p->local_position(), p->local_rotation(), p->local_scale()});
+void PoseKey::record_above(const Transform& p, const Transform* top) {
+    above_.clear();
+    for (const Transform* q = &p; q && q != top; q = q->parent())
+        above_.push_back({q, q->change_stamp()});
+    links_ = 1 + above_.size();
 }
 
 void PhysicsSystem::Impl::tidy() {
@@ -148,7 +140,7 @@ void PhysicsSystem::Impl::release(ColliderEntry& e) {
 
 void PhysicsSystem::Impl::place_body(BodyEntry& e) {
     Rigidbody2D& rb = *e.rb;
-    Transform& t = rb.transform();
+    Transform& t = own_transform(rb);
     b2BodyType type = rb.body_type_ == RigidbodyType2D::Static      ? b2_staticBody
                       : rb.body_type_ == RigidbodyType2D::Kinematic ? b2_kinematicBody
                                                                     : b2_dynamicBody;
@@ -181,11 +173,12 @@ void PhysicsSystem::Impl::place_body(BodyEntry& e) {
     }
     if (e.pose.matches(t, nullptr)) return;
     e.pose.record(t, nullptr);
-    Affine2D w = Affine2D::world(t);
-    float angle = Affine2D::world_angle(t);
-    Vector2 p{w.tx, w.ty};
-    if (!w.finite() || !std::isfinite(angle)) return;
-    e.to_body = Affine2D::rotation(-angle) * w.linear();
+    e.placement.update(t);
+    if (!e.placement.finite()) return;
+    Vector2 p{e.placement.world.tx, e.placement.world.ty};
+    float angle = e.placement.angle;
+    e.to_body = e.placement.to_body;
+    e.to_body_turns = e.placement.turns();
     if (!e.placed || p != e.synced_position || angle != e.synced_angle) {
         move_body(e, to_b2(p), angle);
         e.synced_position = p;
@@ -195,18 +188,17 @@ void PhysicsSystem::Impl::place_body(BodyEntry& e) {
 }
 
 bool PhysicsSystem::Impl::still_placed(const ColliderEntry& e) const {
+    if (!e.has_fixtures || e.placed_bodies != body_generation) return false;
     const Collider2D& c = *e.collider;
-    if (!e.has_fixtures || e.placed_bodies != body_generation || e.built_trigger != c.is_trigger_)
-        return false;
+    if (e.built_trigger != c.is_trigger_) return false;
     c.local_shapes();  // brings the version up to the shape
     if (c.shape_version() != e.placed_version) return false;
-    if (!e.attached) return e.pose.matches(c.transform(), nullptr);
-    return same_bits(e.attached->to_body, e.placed_to_body) &&
-           e.pose.matches(c.transform(), &e.attached->rb->transform());
+    const Transform& t = own_transform(c);
+    if (!e.attached) return e.pose.matches(t, nullptr);
+    return e.attached->to_body_turns == e.placed_turns && e.pose.matches(t, &own_transform(*e.attached->rb));
 }
 
 void PhysicsSystem::Impl::place_collider(ColliderEntry& e) {
-    if (still_placed(e)) return;
     Collider2D& c = *e.collider;
     BodyEntry* att = attachment(c);
     record_placement(e, att);
@@ -230,17 +222,17 @@ void PhysicsSystem::Impl::place_collider(ColliderEntry& e) {
             e.own_body = world.CreateBody(&def);
             e.own_placed = false;
         }
-        Affine2D w = Affine2D::world(c.transform());
-        float angle = Affine2D::world_angle(c.transform());
+        e.own_placement.update(c.transform());
+        const Affine2D& w = e.own_placement.world;
+        float angle = e.own_placement.angle;
         Vector2 p{w.tx, w.ty};
-        if (w.finite() && std::isfinite(angle) &&
-            (!e.own_placed || p != e.own_position || angle != e.own_angle)) {
+        if (e.own_placement.finite() && (!e.own_placed || p != e.own_position || angle != e.own_angle)) {
             e.own_body->SetTransform(to_b2(p), angle);
             e.own_position = p;
             e.own_angle = angle;
             e.own_placed = true;
         }
-        m = Affine2D::rotation(-angle) * w.linear();
+        m = e.own_placement.to_body;
     }
     e.scratch.clear();
     if (m.finite()) {
@@ -295,7 +287,7 @@ void PhysicsSystem::Impl::record_placement(ColliderEntry& e, const BodyEntry* at
     c.local_shapes();
     e.placed_version = c.shape_version();
     if (att) {
-        e.placed_to_body = att->to_body;
+        e.placed_turns = att->to_body_turns;
         e.pose.record(c.transform(), &att->rb->transform());
     } else {
         e.pose.record(c.transform(), nullptr);
@@ -343,9 +335,9 @@ void PhysicsSystem::Impl::sync() {
     for (auto& b : bodies)
         place_body(*b);
     for (auto& c : colliders)
-        place_collider(*c);
+        if (!still_placed(*c)) place_collider(*c);
     for (auto& b : bodies)
-        apply_mass(*b);
+        if (b->mass_dirty || b->applied_mass != b->rb->mass_) apply_mass(*b);
 }
 
 // ---- the step: body state into the world before it, and the world back into the objects after it
@@ -406,6 +398,14 @@ void PhysicsSystem::Impl::push_dynamics(float dt) {
     }
 }
 
+const b2Rot& PhysicsSystem::Impl::BodyEntry::rot_of(float a) {
+    if (!same_bits(a, rot_angle)) {
+        rot_angle = a;
+        rot.Set(a);
+    }
+    return rot;
+}
+
 void PhysicsSystem::Impl::move_body(BodyEntry& e, const b2Vec2& p, float angle) {
     if (!deferring) {
         flush(e);
@@ -414,7 +414,7 @@ void PhysicsSystem::Impl::move_body(BodyEntry& e, const b2Vec2& p, float angle) 
     }
     // As SetTransform would leave the body, without touching the broad phase.
     e.xf.p = p;
-    e.xf.q.Set(angle);
+    e.xf.q = e.rot_of(angle);
     e.center = b2Mul(e.xf, e.body->GetLocalCenter());
     e.angle = angle;
     e.stale = true;
@@ -444,21 +444,22 @@ void PhysicsSystem::Impl::move_kinematic(float h) {
         float a = e->body_angle();
         b2Vec2 v = b->GetLinearVelocity();
         float w = b->GetAngularVelocity();
+        // Telling the body a velocity it has would only wake it, and it is awake.
         b2Vec2 translation = h * v;
         if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
             float ratio = b2_maxTranslation / translation.Length();
             v *= ratio;
+            b->SetLinearVelocity(v);
         }
         float rotation = h * w;
         if (rotation * rotation > b2_maxRotationSquared) {
             float ratio = b2_maxRotation / b2Abs(rotation);
             w *= ratio;
+            b->SetAngularVelocity(w);
         }
         c += h * v;
         a += h * w;
-        b->SetLinearVelocity(v);
-        b->SetAngularVelocity(w);
-        b2Vec2 p = c - b2Mul(b2Rot(a), b->GetLocalCenter());
+        b2Vec2 p = c - b2Mul(e->rot_of(a), b->GetLocalCenter());
         const b2Vec2 was = e->position();
         if (!same_bits(p.x, was.x) || !same_bits(p.y, was.y) || !same_bits(a, e->body_angle()))
             move_body(*e, p, a);
@@ -506,15 +507,16 @@ void PhysicsSystem::Impl::pull_dynamics() {
         rb.velocity_ = from_b2(v);
         rb.angular_velocity_ = w * kRad2Deg;
         if (p == e.pre_position && angle == e.pre_angle) continue;
-        Transform& t = rb.transform();
+        Transform& t = own_transform(rb);
         t.set_position({p.x, p.y, t.position().z});
         if (angle != e.pre_angle)
             t.set_rotation(Quaternion::angle_axis((angle - e.pre_angle) * kRad2Deg, Vector3::forward()) *
                            t.rotation());
-        Affine2D wm = Affine2D::world(t);
-        e.synced_position = {wm.tx, wm.ty};
-        e.synced_angle = Affine2D::world_angle(t);
-        e.to_body = Affine2D::rotation(-e.synced_angle) * wm.linear();
+        e.placement.update(t);
+        e.synced_position = {e.placement.world.tx, e.placement.world.ty};
+        e.synced_angle = e.placement.angle;
+        e.to_body = e.placement.to_body;
+        e.to_body_turns = e.placement.turns();
         e.pose.record(t, nullptr);
     }
 }

@@ -86,25 +86,42 @@ enum class Phase { Enter, Stay, Exit };
 }  // namespace physics_world
 
 // The inputs a world placement is computed from: the local position, rotation and scale of a transform and of
-// each parent up to `top` (left out). While they hold bit for bit, the placement would come out the same, so
-// whatever did not move is not placed again.
+// each parent up to `top` (left out), told by their change stamps. While no stamp has changed, the placement
+// would come out the same, so whatever did not move is not placed again.
 class PoseKey {
   public:
-    bool matches(const Transform& t, const Transform* top) const;
-    void record(const Transform& t, const Transform* top);
+    bool matches(const Transform& t, const Transform* top) const {
+        if (&t == top) return recorded_ && links_ == 0;
+        if (links_ == 0 || first_.t != &t || first_.stamp != t.change_stamp()) return false;
+        const Transform* p = t.parent();
+        if (p == top) return links_ == 1;
+        return p && matches_above(*p, top);
+    }
+    void record(const Transform& t, const Transform* top) {
+        recorded_ = true;
+        links_ = 0;
+        if (&t == top) return;
+        first_ = {&t, t.change_stamp()};
+        links_ = 1;
+        const Transform* p = t.parent();
+        if (p && p != top) record_above(*p, top);
+    }
     void clear() {
-        links_.clear();
+        links_ = 0;
         recorded_ = false;
     }
 
   private:
     struct Link {
         const Transform* t;
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
+        uint64_t stamp;
     };
-    std::vector<Link> links_;
+    // The links after the first, from `p` (a parent) up.
+    bool matches_above(const Transform& p, const Transform* top) const;
+    void record_above(const Transform& p, const Transform* top);
+    Link first_{};             // the transform itself, most often the only link
+    std::vector<Link> above_;  // its parents up to top, while links_ > 1
+    size_t links_ = 0;
     bool recorded_ = false;
 };
 
@@ -152,14 +169,15 @@ struct PhysicsSystem::Impl {
         std::vector<physics_world::Piece> pieces;
         Vector2 own_position{};
         float own_angle = 0;
-        // What the fixtures were last placed from: the transforms up to the body, the body's own map, the
-        // local shapes and the set of bodies.
+        // What the fixtures were last placed from: the transforms up to the body, the body's own map (by its
+        // to_body_turns), the local shapes and the set of bodies.
         PoseKey pose;
-        Affine2D placed_to_body;
+        uint64_t placed_turns = 0;
         uint64_t placed_version = 0;  // the collider's shape version
         uint64_t placed_bodies = 0;
         b2Body* body() const { return attached ? attached->body : own_body; }
         bool was_fixed = false;  // among those that stay, as of the last search
+        Placement own_placement;  // the transform's, while the collider has a body of its own
     };
 
     // A touching pair, the older collider first.
@@ -199,6 +217,12 @@ struct PhysicsSystem::Impl {
         float body_angle() const { return stale ? angle : body->GetAngle(); }
         b2Vec2 world_center() const { return stale ? center : body->GetWorldCenter(); }
         const b2Transform& transform() const { return stale ? xf : body->GetTransform(); }
+        Placement placement;         // the transform's, as last placed from or written back to
+        uint64_t to_body_turns = 0;  // placement.turns() when to_body was taken from it
+        // The rotation of the last angle a move asked for: most bodies keep their angle from step to step.
+        float rot_angle = 0;
+        b2Rot rot{0.0f};
+        const b2Rot& rot_of(float a);
     };
 
     struct Side {
@@ -331,7 +355,7 @@ struct PhysicsSystem::Impl {
     // Where a collider's body stands, told to Box2D or not.
     static const b2Transform& transform_of(const ColliderEntry& e);
     bool still_placed(const ColliderEntry& e) const;
-    void place_collider(ColliderEntry& e);
+    void place_collider(ColliderEntry& e);  // one that is not still_placed()
     void record_placement(ColliderEntry& e, const BodyEntry* att);
     void apply_mass(BodyEntry& e);
     void sync();

@@ -454,7 +454,8 @@ TEST_F(Physics, MovedRotatedAndScaledCollidersAreSeenAtTheNextStep) {
             {"type": "Rigidbody2D", "body_type": "Kinematic"}, {"type": "BoxCollider2D", "size": [0.5, 0.5],
             "is_trigger": true}, {"type": "Test.ContactLog", "label": "tool"}]},
         {"name": "Holder", "transform": {"position": [0, 10]}, "children": [
-            {"name": "Bar", "components": [{"type": "BoxCollider2D", "size": [4, 0.2]}]}]}]})"));
+            {"name": "Bar", "components": [{"type": "BoxCollider2D", "size": [4, 0.2]}]}]},
+        {"name": "Stand", "transform": {"position": [1.5, 0]}}]})"));
     EXPECT_EQ(step(), Events{});
     struct Change {
         const char* what;
@@ -519,6 +520,24 @@ TEST_F(Physics, MovedRotatedAndScaledCollidersAreSeenAtTheNextStep) {
          [&] {
              object("Tool").transform().set_local_scale({3, 1, 1});
          },
+         {"tool Enter Bar"}},
+        {"the tool turned upright with its body",
+         [&] {
+             object("Tool").transform().set_euler_angles({0, 0, 90});
+         },
+         {"tool Exit Bar"}},
+        {"its parent moved by its local position",
+         [&] {
+             holder.set_local_position({0.5f, 0, 0});
+         },
+         {"tool Enter Bar"}},
+        {"turned upright by its local angles",
+         [&] {
+             bar->transform().set_local_euler_angles({0, 0, 90});
+         },
+         {"tool Exit Bar"}},
+        {"taken into a parent under the tool, keeping its local place",
+         [&] { bar->transform().set_parent(&object("Stand").transform(), false); },
          {"tool Enter Bar"}},
     };
     for (const Change& c : changes) {
