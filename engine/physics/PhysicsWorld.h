@@ -176,7 +176,7 @@ struct PhysicsSystem::Impl {
         uint64_t placed_version = 0;  // the collider's shape version
         uint64_t placed_bodies = 0;
         b2Body* body() const { return attached ? attached->body : own_body; }
-        bool was_fixed = false;  // among those that stay, as of the last search
+        bool was_fixed = false;   // among those that stay, as of the last search
         Placement own_placement;  // the transform's, while the collider has a body of its own
     };
 
