@@ -66,7 +66,7 @@ bool Component::call(std::string_view name, const Arg& arg) {
 
 void Behaviour::set_frame_callbacks(uint16_t mask) {
     frame_callbacks_ = mask;
-    if (game_object_) game_object_->heard_ |= mask;
+    if (game_object_) game_object_->hear(mask);
 }
 
 void Behaviour::set_enabled(bool on) {

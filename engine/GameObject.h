@@ -76,6 +76,9 @@ class GameObject : public Object {
     // The frame and contact callbacks its behaviours override, and those of behaviours it has lost: a contact
     // passes by an object none of whose behaviours would hear it.
     uint16_t callbacks_heard() const { return heard_; }
+    // Changes whenever some object's callbacks_heard() gains a callback, so that what was worked out from
+    // them can be kept until then.
+    static uint64_t listeners_epoch() { return listeners_epoch_; }
 
   private:
     friend class Engine;
@@ -85,8 +88,13 @@ class GameObject : public Object {
     friend class Behaviour;
     // Every component joins its object through this, whoever builds it.
     void adopt_component(std::unique_ptr<Component> c) {
-        if (const Behaviour* b = as_behaviour(c.get())) heard_ |= b->frame_callbacks();
+        if (const Behaviour* b = as_behaviour(c.get())) hear(b->frame_callbacks());
         components_.push_back(std::move(c));
+    }
+    void hear(uint16_t callbacks) {
+        if ((heard_ | callbacks) == heard_) return;
+        heard_ |= callbacks;
+        ++listeners_epoch_;
     }
     // The transform is made from `transform_type` (a registered Transform class); a plain one without it.
     GameObject(Engine& e, std::string name, const ClassInfo* transform_type);
@@ -110,6 +118,7 @@ class GameObject : public Object {
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     uint16_t heard_ = 0;
+    static inline uint64_t listeners_epoch_ = 1;
 };
 
 // ---- templates

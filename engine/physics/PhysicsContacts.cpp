@@ -84,17 +84,16 @@ void PhysicsSystem::Impl::refresh_pieces() {
         }
         bool changed = e.pieces.size() != n;
         if (changed) e.pieces.assign(n, Piece{});
-        const b2Body* body;
+        // What is read of the body was kept by the sync and the push, so that the body is not read here;
+        // a body of the collider's own is static and never disabled.
         const b2Transform* xf;
-        bool moving = false;
+        bool moving = false, enabled = true;
         if (const BodyEntry* att = e.attached) {
-            body = att->body;
             xf = &att->transform();
-            const Rigidbody2D& rb = *att->rb;
-            moving = rb.simulated_ && rb.body_type_ != RigidbodyType2D::Static;
+            moving = att->moves_now;
+            enabled = att->enabled;
         } else {
-            body = e.own_body;
-            xf = &body->GetTransform();
+            xf = &e.own_xf;
         }
         // Most bodies stand still and most colliders have one piece: the check stays apart from the work.
         const Piece* p = e.pieces.data();
@@ -107,7 +106,7 @@ void PhysicsSystem::Impl::refresh_pieces() {
             }
         }
         if (changed) repiece(e, *xf);
-        const bool in_grid = e.collider && body->IsEnabled();
+        const bool in_grid = e.collider && enabled;
         e.moving = moving;
         e.in_grid = in_grid;
         if (moving) {
@@ -516,14 +515,23 @@ void PhysicsSystem::Impl::deliver(Engine& engine, Phase phase, const Contact& k)
         (k.trigger ? Behaviour::kTriggerEnter : Behaviour::kCollisionEnter) << static_cast<int>(phase));
     // Each side's objects are looked at after the other side has heard: a callback may change them. An
     // object none of whose behaviours hears this phase is passed by before anything else is read.
+    const uint64_t epoch = GameObject::listeners_epoch();
     for (bool self_is_b : {false, true}) {
         const Side& self = self_is_b ? k.b : k.a;
         const Side& other = self_is_b ? k.a : k.b;
+        const bool known = self.heard_epoch == epoch && self.heard_bodies == body_generation;
+        if (known && !(self.heard & heard)) continue;
         Collider2D* me = self.collider.get();
         if (!me) continue;
         Rigidbody2D* rb = self.rb.get();
         GameObject* targets[2] = {&me->game_object(), rb ? &rb->game_object() : nullptr};
         if (targets[1] == targets[0]) targets[1] = nullptr;
+        if (!known) {
+            self.heard = static_cast<uint16_t>(targets[0]->callbacks_heard() |
+                                               (targets[1] ? targets[1]->callbacks_heard() : 0));
+            self.heard_epoch = epoch;
+            self.heard_bodies = body_generation;
+        }
         for (GameObject*& o : targets)
             if (o && !(o->callbacks_heard() & heard)) o = nullptr;
         if ((targets[0] || targets[1]) && other.collider.get())

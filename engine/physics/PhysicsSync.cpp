@@ -165,6 +165,8 @@ void PhysicsSystem::Impl::place_body(BodyEntry& e) {
         flush(e);
         e.body->SetEnabled(rb.simulated_);
     }
+    e.enabled = e.body->IsEnabled();
+    e.dynamic = e.enabled && e.body->GetType() == b2_dynamicBody;
     bool fixed = has_constraint(rb.constraints_, RigidbodyConstraints2D::FreezeRotation);
     if (e.body->IsFixedRotation() != fixed) {
         flush(e);
@@ -193,9 +195,9 @@ bool PhysicsSystem::Impl::still_placed(const ColliderEntry& e) const {
     if (e.built_trigger != c.is_trigger_) return false;
     c.local_shapes();  // brings the version up to the shape
     if (c.shape_version() != e.placed_version) return false;
-    const Transform& t = own_transform(c);
+    const Transform& t = *e.own;
     if (!e.attached) return e.pose.matches(t, nullptr);
-    return e.attached->to_body_turns == e.placed_turns && e.pose.matches(t, &own_transform(*e.attached->rb));
+    return e.attached->to_body_turns == e.placed_turns && e.pose.matches(t, e.attached->own);
 }
 
 void PhysicsSystem::Impl::place_collider(ColliderEntry& e) {
@@ -220,6 +222,7 @@ void PhysicsSystem::Impl::place_collider(ColliderEntry& e) {
             b2BodyDef def;
             def.type = b2_staticBody;
             e.own_body = world.CreateBody(&def);
+            e.own_xf = e.own_body->GetTransform();
             e.own_placed = false;
         }
         e.own_placement.update(c.transform());
@@ -228,6 +231,7 @@ void PhysicsSystem::Impl::place_collider(ColliderEntry& e) {
         Vector2 p{w.tx, w.ty};
         if (e.own_placement.finite() && (!e.own_placed || p != e.own_position || angle != e.own_angle)) {
             e.own_body->SetTransform(to_b2(p), angle);
+            e.own_xf = e.own_body->GetTransform();
             e.own_position = p;
             e.own_angle = angle;
             e.own_placed = true;
@@ -332,8 +336,11 @@ void PhysicsSystem::Impl::flush_all() {
 void PhysicsSystem::Impl::sync() {
     tidy();
     if (!deferring) flush_all();
-    for (auto& b : bodies)
+    dynamic_placed = false;
+    for (auto& b : bodies) {
         place_body(*b);
+        dynamic_placed = dynamic_placed || b->dynamic;
+    }
     for (auto& c : colliders)
         if (!still_placed(*c)) place_collider(*c);
     for (auto& b : bodies)
@@ -354,6 +361,7 @@ void PhysicsSystem::Impl::push_dynamics(float dt) {
         Vector2 force = std::exchange(rb.force_, Vector2{});
         float torque = std::exchange(rb.torque_, 0.0f);
         float angular_impulse = std::exchange(rb.angular_impulse_, 0.0f);
+        e.moves_now = rb.simulated_ && rb.body_type_ != RigidbodyType2D::Static;
         if (!rb.simulated_) continue;
         if (rb.body_type_ == RigidbodyType2D::Static) {
             rb.velocity_ = {};
@@ -428,10 +436,8 @@ bool PhysicsSystem::Impl::will_step() const {
 }
 
 bool PhysicsSystem::Impl::needs_world_step() const {
-    if (world.GetContactCount() > 0 || world.GetJointCount() > 0) return true;
-    for (auto& e : bodies)
-        if (e->body && e->body->GetType() == b2_dynamicBody && e->body->IsEnabled()) return true;
-    return false;
+    // Nothing between the sync and here changes a body's type or enabled flag.
+    return world.GetContactCount() > 0 || world.GetJointCount() > 0 || dynamic_placed;
 }
 
 // What Box2D's step does to kinematic bodies when there are no contacts, done without the rest of the step:

@@ -89,6 +89,7 @@ void PhysicsSystem::add_collider(Collider2D& c) {
     if (c.system_ == this) return;
     auto e = std::make_unique<Impl::ColliderEntry>();
     e->collider = &c;
+    e->own = &c.game_object().transform();
     e->order = c.creation_order_;
     impl_->collider_index[&c] = e.get();
     auto& list = impl_->colliders;
@@ -125,6 +126,7 @@ void PhysicsSystem::add_body(Rigidbody2D& rb) {
     if (rb.system_ == this) return;
     auto e = std::make_unique<Impl::BodyEntry>();
     e->rb = &rb;
+    e->own = &rb.game_object().transform();
     impl_->body_of[&rb] = e.get();
     impl_->body_index.emplace(&rb.game_object(), e.get());
     ++impl_->body_generation;

@@ -146,8 +146,10 @@ struct PhysicsSystem::Impl {
         Collider2D* collider = nullptr;  // null once it has left
         uint64_t order = 0;              // the collider's creation order
         BodyEntry* attached = nullptr;
-        size_t slot = 0;             // its place in attached->colliders
-        b2Body* own_body = nullptr;  // a static body of its own while no rigid body carries it
+        size_t slot = 0;                 // its place in attached->colliders
+        b2Body* own_body = nullptr;      // a static body of its own while no rigid body carries it
+        b2Transform own_xf;              // own_body's, kept here so that the search need not read the body
+        const Transform* own = nullptr;  // the collider's object's, which is the object's for good
         std::vector<b2Fixture*> fixtures;
         std::vector<Shape> built;  // body-local pieces the fixtures were made from
         std::vector<Shape> scratch;
@@ -223,6 +225,11 @@ struct PhysicsSystem::Impl {
         float rot_angle = 0;
         b2Rot rot{0.0f};
         const b2Rot& rot_of(float a);
+        const Transform* own = nullptr;  // the rigid body's object's
+        // As of this step's push: simulated and not static.
+        bool moves_now = false;
+        // As of the last placement: Box2D's enabled flag, and whether the body is dynamic and enabled.
+        bool enabled = true, dynamic = false;
     };
 
     struct Side {
@@ -232,6 +239,10 @@ struct PhysicsSystem::Impl {
         // What `rb` was read from: while the collider keeps its body and no body comes or goes, it holds.
         const BodyEntry* body = nullptr;
         uint64_t body_generation = 0;
+        // What the side's objects hear, as of these counts: while neither moved, a side that hears nothing
+        // of a contact is passed by without a look at its objects.
+        mutable uint16_t heard = 0;
+        mutable uint64_t heard_epoch = 0, heard_bodies = 0;
     };
 
     struct Contact {
@@ -290,6 +301,7 @@ struct PhysicsSystem::Impl {
     // While nothing is dynamic the world is not stepped, and moved bodies are told to Box2D only when it is
     // asked (a query, a step, a change of fixtures or type).
     bool deferring = false;
+    bool dynamic_placed = false;  // some body was dynamic and enabled after the last sync
     // Colliders bucketed by the cells of a uniform grid their boxes cover, the cell sized from the boxes.
     struct Grid {
         using Item = Boxed;
