@@ -143,43 +143,44 @@ struct PhysicsSystem::Impl {
     // An entry whose collider or body has left stays in its list, marked by a null pointer, until the next
     // sync tidies the lists: so that tearing down many costs each only its own work.
     struct ColliderEntry {
+        // What every step reads comes first, together, so that a step touches few cache lines per collider.
         Collider2D* collider = nullptr;  // null once it has left
-        uint64_t order = 0;              // the collider's creation order
         BodyEntry* attached = nullptr;
-        size_t slot = 0;                 // its place in attached->colliders
-        b2Body* own_body = nullptr;      // a static body of its own while no rigid body carries it
-        b2Transform own_xf;              // own_body's, kept here so that the search need not read the body
-        const Transform* own = nullptr;  // the collider's object's, which is the object's for good
-        std::vector<b2Fixture*> fixtures;
-        std::vector<Shape> built;  // body-local pieces the fixtures were made from
-        std::vector<Shape> scratch;
-        bool has_fixtures = false;
-        bool built_trigger = false;
-        bool own_placed = false;
-        uint64_t seen = 0;     // the last trigger search that listed this collider
-        bool moving = false;   // moves(), as of this step's search
-        bool in_grid = false;  // can touch, as of this step's search
-        uint32_t rank = 0;     // its place in creation order, as of this step's search
-        uint64_t sweep = 0;    // the last search that swept it
-        b2AABB bound;          // around its pieces' boxes, as of this step's search
-        // A moving collider's partners among those that stay, found for a box around it with room to move,
-        // while those that stay are as they were (`fixed_version`).
-        std::vector<Boxed> fixed_near;
-        b2AABB roomy;
-        uint64_t fixed_seen = 0;
+        uint64_t order = 0;  // the collider's creation order
         // The fixtures' pieces, cleared whenever the fixtures change.
         std::vector<physics_world::Piece> pieces;
-        Vector2 own_position{};
-        float own_angle = 0;
+        b2Transform own_xf;              // own_body's, kept here so that the search need not read the body
+        const Transform* own = nullptr;  // the collider's object's, which is the object's for good
+        uint32_t rank = 0;               // its place in creation order, as of this step's search
+        bool has_fixtures = false;
+        bool built_trigger = false;
+        bool moving = false;     // moves(), as of this step's search
+        bool in_grid = false;    // can touch, as of this step's search
+        bool was_fixed = false;  // among those that stay, as of the last search
+        bool own_placed = false;
+        b2AABB bound;  // around its pieces' boxes, as of this step's search
+        std::vector<b2Fixture*> fixtures;
         // What the fixtures were last placed from: the transforms up to the body, the body's own map (by its
         // to_body_turns), the local shapes and the set of bodies.
-        PoseKey pose;
         uint64_t placed_turns = 0;
         uint64_t placed_version = 0;  // the collider's shape version
         uint64_t placed_bodies = 0;
-        b2Body* body() const { return attached ? attached->body : own_body; }
-        bool was_fixed = false;   // among those that stay, as of the last search
+        PoseKey pose;
+        uint64_t seen = 0;   // the last trigger search that listed this collider
+        uint64_t sweep = 0;  // the last search that swept it
+        // A moving collider's partners among those that stay, found for a box around it with room to move,
+        // while those that stay are as they were (`fixed_version`).
+        uint64_t fixed_seen = 0;
+        b2AABB roomy;
+        std::vector<Boxed> fixed_near;
+        size_t slot = 0;             // its place in attached->colliders
+        b2Body* own_body = nullptr;  // a static body of its own while no rigid body carries it
+        std::vector<Shape> built;    // body-local pieces the fixtures were made from
+        std::vector<Shape> scratch;
+        Vector2 own_position{};
+        float own_angle = 0;
         Placement own_placement;  // the transform's, while the collider has a body of its own
+        b2Body* body() const { return attached ? attached->body : own_body; }
     };
 
     // A touching pair, the older collider first.
@@ -194,42 +195,43 @@ struct PhysicsSystem::Impl {
     };
 
     struct BodyEntry {
+        // What every step reads comes first, together, so that a step touches few cache lines per body.
         Rigidbody2D* rb = nullptr;  // null once it has left
         b2Body* body = nullptr;
-        std::vector<ColliderEntry*> colliders;  // those attached to it
-        bool placed = false;
-        Vector2 synced_position{};  // where the transform stood when the body was last placed or moved it
-        float synced_angle = 0;
-        Affine2D to_body;  // the object's local space to the body's (scale and flips)
-        b2Vec2 pre_position{};
-        float pre_angle = 0;
-        Vector2 step_velocity{};
-        bool moving = false, turning = false;
-        Vector2 move_target{}, keep_velocity{};
-        float turn_target = 0, keep_angular = 0;
-        bool mass_dirty = true;
-        float applied_mass = -1;
-        PoseKey pose;  // the transforms the body was last placed from (or moved to)
+        const Transform* own = nullptr;  // the rigid body's object's
         // Where the body stands while Box2D has not been told yet: what SetTransform would have left in it.
-        bool stale = false;
         b2Transform xf;
         b2Vec2 center{};
         float angle = 0;
-        b2Vec2 position() const { return stale ? xf.p : body->GetPosition(); }
-        float body_angle() const { return stale ? angle : body->GetAngle(); }
-        b2Vec2 world_center() const { return stale ? center : body->GetWorldCenter(); }
-        const b2Transform& transform() const { return stale ? xf : body->GetTransform(); }
-        Placement placement;         // the transform's, as last placed from or written back to
-        uint64_t to_body_turns = 0;  // placement.turns() when to_body was taken from it
-        // The rotation of the last angle a move asked for: most bodies keep their angle from step to step.
-        float rot_angle = 0;
-        b2Rot rot{0.0f};
-        const b2Rot& rot_of(float a);
-        const Transform* own = nullptr;  // the rigid body's object's
+        bool stale = false;
         // As of this step's push: simulated and not static.
         bool moves_now = false;
         // As of the last placement: Box2D's enabled flag, and whether the body is dynamic and enabled.
         bool enabled = true, dynamic = false;
+        bool moving = false, turning = false;
+        bool mass_dirty = true;
+        bool placed = false;
+        float applied_mass = -1;
+        b2Vec2 pre_position{};
+        float pre_angle = 0;
+        Vector2 step_velocity{};
+        uint64_t to_body_turns = 0;  // placement.turns() when to_body was taken from it
+        // The rotation of the last angle a move asked for: most bodies keep their angle from step to step.
+        float rot_angle = 0;
+        b2Rot rot{0.0f};
+        Vector2 synced_position{};  // where the transform stood when the body was last placed or moved it
+        float synced_angle = 0;
+        PoseKey pose;         // the transforms the body was last placed from (or moved to)
+        Placement placement;  // the transform's, as last placed from or written back to
+        Affine2D to_body;     // the object's local space to the body's (scale and flips)
+        Vector2 move_target{}, keep_velocity{};
+        float turn_target = 0, keep_angular = 0;
+        std::vector<ColliderEntry*> colliders;  // those attached to it
+        b2Vec2 position() const { return stale ? xf.p : body->GetPosition(); }
+        float body_angle() const { return stale ? angle : body->GetAngle(); }
+        b2Vec2 world_center() const { return stale ? center : body->GetWorldCenter(); }
+        const b2Transform& transform() const { return stale ? xf : body->GetTransform(); }
+        const b2Rot& rot_of(float a);
     };
 
     struct Side {
