@@ -56,12 +56,11 @@ auto PhysicsSystem::Impl::make_contact(const ColliderEntry& a, const ColliderEnt
 }
 
 bool PhysicsSystem::Impl::moves(const ColliderEntry& e) {
-    return e.attached && !e.fixtures.empty() && e.attached->rb->simulated_ &&
-           e.attached->rb->body_type_ != RigidbodyType2D::Static;
+    return e.attached && !e.fixtures.empty() && e.attached->moves_now;
 }
 
 const b2Transform& PhysicsSystem::Impl::transform_of(const ColliderEntry& e) {
-    return e.attached ? e.attached->transform() : e.own_body->GetTransform();
+    return e.attached ? e.attached->transform() : e.own_xf;
 }
 
 void PhysicsSystem::Impl::refresh_pieces() {
@@ -86,15 +85,9 @@ void PhysicsSystem::Impl::refresh_pieces() {
         if (changed) e.pieces.assign(n, Piece{});
         // What is read of the body was kept by the sync and the push, so that the body is not read here;
         // a body of the collider's own is static and never disabled.
-        const b2Transform* xf;
-        bool moving = false, enabled = true;
-        if (const BodyEntry* att = e.attached) {
-            xf = &att->transform();
-            moving = att->moves_now;
-            enabled = att->enabled;
-        } else {
-            xf = &e.own_xf;
-        }
+        const b2Transform* xf = &transform_of(e);
+        const bool moving = moves(e);
+        const bool enabled = !e.attached || e.attached->enabled;
         // Most bodies stand still and most colliders have one piece: the check stays apart from the work.
         const Piece* p = e.pieces.data();
         if (!changed) {
@@ -551,10 +544,6 @@ uint32_t PhysicsSystem::Impl::hold(Contact&& k) {
     return slot;
 }
 
-void PhysicsSystem::Impl::release_later(uint32_t slot) {
-    freed_later.push_back(slot);
-}
-
 void PhysicsSystem::Impl::release_held() {
     if (delivering > 0) return;
     for (uint32_t slot : freed_later) {
@@ -588,7 +577,7 @@ void PhysicsSystem::Impl::report(Engine& engine, const std::vector<Pair>& trigge
         const uint64_t kb = trigger ? triggers[t].kb : solid[s].kb;
         while (i < old.size() && (old[i].ka < ka || (old[i].ka == ka && old[i].kb < kb))) {
             events.emplace_back(Phase::Exit, old[i].slot);
-            release_later(old[i++].slot);
+            freed_later.push_back(old[i++].slot);
         }
         uint32_t slot = 0;
         Phase phase = Phase::Enter;
@@ -598,11 +587,11 @@ void PhysicsSystem::Impl::report(Engine& engine, const std::vector<Pair>& trigge
                 slot = old[i].slot;
                 if (!reuse) {
                     slot = trigger ? hold(Contact(pool[slot])) : hold(Contact{});
-                    release_later(old[i].slot);
+                    freed_later.push_back(old[i].slot);
                 }
             } else {
                 events.emplace_back(Phase::Exit, old[i].slot);
-                release_later(old[i].slot);
+                freed_later.push_back(old[i].slot);
             }
             ++i;
         }
@@ -625,7 +614,7 @@ void PhysicsSystem::Impl::report(Engine& engine, const std::vector<Pair>& trigge
     }
     for (; i < old.size(); ++i) {
         events.emplace_back(Phase::Exit, old[i].slot);
-        release_later(old[i].slot);
+        freed_later.push_back(old[i].slot);
     }
 
     struct Delivering {
@@ -667,7 +656,7 @@ auto PhysicsSystem::Impl::take_contacts_of(const Collider2D& c) -> std::vector<C
             taken.push_back(pool[it->slot]);
         else
             taken.push_back(std::move(pool[it->slot]));
-        release_later(it->slot);
+        freed_later.push_back(it->slot);
     }
     live.erase(keep, live.end());
     release_held();

@@ -53,11 +53,6 @@ bool same_shapes(const std::vector<Shape>& a, const std::vector<Shape>& b) {
     return true;
 }
 
-// Component::transform() is out of line, and these run for every body and collider each step.
-Transform& own_transform(const Component& c) {
-    return c.game_object().transform();
-}
-
 bool same_bits(float a, float b) {
     return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
 }
@@ -140,7 +135,7 @@ void PhysicsSystem::Impl::release(ColliderEntry& e) {
 
 void PhysicsSystem::Impl::place_body(BodyEntry& e) {
     Rigidbody2D& rb = *e.rb;
-    Transform& t = own_transform(rb);
+    Transform& t = *e.own;
     b2BodyType type = rb.body_type_ == RigidbodyType2D::Static      ? b2_staticBody
                       : rb.body_type_ == RigidbodyType2D::Kinematic ? b2_kinematicBody
                                                                     : b2_dynamicBody;
@@ -300,7 +295,6 @@ void PhysicsSystem::Impl::record_placement(ColliderEntry& e, const BodyEntry* at
 
 void PhysicsSystem::Impl::apply_mass(BodyEntry& e) {
     Rigidbody2D& rb = *e.rb;
-    if (!e.mass_dirty && e.applied_mass == rb.mass_) return;
     e.mass_dirty = false;
     e.applied_mass = rb.mass_;
     if (e.body->GetType() != b2_dynamicBody) return;
@@ -513,7 +507,7 @@ void PhysicsSystem::Impl::pull_dynamics() {
         rb.velocity_ = from_b2(v);
         rb.angular_velocity_ = w * kRad2Deg;
         if (p == e.pre_position && angle == e.pre_angle) continue;
-        Transform& t = own_transform(rb);
+        Transform& t = *e.own;
         t.set_position({p.x, p.y, t.position().z});
         if (angle != e.pre_angle)
             t.set_rotation(Quaternion::angle_axis((angle - e.pre_angle) * kRad2Deg, Vector3::forward()) *

@@ -198,7 +198,7 @@ struct PhysicsSystem::Impl {
         // What every step reads comes first, together, so that a step touches few cache lines per body.
         Rigidbody2D* rb = nullptr;  // null once it has left
         b2Body* body = nullptr;
-        const Transform* own = nullptr;  // the rigid body's object's
+        Transform* own = nullptr;  // the rigid body's object's, which it writes back to
         // Where the body stands while Box2D has not been told yet: what SetTransform would have left in it.
         b2Transform xf;
         b2Vec2 center{};
@@ -290,7 +290,6 @@ struct PhysicsSystem::Impl {
     std::vector<uint32_t> free_slots, freed_later;
     int delivering = 0;
     uint32_t hold(Contact&& k);
-    void release_later(uint32_t slot);
     void release_held();
     // Lists kept for the next step, so that a step allocates nothing.
     std::vector<Live> spare_live;
@@ -371,7 +370,7 @@ struct PhysicsSystem::Impl {
     bool still_placed(const ColliderEntry& e) const;
     void place_collider(ColliderEntry& e);  // one that is not still_placed()
     void record_placement(ColliderEntry& e, const BodyEntry* att);
-    void apply_mass(BodyEntry& e);
+    void apply_mass(BodyEntry& e);  // one whose mass is stale
     void sync();
 
     // ---- the step (PhysicsSync.cpp)
@@ -388,6 +387,7 @@ struct PhysicsSystem::Impl {
 
     Side side_of(const ColliderEntry& e) const;
     Contact make_contact(const ColliderEntry& a, const ColliderEntry& b, bool trigger) const;
+    // Carried by a body that is simulated and not static, as of this step's push.
     static bool moves(const ColliderEntry& e);
     // Brings every collider's pieces up to its fixtures and bodies.
     void refresh_pieces();
