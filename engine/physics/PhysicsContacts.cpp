@@ -37,10 +37,7 @@ auto PhysicsSystem::Impl::side_of(const ColliderEntry& e) const -> Side {
     s.collider = Ref<Collider2D>(e.collider);
     s.body = e.attached;
     s.body_generation = body_generation;
-    if (e.attached) {
-        s.rb = Ref<Rigidbody2D>(e.attached->rb);
-        s.velocity = e.attached->step_velocity;
-    }
+    if (e.attached) s.rb = Ref<Rigidbody2D>(e.attached->rb);
     return s;
 }
 
@@ -52,6 +49,8 @@ auto PhysicsSystem::Impl::make_contact(const ColliderEntry& a, const ColliderEnt
     k.trigger = trigger;
     k.a = side_of(a);
     k.b = side_of(b);
+    if (a.attached) k.velocity_a = a.attached->step_velocity;
+    if (b.attached) k.velocity_b = b.attached->step_velocity;
     return k;
 }
 
@@ -82,7 +81,7 @@ void PhysicsSystem::Impl::refresh_pieces() {
             continue;
         }
         bool changed = e.pieces.size() != n;
-        if (changed) e.pieces.assign(n, Piece{});
+        if (changed) e.pieces.assign(n);
         // What is read of the body was kept by the sync and the push, so that the body is not read here;
         // a body of the collider's own is static and never disabled.
         const b2Transform* xf = &transform_of(e);
@@ -449,7 +448,7 @@ bool PhysicsSystem::Impl::is_dying(const GameObject& o) const {
 // Calls `fn` on every behaviour of `targets` that hears the contact.
 template <class F>
 void PhysicsSystem::Impl::each_receiver(Engine& engine, GameObject* const (&targets)[2], uint16_t heard,
-                                        const Collider2D& you, const char* what, F&& fn) const {
+                                        const Ref<Collider2D>& you, const char* what, F&& fn) const {
     for (GameObject* o : targets) {
         if (!o || !o->alive() || !o->active_in_hierarchy() || is_dying(*o)) continue;
         // Disabled behaviours hear about contacts too, so that a contact can switch them on.
@@ -460,7 +459,7 @@ void PhysicsSystem::Impl::each_receiver(Engine& engine, GameObject* const (&targ
             auto* b = static_cast<Behaviour*>(c);
             // The type's callback does nothing: asked first, as it needs no look at the lifeline.
             if (!(b->frame_callbacks() & heard) || !c->alive()) continue;
-            if (!you.alive()) continue;
+            if (!you.get()) continue;
             engine.guarded(b, what, [&] { fn(*b); });
         }
     }
@@ -473,13 +472,13 @@ void PhysicsSystem::Impl::call_receivers(Engine& engine, Phase phase, const Cont
     Collider2D& you = *other.collider.get();
     if (k.trigger) {
         if (phase == Phase::Enter)
-            each_receiver(engine, targets, heard, you, "OnTriggerEnter2D",
+            each_receiver(engine, targets, heard, other.collider, "OnTriggerEnter2D",
                           [&you](Behaviour& b) { b.OnTriggerEnter2D(you); });
         else if (phase == Phase::Stay)
-            each_receiver(engine, targets, heard, you, "OnTriggerStay2D",
+            each_receiver(engine, targets, heard, other.collider, "OnTriggerStay2D",
                           [&you](Behaviour& b) { b.OnTriggerStay2D(you); });
         else
-            each_receiver(engine, targets, heard, you, "OnTriggerExit2D",
+            each_receiver(engine, targets, heard, other.collider, "OnTriggerExit2D",
                           [&you](Behaviour& b) { b.OnTriggerExit2D(you); });
         return;
     }
@@ -488,18 +487,19 @@ void PhysicsSystem::Impl::call_receivers(Engine& engine, Phase phase, const Cont
     collision.other_collider = Ref<Collider2D>(me);
     collision.rigidbody = other.rb;
     collision.other_rigidbody = self.rb;
-    collision.relative_velocity = other.velocity - self.velocity;
+    collision.relative_velocity =
+        self_is_b ? k.velocity_a - k.velocity_b : k.velocity_b - k.velocity_a;  // the other's less one's own
     if (phase != Phase::Exit)
         for (const ContactPoint2D& p : k.points)
             collision.contacts.push_back({p.point, self_is_b ? p.normal : -p.normal, p.separation});
     if (phase == Phase::Enter)
-        each_receiver(engine, targets, heard, you, "OnCollisionEnter2D",
+        each_receiver(engine, targets, heard, other.collider, "OnCollisionEnter2D",
                       [&](Behaviour& b) { b.OnCollisionEnter2D(collision); });
     else if (phase == Phase::Stay)
-        each_receiver(engine, targets, heard, you, "OnCollisionStay2D",
+        each_receiver(engine, targets, heard, other.collider, "OnCollisionStay2D",
                       [&](Behaviour& b) { b.OnCollisionStay2D(collision); });
     else
-        each_receiver(engine, targets, heard, you, "OnCollisionExit2D",
+        each_receiver(engine, targets, heard, other.collider, "OnCollisionExit2D",
                       [&](Behaviour& b) { b.OnCollisionExit2D(collision); });
 }
 
@@ -512,18 +512,18 @@ void PhysicsSystem::Impl::deliver(Engine& engine, Phase phase, const Contact& k)
     for (bool self_is_b : {false, true}) {
         const Side& self = self_is_b ? k.b : k.a;
         const Side& other = self_is_b ? k.a : k.b;
-        const bool known = self.heard_epoch == epoch && self.heard_bodies == body_generation;
-        if (known && !(self.heard & heard)) continue;
+        uint16_t& side_heard = self_is_b ? k.heard_b : k.heard_a;
+        const bool known = self.heard_epoch == epoch;
+        if (known && !(side_heard & heard)) continue;
         Collider2D* me = self.collider.get();
         if (!me) continue;
         Rigidbody2D* rb = self.rb.get();
         GameObject* targets[2] = {&me->game_object(), rb ? &rb->game_object() : nullptr};
         if (targets[1] == targets[0]) targets[1] = nullptr;
         if (!known) {
-            self.heard = static_cast<uint16_t>(targets[0]->callbacks_heard() |
+            side_heard = static_cast<uint16_t>(targets[0]->callbacks_heard() |
                                                (targets[1] ? targets[1]->callbacks_heard() : 0));
             self.heard_epoch = epoch;
-            self.heard_bodies = body_generation;
         }
         for (GameObject*& o : targets)
             if (o && !(o->callbacks_heard() & heard)) o = nullptr;
@@ -638,6 +638,7 @@ void PhysicsSystem::Impl::reread_side(Side& side, const ColliderEntry& e) const 
     if (side.rb.get() != rb) side.rb = Ref<Rigidbody2D>(rb);
     side.body = e.attached;
     side.body_generation = body_generation;
+    side.heard_epoch = 0;  // what the side hears is worked out again from the objects it has now
 }
 
 auto PhysicsSystem::Impl::take_contacts_of(const Collider2D& c) -> std::vector<Contact> {

@@ -183,6 +183,7 @@ int clear_answer(const Piece& a, const Piece& b) {
     p.circle = s.GetType() == b2Shape::e_circle;
     p.polygon = s.GetType() == b2Shape::e_polygon;
     p.box_shape = false;
+    p.skin = s.m_radius;
     if (p.circle) {
         const auto& c = static_cast<const b2CircleShape&>(s);
         p.reach = largest(c.m_p) + c.m_radius;
@@ -205,7 +206,7 @@ int clear_answer(const Piece& a, const Piece& b) {
     if (p.upright) {
         p.lo = p.box_lo + x.p;
         p.hi = p.box_hi + x.p;
-        const float r = s.m_radius;
+        const float r = p.skin;
         p.box.lowerBound = p.lo - b2Vec2(r, r);
         p.box.upperBound = p.hi + b2Vec2(r, r);
         return;
@@ -240,7 +241,11 @@ bool shapes_overlap(const b2Shape& sa, const b2Transform& xa, const b2Shape& sb,
 void PhysicsSystem::Impl::repiece(ColliderEntry& e, const b2Transform& xf) {
     for (size_t i = 0; i < e.pieces.size(); ++i) {
         Piece& p = e.pieces[i];
-        if (!p.shape || !same_bits(p.xf, xf)) place(p, *e.fixtures[i]->GetShape(), xf);
+        // A piece keeps its fixture's shape while the fixture lasts.
+        if (!p.shape)
+            place(p, *e.fixtures[i]->GetShape(), xf);
+        else if (!same_bits(p.xf, xf))
+            place(p, *p.shape, xf);
     }
     e.bound = e.pieces[0].box;
     for (size_t i = 1; i < e.pieces.size(); ++i)

@@ -87,7 +87,7 @@ void PhysicsSystem::on_fixed_step(Engine& engine, float dt) {
 
 void PhysicsSystem::add_collider(Collider2D& c) {
     if (c.system_ == this) return;
-    auto e = std::make_unique<Impl::ColliderEntry>();
+    auto e = impl_->collider_pool.make();
     e->collider = &c;
     e->own = &c.game_object().transform();
     e->order = c.creation_order_;
@@ -124,7 +124,7 @@ void PhysicsSystem::forget_collider(Collider2D& c) {
 
 void PhysicsSystem::add_body(Rigidbody2D& rb) {
     if (rb.system_ == this) return;
-    auto e = std::make_unique<Impl::BodyEntry>();
+    auto e = impl_->body_pool.make();
     e->rb = &rb;
     e->own = &rb.game_object().transform();
     impl_->body_of[&rb] = e.get();

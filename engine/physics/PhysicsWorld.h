@@ -50,8 +50,41 @@ struct Piece {
     float reach = 0;   // the shape's size about its body
     float origin = 0;  // the body's distance from the origin, along the larger axis
     float radius = 0;  // a circle's
+    float skin = 0;    // the shape's radius: a polygon's skin
 
     void set(const b2Shape& s, const b2Transform& x);
+};
+
+// A collider's pieces. Most colliders have one, kept in place, so that a step reads no block of its own for
+// it.
+class Pieces {
+  public:
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    Piece* data() { return count_ > 1 ? more_.data() : &one_; }
+    const Piece* data() const { return count_ > 1 ? more_.data() : &one_; }
+    Piece& operator[](size_t i) { return data()[i]; }
+    const Piece& operator[](size_t i) const { return data()[i]; }
+    const Piece* begin() const { return data(); }
+    const Piece* end() const { return data() + count_; }
+    void clear() {
+        count_ = 0;
+        more_.clear();
+    }
+    // `n` pieces to be worked out.
+    void assign(size_t n) {
+        count_ = static_cast<uint32_t>(n);
+        one_ = Piece{};
+        if (n > 1)
+            more_.assign(n, Piece{});
+        else
+            more_.clear();
+    }
+
+  private:
+    uint32_t count_ = 0;
+    Piece one_;
+    std::vector<Piece> more_;
 };
 
 // Exact overlap of two shapes: polygons without Box2D's skin, so that shapes a hair apart do not touch.
@@ -125,6 +158,38 @@ class PoseKey {
     bool recorded_ = false;
 };
 
+// Entries of one kind, made in chunks: entries made one after another lie one after another, so that a
+// step's walks over them in creation order read memory in order. An entry let go is cleared and made again.
+template <class T>
+class EntryPool {
+  public:
+    struct Back {
+        EntryPool* pool = nullptr;
+        void operator()(T* p) const { pool->put(p); }
+    };
+    using Ptr = std::unique_ptr<T, Back>;
+    Ptr make() {
+        if (free_.empty()) {
+            chunks_.push_back(std::make_unique<T[]>(kChunk));
+            for (size_t i = kChunk; i-- > 0;)
+                free_.push_back(&chunks_.back()[i]);
+        }
+        T* p = free_.back();
+        free_.pop_back();
+        return Ptr(p, Back{this});
+    }
+
+  private:
+    static constexpr size_t kChunk = 32;
+    void put(T* p) {
+        std::destroy_at(p);
+        std::construct_at(p);
+        free_.push_back(p);
+    }
+    std::vector<std::unique_ptr<T[]>> chunks_;
+    std::vector<T*> free_;
+};
+
 struct PhysicsSystem::Impl {
     using Shape = Collider2D::Shape;
     using Phase = physics_world::Phase;
@@ -146,9 +211,7 @@ struct PhysicsSystem::Impl {
         // What every step reads comes first, together, so that a step touches few cache lines per collider.
         Collider2D* collider = nullptr;  // null once it has left
         BodyEntry* attached = nullptr;
-        uint64_t order = 0;  // the collider's creation order
-        // The fixtures' pieces, cleared whenever the fixtures change.
-        std::vector<physics_world::Piece> pieces;
+        uint64_t order = 0;              // the collider's creation order
         b2Transform own_xf;              // own_body's, kept here so that the search need not read the body
         const Transform* own = nullptr;  // the collider's object's, which is the object's for good
         uint32_t rank = 0;               // its place in creation order, as of this step's search
@@ -160,19 +223,21 @@ struct PhysicsSystem::Impl {
         bool own_placed = false;
         b2AABB bound;  // around its pieces' boxes, as of this step's search
         std::vector<b2Fixture*> fixtures;
+        // The fixtures' pieces, cleared whenever the fixtures change.
+        physics_world::Pieces pieces;
+        // A moving collider's partners among those that stay, found for a box around it with room to move,
+        // while those that stay are as they were (`fixed_version`).
+        uint64_t fixed_seen = 0;
+        b2AABB roomy;
+        std::vector<Boxed> fixed_near;
+        uint64_t seen = 0;   // the last trigger search that listed this collider
+        uint64_t sweep = 0;  // the last search that swept it
         // What the fixtures were last placed from: the transforms up to the body, the body's own map (by its
         // to_body_turns), the local shapes and the set of bodies.
         uint64_t placed_turns = 0;
         uint64_t placed_version = 0;  // the collider's shape version
         uint64_t placed_bodies = 0;
         PoseKey pose;
-        uint64_t seen = 0;   // the last trigger search that listed this collider
-        uint64_t sweep = 0;  // the last search that swept it
-        // A moving collider's partners among those that stay, found for a box around it with room to move,
-        // while those that stay are as they were (`fixed_version`).
-        uint64_t fixed_seen = 0;
-        b2AABB roomy;
-        std::vector<Boxed> fixed_near;
         size_t slot = 0;             // its place in attached->colliders
         b2Body* own_body = nullptr;  // a static body of its own while no rigid body carries it
         std::vector<Shape> built;    // body-local pieces the fixtures were made from
@@ -234,23 +299,29 @@ struct PhysicsSystem::Impl {
         const b2Rot& rot_of(float a);
     };
 
+    // A contact side's collider and rigid body. What a trigger contact that stays reads of it lies together.
     struct Side {
         Ref<Collider2D> collider;
         Ref<Rigidbody2D> rb;
-        Vector2 velocity{};  // read by solid contacts only
         // What `rb` was read from: while the collider keeps its body and no body comes or goes, it holds.
         const BodyEntry* body = nullptr;
         uint64_t body_generation = 0;
-        // What the side's objects hear, as of these counts: while neither moved, a side that hears nothing
-        // of a contact is passed by without a look at its objects.
-        mutable uint16_t heard = 0;
-        mutable uint64_t heard_epoch = 0, heard_bodies = 0;
+        // The listeners' epoch when the contact's `heard` of this side was worked out from its objects (the
+        // collider's and `rb`'s); none while `rb` was read again since.
+        mutable uint64_t heard_epoch = 0;
     };
 
-    struct Contact {
-        uint64_t ka = 0, kb = 0;  // creation order of a and b, ka < kb
+    // A contact, laid out for one that stays: its sides and what they hear first, on three cache lines, and
+    // what only new and solid contacts read after them.
+    struct alignas(64) Contact {
+        Side a;
+        // What each side's objects hear, as of its heard_epoch: while that holds, a side that hears nothing
+        // of a contact is passed by without a look at its objects.
+        mutable uint16_t heard_a = 0, heard_b = 0;
         bool trigger = false;
-        Side a, b;
+        Side b;
+        uint64_t ka = 0, kb = 0;             // creation order of a and b, ka < kb
+        Vector2 velocity_a{}, velocity_b{};  // read by solid contacts only
         std::vector<ContactPoint2D> points;  // normals point from a to b
         bool operator<(const Contact& o) const { return ka != o.ka ? ka < o.ka : kb < o.kb; }
         bool same_pair(const Contact& o) const { return ka == o.ka && kb == o.kb; }
@@ -258,9 +329,12 @@ struct PhysicsSystem::Impl {
     };
 
     b2World world{b2Vec2(0.0f, -9.81f)};
-    std::vector<std::unique_ptr<ColliderEntry>> colliders;  // creation order
+    // Before the lists, so that they let go of their entries first.
+    EntryPool<ColliderEntry> collider_pool;
+    EntryPool<BodyEntry> body_pool;
+    std::vector<EntryPool<ColliderEntry>::Ptr> colliders;  // creation order
     std::unordered_map<const Collider2D*, ColliderEntry*> collider_index;
-    std::vector<std::unique_ptr<BodyEntry>> bodies;
+    std::vector<EntryPool<BodyEntry>::Ptr> bodies;
     std::unordered_map<const Rigidbody2D*, BodyEntry*> body_of;
     // The first body of each object in list order; rebuilt at the next tidy after a body left.
     std::unordered_map<const GameObject*, BodyEntry*> body_index;
@@ -404,8 +478,8 @@ struct PhysicsSystem::Impl {
     void drain_broad_phase();
     bool is_dying(const GameObject& o) const;
     template <class F>
-    void each_receiver(Engine& engine, GameObject* const (&targets)[2], uint16_t heard, const Collider2D& you,
-                       const char* what, F&& fn) const;
+    void each_receiver(Engine& engine, GameObject* const (&targets)[2], uint16_t heard,
+                       const Ref<Collider2D>& you, const char* what, F&& fn) const;
     // `targets`: the side's object and its rigid body's, those that may hear `heard`; both colliders exist.
     void call_receivers(Engine& engine, Phase phase, const Contact& k, const Side& self, const Side& other,
                         bool self_is_b, GameObject* const (&targets)[2], uint16_t heard) const;
