@@ -295,9 +295,15 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
     size_t found_count = 0;
     auto found = [&](ColliderEntry& x, ColliderEntry& y) {
         if (found_count == sorted_pairs.size()) sorted_pairs.resize(2 * found_count + 64);
-        const Pair p = Pair::of(x, y);
-        sorted_pairs[found_count++] = p;
-        ++pair_start[p.a->rank + 1];
+        // Set in place: a pair made aside and copied is read back before its parts are written.
+        ColliderEntry* a = x.order < y.order ? &x : &y;
+        ColliderEntry* b = a == &x ? &y : &x;
+        Pair& p = sorted_pairs[found_count++];
+        p.ka = a->order;
+        p.kb = b->order;
+        p.a = a;
+        p.b = b;
+        ++pair_start[a->rank + 1];
     };
     auto touch = [this](ColliderEntry& x, ColliderEntry& y) { return touching(x, y); };
     // Still in creation order.
@@ -311,19 +317,30 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
             m.fixed_near.clear();
             const uint64_t stamp = ++search;
             fixed_grid.each_near(m.roomy, [&](const Grid::Item& it) {
-                if (!b2TestOverlap(it.box, m.roomy) || it.entry->seen == stamp) return;
+                // As b2TestOverlap, without a jump for each side.
+                const bool apart = (it.box.lowerBound.x - m.roomy.upperBound.x > 0.0f) |
+                                   (it.box.lowerBound.y - m.roomy.upperBound.y > 0.0f) |
+                                   (m.roomy.lowerBound.x - it.box.upperBound.x > 0.0f) |
+                                   (m.roomy.lowerBound.y - it.box.upperBound.y > 0.0f);
+                if (apart || it.entry->seen == stamp) return;
                 it.entry->seen = stamp;
                 m.fixed_near.push_back(it);
             });
             m.fixed_seen = fixed_version;
         }
-        // As b2TestOverlap, whose differences above zero are the same as these comparisons.
+        // As b2TestOverlap, whose differences above zero are the same as these comparisons. Which of the
+        // near ones overlap is a coin toss, so they are listed without a jump and then tried.
         const b2AABB at = m.bound;
+        if (near_boxes.size() < m.fixed_near.size()) near_boxes.resize(m.fixed_near.size());
+        size_t overlapping = 0;
         for (const Boxed& it : m.fixed_near) {
-            if (it.box.lowerBound.x > at.upperBound.x || it.box.lowerBound.y > at.upperBound.y ||
-                at.lowerBound.x > it.box.upperBound.x || at.lowerBound.y > it.box.upperBound.y)
-                continue;
-            ColliderEntry& o = *it.entry;
+            near_boxes[overlapping] = it.entry;
+            overlapping +=
+                !((it.box.lowerBound.x > at.upperBound.x) | (it.box.lowerBound.y > at.upperBound.y) |
+                  (at.lowerBound.x > it.box.upperBound.x) | (at.lowerBound.y > it.box.upperBound.y));
+        }
+        for (size_t k = 0; k < overlapping; ++k) {
+            ColliderEntry& o = *near_boxes[k];
             if (o.attached && o.attached == m.attached) continue;
             if (!m.built_trigger && !o.built_trigger) continue;
             if (touching_near(m, o, touch)) found(m, o);
@@ -376,13 +393,20 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
     moving_items.resize(plain_count);
     moving_items.push_back({});
     moving_items.back().box.lowerBound.x = std::numeric_limits<float>::infinity();
+    // Of the boxes met along x, which also meet along y is a coin toss: they are listed without a jump.
     const Boxed* swept_boxes = moving_items.data();
+    if (near_boxes.size() < plain_count) near_boxes.resize(plain_count);
     for (size_t i = 0; i < plain_count; ++i) {
         const b2AABB at = swept_boxes[i].box;
-        for (const Boxed* j = swept_boxes + i + 1; j->box.lowerBound.x <= at.upperBound.x; ++j)
-            if (j->box.lowerBound.y <= at.upperBound.y && at.lowerBound.y <= j->box.upperBound.y &&
-                at.lowerBound.x <= j->box.upperBound.x)
-                meet(*swept_boxes[i].entry, *j->entry);
+        size_t overlapping = 0;
+        for (const Boxed* j = swept_boxes + i + 1; j->box.lowerBound.x <= at.upperBound.x; ++j) {
+            near_boxes[overlapping] = j->entry;
+            overlapping += (j->box.lowerBound.y <= at.upperBound.y) &
+                           (at.lowerBound.y <= j->box.upperBound.y) &
+                           (at.lowerBound.x <= j->box.upperBound.x);
+        }
+        for (size_t k = 0; k < overlapping; ++k)
+            meet(*swept_boxes[i].entry, *near_boxes[k]);
     }
 
     // Sorted by the older collider's place, then by the newer's: laid out by the older one's, then each run

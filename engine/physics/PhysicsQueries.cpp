@@ -60,6 +60,19 @@ float largest(const b2Vec2& v) {
     return std::max(std::fabs(v.x), std::fabs(v.y));
 }
 
+// As std::max and std::min, by value: which of two gaps is larger is a coin toss, and by value it is told
+// without a jump.
+float larger(float a, float b) {
+    return a < b ? b : a;
+}
+float smaller(float a, float b) {
+    return b < a ? b : a;
+}
+// As std::clamp, for lo <= hi.
+float clamped(float v, float lo, float hi) {
+    return smaller(larger(v, lo), hi);
+}
+
 // How far a point lies from a polygon, both in the polygon's space: below zero inside.
 float point_distance(const b2PolygonShape& p, const b2Vec2& c) {
     float outside = -std::numeric_limits<float>::max();
@@ -107,9 +120,9 @@ bool body_box(const b2PolygonShape& p, b2Vec2& lo, b2Vec2& hi) {
 
 // How far a point lies from a box: below zero inside.
 float box_distance(const b2Vec2& lo, const b2Vec2& hi, const b2Vec2& c) {
-    float inside = std::max(std::max(lo.x - c.x, c.x - hi.x), std::max(lo.y - c.y, c.y - hi.y));
+    float inside = larger(larger(lo.x - c.x, c.x - hi.x), larger(lo.y - c.y, c.y - hi.y));
     if (inside <= 0) return inside;
-    b2Vec2 nearest{std::clamp(c.x, lo.x, hi.x), std::clamp(c.y, lo.y, hi.y)};
+    b2Vec2 nearest{clamped(c.x, lo.x, hi.x), clamped(c.y, lo.y, hi.y)};
     return b2Distance(c, nearest);
 }
 
@@ -129,34 +142,32 @@ const b2PolygonShape& polygon_of(const Piece& p) {
 
 // 1 overlapping, 0 apart, -1 too near touching to tell.
 int clear_answer(const Piece& a, const Piece& b) {
-    float scale = std::max(a.origin, b.origin);
+    float scale = larger(a.origin, b.origin);
     float gap;  // the distance between the pieces (a bound of it for two polygons apart), below zero inside
     if (a.upright && b.upright) {
-        scale += std::max(a.reach, b.reach);
-        gap =
-            std::max(std::max(b.lo.x - a.hi.x, a.lo.x - b.hi.x), std::max(b.lo.y - a.hi.y, a.lo.y - b.hi.y));
+        scale += larger(a.reach, b.reach);
+        gap = larger(larger(b.lo.x - a.hi.x, a.lo.x - b.hi.x), larger(b.lo.y - a.hi.y, a.lo.y - b.hi.y));
     } else if (a.circle && b.circle) {
-        scale += std::max(a.reach, b.reach);
+        scale += larger(a.reach, b.reach);
         gap = b2Distance(a.center, b.center) - a.radius - b.radius;
     } else if (a.circle || b.circle) {
         const Piece& c = a.circle ? a : b;
         const Piece& p = a.circle ? b : a;
         if (!p.polygon) return -1;
-        scale += std::max(c.reach, p.reach);
+        scale += larger(c.reach, p.reach);
         if (p.upright)
             gap = box_distance(p.lo, p.hi, c.center) - c.radius;
         else
             gap = turned_gap(c, p);
     } else {
         if (!a.polygon || !b.polygon || polygon_of(a).m_count < 3 || polygon_of(b).m_count < 3) return -1;
-        scale += std::max(a.reach, b.reach);
+        scale += larger(a.reach, b.reach);
         gap = turned_separation(a, b);
     }
     if (!std::isfinite(gap)) return -1;
-    float unsure = unsure_within(scale);
-    if (gap >= unsure) return 0;
-    if (gap <= -unsure) return 1;
-    return -1;
+    // Apart or overlapping is a coin toss too: the answer is counted up rather than branched to.
+    const float unsure = unsure_within(scale);
+    return -1 + static_cast<int>(gap >= unsure) + 2 * static_cast<int>(gap <= -unsure);
 }
 
 // Box2D's distance search, for pieces too near touching to tell by plain geometry: apart from the quick test,

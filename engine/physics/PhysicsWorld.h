@@ -402,6 +402,7 @@ struct PhysicsSystem::Impl {
     uint64_t swept_tidied = 0;
     std::vector<uint32_t> pair_start;
     std::vector<Pair> sorted_pairs;
+    std::vector<ColliderEntry*> near_boxes;  // a search's colliders whose boxes overlap the one it looks from
     // Objects being torn down: deactivation leaves their active flag set, but they hear no more contacts.
     // Held here so that no other object's lifeline takes the address while it is listed.
     std::vector<std::shared_ptr<Lifeline>> dying;
