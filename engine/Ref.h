@@ -51,6 +51,11 @@ class Ref {
     }
 
     T* get() const { return (life_ && life_->alive) ? ptr_ : nullptr; }
+    // Asks the cache for what get() and a look at the target read, ahead of a walk that will.
+    void prefetch() const {
+        __builtin_prefetch(life_.get());
+        __builtin_prefetch(ptr_);
+    }
     explicit operator bool() const { return get() != nullptr; }
     bool empty() const { return get() == nullptr; }
 

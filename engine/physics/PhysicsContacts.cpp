@@ -32,6 +32,11 @@ namespace engine {
 
 using namespace physics_world;
 
+namespace {
+// How far ahead a walk over contacts asks the cache for what it will read.
+constexpr size_t kAhead = 8;
+}  // namespace
+
 auto PhysicsSystem::Impl::side_of(const ColliderEntry& e) const -> Side {
     Side s;
     s.collider = Ref<Collider2D>(e.collider);
@@ -603,6 +608,8 @@ void PhysicsSystem::Impl::report(Engine& engine, const std::vector<Pair>& trigge
             events.emplace_back(Phase::Exit, old[i].slot);
             freed_later.push_back(old[i++].slot);
         }
+        // The walk over the old contacts is in order, the contacts themselves are not.
+        if (i + kAhead < old.size()) pool[old[i + kAhead].slot].prefetch();
         uint32_t slot = 0;
         Phase phase = Phase::Enter;
         if (i < old.size() && old[i].ka == ka && old[i].kb == kb) {
@@ -651,8 +658,10 @@ void PhysicsSystem::Impl::report(Engine& engine, const std::vector<Pair>& trigge
     };
     {
         Delivering during(*this);
-        for (auto& [phase, slot] : events)
-            deliver(engine, phase, pool[slot]);
+        for (size_t e = 0; e < events.size(); ++e) {
+            if (e + kAhead < events.size()) pool[events[e + kAhead].second].prefetch_colliders();
+            deliver(engine, events[e].first, pool[events[e].second]);
+        }
     }
     spare_events = std::move(events);
 }

@@ -326,6 +326,16 @@ struct PhysicsSystem::Impl {
         bool operator<(const Contact& o) const { return ka != o.ka ? ka < o.ka : kb < o.kb; }
         bool same_pair(const Contact& o) const { return ka == o.ka && kb == o.kb; }
         bool involves(const Collider2D* c) const { return a.collider.get() == c || b.collider.get() == c; }
+        // What a step reads of a contact that stays, asked for ahead of it.
+        void prefetch() const {
+            __builtin_prefetch(&a);
+            __builtin_prefetch(&heard_a);
+            __builtin_prefetch(&b.heard_epoch);
+        }
+        void prefetch_colliders() const {
+            a.collider.prefetch();
+            b.collider.prefetch();
+        }
     };
 
     b2World world{b2Vec2(0.0f, -9.81f)};
