@@ -232,6 +232,11 @@ struct PhysicsSystem::Impl {
         b2Vec2 world_center() const { return stale ? center : body->GetWorldCenter(); }
         const b2Transform& transform() const { return stale ? xf : body->GetTransform(); }
         const b2Rot& rot_of(float a);
+        // What Box2D's body was last told, so that a step need not read the body to see what it has.
+        b2BodyType type = b2_staticBody;
+        bool fixed = false;   // fixed rotation
+        bool damped = false;  // gravity_scale, drag and angular_drag below were told
+        float gravity_scale = 0, drag = 0, angular_drag = 0;
     };
 
     struct Side {
@@ -339,6 +344,13 @@ struct PhysicsSystem::Impl {
     bool fixed_changed = true;
     uint64_t fixed_tidied = 0;  // `tidied` as of that check
     size_t moving_count = 0;    // how many of `moving_items` this step's search holds
+    // will_step()'s look at the bodies, as of these counts of bodies and of their kind changes.
+    mutable bool any_dynamic = false;
+    mutable uint64_t dynamic_bodies = 0, dynamic_kinds = 0;
+    // Set where a body's mass may have gone stale; the sync then looks at every body's.
+    bool masses_stale = true;
+    // The moves asked and the bodies as of the last push: while both hold, no body has a move pending.
+    uint64_t pushed_moves = 0, pushed_bodies = 0;
 
     Impl() { world.SetAllowSleeping(false); }
 
@@ -376,12 +388,19 @@ struct PhysicsSystem::Impl {
     // ---- the step (PhysicsSync.cpp)
 
     void push_dynamics(float dt);
+    void push_body(BodyEntry& e, float dt);
     void move_body(BodyEntry& e, const b2Vec2& p, float angle);
     bool needs_world_step() const;
     // Whether this step will need the world stepped, told before the bodies are placed.
     bool will_step() const;
     void move_kinematic(float dt);
+    void move_kinematic(BodyEntry& e, float h);
     void pull_dynamics();
+    void pull_body(BodyEntry& e);
+    // push, move_kinematic and pull in one walk, for a step that leaves the world alone while moves are
+    // deferred and none is pending.
+    bool can_glide() const;
+    void glide(float dt);
 
     // ---- contacts (PhysicsContacts.cpp)
 

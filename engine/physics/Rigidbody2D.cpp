@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
 
@@ -9,6 +10,31 @@
 #include "engine/physics/PhysicsSystem.h"
 
 namespace engine {
+
+namespace {
+std::atomic<uint64_t> g_kind_changes{0};
+std::atomic<uint64_t> g_moves_asked{0};
+}  // namespace
+
+uint64_t Rigidbody2D::kind_changes() {
+    return g_kind_changes.load(std::memory_order_relaxed);
+}
+
+uint64_t Rigidbody2D::moves_asked() {
+    return g_moves_asked.load(std::memory_order_relaxed);
+}
+
+void Rigidbody2D::set_body_type(RigidbodyType2D t) {
+    if (body_type_ == t) return;
+    body_type_ = t;
+    g_kind_changes.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Rigidbody2D::set_simulated(bool on) {
+    if (simulated_ == on) return;
+    simulated_ = on;
+    g_kind_changes.fetch_add(1, std::memory_order_relaxed);
+}
 
 Rigidbody2D::~Rigidbody2D() {
     if (system_) system_->remove_body(*this);
@@ -43,11 +69,13 @@ void Rigidbody2D::set_rotation(float degrees) {
 }
 
 void Rigidbody2D::move_position(const Vector2& p) {
+    g_moves_asked.fetch_add(1, std::memory_order_relaxed);
     move_pending_ = true;
     move_target_ = p;
 }
 
 void Rigidbody2D::move_rotation(float degrees) {
+    g_moves_asked.fetch_add(1, std::memory_order_relaxed);
     turn_pending_ = true;
     turn_target_ = degrees;
 }
