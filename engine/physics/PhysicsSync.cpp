@@ -134,8 +134,12 @@ void PhysicsSystem::Impl::release(ColliderEntry& e) {
 }
 
 void PhysicsSystem::Impl::place_body(BodyEntry& e) {
+    ready_body(e);
+    place_from_transform(e);
+}
+
+void PhysicsSystem::Impl::ready_body(BodyEntry& e) {
     Rigidbody2D& rb = *e.rb;
-    Transform& t = *e.own;
     b2BodyType type = rb.body_type_ == RigidbodyType2D::Static      ? b2_staticBody
                       : rb.body_type_ == RigidbodyType2D::Kinematic ? b2_kinematicBody
                                                                     : b2_dynamicBody;
@@ -144,38 +148,35 @@ void PhysicsSystem::Impl::place_body(BodyEntry& e) {
         def.type = type;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&e);
         e.body = world.CreateBody(&def);
-        e.type = def.type;
-        e.enabled = def.enabled;
-        e.fixed = def.fixedRotation;
-        e.damped = false;
         e.stale = false;
         e.placed = false;
         e.mass_dirty = masses_stale = true;
         e.pose.clear();
     }
-    // Only this function changes a body's type, enabled flag and fixed rotation, so the entry knows them.
-    if (e.type != type) {
+    if (e.body->GetType() != type) {
         // Box2D touches the body's proxies, so that a body that can move now pairs with what it overlaps.
         flush(e);
         e.body->SetType(type);
-        e.type = type;
         e.mass_dirty = masses_stale = true;
     }
-    if (e.enabled != rb.simulated_) {
+    if (e.body->IsEnabled() != rb.simulated_) {
         // Disabling takes the fixtures' proxies out of the broad phase.
         flush(e);
         e.body->SetEnabled(rb.simulated_);
-        e.enabled = rb.simulated_;
     }
-    e.dynamic = e.enabled && e.type == b2_dynamicBody;
+    e.enabled = e.body->IsEnabled();
+    e.dynamic = e.enabled && e.body->GetType() == b2_dynamicBody;
     bool fixed = has_constraint(rb.constraints_, RigidbodyConstraints2D::FreezeRotation);
-    if (e.fixed != fixed) {
+    if (e.body->IsFixedRotation() != fixed) {
         flush(e);
         e.body->SetFixedRotation(fixed);
-        e.fixed = fixed;
         e.mass_dirty = masses_stale = true;
     }
     if (e.applied_mass != rb.mass_) masses_stale = true;
+}
+
+void PhysicsSystem::Impl::place_from_transform(BodyEntry& e) {
+    Transform& t = *e.own;
     if (e.pose.matches(t, nullptr)) return;
     e.pose.record(t, nullptr);
     e.placement.update(t);
@@ -339,8 +340,14 @@ void PhysicsSystem::Impl::sync() {
     tidy();
     if (!deferring) flush_all();
     dynamic_placed = false;
+    // Only ready_body changes a Box2D body's kind, and nothing of the bodies it reads changed since the last
+    // sync, so each body is as that sync left it.
+    bool ready = synced_bodies == body_generation && synced_kinds == Rigidbody2D::kind_changes();
+    synced_bodies = body_generation;
+    synced_kinds = Rigidbody2D::kind_changes();
     for (auto& b : bodies) {
-        place_body(*b);
+        if (!ready) ready_body(*b);
+        place_from_transform(*b);
         dynamic_placed = dynamic_placed || b->dynamic;
     }
     for (auto& c : colliders)
@@ -382,16 +389,9 @@ void PhysicsSystem::Impl::push_body(BodyEntry& e, float dt) {
         e.pre_angle = e.body_angle();
         return;
     }
-    if (!e.damped || !same_bits(e.gravity_scale, rb.gravity_scale_) || !same_bits(e.drag, rb.drag_) ||
-        !same_bits(e.angular_drag, rb.angular_drag_)) {
-        b->SetGravityScale(rb.gravity_scale_);
-        b->SetLinearDamping(rb.drag_);
-        b->SetAngularDamping(rb.angular_drag_);
-        e.gravity_scale = rb.gravity_scale_;
-        e.drag = rb.drag_;
-        e.angular_drag = rb.angular_drag_;
-        e.damped = true;
-    }
+    b->SetGravityScale(rb.gravity_scale_);
+    b->SetLinearDamping(rb.drag_);
+    b->SetAngularDamping(rb.angular_drag_);
     Vector2 v = rb.velocity_;
     float w = rb.angular_velocity_ * kDeg2Rad;
     if (has_constraint(rb.constraints_, RigidbodyConstraints2D::FreezePositionX)) v.x = 0;
@@ -469,7 +469,7 @@ void PhysicsSystem::Impl::move_kinematic(float h) {
 
 void PhysicsSystem::Impl::move_kinematic(BodyEntry& e, float h) {
     b2Body* b = e.body;
-    if (!b || e.type != b2_kinematicBody || !e.enabled || !b->IsAwake()) return;
+    if (!b || b->GetType() != b2_kinematicBody || !b->IsEnabled() || !b->IsAwake()) return;
     b2Vec2 c = e.world_center();
     float a = e.body_angle();
     b2Vec2 v = b->GetLinearVelocity();
@@ -555,7 +555,7 @@ bool PhysicsSystem::Impl::can_glide() const {
     return deferring && pushed_moves == Rigidbody2D::moves_asked() && pushed_bodies == body_generation;
 }
 
-void PhysicsSystem::Impl::glide(float dt) {
+[[gnu::flatten]] void PhysicsSystem::Impl::glide(float dt) {
     // Each body's push, move and pull read and write that body only (no move is pending): one walk does.
     for (auto& b : bodies) {
         push_body(*b, dt);

@@ -232,11 +232,6 @@ struct PhysicsSystem::Impl {
         b2Vec2 world_center() const { return stale ? center : body->GetWorldCenter(); }
         const b2Transform& transform() const { return stale ? xf : body->GetTransform(); }
         const b2Rot& rot_of(float a);
-        // What Box2D's body was last told, so that a step need not read the body to see what it has.
-        b2BodyType type = b2_staticBody;
-        bool fixed = false;   // fixed rotation
-        bool damped = false;  // gravity_scale, drag and angular_drag below were told
-        float gravity_scale = 0, drag = 0, angular_drag = 0;
     };
 
     struct Side {
@@ -351,6 +346,9 @@ struct PhysicsSystem::Impl {
     bool masses_stale = true;
     // The moves asked and the bodies as of the last push: while both hold, no body has a move pending.
     uint64_t pushed_moves = 0, pushed_bodies = 0;
+    // The bodies and their kind changes as of the last sync: while both hold, each body's Box2D kind and
+    // mass are as that sync left them.
+    uint64_t synced_bodies = 0, synced_kinds = 0;
 
     Impl() { world.SetAllowSleeping(false); }
 
@@ -372,6 +370,9 @@ struct PhysicsSystem::Impl {
     void drop_fixtures(ColliderEntry& e);
     void release(ColliderEntry& e);
     void place_body(BodyEntry& e);
+    // What place_body does apart from the placement: the body made, its kind told to Box2D.
+    void ready_body(BodyEntry& e);
+    void place_from_transform(BodyEntry& e);
     // Tells Box2D where a body stands before anything reads or rebuilds it.
     void flush(BodyEntry& e);
     void flush(b2Body& b);

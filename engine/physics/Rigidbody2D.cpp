@@ -43,12 +43,18 @@ Rigidbody2D::~Rigidbody2D() {
 void Rigidbody2D::set_mass(float m) {
     // A zero or negative mass would break the solver; the game never asks for one on purpose.
     mass_ = std::isfinite(m) ? std::max(m, 0.0001f) : 1.0f;
+    g_kind_changes.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Rigidbody2D::set_constraints(RigidbodyConstraints2D c) {
+    constraints_ = c;
+    g_kind_changes.fetch_add(1, std::memory_order_relaxed);
 }
 
 void Rigidbody2D::set_freeze_rotation(bool on) {
     int c = static_cast<int>(constraints_);
     int f = static_cast<int>(RigidbodyConstraints2D::FreezeRotation);
-    constraints_ = static_cast<RigidbodyConstraints2D>(on ? (c | f) : (c & ~f));
+    set_constraints(static_cast<RigidbodyConstraints2D>(on ? (c | f) : (c & ~f)));
 }
 
 Vector2 Rigidbody2D::position() const {

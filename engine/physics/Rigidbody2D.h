@@ -55,7 +55,7 @@ class Rigidbody2D : public Behaviour {
     float angular_drag() const { return angular_drag_; }
     void set_angular_drag(float d) { angular_drag_ = d; }
     RigidbodyConstraints2D constraints() const { return constraints_; }
-    void set_constraints(RigidbodyConstraints2D c) { constraints_ = c; }
+    void set_constraints(RigidbodyConstraints2D c);
     bool freeze_rotation() const {
         return has_constraint(constraints_, RigidbodyConstraints2D::FreezeRotation);
     }
@@ -85,9 +85,10 @@ class Rigidbody2D : public Behaviour {
     void OnEnable() override;
     void OnDisable() override;
 
-    // Counts, over every body of every engine, the changes of a type or simulated flag and the moves asked
-    // (move_position, move_rotation), so that the physics can keep an answer read from all its bodies.
-    // Scene data writes those fields only before a body joins the physics, which notes every body it takes.
+    // Count, over every body of every engine, the changes of a type, simulated flag, mass or constraints,
+    // and the moves asked (move_position, move_rotation), so that the physics can keep what it read from
+    // all its bodies. Scene data writes those fields only before a body joins the physics, which notes every
+    // body it takes.
     static uint64_t kind_changes();
     static uint64_t moves_asked();
 

@@ -1089,19 +1089,27 @@ TEST_F(Physics, SceneFieldsAreCheckedWhenLoading) {
                                      engine::RigidbodyConstraints2D::FreezeRotation);
 }
 
-// A body's mass holds whatever changed it: its own field, or a collider joining or leaving its body (Box2D
-// works the mass out of the fixtures again then). A force shows the mass the step used.
-TEST_F(Physics, AForceMovesABodyByItsMassAfterWhateverChangedIt) {
+// A step uses the mass and constraints a body has now, whatever changed them: its own fields, or a collider
+// joining or leaving its body (Box2D works the mass out of the fixtures again then). A force and a torque
+// show what the step used.
+TEST_F(Physics, AStepUsesTheMassAndConstraintsABodyHasNow) {
     struct Case {
         const char* what;
         std::function<void(GameObject& body, GameObject& tip)> change;
         float mass;
+        bool turns;
     };
     const std::vector<Case> cases = {
-        {"its mass set", [](GameObject& b, GameObject&) { b.get_component<Rigidbody2D>()->set_mass(4); }, 4},
+        {"its mass set", [](GameObject& b, GameObject&) { b.get_component<Rigidbody2D>()->set_mass(4); }, 4,
+         true},
+        {"its rotation frozen",
+         [](GameObject& b, GameObject&) { b.get_component<Rigidbody2D>()->set_freeze_rotation(true); }, 2,
+         false},
         {"a collider leaving",
-         [](GameObject&, GameObject& tip) { tip.get_component<BoxCollider2D>()->set_enabled(false); }, 2},
-        {"a collider joining", [](GameObject&, GameObject& tip) { tip.add_component<BoxCollider2D>(); }, 2},
+         [](GameObject&, GameObject& tip) { tip.get_component<BoxCollider2D>()->set_enabled(false); }, 2,
+         true},
+        {"a collider joining", [](GameObject&, GameObject& tip) { tip.add_component<BoxCollider2D>(); }, 2,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1112,9 +1120,29 @@ TEST_F(Physics, AForceMovesABodyByItsMassAfterWhateverChangedIt) {
         step();
         c.change(object("Body"), object("Body/Tip"));
         rb->add_force({8, 0});
+        rb->add_torque(1);
         step();
         EXPECT_NEAR(rb->velocity().x, 8 / c.mass * 0.02f, 1e-6f);
+        EXPECT_EQ(rb->angular_velocity() != 0, c.turns);
     }
+}
+
+// A body whose type changes between steps moves as what it is now: made dynamic it falls, made kinematic
+// again it keeps the velocity it is given.
+TEST_F(Physics, ABodyMovesAsTheTypeItHasNow) {
+    ASSERT_TRUE(sim.load_json(R"({"objects": [{"name": "Body", "components": [
+        {"type": "Rigidbody2D", "body_type": "Kinematic"}, {"type": "BoxCollider2D"}]}]})"));
+    auto* rb = object("Body").get_component<Rigidbody2D>();
+    step();
+    rb->set_body_type(RigidbodyType2D::Dynamic);
+    step();
+    EXPECT_NEAR(rb->velocity().y, -9.81f * 0.02f, 1e-5f);
+    rb->set_is_kinematic(true);
+    rb->set_velocity({0, 0});
+    float y = rb->position().y;
+    step();
+    EXPECT_EQ(rb->velocity(), Vector2(0, 0));
+    EXPECT_EQ(rb->position().y, y);
 }
 
 // A static body's move is made where the bodies above it stood before the step, as the other bodies move
