@@ -204,7 +204,7 @@ bool PhysicsSystem::Impl::still_placed(const ColliderEntry& e) const {
     return e.attached->to_body_turns == e.placed_turns && e.pose.matches(t, e.attached->own);
 }
 
-void PhysicsSystem::Impl::place_collider(ColliderEntry& e) {
+[[gnu::noinline]] void PhysicsSystem::Impl::place_collider(ColliderEntry& e) {
     Collider2D& c = *e.collider;
     BodyEntry* att = attachment(c);
     record_placement(e, att);
@@ -336,19 +336,22 @@ void PhysicsSystem::Impl::flush_all() {
         if (b->body) flush(*b);
 }
 
-void PhysicsSystem::Impl::sync() {
+// The per-entry looks are inlined into their walks; rebuilding a collider is not.
+[[gnu::flatten]] void PhysicsSystem::Impl::sync() {
     tidy();
     if (!deferring) flush_all();
-    dynamic_placed = false;
-    // Only ready_body changes a Box2D body's kind, and nothing of the bodies it reads changed since the last
-    // sync, so each body is as that sync left it.
+    // Only ready_body changes a Box2D body's kind: while no body came, went or changed what it reads, every
+    // body (and dynamic_placed) is as the last sync left it.
     bool ready = synced_bodies == body_generation && synced_kinds == Rigidbody2D::kind_changes();
     synced_bodies = body_generation;
     synced_kinds = Rigidbody2D::kind_changes();
+    if (!ready) dynamic_placed = false;
     for (auto& b : bodies) {
-        if (!ready) ready_body(*b);
+        if (!ready) {
+            ready_body(*b);
+            dynamic_placed = dynamic_placed || b->dynamic;
+        }
         place_from_transform(*b);
-        dynamic_placed = dynamic_placed || b->dynamic;
     }
     for (auto& c : colliders)
         if (!still_placed(*c)) place_collider(*c);
