@@ -124,7 +124,7 @@ void PhysicsSystem::Impl::drop_fixtures(ColliderEntry& e) {
     e.fixtures.clear();
     e.pieces.clear();
     e.has_fixtures = false;
-    if (e.attached) e.attached->mass_dirty = true;
+    if (e.attached) e.attached->mass_dirty = masses_stale = true;
 }
 
 void PhysicsSystem::Impl::release(ColliderEntry& e) {
@@ -134,8 +134,12 @@ void PhysicsSystem::Impl::release(ColliderEntry& e) {
 }
 
 void PhysicsSystem::Impl::place_body(BodyEntry& e) {
+    ready_body(e);
+    place_from_transform(e);
+}
+
+void PhysicsSystem::Impl::ready_body(BodyEntry& e) {
     Rigidbody2D& rb = *e.rb;
-    Transform& t = *e.own;
     b2BodyType type = rb.body_type_ == RigidbodyType2D::Static      ? b2_staticBody
                       : rb.body_type_ == RigidbodyType2D::Kinematic ? b2_kinematicBody
                                                                     : b2_dynamicBody;
@@ -146,14 +150,14 @@ void PhysicsSystem::Impl::place_body(BodyEntry& e) {
         e.body = world.CreateBody(&def);
         e.stale = false;
         e.placed = false;
-        e.mass_dirty = true;
+        e.mass_dirty = masses_stale = true;
         e.pose.clear();
     }
     if (e.body->GetType() != type) {
         // Box2D touches the body's proxies, so that a body that can move now pairs with what it overlaps.
         flush(e);
         e.body->SetType(type);
-        e.mass_dirty = true;
+        e.mass_dirty = masses_stale = true;
     }
     if (e.body->IsEnabled() != rb.simulated_) {
         // Disabling takes the fixtures' proxies out of the broad phase.
@@ -166,8 +170,13 @@ void PhysicsSystem::Impl::place_body(BodyEntry& e) {
     if (e.body->IsFixedRotation() != fixed) {
         flush(e);
         e.body->SetFixedRotation(fixed);
-        e.mass_dirty = true;
+        e.mass_dirty = masses_stale = true;
     }
+    if (e.applied_mass != rb.mass_) masses_stale = true;
+}
+
+void PhysicsSystem::Impl::place_from_transform(BodyEntry& e) {
+    Transform& t = *e.own;
     if (e.pose.matches(t, nullptr)) return;
     e.pose.record(t, nullptr);
     e.placement.update(t);
@@ -195,7 +204,7 @@ bool PhysicsSystem::Impl::still_placed(const ColliderEntry& e) const {
     return e.attached->to_body_turns == e.placed_turns && e.pose.matches(t, e.attached->own);
 }
 
-void PhysicsSystem::Impl::place_collider(ColliderEntry& e) {
+[[gnu::noinline]] void PhysicsSystem::Impl::place_collider(ColliderEntry& e) {
     Collider2D& c = *e.collider;
     BodyEntry* att = attachment(c);
     record_placement(e, att);
@@ -277,7 +286,7 @@ void PhysicsSystem::Impl::place_collider(ColliderEntry& e) {
     e.built = e.scratch;
     e.built_trigger = c.is_trigger_;
     e.has_fixtures = true;
-    if (e.attached) e.attached->mass_dirty = true;
+    if (e.attached) e.attached->mass_dirty = masses_stale = true;
 }
 
 void PhysicsSystem::Impl::record_placement(ColliderEntry& e, const BodyEntry* att) {
@@ -327,16 +336,27 @@ void PhysicsSystem::Impl::flush_all() {
         if (b->body) flush(*b);
 }
 
-void PhysicsSystem::Impl::sync() {
+// The per-entry looks are inlined into their walks; rebuilding a collider is not.
+[[gnu::flatten]] void PhysicsSystem::Impl::sync() {
     tidy();
     if (!deferring) flush_all();
-    dynamic_placed = false;
+    // Only ready_body changes a Box2D body's kind: while no body came, went or changed what it reads, every
+    // body (and dynamic_placed) is as the last sync left it.
+    bool ready = synced_bodies == body_generation && synced_kinds == Rigidbody2D::kind_changes();
+    synced_bodies = body_generation;
+    synced_kinds = Rigidbody2D::kind_changes();
+    if (!ready) dynamic_placed = false;
     for (auto& b : bodies) {
-        place_body(*b);
-        dynamic_placed = dynamic_placed || b->dynamic;
+        if (!ready) {
+            ready_body(*b);
+            dynamic_placed = dynamic_placed || b->dynamic;
+        }
+        place_from_transform(*b);
     }
     for (auto& c : colliders)
         if (!still_placed(*c)) place_collider(*c);
+    if (!masses_stale) return;
+    masses_stale = false;
     for (auto& b : bodies)
         if (b->mass_dirty || b->applied_mass != b->rb->mass_) apply_mass(*b);
 }
@@ -344,60 +364,64 @@ void PhysicsSystem::Impl::sync() {
 // ---- the step: body state into the world before it, and the world back into the objects after it
 
 void PhysicsSystem::Impl::push_dynamics(float dt) {
-    for (auto& bp : bodies) {
-        BodyEntry& e = *bp;
-        Rigidbody2D& rb = *e.rb;
-        b2Body* b = e.body;
-        e.step_velocity = rb.velocity_;
-        e.moving = e.turning = false;
-        bool pending_move = std::exchange(rb.move_pending_, false);
-        bool pending_turn = std::exchange(rb.turn_pending_, false);
-        Vector2 force = std::exchange(rb.force_, Vector2{});
-        float torque = std::exchange(rb.torque_, 0.0f);
-        float angular_impulse = std::exchange(rb.angular_impulse_, 0.0f);
-        e.moves_now = rb.simulated_ && rb.body_type_ != RigidbodyType2D::Static;
-        if (!rb.simulated_) continue;
-        if (rb.body_type_ == RigidbodyType2D::Static) {
-            rb.velocity_ = {};
-            rb.angular_velocity_ = 0;
-            if (pending_move) rb.set_position(rb.move_target_);
-            if (pending_turn) rb.set_rotation(rb.turn_target_);
-            if (pending_move || pending_turn) place_body(e);
-            e.pre_position = e.position();
-            e.pre_angle = e.body_angle();
-            continue;
-        }
-        b->SetGravityScale(rb.gravity_scale_);
-        b->SetLinearDamping(rb.drag_);
-        b->SetAngularDamping(rb.angular_drag_);
-        Vector2 v = rb.velocity_;
-        float w = rb.angular_velocity_ * kDeg2Rad;
-        if (has_constraint(rb.constraints_, RigidbodyConstraints2D::FreezePositionX)) v.x = 0;
-        if (has_constraint(rb.constraints_, RigidbodyConstraints2D::FreezePositionY)) v.y = 0;
-        if (has_constraint(rb.constraints_, RigidbodyConstraints2D::FreezeRotation)) w = 0;
-        // A move sweeps the body there during the step, so that it meets what lies on the way.
-        if (pending_move && finite(rb.move_target_) && dt > 0) {
-            e.moving = true;
-            e.move_target = rb.move_target_;
-            e.keep_velocity = v;
-            v = (rb.move_target_ - from_b2(e.position())) / dt;
-        }
-        if (pending_turn && std::isfinite(rb.turn_target_) && dt > 0) {
-            e.turning = true;
-            e.turn_target = rb.turn_target_ * kDeg2Rad;
-            e.keep_angular = w;
-            w = (e.turn_target - e.body_angle()) / dt;
-        }
-        b->SetLinearVelocity(to_b2(v));
-        b->SetAngularVelocity(w);
-        if (rb.body_type_ == RigidbodyType2D::Dynamic) {
-            if (force != Vector2{}) b->ApplyForceToCenter(to_b2(force), true);
-            if (torque != 0) b->ApplyTorque(torque, true);
-            if (angular_impulse != 0) b->ApplyAngularImpulse(angular_impulse, true);
-        }
+    pushed_moves = Rigidbody2D::moves_asked();
+    pushed_bodies = body_generation;
+    for (auto& b : bodies)
+        push_body(*b, dt);
+}
+
+void PhysicsSystem::Impl::push_body(BodyEntry& e, float dt) {
+    Rigidbody2D& rb = *e.rb;
+    b2Body* b = e.body;
+    e.step_velocity = rb.velocity_;
+    e.moving = e.turning = false;
+    bool pending_move = std::exchange(rb.move_pending_, false);
+    bool pending_turn = std::exchange(rb.turn_pending_, false);
+    Vector2 force = std::exchange(rb.force_, Vector2{});
+    float torque = std::exchange(rb.torque_, 0.0f);
+    float angular_impulse = std::exchange(rb.angular_impulse_, 0.0f);
+    e.moves_now = rb.simulated_ && rb.body_type_ != RigidbodyType2D::Static;
+    if (!rb.simulated_) return;
+    if (rb.body_type_ == RigidbodyType2D::Static) {
+        rb.velocity_ = {};
+        rb.angular_velocity_ = 0;
+        if (pending_move) rb.set_position(rb.move_target_);
+        if (pending_turn) rb.set_rotation(rb.turn_target_);
+        if (pending_move || pending_turn) place_body(e);
         e.pre_position = e.position();
         e.pre_angle = e.body_angle();
+        return;
     }
+    b->SetGravityScale(rb.gravity_scale_);
+    b->SetLinearDamping(rb.drag_);
+    b->SetAngularDamping(rb.angular_drag_);
+    Vector2 v = rb.velocity_;
+    float w = rb.angular_velocity_ * kDeg2Rad;
+    if (has_constraint(rb.constraints_, RigidbodyConstraints2D::FreezePositionX)) v.x = 0;
+    if (has_constraint(rb.constraints_, RigidbodyConstraints2D::FreezePositionY)) v.y = 0;
+    if (has_constraint(rb.constraints_, RigidbodyConstraints2D::FreezeRotation)) w = 0;
+    // A move sweeps the body there during the step, so that it meets what lies on the way.
+    if (pending_move && finite(rb.move_target_) && dt > 0) {
+        e.moving = true;
+        e.move_target = rb.move_target_;
+        e.keep_velocity = v;
+        v = (rb.move_target_ - from_b2(e.position())) / dt;
+    }
+    if (pending_turn && std::isfinite(rb.turn_target_) && dt > 0) {
+        e.turning = true;
+        e.turn_target = rb.turn_target_ * kDeg2Rad;
+        e.keep_angular = w;
+        w = (e.turn_target - e.body_angle()) / dt;
+    }
+    b->SetLinearVelocity(to_b2(v));
+    b->SetAngularVelocity(w);
+    if (rb.body_type_ == RigidbodyType2D::Dynamic) {
+        if (force != Vector2{}) b->ApplyForceToCenter(to_b2(force), true);
+        if (torque != 0) b->ApplyTorque(torque, true);
+        if (angular_impulse != 0) b->ApplyAngularImpulse(angular_impulse, true);
+    }
+    e.pre_position = e.position();
+    e.pre_angle = e.body_angle();
 }
 
 const b2Rot& PhysicsSystem::Impl::BodyEntry::rot_of(float a) {
@@ -424,9 +448,14 @@ void PhysicsSystem::Impl::move_body(BodyEntry& e, const b2Vec2& p, float angle) 
 
 bool PhysicsSystem::Impl::will_step() const {
     if (world.GetContactCount() > 0 || world.GetJointCount() > 0) return true;
-    for (auto& e : bodies)
-        if (e->rb && e->rb->simulated_ && e->rb->body_type_ == RigidbodyType2D::Dynamic) return true;
-    return false;
+    if (dynamic_bodies != body_generation || dynamic_kinds != Rigidbody2D::kind_changes()) {
+        dynamic_bodies = body_generation;
+        dynamic_kinds = Rigidbody2D::kind_changes();
+        any_dynamic = std::any_of(bodies.begin(), bodies.end(), [](auto& e) {
+            return e->rb && e->rb->simulated_ && e->rb->body_type_ == RigidbodyType2D::Dynamic;
+        });
+    }
+    return any_dynamic;
 }
 
 bool PhysicsSystem::Impl::needs_world_step() const {
@@ -437,87 +466,104 @@ bool PhysicsSystem::Impl::needs_world_step() const {
 // What Box2D's step does to kinematic bodies when there are no contacts, done without the rest of the step:
 // the same velocity limits and the same integration, so that they arrive at the very same places.
 void PhysicsSystem::Impl::move_kinematic(float h) {
-    for (auto& e : bodies) {
-        b2Body* b = e->body;
-        if (!b || b->GetType() != b2_kinematicBody || !b->IsEnabled() || !b->IsAwake()) continue;
-        b2Vec2 c = e->world_center();
-        float a = e->body_angle();
-        b2Vec2 v = b->GetLinearVelocity();
-        float w = b->GetAngularVelocity();
-        // Telling the body a velocity it has would only wake it, and it is awake.
-        b2Vec2 translation = h * v;
-        if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
-            float ratio = b2_maxTranslation / translation.Length();
-            v *= ratio;
-            b->SetLinearVelocity(v);
-        }
-        float rotation = h * w;
-        if (rotation * rotation > b2_maxRotationSquared) {
-            float ratio = b2_maxRotation / b2Abs(rotation);
-            w *= ratio;
-            b->SetAngularVelocity(w);
-        }
-        c += h * v;
-        a += h * w;
-        b2Vec2 p = c - b2Mul(e->rot_of(a), b->GetLocalCenter());
-        const b2Vec2 was = e->position();
-        if (!same_bits(p.x, was.x) || !same_bits(p.y, was.y) || !same_bits(a, e->body_angle()))
-            move_body(*e, p, a);
+    for (auto& b : bodies)
+        move_kinematic(*b, h);
+}
+
+void PhysicsSystem::Impl::move_kinematic(BodyEntry& e, float h) {
+    b2Body* b = e.body;
+    if (!b || b->GetType() != b2_kinematicBody || !b->IsEnabled() || !b->IsAwake()) return;
+    b2Vec2 c = e.world_center();
+    float a = e.body_angle();
+    b2Vec2 v = b->GetLinearVelocity();
+    float w = b->GetAngularVelocity();
+    // Telling the body a velocity it has would only wake it, and it is awake.
+    b2Vec2 translation = h * v;
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
+        float ratio = b2_maxTranslation / translation.Length();
+        v *= ratio;
+        b->SetLinearVelocity(v);
     }
+    float rotation = h * w;
+    if (rotation * rotation > b2_maxRotationSquared) {
+        float ratio = b2_maxRotation / b2Abs(rotation);
+        w *= ratio;
+        b->SetAngularVelocity(w);
+    }
+    c += h * v;
+    a += h * w;
+    b2Vec2 p = c - b2Mul(e.rot_of(a), b->GetLocalCenter());
+    const b2Vec2 was = e.position();
+    if (!same_bits(p.x, was.x) || !same_bits(p.y, was.y) || !same_bits(a, e.body_angle())) move_body(e, p, a);
 }
 
 void PhysicsSystem::Impl::pull_dynamics() {
-    for (auto& bp : bodies) {
-        BodyEntry& e = *bp;
-        Rigidbody2D& rb = *e.rb;
-        b2Body* b = e.body;
-        if (!rb.simulated_ || rb.body_type_ == RigidbodyType2D::Static) continue;
-        b2Vec2 p = e.position();
-        float angle = e.body_angle();
-        b2Vec2 v = b->GetLinearVelocity();
-        float w = b->GetAngularVelocity();
-        bool fix = false;
-        if (e.moving) {
-            p = to_b2(e.move_target);
-            v = to_b2(e.keep_velocity);
-            fix = true;
-        }
-        if (e.turning) {
-            angle = e.turn_target;
-            w = e.keep_angular;
-            fix = true;
-        }
-        if (has_constraint(rb.constraints_, RigidbodyConstraints2D::FreezePositionX) &&
-            p.x != e.pre_position.x) {
-            p.x = e.pre_position.x;
-            v.x = 0;
-            fix = true;
-        }
-        if (has_constraint(rb.constraints_, RigidbodyConstraints2D::FreezePositionY) &&
-            p.y != e.pre_position.y) {
-            p.y = e.pre_position.y;
-            v.y = 0;
-            fix = true;
-        }
-        if (fix) {
-            move_body(e, p, angle);
-            b->SetLinearVelocity(v);
-            b->SetAngularVelocity(w);
-        }
-        rb.velocity_ = from_b2(v);
-        rb.angular_velocity_ = w * kRad2Deg;
-        if (p == e.pre_position && angle == e.pre_angle) continue;
-        Transform& t = *e.own;
-        t.set_position({p.x, p.y, t.position().z});
-        if (angle != e.pre_angle)
-            t.set_rotation(Quaternion::angle_axis((angle - e.pre_angle) * kRad2Deg, Vector3::forward()) *
-                           t.rotation());
-        e.placement.update(t);
-        e.synced_position = {e.placement.world.tx, e.placement.world.ty};
-        e.synced_angle = e.placement.angle;
-        e.to_body = e.placement.to_body;
-        e.to_body_turns = e.placement.turns();
-        e.pose.record(t, nullptr);
+    for (auto& b : bodies)
+        pull_body(*b);
+}
+
+void PhysicsSystem::Impl::pull_body(BodyEntry& e) {
+    Rigidbody2D& rb = *e.rb;
+    b2Body* b = e.body;
+    if (!rb.simulated_ || rb.body_type_ == RigidbodyType2D::Static) return;
+    b2Vec2 p = e.position();
+    float angle = e.body_angle();
+    b2Vec2 v = b->GetLinearVelocity();
+    float w = b->GetAngularVelocity();
+    bool fix = false;
+    if (e.moving) {
+        p = to_b2(e.move_target);
+        v = to_b2(e.keep_velocity);
+        fix = true;
+    }
+    if (e.turning) {
+        angle = e.turn_target;
+        w = e.keep_angular;
+        fix = true;
+    }
+    if (has_constraint(rb.constraints_, RigidbodyConstraints2D::FreezePositionX) && p.x != e.pre_position.x) {
+        p.x = e.pre_position.x;
+        v.x = 0;
+        fix = true;
+    }
+    if (has_constraint(rb.constraints_, RigidbodyConstraints2D::FreezePositionY) && p.y != e.pre_position.y) {
+        p.y = e.pre_position.y;
+        v.y = 0;
+        fix = true;
+    }
+    if (fix) {
+        move_body(e, p, angle);
+        b->SetLinearVelocity(v);
+        b->SetAngularVelocity(w);
+    }
+    rb.velocity_ = from_b2(v);
+    rb.angular_velocity_ = w * kRad2Deg;
+    if (p == e.pre_position && angle == e.pre_angle) return;
+    Transform& t = *e.own;
+    t.set_position({p.x, p.y, t.position().z});
+    if (angle != e.pre_angle)
+        t.set_rotation(Quaternion::angle_axis((angle - e.pre_angle) * kRad2Deg, Vector3::forward()) *
+                       t.rotation());
+    e.placement.update(t);
+    e.synced_position = {e.placement.world.tx, e.placement.world.ty};
+    e.synced_angle = e.placement.angle;
+    e.to_body = e.placement.to_body;
+    e.to_body_turns = e.placement.turns();
+    e.pose.record(t, nullptr);
+}
+
+bool PhysicsSystem::Impl::can_glide() const {
+    // Box2D hears of no move while deferring, so the order of the moves between bodies tells it nothing.
+    // A pending move of a static body re-places it from transforms an earlier body's pull may write.
+    return deferring && pushed_moves == Rigidbody2D::moves_asked() && pushed_bodies == body_generation;
+}
+
+[[gnu::flatten]] void PhysicsSystem::Impl::glide(float dt) {
+    // Each body's push, move and pull read and write that body only (no move is pending): one walk does.
+    for (auto& b : bodies) {
+        push_body(*b, dt);
+        move_kinematic(*b, dt);
+        pull_body(*b);
     }
 }
 

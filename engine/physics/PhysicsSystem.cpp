@@ -64,16 +64,21 @@ void PhysicsSystem::on_fixed_step(Engine& engine, float dt) {
     // Box2D hears of moved bodies only when asked.
     m.deferring = !m.will_step();
     m.sync();
-    m.push_dynamics(dt);
+    // The push changes nothing the answer reads.
     bool full = m.needs_world_step();
     if (full) {
+        m.push_dynamics(dt);
         m.deferring = false;
         m.flush_all();
         m.world.Step(dt, kVelocityIterations, kPositionIterations);
+        m.pull_dynamics();
+    } else if (m.can_glide()) {
+        m.glide(dt);
     } else {
+        m.push_dynamics(dt);
         m.move_kinematic(dt);
+        m.pull_dynamics();
     }
-    m.pull_dynamics();
     m.deferring = false;
     std::vector<Impl::Pair> triggers = std::move(m.spare_triggers);
     std::vector<Impl::Contact> solid = std::move(m.spare_solid);

@@ -424,6 +424,16 @@ struct PhysicsSystem::Impl {
     bool fixed_changed = true;
     uint64_t fixed_tidied = 0;  // `tidied` as of that check
     size_t moving_count = 0;    // how many of `moving_items` this step's search holds
+    // will_step()'s look at the bodies, as of these counts of bodies and of their kind changes.
+    mutable bool any_dynamic = false;
+    mutable uint64_t dynamic_bodies = 0, dynamic_kinds = 0;
+    // Set where a body's mass may have gone stale; the sync then looks at every body's.
+    bool masses_stale = true;
+    // The moves asked and the bodies as of the last push: while both hold, no body has a move pending.
+    uint64_t pushed_moves = 0, pushed_bodies = 0;
+    // The bodies and their kind changes as of the last sync: while both hold, each body's Box2D kind and
+    // mass are as that sync left them.
+    uint64_t synced_bodies = 0, synced_kinds = 0;
 
     Impl() { world.SetAllowSleeping(false); }
 
@@ -445,6 +455,9 @@ struct PhysicsSystem::Impl {
     void drop_fixtures(ColliderEntry& e);
     void release(ColliderEntry& e);
     void place_body(BodyEntry& e);
+    // What place_body does apart from the placement: the body made, its kind told to Box2D.
+    void ready_body(BodyEntry& e);
+    void place_from_transform(BodyEntry& e);
     // Tells Box2D where a body stands before anything reads or rebuilds it.
     void flush(BodyEntry& e);
     void flush(b2Body& b);
@@ -461,12 +474,19 @@ struct PhysicsSystem::Impl {
     // ---- the step (PhysicsSync.cpp)
 
     void push_dynamics(float dt);
+    void push_body(BodyEntry& e, float dt);
     void move_body(BodyEntry& e, const b2Vec2& p, float angle);
     bool needs_world_step() const;
     // Whether this step will need the world stepped, told before the bodies are placed.
     bool will_step() const;
     void move_kinematic(float dt);
+    void move_kinematic(BodyEntry& e, float h);
     void pull_dynamics();
+    void pull_body(BodyEntry& e);
+    // push, move_kinematic and pull in one walk, for a step that leaves the world alone while moves are
+    // deferred and none is pending.
+    bool can_glide() const;
+    void glide(float dt);
 
     // ---- contacts (PhysicsContacts.cpp)
 

@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
 
@@ -10,6 +11,31 @@
 
 namespace engine {
 
+namespace {
+std::atomic<uint64_t> g_kind_changes{0};
+std::atomic<uint64_t> g_moves_asked{0};
+}  // namespace
+
+uint64_t Rigidbody2D::kind_changes() {
+    return g_kind_changes.load(std::memory_order_relaxed);
+}
+
+uint64_t Rigidbody2D::moves_asked() {
+    return g_moves_asked.load(std::memory_order_relaxed);
+}
+
+void Rigidbody2D::set_body_type(RigidbodyType2D t) {
+    if (body_type_ == t) return;
+    body_type_ = t;
+    g_kind_changes.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Rigidbody2D::set_simulated(bool on) {
+    if (simulated_ == on) return;
+    simulated_ = on;
+    g_kind_changes.fetch_add(1, std::memory_order_relaxed);
+}
+
 Rigidbody2D::~Rigidbody2D() {
     if (system_) system_->remove_body(*this);
 }
@@ -17,12 +43,18 @@ Rigidbody2D::~Rigidbody2D() {
 void Rigidbody2D::set_mass(float m) {
     // A zero or negative mass would break the solver; the game never asks for one on purpose.
     mass_ = std::isfinite(m) ? std::max(m, 0.0001f) : 1.0f;
+    g_kind_changes.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Rigidbody2D::set_constraints(RigidbodyConstraints2D c) {
+    constraints_ = c;
+    g_kind_changes.fetch_add(1, std::memory_order_relaxed);
 }
 
 void Rigidbody2D::set_freeze_rotation(bool on) {
     int c = static_cast<int>(constraints_);
     int f = static_cast<int>(RigidbodyConstraints2D::FreezeRotation);
-    constraints_ = static_cast<RigidbodyConstraints2D>(on ? (c | f) : (c & ~f));
+    set_constraints(static_cast<RigidbodyConstraints2D>(on ? (c | f) : (c & ~f)));
 }
 
 Vector2 Rigidbody2D::position() const {
@@ -43,11 +75,13 @@ void Rigidbody2D::set_rotation(float degrees) {
 }
 
 void Rigidbody2D::move_position(const Vector2& p) {
+    g_moves_asked.fetch_add(1, std::memory_order_relaxed);
     move_pending_ = true;
     move_target_ = p;
 }
 
 void Rigidbody2D::move_rotation(float degrees) {
+    g_moves_asked.fetch_add(1, std::memory_order_relaxed);
     turn_pending_ = true;
     turn_target_ = degrees;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Reflection.h"
@@ -35,14 +37,14 @@ class Rigidbody2D : public Behaviour {
     ~Rigidbody2D() override;
 
     RigidbodyType2D body_type() const { return body_type_; }
-    void set_body_type(RigidbodyType2D t) { body_type_ = t; }
+    void set_body_type(RigidbodyType2D t);
     bool is_kinematic() const { return body_type_ == RigidbodyType2D::Kinematic; }
     void set_is_kinematic(bool on) {
-        body_type_ = on ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic;
+        set_body_type(on ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
     }
     // A body that is not simulated takes no part in physics, nor do its colliders.
     bool simulated() const { return simulated_; }
-    void set_simulated(bool on) { simulated_ = on; }
+    void set_simulated(bool on);
 
     float mass() const { return mass_; }
     void set_mass(float m);
@@ -53,7 +55,7 @@ class Rigidbody2D : public Behaviour {
     float angular_drag() const { return angular_drag_; }
     void set_angular_drag(float d) { angular_drag_ = d; }
     RigidbodyConstraints2D constraints() const { return constraints_; }
-    void set_constraints(RigidbodyConstraints2D c) { constraints_ = c; }
+    void set_constraints(RigidbodyConstraints2D c);
     bool freeze_rotation() const {
         return has_constraint(constraints_, RigidbodyConstraints2D::FreezeRotation);
     }
@@ -82,6 +84,13 @@ class Rigidbody2D : public Behaviour {
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // Count, over every body of every engine, the changes of a type, simulated flag, mass or constraints,
+    // and the moves asked (move_position, move_rotation), so that the physics can keep what it read from
+    // all its bodies. Scene data writes those fields only before a body joins the physics, which notes every
+    // body it takes.
+    static uint64_t kind_changes();
+    static uint64_t moves_asked();
 
   private:
     friend class PhysicsSystem;

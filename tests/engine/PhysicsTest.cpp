@@ -1089,4 +1089,88 @@ TEST_F(Physics, SceneFieldsAreCheckedWhenLoading) {
                                      engine::RigidbodyConstraints2D::FreezeRotation);
 }
 
+// A step uses the mass and constraints a body has now, whatever changed them: its own fields, or a collider
+// joining or leaving its body (Box2D works the mass out of the fixtures again then). A force and a torque
+// show what the step used.
+TEST_F(Physics, AStepUsesTheMassAndConstraintsABodyHasNow) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& body, GameObject& tip)> change;
+        float mass;
+        bool turns;
+    };
+    const std::vector<Case> cases = {
+        {"its mass set", [](GameObject& b, GameObject&) { b.get_component<Rigidbody2D>()->set_mass(4); }, 4,
+         true},
+        {"its rotation frozen",
+         [](GameObject& b, GameObject&) { b.get_component<Rigidbody2D>()->set_freeze_rotation(true); }, 2,
+         false},
+        {"a collider leaving",
+         [](GameObject&, GameObject& tip) { tip.get_component<BoxCollider2D>()->set_enabled(false); }, 2,
+         true},
+        {"a collider joining", [](GameObject&, GameObject& tip) { tip.add_component<BoxCollider2D>(); }, 2,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(sim.load_json(R"({"objects": [{"name": "Body", "components": [
+            {"type": "Rigidbody2D", "gravity_scale": 0, "mass": 2}, {"type": "BoxCollider2D"}], "children": [
+            {"name": "Tip", "transform": {"position": [1, 0]}, "components": [{"type": "BoxCollider2D"}]}]}]})"));
+        auto* rb = object("Body").get_component<Rigidbody2D>();
+        step();
+        c.change(object("Body"), object("Body/Tip"));
+        rb->add_force({8, 0});
+        rb->add_torque(1);
+        step();
+        EXPECT_NEAR(rb->velocity().x, 8 / c.mass * 0.02f, 1e-6f);
+        EXPECT_EQ(rb->angular_velocity() != 0, c.turns);
+    }
+}
+
+// A body whose type changes between steps moves as what it is now: made dynamic it falls, made kinematic
+// again it keeps the velocity it is given.
+TEST_F(Physics, ABodyMovesAsTheTypeItHasNow) {
+    ASSERT_TRUE(sim.load_json(R"({"objects": [{"name": "Body", "components": [
+        {"type": "Rigidbody2D", "body_type": "Kinematic"}, {"type": "BoxCollider2D"}]}]})"));
+    auto* rb = object("Body").get_component<Rigidbody2D>();
+    step();
+    rb->set_body_type(RigidbodyType2D::Dynamic);
+    step();
+    EXPECT_NEAR(rb->velocity().y, -9.81f * 0.02f, 1e-5f);
+    rb->set_is_kinematic(true);
+    rb->set_velocity({0, 0});
+    float y = rb->position().y;
+    step();
+    EXPECT_EQ(rb->velocity(), Vector2(0, 0));
+    EXPECT_EQ(rb->position().y, y);
+}
+
+// A static body's move is made where the bodies above it stood before the step, as the other bodies move
+// after it: whether asked now or while the body was out of the physics.
+TEST_F(Physics, AStaticBodysMoveIsMadeBeforeTheBodiesAboveItMove) {
+    for (bool asked_while_out : {false, true}) {
+        SCOPED_TRACE(asked_while_out ? "asked while out of the physics" : "asked now");
+        ASSERT_TRUE(sim.load_json(R"({"objects": [{"name": "Shelf", "components": [
+            {"type": "Rigidbody2D", "body_type": "Kinematic"}], "children": [
+            {"name": "Cup", "transform": {"position": [1, 0]}, "components": [
+                {"type": "Rigidbody2D", "body_type": "Static"}]}]}]})"));
+        auto* shelf = object("Shelf").get_component<Rigidbody2D>();
+        auto* cup = object("Shelf/Cup").get_component<Rigidbody2D>();
+        shelf->set_velocity({5, 0});
+        step();
+        if (asked_while_out) {
+            cup->set_enabled(false);
+            cup->move_position({3, 2});
+            step();
+            cup->set_enabled(true);
+        } else {
+            cup->move_position({3, 2});
+        }
+        float shelf_was = shelf->position().x;
+        step();
+        EXPECT_FLOAT_EQ(cup->position().x, 3 + (shelf->position().x - shelf_was));
+        EXPECT_FLOAT_EQ(cup->position().y, 2);
+    }
+}
+
 }  // namespace
