@@ -223,6 +223,12 @@ struct PhysicsSystem::Impl {
         bool own_placed = false;
         b2AABB bound;  // around its pieces' boxes, as of this step's search
         std::vector<b2Fixture*> fixtures;
+        // What the fixtures were last placed from: the transforms up to the body, the body's own map (by its
+        // to_body_turns), the local shapes and the set of bodies.
+        uint64_t placed_turns = 0;
+        uint64_t placed_version = 0;  // the collider's shape version
+        uint64_t placed_bodies = 0;
+        PoseKey pose;
         // The fixtures' pieces, cleared whenever the fixtures change.
         physics_world::Pieces pieces;
         // A moving collider's partners among those that stay, found for a box around it with room to move,
@@ -232,12 +238,6 @@ struct PhysicsSystem::Impl {
         std::vector<Boxed> fixed_near;
         uint64_t seen = 0;   // the last trigger search that listed this collider
         uint64_t sweep = 0;  // the last search that swept it
-        // What the fixtures were last placed from: the transforms up to the body, the body's own map (by its
-        // to_body_turns), the local shapes and the set of bodies.
-        uint64_t placed_turns = 0;
-        uint64_t placed_version = 0;  // the collider's shape version
-        uint64_t placed_bodies = 0;
-        PoseKey pose;
         size_t slot = 0;             // its place in attached->colliders
         b2Body* own_body = nullptr;  // a static body of its own while no rigid body carries it
         std::vector<Shape> built;    // body-local pieces the fixtures were made from
