@@ -87,9 +87,10 @@ class Transform : public Component {
     Vector3 local_euler_{};
     Quaternion local_rotation_{};
     Vector3 local_scale_{1, 1, 1};
+    // The stamp beside the parent: a check that nothing moved reads both, and one cache line.
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
     uint64_t stamp_ = new_stamp();
+    std::vector<Transform*> children_;
 };
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 namespace engine {
 
 const std::vector<Collider2D::Shape>& BoxCollider2D::local_shapes() const {
-    if (!shapes_.empty() && shaped_size_ == size_ && shaped_offset_ == offset_) return shapes_;
+    if (shaped_ && shaped_size_ == size_ && shaped_offset_ == offset_) return shapes_;
+    shaped_ = true;
     shaped_size_ = size_;
     shaped_offset_ = offset_;
     Vector2 h = size_ / 2;

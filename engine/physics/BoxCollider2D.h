@@ -16,9 +16,12 @@ class BoxCollider2D : public Collider2D {
 
   private:
     friend void register_physics_types();
+    // What the shapes were made from lies beside the size, so that a check that they still hold reads one
+    // cache line of the collider.
     Vector2 size_{1, 1};
-    mutable std::vector<Shape> shapes_;
     mutable Vector2 shaped_size_{}, shaped_offset_{};
+    mutable bool shaped_ = false;
+    mutable std::vector<Shape> shapes_;
 };
 
 }  // namespace engine

@@ -14,12 +14,12 @@ bool same_bits(float a, float b) {
 }  // namespace
 
 const std::vector<Collider2D::Shape>& CircleCollider2D::local_shapes() const {
-    if (!shapes_.empty()) {
-        const Shape& s = shapes_[0];
-        if (same_bits(s.center.x, offset_.x) && same_bits(s.center.y, offset_.y) &&
-            same_bits(s.radius, radius_))
-            return shapes_;
-    }
+    if (shaped_ && same_bits(shaped_offset_.x, offset_.x) && same_bits(shaped_offset_.y, offset_.y) &&
+        same_bits(shaped_radius_, radius_))
+        return shapes_;
+    shaped_ = true;
+    shaped_offset_ = offset_;
+    shaped_radius_ = radius_;
     shapes_.resize(1);
     Shape& s = shapes_[0];
     s.circle = true;

@@ -17,7 +17,12 @@ class CircleCollider2D : public Collider2D {
 
   private:
     friend void register_physics_types();
+    // What the shape was made from lies beside the radius, so that a check that it still holds reads one
+    // cache line of the collider.
     float radius_ = 0.5f;
+    mutable float shaped_radius_ = 0;
+    mutable Vector2 shaped_offset_{};
+    mutable bool shaped_ = false;
     mutable std::vector<Shape> shapes_;
 };
 

@@ -236,8 +236,8 @@ struct PhysicsSystem::Impl {
         uint64_t fixed_seen = 0;
         b2AABB roomy;
         std::vector<Boxed> fixed_near;
-        uint64_t seen = 0;   // the last trigger search that listed this collider
-        uint64_t sweep = 0;  // the last search that swept it
+        uint64_t seen = 0;           // the last trigger search that listed this collider
+        uint64_t sweep = 0;          // the last search that swept it
         size_t slot = 0;             // its place in attached->colliders
         b2Body* own_body = nullptr;  // a static body of its own while no rigid body carries it
         std::vector<Shape> built;    // body-local pieces the fixtures were made from
