@@ -10,7 +10,10 @@ namespace engine {
 class BoxCollider2D : public Collider2D {
   public:
     Vector2 size() const { return size_; }
-    void set_size(const Vector2& s) { size_ = s; }
+    void set_size(const Vector2& s) {
+        size_ = s;
+        changed();
+    }
 
     const std::vector<Shape>& local_shapes() const override;
 

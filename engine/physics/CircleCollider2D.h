@@ -11,7 +11,10 @@ namespace engine {
 class CircleCollider2D : public Collider2D {
   public:
     float radius() const { return radius_; }
-    void set_radius(float r) { radius_ = r; }
+    void set_radius(float r) {
+        radius_ = r;
+        changed();
+    }
 
     const std::vector<Shape>& local_shapes() const override;
 

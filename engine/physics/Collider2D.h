@@ -32,9 +32,15 @@ class Collider2D : public Behaviour {
     ~Collider2D() override;
 
     bool is_trigger() const { return is_trigger_; }
-    void set_is_trigger(bool on) { is_trigger_ = on; }
+    void set_is_trigger(bool on) {
+        is_trigger_ = on;
+        changed();
+    }
     Vector2 offset() const { return offset_; }
-    void set_offset(const Vector2& o) { offset_ = o; }
+    void set_offset(const Vector2& o) {
+        offset_ = o;
+        changed();
+    }
 
     // World-space axis-aligned bounds of the shape as it stands now (x, y is the minimum corner).
     Rect bounds() const;
@@ -49,6 +55,9 @@ class Collider2D : public Behaviour {
     virtual const std::vector<Shape>& local_shapes() const = 0;
     // Changes whenever local_shapes() builds a new list, so that the physics need not compare the pieces.
     uint64_t shape_version() const { return shape_version_; }
+    // Counts the calls of every collider's setters, so that the physics can tell that no collider changed
+    // without a look at each. Scene data writes the fields directly, but only before the collider joins.
+    static uint64_t changes() { return changes_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -56,6 +65,7 @@ class Collider2D : public Behaviour {
 
   protected:
     void reshaped() const { ++shape_version_; }
+    static void changed() { ++changes_; }
 
     Vector2 offset_{};
     bool is_trigger_ = false;
@@ -65,6 +75,7 @@ class Collider2D : public Behaviour {
     friend void register_physics_types();
     uint64_t creation_order_;
     mutable uint64_t shape_version_ = 0;
+    static inline uint64_t changes_ = 1;
     PhysicsSystem* system_ = nullptr;
 };
 

@@ -195,10 +195,14 @@ void PhysicsSystem::Impl::place_from_transform(BodyEntry& e) {
 
 bool PhysicsSystem::Impl::still_placed(const ColliderEntry& e) const {
     if (!e.has_fixtures || e.placed_bodies != body_generation) return false;
-    const Collider2D& c = *e.collider;
-    if (e.built_trigger != c.is_trigger_) return false;
-    c.local_shapes();  // brings the version up to the shape
-    if (c.shape_version() != e.placed_version) return false;
+    // While no collider's setter was called, the collider is as it was placed and need not be read.
+    if (e.placed_changes != Collider2D::changes()) {
+        const Collider2D& c = *e.collider;
+        if (e.built_trigger != c.is_trigger_) return false;
+        c.local_shapes();  // brings the version up to the shape
+        if (c.shape_version() != e.placed_version) return false;
+        e.placed_changes = Collider2D::changes();
+    }
     const Transform& t = *e.own;
     if (!e.attached) return e.pose.matches(t, nullptr);
     return e.attached->to_body_turns == e.placed_turns && e.pose.matches(t, e.attached->own);
@@ -292,6 +296,7 @@ bool PhysicsSystem::Impl::still_placed(const ColliderEntry& e) const {
 void PhysicsSystem::Impl::record_placement(ColliderEntry& e, const BodyEntry* att) {
     const Collider2D& c = *e.collider;
     e.placed_bodies = body_generation;
+    e.placed_changes = Collider2D::changes();
     c.local_shapes();
     e.placed_version = c.shape_version();
     if (att) {

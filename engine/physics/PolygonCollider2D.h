@@ -11,7 +11,10 @@ namespace engine {
 class PolygonCollider2D : public Collider2D {
   public:
     const std::vector<Vector2>& points() const { return points_; }
-    void set_points(std::vector<Vector2> p) { points_ = std::move(p); }
+    void set_points(std::vector<Vector2> p) {
+        points_ = std::move(p);
+        changed();
+    }
 
     const std::vector<Shape>& local_shapes() const override;
 
