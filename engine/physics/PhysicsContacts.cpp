@@ -40,8 +40,6 @@ constexpr size_t kAhead = 8;
 auto PhysicsSystem::Impl::side_of(const ColliderEntry& e) const -> Side {
     Side s;
     s.collider = Ref<Collider2D>(e.collider);
-    s.body = e.attached;
-    s.body_generation = body_generation;
     if (e.attached) s.rb = Ref<Rigidbody2D>(e.attached->rb);
     return s;
 }
@@ -54,6 +52,8 @@ auto PhysicsSystem::Impl::make_contact(const ColliderEntry& a, const ColliderEnt
     k.trigger = trigger;
     k.a = side_of(a);
     k.b = side_of(b);
+    k.gate_a = gate_of(a);
+    k.gate_b = gate_of(b);
     if (a.attached) k.velocity_a = a.attached->step_velocity;
     if (b.attached) k.velocity_b = b.attached->step_velocity;
     return k;
@@ -541,8 +541,9 @@ void PhysicsSystem::Impl::deliver(Engine& engine, Phase phase, const Contact& k)
     for (bool self_is_b : {false, true}) {
         const Side& self = self_is_b ? k.b : k.a;
         const Side& other = self_is_b ? k.a : k.b;
+        const Gate& gate = self_is_b ? k.gate_b : k.gate_a;
         uint16_t& side_heard = self_is_b ? k.heard_b : k.heard_a;
-        const bool known = self.heard_epoch == epoch;
+        const bool known = gate.heard_epoch == epoch;
         if (known && !(side_heard & heard)) continue;
         Collider2D* me = self.collider.get();
         if (!me) continue;
@@ -552,7 +553,7 @@ void PhysicsSystem::Impl::deliver(Engine& engine, Phase phase, const Contact& k)
         if (!known) {
             side_heard = static_cast<uint16_t>(targets[0]->callbacks_heard() |
                                                (targets[1] ? targets[1]->callbacks_heard() : 0));
-            self.heard_epoch = epoch;
+            gate.heard_epoch = epoch;
         }
         for (GameObject*& o : targets)
             if (o && !(o->callbacks_heard() & heard)) o = nullptr;
@@ -630,8 +631,8 @@ void PhysicsSystem::Impl::report(Engine& engine, const std::vector<Pair>& trigge
             const Pair& p = triggers[t++];
             if (phase == Phase::Stay) {
                 Contact& k = pool[slot];
-                refresh_side(k.a, *p.a);
-                refresh_side(k.b, *p.b);
+                refresh_side(k.a, k.gate_a, *p.a);
+                refresh_side(k.b, k.gate_b, *p.b);
             } else {
                 slot = hold(make_contact(*p.a, *p.b, true));
             }
@@ -666,12 +667,12 @@ void PhysicsSystem::Impl::report(Engine& engine, const std::vector<Pair>& trigge
     spare_events = std::move(events);
 }
 
-void PhysicsSystem::Impl::reread_side(Side& side, const ColliderEntry& e) const {
+void PhysicsSystem::Impl::reread_side(Side& side, Gate& gate, const ColliderEntry& e) const {
     Rigidbody2D* rb = e.attached ? e.attached->rb : nullptr;
     if (side.rb.get() != rb) side.rb = Ref<Rigidbody2D>(rb);
-    side.body = e.attached;
-    side.body_generation = body_generation;
-    side.heard_epoch = 0;  // what the side hears is worked out again from the objects it has now
+    gate.body = e.attached;
+    gate.body_generation = body_generation;
+    gate.heard_epoch = 0;  // what the side hears is worked out again from the objects it has now
 }
 
 auto PhysicsSystem::Impl::take_contacts_of(const Collider2D& c) -> std::vector<Contact> {

@@ -301,27 +301,30 @@ struct PhysicsSystem::Impl {
         const b2Rot& rot_of(float a);
     };
 
-    // A contact side's collider and rigid body. What a trigger contact that stays reads of it lies together.
+    // A contact side's collider and rigid body.
     struct Side {
         Ref<Collider2D> collider;
         Ref<Rigidbody2D> rb;
-        // What `rb` was read from: while the collider keeps its body and no body comes or goes, it holds.
+    };
+    // Whether a contact side must be looked at: what its `rb` was read from, and what its objects hear.
+    struct Gate {
+        // While the collider keeps its body and no body comes or goes, `rb` holds.
         const BodyEntry* body = nullptr;
         uint64_t body_generation = 0;
-        // The listeners' epoch when the contact's `heard` of this side was worked out from its objects (the
+        // The listeners' epoch when the contact's `heard` of the side was worked out from its objects (the
         // collider's and `rb`'s); none while `rb` was read again since.
         mutable uint64_t heard_epoch = 0;
     };
 
-    // A contact, laid out for one that stays: its sides and what they hear first, on three cache lines, and
-    // what only new and solid contacts read after them.
+    // A contact, laid out for one that stays: all a step reads of one that nobody hears on its first cache
+    // line, the sides after it, and what only new and solid contacts read last.
     struct alignas(64) Contact {
-        Side a;
-        // What each side's objects hear, as of its heard_epoch: while that holds, a side that hears nothing
-        // of a contact is passed by without a look at its objects.
+        Gate gate_a, gate_b;
+        // What each side's objects hear, as of its gate's heard_epoch: while that holds, a side that hears
+        // nothing of a contact is passed by without a look at its objects.
         mutable uint16_t heard_a = 0, heard_b = 0;
         bool trigger = false;
-        Side b;
+        Side a, b;
         uint64_t ka = 0, kb = 0;             // creation order of a and b, ka < kb
         Vector2 velocity_a{}, velocity_b{};  // read by solid contacts only
         std::vector<ContactPoint2D> points;  // normals point from a to b
@@ -329,11 +332,7 @@ struct PhysicsSystem::Impl {
         bool same_pair(const Contact& o) const { return ka == o.ka && kb == o.kb; }
         bool involves(const Collider2D* c) const { return a.collider.get() == c || b.collider.get() == c; }
         // What a step reads of a contact that stays, asked for ahead of it.
-        void prefetch() const {
-            __builtin_prefetch(&a);
-            __builtin_prefetch(&heard_a);
-            __builtin_prefetch(&b.heard_epoch);
-        }
+        void prefetch() const { __builtin_prefetch(this); }
         void prefetch_colliders() const {
             a.collider.prefetch();
             b.collider.prefetch();
@@ -493,6 +492,7 @@ struct PhysicsSystem::Impl {
     // ---- contacts (PhysicsContacts.cpp)
 
     Side side_of(const ColliderEntry& e) const;
+    Gate gate_of(const ColliderEntry& e) const { return {e.attached, body_generation}; }
     Contact make_contact(const ColliderEntry& a, const ColliderEntry& b, bool trigger) const;
     // Carried by a body that is simulated and not static, as of this step's push.
     static bool moves(const ColliderEntry& e);
@@ -519,10 +519,10 @@ struct PhysicsSystem::Impl {
     void deliver(Engine& engine, Phase phase, const Contact& k) const;
     void report(Engine& engine, const std::vector<Pair>& triggers, std::vector<Contact>& solid);
     // A trigger pair still touching: its rigid bodies as they are now (a trigger report carries no velocity).
-    void refresh_side(Side& side, const ColliderEntry& e) const {
-        if (side.body != e.attached || side.body_generation != body_generation) reread_side(side, e);
+    void refresh_side(Side& side, Gate& gate, const ColliderEntry& e) const {
+        if (gate.body != e.attached || gate.body_generation != body_generation) reread_side(side, gate, e);
     }
-    void reread_side(Side& side, const ColliderEntry& e) const;
+    void reread_side(Side& side, Gate& gate, const ColliderEntry& e) const;
     bool has_contacts() const { return !live.empty(); }
     std::vector<Contact> take_contacts_of(const Collider2D& c);
 
