@@ -101,24 +101,26 @@ class GameObject : public Object {
     void attach(std::unique_ptr<Component> c, const ClassInfo* info);
     bool refresh_active_in_hierarchy() const;
 
+    // What a walk over many objects reads of each (a frame's callbacks, a step's contacts) comes first, on
+    // the fewest cache lines.
     Engine* engine_;
-    std::string name_;
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    // active_in_hierarchy() is asked every frame of every behaviour: its answer is kept until the hierarchy
+    // changes.
+    mutable uint64_t active_epoch_ = 0;
+    static inline uint64_t hierarchy_epoch_ = 1;
+    mutable bool active_cached_ = true;
+    uint16_t heard_ = 0;
+    static inline uint64_t listeners_epoch_ = 1;
     bool active_self_ = true;
     bool persistent_ = false;
     bool destroy_requested_ = false;
     bool hidden_ = false;
     bool listed_root_ = false;  // in the engine's scene or persistent roots
-    // active_in_hierarchy() is asked every frame of every behaviour: its answer is kept until the hierarchy
-    // changes.
-    mutable bool active_cached_ = true;
-    mutable uint64_t active_epoch_ = 0;
-    static inline uint64_t hierarchy_epoch_ = 1;
-    Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
-    uint16_t heard_ = 0;
-    static inline uint64_t listeners_epoch_ = 1;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
 };
 
 // ---- templates
