@@ -228,8 +228,8 @@ struct PhysicsSystem::Impl {
         uint64_t placed_turns = 0;
         uint64_t placed_version = 0;  // the collider's shape version
         uint64_t placed_bodies = 0;
-        mutable uint64_t placed_changes =
-            0;  // Collider2D::changes() when the collider was last found as placed
+        // Collider2D::changes() when the collider was last found as placed.
+        mutable uint64_t placed_changes = 0;
         PoseKey pose;
         // The fixtures' pieces, cleared whenever the fixtures change.
         physics_world::Pieces pieces;
