@@ -60,7 +60,7 @@ auto PhysicsSystem::Impl::make_contact(const ColliderEntry& a, const ColliderEnt
 }
 
 bool PhysicsSystem::Impl::moves(const ColliderEntry& e) {
-    return e.attached && !e.fixtures.empty() && e.attached->moves_now;
+    return e.attached && e.fixture_count != 0 && e.attached->moves_now;
 }
 
 const b2Transform& PhysicsSystem::Impl::transform_of(const ColliderEntry& e) {
@@ -78,7 +78,7 @@ void PhysicsSystem::Impl::refresh_pieces() {
     for (auto& cp : colliders) {
         ColliderEntry& e = *cp;
         e.rank = rank++;
-        const size_t n = e.fixtures.size();
+        const size_t n = e.fixture_count;
         if (n == 0) {
             e.pieces.clear();
             if (e.was_fixed) fixed_changed = true;

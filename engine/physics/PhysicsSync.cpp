@@ -71,7 +71,7 @@ void PoseKey::record_above(const Transform& p, const Transform* top) {
     above_.clear();
     for (const Transform* q = &p; q && q != top; q = q->parent())
         above_.push_back({q, q->change_stamp()});
-    links_ = 1 + above_.size();
+    links_ = static_cast<uint32_t>(1 + above_.size());
 }
 
 void PhysicsSystem::Impl::tidy() {
@@ -122,6 +122,7 @@ void PhysicsSystem::Impl::drop_fixtures(ColliderEntry& e) {
         f->GetBody()->DestroyFixture(f);
     }
     e.fixtures.clear();
+    e.fixture_count = 0;
     e.pieces.clear();
     e.has_fixtures = false;
     if (e.attached) e.attached->mass_dirty = masses_stale = true;
@@ -289,6 +290,7 @@ bool PhysicsSystem::Impl::still_placed(const ColliderEntry& e) const {
     }
     e.built = e.scratch;
     e.built_trigger = c.is_trigger_;
+    e.fixture_count = static_cast<uint32_t>(e.fixtures.size());
     e.has_fixtures = true;
     if (e.attached) e.attached->mass_dirty = masses_stale = true;
 }

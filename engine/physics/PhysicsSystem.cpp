@@ -147,6 +147,7 @@ void PhysicsSystem::remove_body(Rigidbody2D& rb) {
         m.body_of.erase(it);
         for (Impl::ColliderEntry* c : e->colliders) {
             c->fixtures.clear();  // destroyed with the body
+            c->fixture_count = 0;
             c->pieces.clear();
             c->has_fixtures = false;
             c->attached = nullptr;

@@ -152,10 +152,11 @@ class PoseKey {
     // The links after the first, from `p` (a parent) up.
     bool matches_above(const Transform& p, const Transform* top) const;
     void record_above(const Transform& p, const Transform* top);
-    Link first_{};             // the transform itself, most often the only link
-    std::vector<Link> above_;  // its parents up to top, while links_ > 1
-    size_t links_ = 0;
+    // What a match reads first, the parents' list after it.
+    Link first_{};  // the transform itself, most often the only link
+    uint32_t links_ = 0;
     bool recorded_ = false;
+    std::vector<Link> above_;  // its parents up to top, while links_ > 1
 };
 
 // Entries of one kind, made in chunks: entries made one after another lie one after another, so that a
@@ -208,41 +209,43 @@ struct PhysicsSystem::Impl {
     // An entry whose collider or body has left stays in its list, marked by a null pointer, until the next
     // sync tidies the lists: so that tearing down many costs each only its own work.
     struct ColliderEntry {
-        // What every step reads comes first, together, so that a step touches few cache lines per collider.
+        // What every step reads comes first, together, so that a step touches few cache lines per collider:
+        // the sync's and the search's looks on the first two lines, the piece on the next two.
         Collider2D* collider = nullptr;  // null once it has left
         BodyEntry* attached = nullptr;
-        uint64_t order = 0;              // the collider's creation order
-        b2Transform own_xf;              // own_body's, kept here so that the search need not read the body
         const Transform* own = nullptr;  // the collider's object's, which is the object's for good
-        uint32_t rank = 0;               // its place in creation order, as of this step's search
+        uint64_t order = 0;              // the collider's creation order
+        // What the fixtures were last placed from: the transforms up to the body (`pose`), the body's own map
+        // (by its to_body_turns), the local shapes and the set of bodies.
+        uint64_t placed_bodies = 0;
+        // Collider2D::changes() when the collider was last found as placed.
+        mutable uint64_t placed_changes = 0;
+        uint32_t rank = 0;           // its place in creation order, as of this step's search
+        uint32_t fixture_count = 0;  // fixtures.size()
         bool has_fixtures = false;
         bool built_trigger = false;
         bool moving = false;     // moves(), as of this step's search
         bool in_grid = false;    // can touch, as of this step's search
         bool was_fixed = false;  // among those that stay, as of the last search
         bool own_placed = false;
-        b2AABB bound;  // around its pieces' boxes, as of this step's search
-        std::vector<b2Fixture*> fixtures;
-        // What the fixtures were last placed from: the transforms up to the body, the body's own map (by its
-        // to_body_turns), the local shapes and the set of bodies.
-        uint64_t placed_turns = 0;
-        uint64_t placed_version = 0;  // the collider's shape version
-        uint64_t placed_bodies = 0;
-        // Collider2D::changes() when the collider was last found as placed.
-        mutable uint64_t placed_changes = 0;
         PoseKey pose;
+        b2Transform own_xf;  // own_body's, kept here so that the search need not read the body
         // The fixtures' pieces, cleared whenever the fixtures change.
         physics_world::Pieces pieces;
+        uint64_t placed_turns = 0;
+        b2AABB bound;  // around its pieces' boxes, as of this step's search
         // A moving collider's partners among those that stay, found for a box around it with room to move,
         // while those that stay are as they were (`fixed_version`).
         uint64_t fixed_seen = 0;
         b2AABB roomy;
         std::vector<Boxed> fixed_near;
-        uint64_t seen = 0;           // the last trigger search that listed this collider
-        uint64_t sweep = 0;          // the last search that swept it
-        size_t slot = 0;             // its place in attached->colliders
-        b2Body* own_body = nullptr;  // a static body of its own while no rigid body carries it
-        std::vector<Shape> built;    // body-local pieces the fixtures were made from
+        uint64_t seen = 0;   // the last trigger search that listed this collider
+        uint64_t sweep = 0;  // the last search that swept it
+        size_t slot = 0;     // its place in attached->colliders
+        std::vector<b2Fixture*> fixtures;
+        uint64_t placed_version = 0;  // the collider's shape version
+        b2Body* own_body = nullptr;   // a static body of its own while no rigid body carries it
+        std::vector<Shape> built;     // body-local pieces the fixtures were made from
         std::vector<Shape> scratch;
         Vector2 own_position{};
         float own_angle = 0;
