@@ -157,7 +157,7 @@ void PhysicsSystem::Impl::trigger_pairs_by_query(std::vector<Pair>& pairs) {
             });
         }
         for (ColliderEntry* o : near)
-            if (touching(e, *o)) pairs.push_back(Pair::of(e, *o));
+            if (touching(e, *o)) pairs.emplace_back().set(e, *o);
     }
 }
 
@@ -300,15 +300,9 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
     size_t found_count = 0;
     auto found = [&](ColliderEntry& x, ColliderEntry& y) {
         if (found_count == sorted_pairs.size()) sorted_pairs.resize(2 * found_count + 64);
-        // Set in place: a pair made aside and copied is read back before its parts are written.
-        ColliderEntry* a = x.order < y.order ? &x : &y;
-        ColliderEntry* b = a == &x ? &y : &x;
         Pair& p = sorted_pairs[found_count++];
-        p.ka = a->order;
-        p.kb = b->order;
-        p.a = a;
-        p.b = b;
-        ++pair_start[a->rank + 1];
+        p.set(x, y);
+        ++pair_start[p.a->rank + 1];
     };
     auto touch = [this](ColliderEntry& x, ColliderEntry& y) { return touching(x, y); };
     // Still in creation order.

@@ -455,14 +455,12 @@ void PhysicsSystem::Impl::move_body(BodyEntry& e, const b2Vec2& p, float angle) 
 
 bool PhysicsSystem::Impl::will_step() const {
     if (world.GetContactCount() > 0 || world.GetJointCount() > 0) return true;
-    if (dynamic_bodies != body_generation || dynamic_kinds != Rigidbody2D::kind_changes()) {
-        dynamic_bodies = body_generation;
-        dynamic_kinds = Rigidbody2D::kind_changes();
-        any_dynamic = std::any_of(bodies.begin(), bodies.end(), [](auto& e) {
-            return e->rb && e->rb->simulated_ && e->rb->body_type_ == RigidbodyType2D::Dynamic;
-        });
-    }
-    return any_dynamic;
+    // While no body came, went or changed kind since the last sync, the sync's answer holds.
+    if (synced_bodies == body_generation && synced_kinds == Rigidbody2D::kind_changes())
+        return dynamic_placed;
+    return std::any_of(bodies.begin(), bodies.end(), [](auto& e) {
+        return e->rb && e->rb->simulated_ && e->rb->body_type_ == RigidbodyType2D::Dynamic;
+    });
 }
 
 bool PhysicsSystem::Impl::needs_world_step() const {

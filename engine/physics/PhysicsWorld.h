@@ -257,9 +257,12 @@ struct PhysicsSystem::Impl {
     struct Pair {
         uint64_t ka = 0, kb = 0;
         ColliderEntry *a = nullptr, *b = nullptr;
-        static Pair of(ColliderEntry& x, ColliderEntry& y) {
-            uint64_t kx = x.order, ky = y.order;
-            return kx < ky ? Pair{kx, ky, &x, &y} : Pair{ky, kx, &y, &x};
+        // Set in place: a pair made aside and copied is read back before its parts are written.
+        void set(ColliderEntry& x, ColliderEntry& y) {
+            a = x.order < y.order ? &x : &y;
+            b = a == &x ? &y : &x;
+            ka = a->order;
+            kb = b->order;
         }
         bool operator<(const Pair& o) const { return ka != o.ka ? ka < o.ka : kb < o.kb; }
     };
@@ -428,9 +431,6 @@ struct PhysicsSystem::Impl {
     bool fixed_changed = true;
     uint64_t fixed_tidied = 0;  // `tidied` as of that check
     size_t moving_count = 0;    // how many of `moving_items` this step's search holds
-    // will_step()'s look at the bodies, as of these counts of bodies and of their kind changes.
-    mutable bool any_dynamic = false;
-    mutable uint64_t dynamic_bodies = 0, dynamic_kinds = 0;
     // Set where a body's mass may have gone stale; the sync then looks at every body's.
     bool masses_stale = true;
     // The moves asked and the bodies as of the last push: while both hold, no body has a move pending.
