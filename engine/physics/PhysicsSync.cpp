@@ -445,10 +445,14 @@ void PhysicsSystem::Impl::move_body(BodyEntry& e, const b2Vec2& p, float angle) 
         e.body->SetTransform(p, angle);
         return;
     }
+    defer_move(e, p, angle, e.body->GetLocalCenter());
+}
+
+void PhysicsSystem::Impl::defer_move(BodyEntry& e, const b2Vec2& p, float angle, const b2Vec2& local_center) {
     // As SetTransform would leave the body, without touching the broad phase.
     e.xf.p = p;
     e.xf.q = e.rot_of(angle);
-    e.center = b2Mul(e.xf, e.body->GetLocalCenter());
+    e.center = b2Mul(e.xf, local_center);
     e.angle = angle;
     e.stale = true;
 }
@@ -543,6 +547,10 @@ void PhysicsSystem::Impl::pull_body(BodyEntry& e) {
     }
     rb.velocity_ = from_b2(v);
     rb.angular_velocity_ = w * kRad2Deg;
+    write_back(e, p, angle);
+}
+
+void PhysicsSystem::Impl::write_back(BodyEntry& e, const b2Vec2& p, float angle) {
     if (p == e.pre_position && angle == e.pre_angle) return;
     Transform& t = *e.own;
     t.set_position({p.x, p.y, t.position().z});
@@ -566,10 +574,53 @@ bool PhysicsSystem::Impl::can_glide() const {
 [[gnu::flatten]] void PhysicsSystem::Impl::glide(float dt) {
     // Each body's push, move and pull read and write that body only (no move is pending): one walk does.
     for (auto& b : bodies) {
+        if (glides_alone(*b)) {
+            glide_kinematic(*b, dt);
+            continue;
+        }
         push_body(*b, dt);
         move_kinematic(*b, dt);
         pull_body(*b);
     }
+}
+
+bool PhysicsSystem::Impl::glides_alone(const BodyEntry& e) {
+    // After the sync the Box2D body has the rigid body's type and simulated flag, and nothing puts a body
+    // to sleep (sleeping is off, and a body turned kinematic is woken).
+    const Rigidbody2D& rb = *e.rb;
+    return e.body && rb.simulated_ && rb.body_type_ == RigidbodyType2D::Kinematic &&
+           rb.constraints_ == RigidbodyConstraints2D::None && !rb.move_pending_ && !rb.turn_pending_;
+}
+
+void PhysicsSystem::Impl::glide_kinematic(BodyEntry& e, float h) {
+    // What push_body, move_kinematic and pull_body make of an unconstrained kinematic body with no move
+    // asked, without a look at its Box2D body. Its velocity is Box2D's only between a push and the step
+    // after it, and every push tells it again; gravity and damping touch dynamic bodies only; a kinematic
+    // body's local center is its origin.
+    Rigidbody2D& rb = *e.rb;
+    e.step_velocity = rb.velocity_;
+    e.moving = e.turning = false;
+    e.moves_now = true;
+    rb.force_ = {};
+    rb.torque_ = 0;
+    rb.angular_impulse_ = 0;
+    b2Vec2 v = to_b2(rb.velocity_);
+    float w = rb.angular_velocity_ * kDeg2Rad;
+    e.pre_position = e.position();
+    e.pre_angle = e.body_angle();
+    b2Vec2 translation = h * v;
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared)
+        v *= b2_maxTranslation / translation.Length();
+    float rotation = h * w;
+    if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
+    b2Vec2 c = e.world_center() + h * v;
+    float a = e.body_angle() + h * w;
+    b2Vec2 p = c - b2Mul(e.rot_of(a), b2Vec2_zero);
+    if (!same_bits(p.x, e.pre_position.x) || !same_bits(p.y, e.pre_position.y) || !same_bits(a, e.pre_angle))
+        defer_move(e, p, a, b2Vec2_zero);
+    rb.velocity_ = from_b2(v);
+    rb.angular_velocity_ = w * kRad2Deg;
+    write_back(e, e.position(), e.body_angle());
 }
 
 }  // namespace engine

@@ -480,6 +480,7 @@ struct PhysicsSystem::Impl {
     void push_dynamics(float dt);
     void push_body(BodyEntry& e, float dt);
     void move_body(BodyEntry& e, const b2Vec2& p, float angle);
+    void defer_move(BodyEntry& e, const b2Vec2& p, float angle, const b2Vec2& local_center);
     bool needs_world_step() const;
     // Whether this step will need the world stepped, told before the bodies are placed.
     bool will_step() const;
@@ -487,10 +488,13 @@ struct PhysicsSystem::Impl {
     void move_kinematic(BodyEntry& e, float h);
     void pull_dynamics();
     void pull_body(BodyEntry& e);
+    void write_back(BodyEntry& e, const b2Vec2& p, float angle);  // the body's pose into its transform
     // push, move_kinematic and pull in one walk, for a step that leaves the world alone while moves are
     // deferred and none is pending.
     bool can_glide() const;
     void glide(float dt);
+    static bool glides_alone(const BodyEntry& e);
+    void glide_kinematic(BodyEntry& e, float h);
 
     // ---- contacts (PhysicsContacts.cpp)
 

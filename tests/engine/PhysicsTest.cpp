@@ -613,8 +613,9 @@ TEST_F(Physics, ReshapedCollidersAreSeenAtTheNextStep) {
 // A busy field played for 200 steps: targets of every shape (some carried by a sliding shelf, some triggers),
 // tools moved by velocity, by their transforms and by move_position, a few too fast or spinning too fast for
 // one step, and changes along the way. Returns every callback, step by step. `dynamic` adds a dynamic body
-// far away: 0 none, 1 all along, 2 now and then.
-std::vector<Events> play_busy_field(int dynamic) {
+// far away: 0 none, 1 all along, 2 now and then. Without `moves` no tool is moved by move_position, so that
+// steps without the world stepped take the walk for bodies with no move pending.
+std::vector<Events> play_busy_field(int dynamic, bool moves = true) {
     Sim sim{Sim::Options{.frame_time = 0.02}};
     engine::Engine& e = sim.engine();
     std::mt19937 rng(7);
@@ -703,7 +704,7 @@ std::vector<Events> play_busy_field(int dynamic) {
             if (tools[i])
                 tools[i]->transform().set_position({3 * std::cos(t * 1.5f + static_cast<float>(i)),
                                                     2 * std::sin(t * 2 + static_cast<float>(i)), 0});
-        tools[5]->move_position({4 * std::sin(t * 3), std::cos(t)});
+        if (moves) tools[5]->move_position({4 * std::sin(t * 3), std::cos(t)});
         for (auto& rb : tools) {
             if (!rb) continue;
             Vector2 p = rb->position(), v = rb->velocity();
@@ -712,6 +713,10 @@ std::vector<Events> play_busy_field(int dynamic) {
             rb->set_velocity(v);
         }
         switch (step) {
+            case 30:  // too fast again, now that steps may be taken without the world
+                tools[6]->set_velocity({150, 40});
+                tools[7]->set_angular_velocity(6000);
+                break;
             case 40:
                 tools[1]->game_object().get_component<BoxCollider2D>()->set_enabled(false);
                 break;
@@ -761,26 +766,29 @@ std::vector<Events> play_busy_field(int dynamic) {
 // Without a dynamic body the world is not stepped: kinematic bodies are moved directly and overlaps come from
 // the colliders' own boxes. The reports must be those of the full step, to the step and in the same order.
 TEST_F(Physics, ReportsAreTheSameWhetherOrNotADynamicBodyExists) {
-    const std::vector<Events> alone = play_busy_field(0);
-    size_t enters = 0, stays = 0, exits = 0, strip = 0;
-    for (const Events& step : alone)
-        for (const std::string& e : step) {
-            strip += e.starts_with("Strip ");
-            enters += e.find(" Enter ") != std::string::npos;
-            stays += e.find(" Stay ") != std::string::npos;
-            exits += e.find(" Exit ") != std::string::npos;
+    for (bool moves : {true, false}) {
+        SCOPED_TRACE(moves ? "a tool moved by move_position" : "no move asked");
+        const std::vector<Events> alone = play_busy_field(0, moves);
+        size_t enters = 0, stays = 0, exits = 0, strip = 0;
+        for (const Events& step : alone)
+            for (const std::string& e : step) {
+                strip += e.starts_with("Strip ");
+                enters += e.find(" Enter ") != std::string::npos;
+                stays += e.find(" Stay ") != std::string::npos;
+                exits += e.find(" Exit ") != std::string::npos;
+            }
+        EXPECT_GT(enters, 100u);
+        EXPECT_GT(stays, 1000u);
+        EXPECT_GT(exits, 100u);
+        EXPECT_GT(strip, 10u);
+        for (int dynamic : {1, 2}) {
+            const std::vector<Events> with = play_busy_field(dynamic, moves);
+            ASSERT_EQ(with.size(), alone.size());
+            for (size_t i = 0; i < alone.size(); ++i)
+                ASSERT_EQ(with[i], alone[i])
+                    << "step " << i
+                    << (dynamic == 1 ? ", dynamic body all along" : ", dynamic body now and then");
         }
-    EXPECT_GT(enters, 100u);
-    EXPECT_GT(stays, 1000u);
-    EXPECT_GT(exits, 100u);
-    EXPECT_GT(strip, 10u);
-    for (int dynamic : {1, 2}) {
-        const std::vector<Events> with = play_busy_field(dynamic);
-        ASSERT_EQ(with.size(), alone.size());
-        for (size_t i = 0; i < alone.size(); ++i)
-            ASSERT_EQ(with[i], alone[i])
-                << "step " << i
-                << (dynamic == 1 ? ", dynamic body all along" : ", dynamic body now and then");
     }
 }
 
