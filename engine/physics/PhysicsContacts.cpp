@@ -475,8 +475,9 @@ void PhysicsSystem::Impl::each_receiver(Engine& engine, GameObject* const (&targ
     for (GameObject* o : targets) {
         if (!o || !o->alive() || !o->active_in_hierarchy() || is_dying(*o)) continue;
         // Disabled behaviours hear about contacts too, so that a contact can switch them on.
+        // The first component is the object's transform for good, which hears nothing: passed by unread.
         size_t n = o->components().size();
-        for (size_t i = 0; i < n && i < o->components().size(); ++i) {
+        for (size_t i = 1; i < n && i < o->components().size(); ++i) {
             Component* c = o->components()[i].get();
             if (!c->is_behaviour()) continue;
             auto* b = static_cast<Behaviour*>(c);
