@@ -67,6 +67,10 @@ class Transform : public Component {
     // two settings of any transforms: a placement worked out from stamps that still hold would come out the
     // same.
     uint64_t change_stamp() const { return stamp_; }
+    // A transform asked to counts its changes in reported_changes() from then on, so that what was worked
+    // out from many such transforms is known to hold at one look while that count holds.
+    void report_changes() const { reported_ = true; }
+    static uint64_t reported_changes();
 
     // Path from the scene root, "A/B/C".
     std::string path() const;
@@ -81,12 +85,17 @@ class Transform : public Component {
 
   private:
     static uint64_t new_stamp();
-    void changed() { stamp_ = new_stamp(); }
+    static void count_reported_change();
+    void changed() {
+        stamp_ = new_stamp();
+        if (reported_) count_reported_change();
+    }
 
     Vector3 local_position_{};
     Vector3 local_euler_{};
     Quaternion local_rotation_{};
     Vector3 local_scale_{1, 1, 1};
+    mutable bool reported_ = false;
     // The stamp beside the parent: a check that nothing moved reads both, and one cache line.
     Transform* parent_ = nullptr;
     uint64_t stamp_ = new_stamp();

@@ -70,52 +70,66 @@ const b2Transform& PhysicsSystem::Impl::transform_of(const ColliderEntry& e) {
 void PhysicsSystem::Impl::refresh_pieces() {
     // One pass over the colliders: each piece follows its body, and what the search reads of a collider is
     // worked out here. Whether those that stay are still as the fixed grid holds them is told by their pieces
-    // and their kind, so the grid is compared with them only after one of those changed.
+    // and their kind, so the grid is compared with them only after one of those changed. A collider standing
+    // alone whose fixtures were not placed again is as the last pass left it.
     if (moving_items.size() <= colliders.size()) moving_items.resize(colliders.size() + 1);
     Boxed* movers = moving_items.data();
     size_t count = 0;
-    uint32_t rank = 0;
-    for (auto& cp : colliders) {
-        ColliderEntry& e = *cp;
-        e.rank = rank++;
-        const size_t n = e.fixture_count;
-        if (n == 0) {
-            e.pieces.clear();
-            if (e.was_fixed) fixed_changed = true;
-            e.moving = e.in_grid = e.was_fixed = false;
-            continue;
+    const Calm now = calm_now();
+    if (pieces_calm == now) {
+        for (ColliderEntry* e : pieces_others)
+            refresh_piece(*e, movers, count);
+    } else {
+        pieces_others.clear();
+        uint32_t rank = 0;
+        for (auto& cp : colliders) {
+            ColliderEntry& e = *cp;
+            e.rank = rank++;
+            refresh_piece(e, movers, count);
+            if (e.attached) pieces_others.push_back(&e);
         }
-        bool changed = e.pieces.size() != n;
-        if (changed) e.pieces.assign(n);
-        // What is read of the body was kept by the sync and the push, so that the body is not read here;
-        // a body of the collider's own is static and never disabled.
-        const b2Transform* xf = &transform_of(e);
-        const bool moving = moves(e);
-        const bool enabled = !e.attached || e.attached->enabled;
-        // Most bodies stand still and most colliders have one piece: the check stays apart from the work.
-        const Piece* p = e.pieces.data();
-        if (!changed) {
-            if (n == 1) [[likely]] {
-                changed = !p->shape || !same_bits(p->xf, *xf);
-            } else {
-                for (size_t i = 0; i < n && !changed; ++i)
-                    changed = !p[i].shape || !same_bits(p[i].xf, *xf);
-            }
-        }
-        if (changed) repiece(e, *xf);
-        const bool in_grid = e.collider && enabled;
-        e.moving = moving;
-        e.in_grid = in_grid;
-        if (moving) {
-            if (e.was_fixed) fixed_changed = true;
-            e.was_fixed = false;
-            if (in_grid) movers[count++] = {e.bound, &e};
-        } else {
-            if (in_grid != e.was_fixed || (in_grid && changed)) fixed_changed = true;
-            e.was_fixed = in_grid;
-        }
+        pieces_calm = now;
     }
     moving_count = count;
+}
+
+inline void PhysicsSystem::Impl::refresh_piece(ColliderEntry& e, Boxed* movers, size_t& count) {
+    const size_t n = e.fixture_count;
+    if (n == 0) {
+        e.pieces.clear();
+        if (e.was_fixed) fixed_changed = true;
+        e.moving = e.in_grid = e.was_fixed = false;
+        return;
+    }
+    bool changed = e.pieces.size() != n;
+    if (changed) e.pieces.assign(n);
+    // What is read of the body was kept by the sync and the push, so that the body is not read here; a body
+    // of the collider's own is static and never disabled.
+    const b2Transform* xf = &transform_of(e);
+    const bool moving = moves(e);
+    const bool enabled = !e.attached || e.attached->enabled;
+    // Most bodies stand still and most colliders have one piece: the check stays apart from the work.
+    const Piece* p = e.pieces.data();
+    if (!changed) {
+        if (n == 1) [[likely]] {
+            changed = !p->shape || !same_bits(p->xf, *xf);
+        } else {
+            for (size_t i = 0; i < n && !changed; ++i)
+                changed = !p[i].shape || !same_bits(p[i].xf, *xf);
+        }
+    }
+    if (changed) repiece(e, *xf);
+    const bool in_grid = e.collider && enabled;
+    e.moving = moving;
+    e.in_grid = in_grid;
+    if (moving) {
+        if (e.was_fixed) fixed_changed = true;
+        e.was_fixed = false;
+        if (in_grid) movers[count++] = {e.bound, &e};
+    } else {
+        if (in_grid != e.was_fixed || (in_grid && changed)) fixed_changed = true;
+        e.was_fixed = in_grid;
+    }
 }
 
 bool PhysicsSystem::Impl::touching(ColliderEntry& e, ColliderEntry& o) const {

@@ -212,6 +212,7 @@ bool PhysicsSystem::Impl::still_placed(const ColliderEntry& e) const {
 [[gnu::noinline]] void PhysicsSystem::Impl::place_collider(ColliderEntry& e) {
     Collider2D& c = *e.collider;
     BodyEntry* att = attachment(c);
+    if (!att || att != e.attached) ++alone_placements;
     record_placement(e, att);
     if (att != e.attached) {
         drop_fixtures(e);
@@ -306,6 +307,8 @@ void PhysicsSystem::Impl::record_placement(ColliderEntry& e, const BodyEntry* at
         e.pose.record(c.transform(), &att->rb->transform());
     } else {
         e.pose.record(c.transform(), nullptr);
+        for (const Transform* t = &c.transform(); t; t = t->parent())
+            t->report_changes();
     }
 }
 
@@ -360,8 +363,18 @@ void PhysicsSystem::Impl::flush_all() {
         }
         place_from_transform(*b);
     }
-    for (auto& c : colliders)
-        if (!still_placed(*c)) place_collider(*c);
+    const Calm now = calm_now();
+    if (placed_calm == now) {
+        for (ColliderEntry* c : placed_others)
+            if (!still_placed(*c)) place_collider(*c);
+    } else {
+        placed_others.clear();
+        for (auto& c : colliders) {
+            if (!still_placed(*c)) place_collider(*c);
+            if (c->attached || !c->has_fixtures) placed_others.push_back(c.get());
+        }
+        placed_calm = now;
+    }
     if (!masses_stale) return;
     masses_stale = false;
     for (auto& b : bodies)

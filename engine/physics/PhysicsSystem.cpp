@@ -101,6 +101,7 @@ void PhysicsSystem::add_collider(Collider2D& c) {
     auto at = std::upper_bound(list.begin(), list.end(), c.creation_order_,
                                [](uint64_t order, const auto& x) { return order < x->order; });
     list.insert(at, std::move(e));
+    ++impl_->collider_list;
     c.system_ = this;
 }
 
@@ -112,6 +113,7 @@ void PhysicsSystem::remove_collider(Collider2D& c) {
         m.collider_index.erase(&c);
         e->collider = nullptr;
         ++m.colliders_gone;
+        ++m.collider_list;
     }
     if (c.system_ == this) c.system_ = nullptr;
 }

@@ -439,6 +439,30 @@ struct PhysicsSystem::Impl {
     // mass are as that sync left them.
     uint64_t synced_bodies = 0, synced_kinds = 0;
 
+    // Colliders that stand alone (on a static body of their own) are passed by, by the sync and by the
+    // refresh of pieces, while nothing they were placed from can have changed: no transform they were placed
+    // from (those report their changes), no collider's setter, no body or collider that came or went, and no
+    // collider placed alone or taken from its body or given one. Such a walk looks only at the others, listed
+    // in creation order by the last walk over all.
+    struct Calm {
+        bool valid = false;
+        uint64_t transforms = 0, colliders = 0, bodies = 0, list = 0, alone = 0;
+        bool operator==(const Calm&) const = default;
+    };
+    Calm calm_now() const {
+        return {true,
+                Transform::reported_changes(),
+                Collider2D::changes(),
+                body_generation,
+                collider_list,
+                alone_placements};
+    }
+    Calm placed_calm, pieces_calm;
+    std::vector<ColliderEntry*> placed_others, pieces_others;
+    uint64_t collider_list = 0;  // changes whenever a collider comes or goes
+    uint64_t alone_placements =
+        0;  // changes whenever a collider is placed alone, or taken from or given a body
+
     Impl() { world.SetAllowSleeping(false); }
 
     static ColliderEntry* entry_of(b2Fixture* f) {
@@ -505,6 +529,8 @@ struct PhysicsSystem::Impl {
     static bool moves(const ColliderEntry& e);
     // Brings every collider's pieces up to its fixtures and bodies.
     void refresh_pieces();
+    // One collider's part of it; a moving one joins `movers`.
+    void refresh_piece(ColliderEntry& e, Boxed* movers, size_t& count);
     // Sets the pieces of `e` that do not stand at `xf` and the box around them.
     [[gnu::noinline]] static void repiece(ColliderEntry& e, const b2Transform& xf);
     // Whether any fixture of `e` overlaps one of `o`, tested from `e`'s side.

@@ -546,6 +546,29 @@ TEST_F(Physics, MovedRotatedAndScaledCollidersAreSeenAtTheNextStep) {
     }
 }
 
+// A piece carried by a body and taken off it stays where it was left, as a target of its own: its old body
+// meets it there, and it is found where it is moved to.
+TEST_F(Physics, APieceTakenOffItsBodyIsATargetWhereItWasLeft) {
+    ASSERT_TRUE(sim.load_json(R"({"objects": [
+        {"name": "Tool", "components": [
+            {"type": "Rigidbody2D", "body_type": "Kinematic"}, {"type": "BoxCollider2D", "size": [0.5, 0.5],
+            "is_trigger": true}, {"type": "Test.ContactLog", "label": "tool"}],
+         "children": [{"name": "Tip", "transform": {"position": [3, 0]},
+            "components": [{"type": "BoxCollider2D", "size": [0.5, 0.5]}]}]}]})"));
+    Transform& tip = object("Tool/Tip").transform();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(step(), Events{});
+    tip.set_parent(nullptr);
+    ASSERT_EQ(step(), Events{});
+    place("Tool", 3, 0);
+    EXPECT_EQ(step(), Events{"tool Enter Tip"});
+    EXPECT_EQ(step(), Events{"tool Stay Tip"});
+    tip.set_position({10, 0, 0});
+    EXPECT_EQ(step(), Events{"tool Exit Tip"});
+    place("Tool", 10, 0);
+    EXPECT_EQ(step(), Events{"tool Enter Tip"});
+}
+
 // Each kind of collider reshaped in place, without its transform moving: the new shape counts at the next
 // step, and an unchanged shape keeps its contact.
 TEST_F(Physics, ReshapedCollidersAreSeenAtTheNextStep) {
