@@ -668,7 +668,9 @@ void PhysicsSystem::Impl::report(Engine& engine, const std::vector<Pair>& trigge
     };
     {
         Delivering during(*this);
+        // The sides are asked for first, so that asking for their colliders does not wait on them.
         for (size_t e = 0; e < events.size(); ++e) {
+            if (e + 2 * kAhead < events.size()) pool[events[e + 2 * kAhead].second].prefetch_sides();
             if (e + kAhead < events.size()) pool[events[e + kAhead].second].prefetch_colliders();
             deliver(engine, events[e].first, pool[events[e].second]);
         }

@@ -339,6 +339,11 @@ struct PhysicsSystem::Impl {
         bool involves(const Collider2D* c) const { return a.collider.get() == c || b.collider.get() == c; }
         // What a step reads of a contact that stays, asked for ahead of it.
         void prefetch() const { __builtin_prefetch(this); }
+        // The lines after the first, which hold the sides.
+        void prefetch_sides() const {
+            __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+            __builtin_prefetch(reinterpret_cast<const char*>(this) + 128);
+        }
         void prefetch_colliders() const {
             a.collider.prefetch();
             b.collider.prefetch();
