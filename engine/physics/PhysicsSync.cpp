@@ -371,7 +371,7 @@ void PhysicsSystem::Impl::flush_all() {
         placed_others.clear();
         for (auto& c : colliders) {
             if (!still_placed(*c)) place_collider(*c);
-            if (c->attached || !c->has_fixtures) placed_others.push_back(c.get());
+            if (c->attached) placed_others.push_back(c.get());
         }
         placed_calm = now;
     }

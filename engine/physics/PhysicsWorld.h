@@ -448,7 +448,7 @@ struct PhysicsSystem::Impl {
     // refresh of pieces, while nothing they were placed from can have changed: no transform they were placed
     // from (those report their changes), no collider's setter, no body or collider that came or went, and no
     // collider placed alone or taken from its body or given one. Such a walk looks only at the others, listed
-    // in creation order by the last walk over all.
+    // in creation order by the last walk over all: those carried by a body.
     struct Calm {
         bool valid = false;
         uint64_t transforms = 0, colliders = 0, bodies = 0, list = 0, alone = 0;
@@ -465,8 +465,8 @@ struct PhysicsSystem::Impl {
     Calm placed_calm, pieces_calm;
     std::vector<ColliderEntry*> placed_others, pieces_others;
     uint64_t collider_list = 0;  // changes whenever a collider comes or goes
-    uint64_t alone_placements =
-        0;  // changes whenever a collider is placed alone, or taken from or given a body
+    // Changes whenever a collider is placed standing alone, or is taken from its body or given one.
+    uint64_t alone_placements = 0;
 
     Impl() { world.SetAllowSleeping(false); }
 
