@@ -16,18 +16,6 @@ uint64_t Transform::new_stamp() {
     return next.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-namespace {
-std::atomic<uint64_t> g_reported_changes{0};
-}  // namespace
-
-uint64_t Transform::reported_changes() {
-    return g_reported_changes.load(std::memory_order_relaxed);
-}
-
-void Transform::count_reported_change() {
-    g_reported_changes.fetch_add(1, std::memory_order_relaxed);
-}
-
 void Transform::set_local_euler_angles(const Vector3& e) {
     local_euler_ = e;
     local_rotation_ = Quaternion::euler(e);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ChangeCount.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -70,7 +71,7 @@ class Transform : public Component {
     // A transform asked to counts its changes in reported_changes() from then on, so that what was worked
     // out from many such transforms is known to hold at one look while that count holds.
     void report_changes() const { reported_ = true; }
-    static uint64_t reported_changes();
+    static uint64_t reported_changes() { return reported_changes_.now(); }
 
     // Path from the scene root, "A/B/C".
     std::string path() const;
@@ -85,10 +86,9 @@ class Transform : public Component {
 
   private:
     static uint64_t new_stamp();
-    static void count_reported_change();
     void changed() {
         stamp_ = new_stamp();
-        if (reported_) count_reported_change();
+        if (reported_) reported_changes_.bump();
     }
 
     Vector3 local_position_{};
@@ -96,6 +96,7 @@ class Transform : public Component {
     Quaternion local_rotation_{};
     Vector3 local_scale_{1, 1, 1};
     mutable bool reported_ = false;
+    static inline ChangeCount reported_changes_;
     // The stamp beside the parent: a check that nothing moved reads both, and one cache line.
     Transform* parent_ = nullptr;
     uint64_t stamp_ = new_stamp();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/ChangeCount.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -57,7 +58,7 @@ class Collider2D : public Behaviour {
     uint64_t shape_version() const { return shape_version_; }
     // Counts the calls of every collider's setters, so that the physics can tell that no collider changed
     // without a look at each. Scene data writes the fields directly, but only before the collider joins.
-    static uint64_t changes() { return changes_; }
+    static uint64_t changes() { return changes_.now(); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -65,7 +66,7 @@ class Collider2D : public Behaviour {
 
   protected:
     void reshaped() const { ++shape_version_; }
-    static void changed() { ++changes_; }
+    static void changed() { changes_.bump(); }
 
     Vector2 offset_{};
     bool is_trigger_ = false;
@@ -75,7 +76,7 @@ class Collider2D : public Behaviour {
     friend void register_physics_types();
     uint64_t creation_order_;
     mutable uint64_t shape_version_ = 0;
-    static inline uint64_t changes_ = 1;
+    static inline ChangeCount changes_;
     PhysicsSystem* system_ = nullptr;
 };
 

@@ -1,7 +1,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <string>
 
@@ -11,29 +10,16 @@
 
 namespace engine {
 
-namespace {
-std::atomic<uint64_t> g_kind_changes{0};
-std::atomic<uint64_t> g_moves_asked{0};
-}  // namespace
-
-uint64_t Rigidbody2D::kind_changes() {
-    return g_kind_changes.load(std::memory_order_relaxed);
-}
-
-uint64_t Rigidbody2D::moves_asked() {
-    return g_moves_asked.load(std::memory_order_relaxed);
-}
-
 void Rigidbody2D::set_body_type(RigidbodyType2D t) {
     if (body_type_ == t) return;
     body_type_ = t;
-    g_kind_changes.fetch_add(1, std::memory_order_relaxed);
+    kinds_.bump();
 }
 
 void Rigidbody2D::set_simulated(bool on) {
     if (simulated_ == on) return;
     simulated_ = on;
-    g_kind_changes.fetch_add(1, std::memory_order_relaxed);
+    kinds_.bump();
 }
 
 Rigidbody2D::~Rigidbody2D() {
@@ -43,12 +29,12 @@ Rigidbody2D::~Rigidbody2D() {
 void Rigidbody2D::set_mass(float m) {
     // A zero or negative mass would break the solver; the game never asks for one on purpose.
     mass_ = std::isfinite(m) ? std::max(m, 0.0001f) : 1.0f;
-    g_kind_changes.fetch_add(1, std::memory_order_relaxed);
+    kinds_.bump();
 }
 
 void Rigidbody2D::set_constraints(RigidbodyConstraints2D c) {
     constraints_ = c;
-    g_kind_changes.fetch_add(1, std::memory_order_relaxed);
+    kinds_.bump();
 }
 
 void Rigidbody2D::set_freeze_rotation(bool on) {
@@ -75,13 +61,13 @@ void Rigidbody2D::set_rotation(float degrees) {
 }
 
 void Rigidbody2D::move_position(const Vector2& p) {
-    g_moves_asked.fetch_add(1, std::memory_order_relaxed);
+    moves_.bump();
     move_pending_ = true;
     move_target_ = p;
 }
 
 void Rigidbody2D::move_rotation(float degrees) {
-    g_moves_asked.fetch_add(1, std::memory_order_relaxed);
+    moves_.bump();
     turn_pending_ = true;
     turn_target_ = degrees;
 }

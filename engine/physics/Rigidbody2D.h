@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/ChangeCount.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Reflection.h"
@@ -89,8 +90,8 @@ class Rigidbody2D : public Behaviour {
     // and the moves asked (move_position, move_rotation), so that the physics can keep what it read from
     // all its bodies. Scene data writes those fields only before a body joins the physics, which notes every
     // body it takes.
-    static uint64_t kind_changes();
-    static uint64_t moves_asked();
+    static uint64_t kind_changes() { return kinds_.now(); }
+    static uint64_t moves_asked() { return moves_.now(); }
 
   private:
     friend class PhysicsSystem;
@@ -114,6 +115,7 @@ class Rigidbody2D : public Behaviour {
     bool turn_pending_ = false;
     float turn_target_ = 0;
     PhysicsSystem* system_ = nullptr;
+    static inline ChangeCount kinds_, moves_;
 };
 
 // Scene files give body types and constraints by number or by name ("Kinematic", ["FreezeRotation"]).
