@@ -23,11 +23,16 @@ class Object {
 
     const std::shared_ptr<Lifeline>& lifeline() const { return life_; }
     // False from the moment destruction takes effect (end of frame), even before the memory goes.
-    bool alive() const { return life_->alive; }
-    void mark_dead() { life_->alive = false; }
+    bool alive() const { return alive_; }
+    void mark_dead() {
+        alive_ = false;
+        life_->alive = false;
+    }
 
   private:
     std::shared_ptr<Lifeline> life_;
+    // The lifeline's flag, kept beside the object as well: asking a live object reads no other cache line.
+    bool alive_ = true;
 };
 
 [[noreturn]] void throw_missing_reference(const char* type_name);
