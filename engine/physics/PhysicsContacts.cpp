@@ -571,22 +571,22 @@ void PhysicsSystem::Impl::deliver(Engine& engine, Phase phase, const Contact& k)
     }
 }
 
-uint32_t PhysicsSystem::Impl::hold(Contact&& k) {
-    uint32_t slot;
+auto PhysicsSystem::Impl::hold(Contact&& k) -> Contact* {
+    Contact* slot;
     if (free_slots.empty()) {
         slot = pool.add();
     } else {
         slot = free_slots.back();
         free_slots.pop_back();
     }
-    pool[slot] = std::move(k);
+    *slot = std::move(k);
     return slot;
 }
 
 void PhysicsSystem::Impl::release_held() {
     if (delivering > 0) return;
-    for (uint32_t slot : freed_later) {
-        pool[slot] = Contact{};  // lets go of the objects' lifelines
+    for (Contact* slot : freed_later) {
+        *slot = Contact{};  // lets go of the objects' lifelines
         free_slots.push_back(slot);
     }
     freed_later.clear();
@@ -601,7 +601,7 @@ void PhysicsSystem::Impl::report(Engine& engine, const std::vector<Pair>& trigge
     old.swap(live);
     live.clear();
     live.reserve(triggers.size() + solid.size());
-    std::vector<std::pair<Phase, uint32_t>> events = std::move(spare_events);
+    std::vector<Event> events = std::move(spare_events);
     events.clear();
     // One pass in the order of the pairs, the old list beside the new: a pair only in the old one exits, one
     // only in the new one enters, one in both stays, or exits and enters when it turned between trigger and
@@ -615,23 +615,23 @@ void PhysicsSystem::Impl::report(Engine& engine, const std::vector<Pair>& trigge
         const uint64_t ka = trigger ? triggers[t].ka : solid[s].ka;
         const uint64_t kb = trigger ? triggers[t].kb : solid[s].kb;
         while (i < old.size() && (old[i].ka < ka || (old[i].ka == ka && old[i].kb < kb))) {
-            events.emplace_back(Phase::Exit, old[i].slot);
+            events.push_back({old[i].slot, Phase::Exit});
             freed_later.push_back(old[i++].slot);
         }
         // The walk over the old contacts is in order, the contacts themselves are not.
-        if (i + kAhead < old.size()) pool[old[i + kAhead].slot].prefetch();
-        uint32_t slot = 0;
+        if (i + kAhead < old.size()) old[i + kAhead].slot->prefetch();
+        Contact* slot = nullptr;
         Phase phase = Phase::Enter;
         if (i < old.size() && old[i].ka == ka && old[i].kb == kb) {
             if (old[i].trigger == trigger) {
                 phase = Phase::Stay;
                 slot = old[i].slot;
                 if (!reuse) {
-                    slot = trigger ? hold(Contact(pool[slot])) : hold(Contact{});
+                    slot = trigger ? hold(Contact(*slot)) : hold(Contact{});
                     freed_later.push_back(old[i].slot);
                 }
             } else {
-                events.emplace_back(Phase::Exit, old[i].slot);
+                events.push_back({old[i].slot, Phase::Exit});
                 freed_later.push_back(old[i].slot);
             }
             ++i;
@@ -639,22 +639,22 @@ void PhysicsSystem::Impl::report(Engine& engine, const std::vector<Pair>& trigge
         if (trigger) {
             const Pair& p = triggers[t++];
             if (phase == Phase::Stay) {
-                Contact& k = pool[slot];
+                Contact& k = *slot;
                 refresh_side(k.a, k.gate_a, *p.a);
                 refresh_side(k.b, k.gate_b, *p.b);
             } else {
                 slot = hold(make_contact(*p.a, *p.b, true));
             }
         } else if (phase == Phase::Stay) {
-            pool[slot] = std::move(solid[s++]);
+            *slot = std::move(solid[s++]);
         } else {
             slot = hold(std::move(solid[s++]));
         }
         live.push_back({ka, kb, slot, trigger});
-        events.emplace_back(phase, slot);
+        events.push_back({slot, phase});
     }
     for (; i < old.size(); ++i) {
-        events.emplace_back(Phase::Exit, old[i].slot);
+        events.push_back({old[i].slot, Phase::Exit});
         freed_later.push_back(old[i].slot);
     }
 
@@ -670,9 +670,9 @@ void PhysicsSystem::Impl::report(Engine& engine, const std::vector<Pair>& trigge
         Delivering during(*this);
         // The sides are asked for first, so that asking for their colliders does not wait on them.
         for (size_t e = 0; e < events.size(); ++e) {
-            if (e + 2 * kAhead < events.size()) pool[events[e + 2 * kAhead].second].prefetch_sides();
-            if (e + kAhead < events.size()) pool[events[e + kAhead].second].prefetch_colliders();
-            deliver(engine, events[e].first, pool[events[e].second]);
+            if (e + 2 * kAhead < events.size()) events[e + 2 * kAhead].k->prefetch_sides();
+            if (e + kAhead < events.size()) events[e + kAhead].k->prefetch_colliders();
+            deliver(engine, events[e].phase, *events[e].k);
         }
     }
     spare_events = std::move(events);
@@ -688,7 +688,7 @@ void PhysicsSystem::Impl::reread_side(Side& side, Gate& gate, const ColliderEntr
 
 auto PhysicsSystem::Impl::take_contacts_of(const Collider2D& c) -> std::vector<Contact> {
     std::vector<Contact> taken;
-    auto involved = [&](const Live& l) { return pool[l.slot].involves(&c); };
+    auto involved = [&](const Live& l) { return l.slot->involves(&c); };
     auto first = std::find_if(live.begin(), live.end(), involved);
     if (first == live.end()) return taken;
     auto keep = first;
@@ -699,9 +699,9 @@ auto PhysicsSystem::Impl::take_contacts_of(const Collider2D& c) -> std::vector<C
         }
         // A delivery in progress reads the contact as it was.
         if (delivering > 0)
-            taken.push_back(pool[it->slot]);
+            taken.push_back(*it->slot);
         else
-            taken.push_back(std::move(pool[it->slot]));
+            taken.push_back(std::move(*it->slot));
         freed_later.push_back(it->slot);
     }
     live.erase(keep, live.end());

@@ -365,31 +365,39 @@ struct PhysicsSystem::Impl {
     // A contact of the last step: its pair, and the slot of `pool` that holds it.
     struct Live {
         uint64_t ka = 0, kb = 0;
-        uint32_t slot = 0;
+        Contact* slot = nullptr;
         bool trigger = false;
     };
     // The contacts of the last step, sorted. A contact keeps its slot while it lasts, so a step moves no
     // contact; a slot a delivery in progress may still read is freed when the outermost delivery ends.
     std::vector<Live> live;
-    // Contacts by slot, in chunks that stay put as more are added, under a delivery that reads one.
+    // Slots for contacts, in chunks that stay put as more are added, under a delivery that reads one: a
+    // slot is named by where it is.
     struct ContactPool {
         static constexpr uint32_t kChunk = 64;
         std::vector<std::unique_ptr<Contact[]>> chunks;
-        uint32_t size = 0;
-        Contact& operator[](uint32_t slot) { return chunks[slot / kChunk][slot % kChunk]; }
-        uint32_t add() {
-            if (size % kChunk == 0) chunks.push_back(std::make_unique<Contact[]>(kChunk));
-            return size++;
+        uint32_t used = kChunk;  // of the last chunk
+        Contact* add() {
+            if (used == kChunk) {
+                chunks.push_back(std::make_unique<Contact[]>(kChunk));
+                used = 0;
+            }
+            return &chunks.back()[used++];
         }
     };
     ContactPool pool;
-    std::vector<uint32_t> free_slots, freed_later;
+    std::vector<Contact*> free_slots, freed_later;
     int delivering = 0;
-    uint32_t hold(Contact&& k);
+    Contact* hold(Contact&& k);
     void release_held();
+    // What a step tells of a contact, in the order it is told.
+    struct Event {
+        Contact* k;
+        Phase phase;
+    };
     // Lists kept for the next step, so that a step allocates nothing.
     std::vector<Live> spare_live;
-    std::vector<std::pair<Phase, uint32_t>> spare_events;
+    std::vector<Event> spare_events;
     std::vector<Pair> spare_triggers;
     std::vector<Contact> spare_solid;
     // Changes whenever a body comes or goes, so that attachments are looked up again.
