@@ -478,7 +478,7 @@ void PhysicsSystem::Impl::find_contacts(bool stepped, std::vector<Pair>& trigger
     }
 }
 
-bool PhysicsSystem::Impl::is_dying(const GameObject& o) const {
+inline bool PhysicsSystem::Impl::is_dying(const GameObject& o) const {
     return !dying_index.empty() && dying_index.count(o.lifeline().get());
 }
 
@@ -503,26 +503,58 @@ void PhysicsSystem::Impl::each_receiver(Engine& engine, GameObject* const (&targ
     }
 }
 
-void PhysicsSystem::Impl::call_receivers(Engine& engine, Phase phase, const Contact& k, const Side& self,
-                                         const Side& other, bool self_is_b, GameObject* const (&targets)[2],
-                                         uint16_t heard) const {
-    Collider2D& me = *self.collider.get();
-    Collider2D& you = *other.collider.get();
-    if (k.trigger) {
-        if (phase == Phase::Enter)
-            each_receiver(engine, targets, heard, other.collider, "OnTriggerEnter2D",
-                          [&you](Behaviour& b) { b.OnTriggerEnter2D(you); });
-        else if (phase == Phase::Stay)
-            each_receiver(engine, targets, heard, other.collider, "OnTriggerStay2D",
-                          [&you](Behaviour& b) { b.OnTriggerStay2D(you); });
-        else
-            each_receiver(engine, targets, heard, other.collider, "OnTriggerExit2D",
-                          [&you](Behaviour& b) { b.OnTriggerExit2D(you); });
+namespace {
+
+uint16_t heard_in(bool trigger, Phase phase) {
+    return static_cast<uint16_t>((trigger ? Behaviour::kTriggerEnter : Behaviour::kCollisionEnter)
+                                 << static_cast<int>(phase));
+}
+
+}  // namespace
+
+void PhysicsSystem::Impl::tell(Engine& engine, Phase phase, const Contact& k, bool self_is_b,
+                               uint64_t epoch) const {
+    const Side& self = self_is_b ? k.b : k.a;
+    const Side& other = self_is_b ? k.a : k.b;
+    Collider2D* me = self.collider.get();
+    if (!me) return;
+    Rigidbody2D* rb = self.rb.get();
+    GameObject* targets[2] = {&me->game_object(), rb ? &rb->game_object() : nullptr};
+    if (targets[1] == targets[0]) targets[1] = nullptr;
+    const Gate& gate = self_is_b ? k.gate_b : k.gate_a;
+    if (gate.heard_epoch != epoch) {
+        (self_is_b ? k.heard_b : k.heard_a) = static_cast<uint16_t>(
+            targets[0]->callbacks_heard() | (targets[1] ? targets[1]->callbacks_heard() : 0));
+        gate.heard_epoch = epoch;
+    }
+    const uint16_t heard = heard_in(k.trigger, phase);
+    for (GameObject*& o : targets)
+        if (o && !(o->callbacks_heard() & heard)) o = nullptr;
+    if (!(targets[0] || targets[1]) || !other.collider.get()) return;
+    if (!k.trigger) {
+        collide(engine, phase, k, self_is_b, targets, heard);
         return;
     }
+    Collider2D& you = *other.collider.get();
+    static constexpr const char* kCallback[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
+    each_receiver(engine, targets, heard, other.collider, kCallback[static_cast<int>(phase)],
+                  [&you, phase](Behaviour& b) {
+                      if (phase == Phase::Enter)
+                          b.OnTriggerEnter2D(you);
+                      else if (phase == Phase::Stay)
+                          b.OnTriggerStay2D(you);
+                      else
+                          b.OnTriggerExit2D(you);
+                  });
+}
+
+void PhysicsSystem::Impl::collide(Engine& engine, Phase phase, const Contact& k, bool self_is_b,
+                                  GameObject* const (&targets)[2], uint16_t heard) const {
+    const Side& self = self_is_b ? k.b : k.a;
+    const Side& other = self_is_b ? k.a : k.b;
     Collision2D collision;
-    collision.collider = Ref<Collider2D>(you);
-    collision.other_collider = Ref<Collider2D>(me);
+    collision.collider = other.collider;
+    collision.other_collider = self.collider;
     collision.rigidbody = other.rb;
     collision.other_rigidbody = self.rb;
     collision.relative_velocity =
@@ -541,34 +573,17 @@ void PhysicsSystem::Impl::call_receivers(Engine& engine, Phase phase, const Cont
                       [&](Behaviour& b) { b.OnCollisionExit2D(collision); });
 }
 
-void PhysicsSystem::Impl::deliver(Engine& engine, Phase phase, const Contact& k) const {
-    const uint16_t heard = static_cast<uint16_t>(
-        (k.trigger ? Behaviour::kTriggerEnter : Behaviour::kCollisionEnter) << static_cast<int>(phase));
-    // Each side's objects are looked at after the other side has heard: a callback may change them. An
-    // object none of whose behaviours hears this phase is passed by before anything else is read.
+inline void PhysicsSystem::Impl::deliver_inline(Engine& engine, Phase phase, const Contact& k) const {
+    // Each side's objects are looked at after the other side has heard: a callback may change them. A side
+    // none of whose objects hears this phase is passed by on what the contact keeps of it.
+    const uint16_t heard = heard_in(k.trigger, phase);
     const uint64_t epoch = GameObject::listeners_epoch();
-    for (bool self_is_b : {false, true}) {
-        const Side& self = self_is_b ? k.b : k.a;
-        const Side& other = self_is_b ? k.a : k.b;
-        const Gate& gate = self_is_b ? k.gate_b : k.gate_a;
-        uint16_t& side_heard = self_is_b ? k.heard_b : k.heard_a;
-        const bool known = gate.heard_epoch == epoch;
-        if (known && !(side_heard & heard)) continue;
-        Collider2D* me = self.collider.get();
-        if (!me) continue;
-        Rigidbody2D* rb = self.rb.get();
-        GameObject* targets[2] = {&me->game_object(), rb ? &rb->game_object() : nullptr};
-        if (targets[1] == targets[0]) targets[1] = nullptr;
-        if (!known) {
-            side_heard = static_cast<uint16_t>(targets[0]->callbacks_heard() |
-                                               (targets[1] ? targets[1]->callbacks_heard() : 0));
-            gate.heard_epoch = epoch;
-        }
-        for (GameObject*& o : targets)
-            if (o && !(o->callbacks_heard() & heard)) o = nullptr;
-        if ((targets[0] || targets[1]) && other.collider.get())
-            call_receivers(engine, phase, k, self, other, self_is_b, targets, heard);
-    }
+    if (k.gate_a.heard_epoch != epoch || (k.heard_a & heard)) tell(engine, phase, k, false, epoch);
+    if (k.gate_b.heard_epoch != epoch || (k.heard_b & heard)) tell(engine, phase, k, true, epoch);
+}
+
+void PhysicsSystem::Impl::deliver(Engine& engine, Phase phase, const Contact& k) const {
+    deliver_inline(engine, phase, k);
 }
 
 auto PhysicsSystem::Impl::hold(Contact&& k) -> Contact* {
@@ -672,7 +687,7 @@ void PhysicsSystem::Impl::report(Engine& engine, const std::vector<Pair>& trigge
         for (size_t e = 0; e < events.size(); ++e) {
             if (e + 2 * kAhead < events.size()) events[e + 2 * kAhead].k->prefetch_sides();
             if (e + kAhead < events.size()) events[e + kAhead].k->prefetch_colliders();
-            deliver(engine, events[e].phase, *events[e].k);
+            deliver_inline(engine, events[e].phase, *events[e].k);
         }
     }
     spare_events = std::move(events);

@@ -559,10 +559,17 @@ struct PhysicsSystem::Impl {
     template <class F>
     void each_receiver(Engine& engine, GameObject* const (&targets)[2], uint16_t heard,
                        const Ref<Collider2D>& you, const char* what, F&& fn) const;
-    // `targets`: the side's object and its rigid body's, those that may hear `heard`; both colliders exist.
-    void call_receivers(Engine& engine, Phase phase, const Contact& k, const Side& self, const Side& other,
-                        bool self_is_b, GameObject* const (&targets)[2], uint16_t heard) const;
+    // One side of a contact, which its gate did not pass by: its objects looked at, and those that hear
+    // told. `epoch`: the listeners' epoch as the contact's delivery began.
+    void tell(Engine& engine, Phase phase, const Contact& k, bool self_is_b, uint64_t epoch) const;
+    // The same for a solid contact. `targets`: the side's object and its rigid body's, those that may hear
+    // `heard`; both colliders exist.
+    void collide(Engine& engine, Phase phase, const Contact& k, bool self_is_b,
+                 GameObject* const (&targets)[2], uint16_t heard) const;
+    // Tells each side of `k` that may hear it.
     void deliver(Engine& engine, Phase phase, const Contact& k) const;
+    // The same, in the caller's walk: most sides are passed by on their gates alone.
+    void deliver_inline(Engine& engine, Phase phase, const Contact& k) const;
     void report(Engine& engine, const std::vector<Pair>& triggers, std::vector<Contact>& solid);
     // A trigger pair still touching: its rigid bodies as they are now (a trigger report carries no velocity).
     void refresh_side(Side& side, Gate& gate, const ColliderEntry& e) const {
