@@ -11,6 +11,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -203,6 +204,47 @@ TEST_F(Physics, AHandlerThatReplacesTheSceneEndsTheReportsOfTheOldOne) {
     EXPECT_EQ(step(), Events{});
     EXPECT_NE(sim.find("After"), nullptr);
     EXPECT_EQ(sim.errors(), 0);
+}
+
+// A handler may take a step itself: that step reports on the contacts as they are, and the delivery it
+// interrupted goes on telling what it was telling, from the contacts as they were.
+TEST_F(Physics, AStepTakenInsideAHandlerLeavesTheDeliveryItInterruptedAsItWas) {
+    struct Case {
+        const char* name;
+        float tool_x_before_inner_step;
+        Events expected, next;
+    };
+    const Events inner_stays = {"tool Stay A", "a Stay Tool", "tool Stay B", "b Stay Tool"};
+    const std::vector<Case> cases = {
+        {"the tool stays",
+         0,
+         {"tool Enter A", "a Enter Tool", "tool Stay A", "a Stay Tool", "tool Stay B", "b Stay Tool",
+          "tool Enter B", "b Enter Tool"},
+         inner_stays},
+        {"the tool leaves",
+         -9,
+         {"tool Enter A", "a Enter Tool", "tool Exit A", "a Exit Tool", "tool Exit B", "b Exit Tool",
+          "tool Enter B", "b Enter Tool"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(sim.load_json(R"({"objects": [
+            {"name": "Tool", "transform": {"position": [-9, 0]}, "components": [
+                {"type": "Rigidbody2D", "body_type": "Kinematic"},
+                {"type": "BoxCollider2D", "is_trigger": true}, {"type": "Test.ContactLog", "label": "tool"}]},
+            {"name": "A", "components": [{"type": "BoxCollider2D"}, {"type": "Test.ContactLog", "label": "a"}]},
+            {"name": "B", "components": [{"type": "BoxCollider2D"}, {"type": "Test.ContactLog", "label": "b"}]}]})"));
+        ASSERT_EQ(step(), Events{});
+        object("A").get_component<ContactLog>()->on_enter = [this, &c] {
+            place("Tool", c.tool_x_before_inner_step, 0);
+            engine::PhysicsSystem::of(sim.engine()).on_fixed_step(sim.engine(), 0.02f);
+        };
+        place("Tool", 0, 0);
+        EXPECT_EQ(step(), c.expected);
+        EXPECT_EQ(step(), c.next);
+        EXPECT_EQ(sim.errors(), 0);
+    }
 }
 
 // Objects none of whose behaviours listen are passed by when contacts are told: one that gains a listener,
