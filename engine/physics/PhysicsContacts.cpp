@@ -614,64 +614,71 @@ void PhysicsSystem::Impl::report(Engine& engine, const std::vector<Pair>& trigge
     const bool reuse = delivering == 0;
     std::vector<Live>& old = spare_live;
     old.swap(live);
-    live.clear();
-    live.reserve(triggers.size() + solid.size());
     std::vector<Event> events = std::move(spare_events);
-    events.clear();
+    // Each pair is live and enters or stays; each old contact exits at most once.
+    live.resize(triggers.size() + solid.size());
+    events.resize(old.size() + live.size());
+    Live* to_live = live.data();
+    Event* to_event = events.data();
+    auto exit = [&](const Live& l) {
+        *to_event++ = {l.slot, Phase::Exit};
+        freed_later.push_back(l.slot);
+    };
     // One pass in the order of the pairs, the old list beside the new: a pair only in the old one exits, one
     // only in the new one enters, one in both stays, or exits and enters when it turned between trigger and
-    // solid.
-    size_t i = 0, t = 0, s = 0;
-    while (t < triggers.size() || s < solid.size()) {
-        const bool trigger =
-            s == solid.size() ||
-            (t < triggers.size() && !(solid[s].ka < triggers[t].ka ||
-                                      (solid[s].ka == triggers[t].ka && solid[s].kb < triggers[t].kb)));
-        const uint64_t ka = trigger ? triggers[t].ka : solid[s].ka;
-        const uint64_t kb = trigger ? triggers[t].kb : solid[s].kb;
-        while (i < old.size() && (old[i].ka < ka || (old[i].ka == ka && old[i].kb < kb))) {
-            events.push_back({old[i].slot, Phase::Exit});
-            freed_later.push_back(old[i++].slot);
-        }
-        // The walk over the old contacts is in order, the contacts themselves are not.
-        if (i + kAhead < old.size()) old[i + kAhead].slot->prefetch();
-        Contact* slot = nullptr;
-        Phase phase = Phase::Enter;
-        if (i < old.size() && old[i].ka == ka && old[i].kb == kb) {
-            if (old[i].trigger == trigger) {
-                phase = Phase::Stay;
-                slot = old[i].slot;
-                if (!reuse) {
-                    slot = trigger ? hold(Contact(*slot)) : hold(Contact{});
-                    freed_later.push_back(old[i].slot);
+    // solid. Most steps have no solid contact: for them the pass leaves the solid list unread.
+    const Live *was = old.data(), *was_end = was + old.size();
+    auto pass = [&](auto with_solid) {
+        const Pair *t = triggers.data(), *t_end = t + triggers.size();
+        Contact *s = solid.data(), *s_end = s + solid.size();
+        while (t != t_end || (with_solid && s != s_end)) {
+            const bool trigger = !with_solid || s == s_end ||
+                                 (t != t_end && !(s->ka < t->ka || (s->ka == t->ka && s->kb < t->kb)));
+            const uint64_t ka = trigger ? t->ka : s->ka;
+            const uint64_t kb = trigger ? t->kb : s->kb;
+            while (was != was_end && (was->ka < ka || (was->ka == ka && was->kb < kb)))
+                exit(*was++);
+            // The walk over the old contacts is in order, the contacts themselves are not.
+            if (was_end - was > static_cast<ptrdiff_t>(kAhead)) was[kAhead].slot->prefetch();
+            Contact* slot = nullptr;
+            Phase phase = Phase::Enter;
+            if (was != was_end && was->ka == ka && was->kb == kb) {
+                if (was->trigger == trigger) {
+                    phase = Phase::Stay;
+                    slot = was->slot;
+                    if (!reuse) {
+                        slot = trigger ? hold(Contact(*slot)) : hold(Contact{});
+                        freed_later.push_back(was->slot);
+                    }
+                } else {
+                    exit(*was);
                 }
-            } else {
-                events.push_back({old[i].slot, Phase::Exit});
-                freed_later.push_back(old[i].slot);
+                ++was;
             }
-            ++i;
-        }
-        if (trigger) {
-            const Pair& p = triggers[t++];
-            if (phase == Phase::Stay) {
-                Contact& k = *slot;
-                refresh_side(k.a, k.gate_a, *p.a);
-                refresh_side(k.b, k.gate_b, *p.b);
+            if (trigger) {
+                const Pair& p = *t++;
+                if (phase == Phase::Stay) {
+                    refresh_side(slot->a, slot->gate_a, *p.a);
+                    refresh_side(slot->b, slot->gate_b, *p.b);
+                } else {
+                    slot = hold(make_contact(*p.a, *p.b, true));
+                }
+            } else if (phase == Phase::Stay) {
+                *slot = std::move(*s++);
             } else {
-                slot = hold(make_contact(*p.a, *p.b, true));
+                slot = hold(std::move(*s++));
             }
-        } else if (phase == Phase::Stay) {
-            *slot = std::move(solid[s++]);
-        } else {
-            slot = hold(std::move(solid[s++]));
+            *to_live++ = {ka, kb, slot, trigger};
+            *to_event++ = {slot, phase};
         }
-        live.push_back({ka, kb, slot, trigger});
-        events.push_back({slot, phase});
-    }
-    for (; i < old.size(); ++i) {
-        events.push_back({old[i].slot, Phase::Exit});
-        freed_later.push_back(old[i].slot);
-    }
+    };
+    if (solid.empty())
+        pass(std::false_type{});
+    else
+        pass(std::true_type{});
+    while (was != was_end)
+        exit(*was++);
+    events.resize(static_cast<size_t>(to_event - events.data()));
 
     struct Delivering {
         Impl& m;
@@ -684,10 +691,10 @@ void PhysicsSystem::Impl::report(Engine& engine, const std::vector<Pair>& trigge
     {
         Delivering during(*this);
         // The sides are asked for first, so that asking for their colliders does not wait on them.
-        for (size_t e = 0; e < events.size(); ++e) {
-            if (e + 2 * kAhead < events.size()) events[e + 2 * kAhead].k->prefetch_sides();
-            if (e + kAhead < events.size()) events[e + kAhead].k->prefetch_colliders();
-            deliver_inline(engine, events[e].phase, *events[e].k);
+        for (const Event *e = events.data(), *end = e + events.size(); e != end; ++e) {
+            if (end - e > static_cast<ptrdiff_t>(2 * kAhead)) e[2 * kAhead].k->prefetch_sides();
+            if (end - e > static_cast<ptrdiff_t>(kAhead)) e[kAhead].k->prefetch_colliders();
+            deliver_inline(engine, e->phase, *e->k);
         }
     }
     spare_events = std::move(events);
