@@ -37,25 +37,25 @@ namespace {
 constexpr size_t kAhead = 8;
 }  // namespace
 
-auto PhysicsSystem::Impl::side_of(const ColliderEntry& e) const -> Side {
-    Side s;
-    s.collider = Ref<Collider2D>(e.collider);
-    if (e.attached) s.rb = Ref<Rigidbody2D>(e.attached->rb);
-    return s;
+void PhysicsSystem::Impl::fill_contact(Contact& k, const ColliderEntry& a, const ColliderEntry& b,
+                                       bool trigger) const {
+    k.ka = a.collider->creation_order_;
+    k.kb = b.collider->creation_order_;
+    k.trigger = trigger;
+    k.a.collider.reset(a.collider);
+    if (a.attached) k.a.rb.reset(a.attached->rb);
+    k.b.collider.reset(b.collider);
+    if (b.attached) k.b.rb.reset(b.attached->rb);
+    k.gate_a = gate_of(a);
+    k.gate_b = gate_of(b);
+    if (a.attached) k.velocity_a = a.attached->step_velocity;
+    if (b.attached) k.velocity_b = b.attached->step_velocity;
 }
 
 auto PhysicsSystem::Impl::make_contact(const ColliderEntry& a, const ColliderEntry& b, bool trigger) const
     -> Contact {
     Contact k;
-    k.ka = a.collider->creation_order_;
-    k.kb = b.collider->creation_order_;
-    k.trigger = trigger;
-    k.a = side_of(a);
-    k.b = side_of(b);
-    k.gate_a = gate_of(a);
-    k.gate_b = gate_of(b);
-    if (a.attached) k.velocity_a = a.attached->step_velocity;
-    if (b.attached) k.velocity_b = b.attached->step_velocity;
+    fill_contact(k, a, b, trigger);
     return k;
 }
 
@@ -490,15 +490,17 @@ void PhysicsSystem::Impl::each_receiver(Engine& engine, GameObject* const (&targ
         if (!o || !o->alive() || !o->active_in_hierarchy() || is_dying(*o)) continue;
         // Disabled behaviours hear about contacts too, so that a contact can switch them on.
         // The first component is the object's transform for good, which hears nothing: passed by unread.
-        size_t n = o->components().size();
-        for (size_t i = 1; i < n && i < o->components().size(); ++i) {
-            Component* c = o->components()[i].get();
+        const auto& components = o->components();
+        size_t n = components.size();
+        for (size_t i = 1; i < n; ++i) {
+            Component* c = components[i].get();
             if (!c->is_behaviour()) continue;
             auto* b = static_cast<Behaviour*>(c);
             // The type's callback does nothing: asked first, as it needs no look at the lifeline.
             if (!(b->frame_callbacks() & heard) || !c->alive()) continue;
             if (!you.get()) continue;
             engine.guarded(b, what, [&] { fn(*b); });
+            n = std::min(n, components.size());  // a callback may have taken components away
         }
     }
 }
@@ -586,14 +588,15 @@ void PhysicsSystem::Impl::deliver(Engine& engine, Phase phase, const Contact& k)
     deliver_inline(engine, phase, k);
 }
 
+auto PhysicsSystem::Impl::free_slot() -> Contact* {
+    if (free_slots.empty()) return pool.add();
+    Contact* slot = free_slots.back();
+    free_slots.pop_back();
+    return slot;
+}
+
 auto PhysicsSystem::Impl::hold(Contact&& k) -> Contact* {
-    Contact* slot;
-    if (free_slots.empty()) {
-        slot = pool.add();
-    } else {
-        slot = free_slots.back();
-        free_slots.pop_back();
-    }
+    Contact* slot = free_slot();
     *slot = std::move(k);
     return slot;
 }
@@ -661,7 +664,8 @@ void PhysicsSystem::Impl::report(Engine& engine, const std::vector<Pair>& trigge
                     refresh_side(slot->a, slot->gate_a, *p.a);
                     refresh_side(slot->b, slot->gate_b, *p.b);
                 } else {
-                    slot = hold(make_contact(*p.a, *p.b, true));
+                    slot = free_slot();
+                    fill_contact(*slot, *p.a, *p.b, true);
                 }
             } else if (phase == Phase::Stay) {
                 *slot = std::move(*s++);

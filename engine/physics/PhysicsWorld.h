@@ -388,6 +388,8 @@ struct PhysicsSystem::Impl {
     ContactPool pool;
     std::vector<Contact*> free_slots, freed_later;
     int delivering = 0;
+    // A slot as a contact made anew, from those freed or a new one.
+    Contact* free_slot();
     Contact* hold(Contact&& k);
     void release_held();
     // What a step tells of a contact, in the order it is told.
@@ -535,8 +537,9 @@ struct PhysicsSystem::Impl {
 
     // ---- contacts (PhysicsContacts.cpp)
 
-    Side side_of(const ColliderEntry& e) const;
     Gate gate_of(const ColliderEntry& e) const { return {e.attached, body_generation}; }
+    // Makes `k`, a contact as made anew (a free slot is one), the contact of `a` and `b`.
+    void fill_contact(Contact& k, const ColliderEntry& a, const ColliderEntry& b, bool trigger) const;
     Contact make_contact(const ColliderEntry& a, const ColliderEntry& b, bool trigger) const;
     // Carried by a body that is simulated and not static, as of this step's push.
     static bool moves(const ColliderEntry& e);
