@@ -604,7 +604,9 @@ auto PhysicsSystem::Impl::hold(Contact&& k) -> Contact* {
 void PhysicsSystem::Impl::release_held() {
     if (delivering > 0) return;
     for (Contact* slot : freed_later) {
-        *slot = Contact{};  // lets go of the objects' lifelines
+        // Lets go of the objects' lifelines, and leaves the slot as a contact made anew.
+        std::destroy_at(slot);
+        std::construct_at(slot);
         free_slots.push_back(slot);
     }
     freed_later.clear();

@@ -538,7 +538,7 @@ struct PhysicsSystem::Impl {
     // ---- contacts (PhysicsContacts.cpp)
 
     Gate gate_of(const ColliderEntry& e) const { return {e.attached, body_generation}; }
-    // Makes `k`, a contact as made anew (a free slot is one), the contact of `a` and `b`.
+    // Writes the contact of `a` and `b` into `k`, which is as made anew (a free slot is).
     void fill_contact(Contact& k, const ColliderEntry& a, const ColliderEntry& b, bool trigger) const;
     Contact make_contact(const ColliderEntry& a, const ColliderEntry& b, bool trigger) const;
     // Carried by a body that is simulated and not static, as of this step's push.
