@@ -118,7 +118,15 @@ inline void PhysicsSystem::Impl::refresh_piece(ColliderEntry& e, Boxed* movers, 
                 changed = !p[i].shape || !same_bits(p[i].xf, *xf);
         }
     }
-    if (changed) repiece(e, *xf);
+    // A piece that only moved is set here; new pieces and several are worked out apart.
+    if (changed) {
+        if (n == 1 && p->shape) [[likely]] {
+            e.pieces[0].set(*p->shape, *xf);
+            e.bound = e.pieces[0].box;
+        } else {
+            repiece(e, *xf);
+        }
+    }
     const bool in_grid = e.collider && enabled;
     e.moving = moving;
     e.in_grid = in_grid;
@@ -319,6 +327,9 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
         ++pair_start[p.a->rank + 1];
     };
     auto touch = [this](ColliderEntry& x, ColliderEntry& y) { return touching(x, y); };
+    // Pairs whose boxes overlap, each to be tested from its first collider's side: listed by both searches
+    // and tested in one place, where the test of plain shapes is inlined.
+    candidates.clear();
     // Still in creation order.
     for (const Boxed& mi : moving_items) {
         ColliderEntry& m = *mi.entry;
@@ -352,22 +363,17 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
                 !((it.box.lowerBound.x > at.upperBound.x) | (it.box.lowerBound.y > at.upperBound.y) |
                   (at.lowerBound.x > it.box.upperBound.x) | (at.lowerBound.y > it.box.upperBound.y));
         }
-        for (size_t k = 0; k < overlapping; ++k) {
-            ColliderEntry& o = *near_boxes[k];
-            if (o.attached && o.attached == m.attached) continue;
-            if (!m.built_trigger && !o.built_trigger) continue;
-            if (touching_near(m, o, touch)) found(m, o);
-        }
+        for (size_t k = 0; k < overlapping; ++k)
+            candidates.push_back({&m, near_boxes[k]});
     }
 
     // Two moving colliders: swept along x, each pair met once and tested from the one made first. Boxes
     // beyond numbers are tried against every other.
     auto meet = [&](ColliderEntry& x, ColliderEntry& y) {
-        ColliderEntry& a = x.order < y.order ? x : y;
-        ColliderEntry& b = x.order < y.order ? y : x;
-        if (b.attached && b.attached == a.attached) return;
-        if (!a.built_trigger && !b.built_trigger) return;
-        if (touching_near(a, b, touch)) found(a, b);
+        if (x.order < y.order)
+            candidates.push_back({&x, &y});
+        else
+            candidates.push_back({&y, &x});
     };
     auto plain = [](const b2AABB& box) {
         return std::isfinite(box.lowerBound.x) && std::isfinite(box.upperBound.x) &&
@@ -420,6 +426,12 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
         }
         for (size_t k = 0; k < overlapping; ++k)
             meet(*swept_boxes[i].entry, *near_boxes[k]);
+    }
+
+    for (const auto& [a, b] : candidates) {
+        if (b->attached && b->attached == a->attached) continue;
+        if (!a->built_trigger && !b->built_trigger) continue;
+        if (touching_near(*a, *b, touch)) found(*a, *b);
     }
 
     // Sorted by the older collider's place, then by the newer's: laid out by the older one's, then each run
