@@ -93,7 +93,9 @@ void PhysicsSystem::Impl::refresh_pieces() {
     moving_count = count;
 }
 
-inline void PhysicsSystem::Impl::refresh_piece(ColliderEntry& e, Boxed* movers, size_t& count) {
+// Inlined into both walks, so that the count of movers stays in a register.
+[[gnu::always_inline]] inline void PhysicsSystem::Impl::refresh_piece(ColliderEntry& e, Boxed* movers,
+                                                                      size_t& count) {
     const size_t n = e.fixture_count;
     if (n == 0) {
         e.pieces.clear();
