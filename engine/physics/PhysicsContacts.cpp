@@ -414,7 +414,9 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
     moving_items.resize(plain_count);
     moving_items.push_back({});
     moving_items.back().box.lowerBound.x = std::numeric_limits<float>::infinity();
-    // Of the boxes met along x, which also meet along y is a coin toss: they are listed without a jump.
+    // Of the boxes met along x, which also meet along y is a coin toss: they are listed without a jump. A
+    // box of numbers lies from its lower bound to its upper one, and each box met starts no further left than
+    // the one it is met from, so it reaches past that one's left side: along x only its start is compared.
     const Boxed* swept_boxes = moving_items.data();
     if (near_boxes.size() < plain_count) near_boxes.resize(plain_count);
     for (size_t i = 0; i < plain_count; ++i) {
@@ -422,9 +424,8 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
         size_t overlapping = 0;
         for (const Boxed* j = swept_boxes + i + 1; j->box.lowerBound.x <= at.upperBound.x; ++j) {
             near_boxes[overlapping] = j->entry;
-            overlapping += (j->box.lowerBound.y <= at.upperBound.y) &
-                           (at.lowerBound.y <= j->box.upperBound.y) &
-                           (at.lowerBound.x <= j->box.upperBound.x);
+            overlapping +=
+                (j->box.lowerBound.y <= at.upperBound.y) & (at.lowerBound.y <= j->box.upperBound.y);
         }
         for (size_t k = 0; k < overlapping; ++k)
             meet(*swept_boxes[i].entry, *near_boxes[k]);
