@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <span>
 
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -306,7 +307,8 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
     // room of where it looked; moving colliders meet by a sweep along x.
     drain_broad_phase();
     if (moving_count == 0) return;
-    moving_items.resize(moving_count);
+    // The refresh's list keeps its length, so that the refresh need not make its entries again each step.
+    const std::span<Boxed> movers(moving_items.data(), moving_count);
     if (fixed_changed || fixed_version == 0 || fixed_tidied != tidied) {
         fixed_items.clear();
         for (auto& cp : colliders)
@@ -333,7 +335,7 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
     // and tested in one place, where the test of plain shapes is inlined.
     candidates.clear();
     // Still in creation order.
-    for (const Boxed& mi : moving_items) {
+    for (const Boxed& mi : movers) {
         ColliderEntry& m = *mi.entry;
         if (m.fixed_seen != fixed_version || !m.roomy.Contains(m.bound)) {
             const b2Vec2 size = m.bound.upperBound - m.bound.lowerBound;
@@ -381,39 +383,36 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
         return std::isfinite(box.lowerBound.x) && std::isfinite(box.upperBound.x) &&
                std::isfinite(box.lowerBound.y) && std::isfinite(box.upperBound.y);
     };
-    auto odd = std::partition(moving_items.begin(), moving_items.end(),
-                              [&](const Boxed& it) { return plain(it.box); });
-    for (auto i = odd; i != moving_items.end(); ++i)
-        for (auto j = moving_items.begin(); j != moving_items.end(); ++j)
+    auto odd = std::partition(movers.begin(), movers.end(), [&](const Boxed& it) { return plain(it.box); });
+    for (auto i = odd; i != movers.end(); ++i)
+        for (auto j = movers.begin(); j != movers.end(); ++j)
             if ((j < odd || j > i) && b2TestOverlap(i->box, j->box)) meet(*i->entry, *j->entry);
     // Movers keep nearly their order from step to step, so last step's order is sorted again by insertion.
     const uint64_t sweep = ++search;
-    for (auto i = moving_items.begin(); i != odd; ++i)
+    for (auto i = movers.begin(); i != odd; ++i)
         i->entry->sweep = sweep;
-    const size_t plain_count = static_cast<size_t>(odd - moving_items.begin());
+    const size_t plain_count = static_cast<size_t>(odd - movers.begin());
     bool same = swept_tidied == tidied && swept.size() == plain_count;
     for (size_t i = 0; same && i < swept.size(); ++i)
         same = swept[i]->sweep == sweep;
     if (same) {
         for (size_t i = 0; i < swept.size(); ++i)
-            moving_items[i] = {swept[i]->bound, swept[i]};
-        for (auto i = moving_items.begin() + 1; i < odd; ++i)
-            for (auto j = i; j != moving_items.begin() && j->box.lowerBound.x < (j - 1)->box.lowerBound.x;
-                 --j)
+            movers[i] = {swept[i]->bound, swept[i]};
+        for (auto i = movers.begin() + 1; i < odd; ++i)
+            for (auto j = i; j != movers.begin() && j->box.lowerBound.x < (j - 1)->box.lowerBound.x; --j)
                 std::iter_swap(j, j - 1);
     } else {
-        std::sort(moving_items.begin(), odd,
+        std::sort(movers.begin(), odd,
                   [](const Boxed& p, const Boxed& q) { return p.box.lowerBound.x < q.box.lowerBound.x; });
     }
     swept.resize(plain_count);
     for (size_t i = 0; i < plain_count; ++i)
-        swept[i] = moving_items[i].entry;
+        swept[i] = movers[i].entry;
     swept_tidied = tidied;
     // The odd ones are done with; past the last box goes one that no box reaches, so that the sweep needs no
     // count.
-    moving_items.resize(plain_count);
-    moving_items.push_back({});
-    moving_items.back().box.lowerBound.x = std::numeric_limits<float>::infinity();
+    moving_items[plain_count] = {};
+    moving_items[plain_count].box.lowerBound.x = std::numeric_limits<float>::infinity();
     // Of the boxes met along x, which also meet along y is a coin toss: they are listed without a jump. A
     // box of numbers lies from its lower bound to its upper one, and each box met starts no further left than
     // the one it is met from, so it reaches past that one's left side: along x only its start is compared.
@@ -439,8 +438,9 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
 
     // Sorted by the older collider's place, then by the newer's: laid out by the older one's, then each run
     // sorted by insertion.
-    for (size_t i = 1; i < pair_start.size(); ++i)
-        pair_start[i] += pair_start[i - 1];
+    uint32_t before = 0;
+    for (uint32_t& n : pair_start)
+        n = before += n;
     const size_t first = pairs.size();
     pairs.resize(first + found_count);
     Pair* out = pairs.data() + first;
