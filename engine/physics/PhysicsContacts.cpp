@@ -405,9 +405,7 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
         std::sort(movers.begin(), odd,
                   [](const Boxed& p, const Boxed& q) { return p.box.lowerBound.x < q.box.lowerBound.x; });
     }
-    swept.resize(plain_count);
-    for (size_t i = 0; i < plain_count; ++i)
-        swept[i] = movers[i].entry;
+    swept.resize(plain_count);  // written by the sweep, in its order
     swept_tidied = tidied;
     // The odd ones are done with; past the last box goes one that no box reaches, so that the sweep needs no
     // count.
@@ -420,6 +418,8 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
     if (near_boxes.size() < plain_count) near_boxes.resize(plain_count);
     for (size_t i = 0; i < plain_count; ++i) {
         const b2AABB at = swept_boxes[i].box;
+        ColliderEntry* const from = swept_boxes[i].entry;
+        swept[i] = from;
         size_t overlapping = 0;
         for (const Boxed* j = swept_boxes + i + 1; j->box.lowerBound.x <= at.upperBound.x; ++j) {
             near_boxes[overlapping] = j->entry;
@@ -427,7 +427,7 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
                 (j->box.lowerBound.y <= at.upperBound.y) & (at.lowerBound.y <= j->box.upperBound.y);
         }
         for (size_t k = 0; k < overlapping; ++k)
-            meet(*swept_boxes[i].entry, *near_boxes[k]);
+            meet(*from, *near_boxes[k]);
     }
 
     for (const auto& [a, b] : candidates) {
