@@ -6,7 +6,9 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine::physics_world {
 
@@ -37,6 +39,13 @@ inline float largest(const b2Vec2& v) {
     return std::max(std::fabs(v.x), std::fabs(v.y));
 }
 
+// Whether a rotation turns nothing: its sine is zero (of either sign) and its cosine one, told from their
+// bits at once rather than by a comparison and a jump for each.
+inline bool unturned(const b2Rot& q) {
+    return ((std::bit_cast<uint32_t>(q.s) << 1) |
+            (std::bit_cast<uint32_t>(q.c) ^ std::bit_cast<uint32_t>(1.0f))) == 0;
+}
+
 [[gnu::always_inline]] inline void Piece::set(const b2Shape& s, const b2Transform& x) {
     if (shape != &s) reshape(*this, s);
     xf = x;
@@ -44,7 +53,7 @@ inline float largest(const b2Vec2& v) {
     // An unturned rectangle (most colliders are): its sides in the world, and Box2D's own box of it.
     // Unturned, Box2D places each corner at its vertex plus the position, and adding the position keeps the
     // order of the corners, so the least and the most corner come out the same either way.
-    upright = box_shape && x.q.s == 0 && x.q.c == 1;
+    upright = box_shape && unturned(x.q);
     if (upright) {
         lo = box_lo + x.p;
         hi = box_hi + x.p;
