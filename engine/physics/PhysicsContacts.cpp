@@ -344,12 +344,14 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
             m.roomy.upperBound = m.bound.upperBound + b2Vec2(room, room);
             m.fixed_near.clear();
             const uint64_t stamp = ++search;
-            fixed_grid.each_near(m.roomy, [&](const Grid::Item& it) {
-                // As b2TestOverlap, without a jump for each side.
-                const bool apart = (it.box.lowerBound.x - m.roomy.upperBound.x > 0.0f) |
-                                   (it.box.lowerBound.y - m.roomy.upperBound.y > 0.0f) |
-                                   (m.roomy.lowerBound.x - it.box.upperBound.x > 0.0f) |
-                                   (m.roomy.lowerBound.y - it.box.upperBound.y > 0.0f);
+            const b2AABB room_box = m.roomy;
+            fixed_grid.each_near(room_box, [&](const Grid::Item& it) {
+                // As b2TestOverlap, whose differences above zero are the same as these comparisons, without a
+                // jump for each side.
+                const bool apart = (it.box.lowerBound.x > room_box.upperBound.x) |
+                                   (it.box.lowerBound.y > room_box.upperBound.y) |
+                                   (room_box.lowerBound.x > it.box.upperBound.x) |
+                                   (room_box.lowerBound.y > it.box.upperBound.y);
                 if (apart || it.entry->seen == stamp) return;
                 it.entry->seen = stamp;
                 m.fixed_near.push_back(it);
