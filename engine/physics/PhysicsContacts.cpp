@@ -381,9 +381,10 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
         else
             candidates.push_back({&y, &x});
     };
+    // A bound beyond numbers makes the sum of the bounds one too; a sum too large for a float only sends a
+    // box of numbers the way of the odd ones, which finds the same pairs.
     auto plain = [](const b2AABB& box) {
-        return std::isfinite(box.lowerBound.x) && std::isfinite(box.upperBound.x) &&
-               std::isfinite(box.lowerBound.y) && std::isfinite(box.upperBound.y);
+        return std::isfinite(box.lowerBound.x + box.upperBound.x + box.lowerBound.y + box.upperBound.y);
     };
     auto odd = std::partition(movers.begin(), movers.end(), [&](const Boxed& it) { return plain(it.box); });
     for (auto i = odd; i != movers.end(); ++i)
