@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <span>
 
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -93,7 +94,9 @@ void PhysicsSystem::Impl::refresh_pieces() {
     moving_count = count;
 }
 
-inline void PhysicsSystem::Impl::refresh_piece(ColliderEntry& e, Boxed* movers, size_t& count) {
+// Inlined into both walks, so that the count of movers stays in a register.
+[[gnu::always_inline]] inline void PhysicsSystem::Impl::refresh_piece(ColliderEntry& e, Boxed* movers,
+                                                                      size_t& count) {
     const size_t n = e.fixture_count;
     if (n == 0) {
         e.pieces.clear();
@@ -118,7 +121,15 @@ inline void PhysicsSystem::Impl::refresh_piece(ColliderEntry& e, Boxed* movers, 
                 changed = !p[i].shape || !same_bits(p[i].xf, *xf);
         }
     }
-    if (changed) repiece(e, *xf);
+    // A piece that only moved is set here; new pieces and several are worked out apart.
+    if (changed) {
+        if (n == 1 && p->shape) [[likely]] {
+            e.pieces[0].set(*p->shape, *xf);
+            e.bound = e.pieces[0].box;
+        } else {
+            repiece(e, *xf);
+        }
+    }
     const bool in_grid = e.collider && enabled;
     e.moving = moving;
     e.in_grid = in_grid;
@@ -296,7 +307,8 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
     // room of where it looked; moving colliders meet by a sweep along x.
     drain_broad_phase();
     if (moving_count == 0) return;
-    moving_items.resize(moving_count);
+    // The refresh's list keeps its length, so that the refresh need not make its entries again each step.
+    const std::span<Boxed> movers(moving_items.data(), moving_count);
     if (fixed_changed || fixed_version == 0 || fixed_tidied != tidied) {
         fixed_items.clear();
         for (auto& cp : colliders)
@@ -319,8 +331,11 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
         ++pair_start[p.a->rank + 1];
     };
     auto touch = [this](ColliderEntry& x, ColliderEntry& y) { return touching(x, y); };
+    // Pairs whose boxes overlap, each to be tested from its first collider's side: listed by both searches
+    // and tested in one place, where the test of plain shapes is inlined.
+    candidates.clear();
     // Still in creation order.
-    for (const Boxed& mi : moving_items) {
+    for (const Boxed& mi : movers) {
         ColliderEntry& m = *mi.entry;
         if (m.fixed_seen != fixed_version || !m.roomy.Contains(m.bound)) {
             const b2Vec2 size = m.bound.upperBound - m.bound.lowerBound;
@@ -329,12 +344,14 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
             m.roomy.upperBound = m.bound.upperBound + b2Vec2(room, room);
             m.fixed_near.clear();
             const uint64_t stamp = ++search;
-            fixed_grid.each_near(m.roomy, [&](const Grid::Item& it) {
-                // As b2TestOverlap, without a jump for each side.
-                const bool apart = (it.box.lowerBound.x - m.roomy.upperBound.x > 0.0f) |
-                                   (it.box.lowerBound.y - m.roomy.upperBound.y > 0.0f) |
-                                   (m.roomy.lowerBound.x - it.box.upperBound.x > 0.0f) |
-                                   (m.roomy.lowerBound.y - it.box.upperBound.y > 0.0f);
+            const b2AABB room_box = m.roomy;
+            fixed_grid.each_near(room_box, [&](const Grid::Item& it) {
+                // As b2TestOverlap, whose differences above zero are the same as these comparisons, without a
+                // jump for each side.
+                const bool apart = (it.box.lowerBound.x > room_box.upperBound.x) |
+                                   (it.box.lowerBound.y > room_box.upperBound.y) |
+                                   (room_box.lowerBound.x > it.box.upperBound.x) |
+                                   (room_box.lowerBound.y > it.box.upperBound.y);
                 if (apart || it.entry->seen == stamp) return;
                 it.entry->seen = stamp;
                 m.fixed_near.push_back(it);
@@ -352,80 +369,81 @@ void PhysicsSystem::Impl::trigger_pairs_by_grid(std::vector<Pair>& pairs) {
                 !((it.box.lowerBound.x > at.upperBound.x) | (it.box.lowerBound.y > at.upperBound.y) |
                   (at.lowerBound.x > it.box.upperBound.x) | (at.lowerBound.y > it.box.upperBound.y));
         }
-        for (size_t k = 0; k < overlapping; ++k) {
-            ColliderEntry& o = *near_boxes[k];
-            if (o.attached && o.attached == m.attached) continue;
-            if (!m.built_trigger && !o.built_trigger) continue;
-            if (touching_near(m, o, touch)) found(m, o);
-        }
+        for (size_t k = 0; k < overlapping; ++k)
+            candidates.push_back({&m, near_boxes[k]});
     }
 
     // Two moving colliders: swept along x, each pair met once and tested from the one made first. Boxes
     // beyond numbers are tried against every other.
     auto meet = [&](ColliderEntry& x, ColliderEntry& y) {
-        ColliderEntry& a = x.order < y.order ? x : y;
-        ColliderEntry& b = x.order < y.order ? y : x;
-        if (b.attached && b.attached == a.attached) return;
-        if (!a.built_trigger && !b.built_trigger) return;
-        if (touching_near(a, b, touch)) found(a, b);
+        if (x.order < y.order)
+            candidates.push_back({&x, &y});
+        else
+            candidates.push_back({&y, &x});
     };
+    // A bound beyond numbers makes the sum of the bounds one too; a sum too large for a float only sends a
+    // box of numbers the way of the odd ones, which finds the same pairs.
     auto plain = [](const b2AABB& box) {
-        return std::isfinite(box.lowerBound.x) && std::isfinite(box.upperBound.x) &&
-               std::isfinite(box.lowerBound.y) && std::isfinite(box.upperBound.y);
+        return std::isfinite(box.lowerBound.x + box.upperBound.x + box.lowerBound.y + box.upperBound.y);
     };
-    auto odd = std::partition(moving_items.begin(), moving_items.end(),
-                              [&](const Boxed& it) { return plain(it.box); });
-    for (auto i = odd; i != moving_items.end(); ++i)
-        for (auto j = moving_items.begin(); j != moving_items.end(); ++j)
+    auto odd = std::partition(movers.begin(), movers.end(), [&](const Boxed& it) { return plain(it.box); });
+    for (auto i = odd; i != movers.end(); ++i)
+        for (auto j = movers.begin(); j != movers.end(); ++j)
             if ((j < odd || j > i) && b2TestOverlap(i->box, j->box)) meet(*i->entry, *j->entry);
     // Movers keep nearly their order from step to step, so last step's order is sorted again by insertion.
     const uint64_t sweep = ++search;
-    for (auto i = moving_items.begin(); i != odd; ++i)
+    for (auto i = movers.begin(); i != odd; ++i)
         i->entry->sweep = sweep;
-    const size_t plain_count = static_cast<size_t>(odd - moving_items.begin());
+    const size_t plain_count = static_cast<size_t>(odd - movers.begin());
     bool same = swept_tidied == tidied && swept.size() == plain_count;
     for (size_t i = 0; same && i < swept.size(); ++i)
         same = swept[i]->sweep == sweep;
     if (same) {
         for (size_t i = 0; i < swept.size(); ++i)
-            moving_items[i] = {swept[i]->bound, swept[i]};
-        for (auto i = moving_items.begin() + 1; i < odd; ++i)
-            for (auto j = i; j != moving_items.begin() && j->box.lowerBound.x < (j - 1)->box.lowerBound.x;
-                 --j)
+            movers[i] = {swept[i]->bound, swept[i]};
+        for (auto i = movers.begin() + 1; i < odd; ++i)
+            for (auto j = i; j != movers.begin() && j->box.lowerBound.x < (j - 1)->box.lowerBound.x; --j)
                 std::iter_swap(j, j - 1);
     } else {
-        std::sort(moving_items.begin(), odd,
+        std::sort(movers.begin(), odd,
                   [](const Boxed& p, const Boxed& q) { return p.box.lowerBound.x < q.box.lowerBound.x; });
     }
-    swept.resize(plain_count);
-    for (size_t i = 0; i < plain_count; ++i)
-        swept[i] = moving_items[i].entry;
+    swept.resize(plain_count);  // written by the sweep, in its order
     swept_tidied = tidied;
     // The odd ones are done with; past the last box goes one that no box reaches, so that the sweep needs no
     // count.
-    moving_items.resize(plain_count);
-    moving_items.push_back({});
-    moving_items.back().box.lowerBound.x = std::numeric_limits<float>::infinity();
-    // Of the boxes met along x, which also meet along y is a coin toss: they are listed without a jump.
+    moving_items[plain_count] = {};
+    moving_items[plain_count].box.lowerBound.x = std::numeric_limits<float>::infinity();
+    // Of the boxes met along x, which also meet along y is a coin toss: they are listed without a jump. A
+    // box of numbers lies from its lower bound to its upper one, and each box met starts no further left than
+    // the one it is met from, so it reaches past that one's left side: along x only its start is compared.
     const Boxed* swept_boxes = moving_items.data();
     if (near_boxes.size() < plain_count) near_boxes.resize(plain_count);
     for (size_t i = 0; i < plain_count; ++i) {
         const b2AABB at = swept_boxes[i].box;
+        ColliderEntry* const from = swept_boxes[i].entry;
+        swept[i] = from;
         size_t overlapping = 0;
         for (const Boxed* j = swept_boxes + i + 1; j->box.lowerBound.x <= at.upperBound.x; ++j) {
             near_boxes[overlapping] = j->entry;
-            overlapping += (j->box.lowerBound.y <= at.upperBound.y) &
-                           (at.lowerBound.y <= j->box.upperBound.y) &
-                           (at.lowerBound.x <= j->box.upperBound.x);
+            overlapping +=
+                (j->box.lowerBound.y <= at.upperBound.y) & (at.lowerBound.y <= j->box.upperBound.y);
         }
         for (size_t k = 0; k < overlapping; ++k)
-            meet(*swept_boxes[i].entry, *near_boxes[k]);
+            meet(*from, *near_boxes[k]);
+    }
+
+    for (const auto& [a, b] : candidates) {
+        if (b->attached && b->attached == a->attached) continue;
+        if (!a->built_trigger && !b->built_trigger) continue;
+        if (touching_near(*a, *b, touch)) found(*a, *b);
     }
 
     // Sorted by the older collider's place, then by the newer's: laid out by the older one's, then each run
     // sorted by insertion.
-    for (size_t i = 1; i < pair_start.size(); ++i)
-        pair_start[i] += pair_start[i - 1];
+    uint32_t before = 0;
+    for (uint32_t& n : pair_start)
+        n = before += n;
     const size_t first = pairs.size();
     pairs.resize(first + found_count);
     Pair* out = pairs.data() + first;

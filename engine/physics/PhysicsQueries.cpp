@@ -41,36 +41,12 @@ class RayCallback : public b2RayCastCallback {
 
 namespace {
 
-// Box2D's distance search is most of a crowded trigger step. Circles and polygons clearly apart or clearly
-// overlapping are told by plain geometry; only pairs within this distance of touching, where the float error
-// of either test could matter, are left to the search, so every answer is the search's own.
-float unsure_within(float scale) {
-    return 1e-4f * (1.0f + scale);
-}
-
 // The largest coordinate of a polygon's corners, about its body.
 float extent(const b2PolygonShape& p) {
     float most = 0;
     for (int i = 0; i < p.m_count; ++i)
         most = std::max(most, std::max(std::fabs(p.m_vertices[i].x), std::fabs(p.m_vertices[i].y)));
     return most;
-}
-
-float largest(const b2Vec2& v) {
-    return std::max(std::fabs(v.x), std::fabs(v.y));
-}
-
-// As std::max and std::min, by value: which of two gaps is larger is a coin toss, and by value it is told
-// without a jump.
-float larger(float a, float b) {
-    return a < b ? b : a;
-}
-float smaller(float a, float b) {
-    return b < a ? b : a;
-}
-// As std::clamp, for lo <= hi.
-float clamped(float v, float lo, float hi) {
-    return smaller(larger(v, lo), hi);
 }
 
 // How far a point lies from a polygon, both in the polygon's space: below zero inside.
@@ -118,78 +94,16 @@ bool body_box(const b2PolygonShape& p, b2Vec2& lo, b2Vec2& hi) {
     return true;
 }
 
-// How far a point lies from a box: below zero inside.
-float box_distance(const b2Vec2& lo, const b2Vec2& hi, const b2Vec2& c) {
-    float inside = larger(larger(lo.x - c.x, c.x - hi.x), larger(lo.y - c.y, c.y - hi.y));
-    if (inside <= 0) return inside;
-    b2Vec2 nearest{clamped(c.x, lo.x, hi.x), clamped(c.y, lo.y, hi.y)};
-    return b2Distance(c, nearest);
-}
-
 const b2PolygonShape& polygon_of(const Piece& p) {
     return static_cast<const b2PolygonShape&>(*p.shape);
 }
 
-// The turned cases read the shapes themselves; kept apart, so that the common ones need no stack.
-[[gnu::noinline]] float turned_gap(const Piece& c, const Piece& p) {
-    return point_distance(polygon_of(p), b2MulT(p.xf, c.center)) - c.radius;
-}
-[[gnu::noinline]] float turned_separation(const Piece& a, const Piece& b) {
-    const b2PolygonShape& pa = polygon_of(a);
-    const b2PolygonShape& pb = polygon_of(b);
-    return std::max(separation(pa, pb, b2MulT(a.xf, b.xf)), separation(pb, pa, b2MulT(b.xf, a.xf)));
-}
+}  // namespace
 
-// 1 overlapping, 0 apart, -1 too near touching to tell.
-int clear_answer(const Piece& a, const Piece& b) {
-    float scale = larger(a.origin, b.origin);
-    float gap;  // the distance between the pieces (a bound of it for two polygons apart), below zero inside
-    if (a.upright && b.upright) {
-        scale += larger(a.reach, b.reach);
-        gap = larger(larger(b.lo.x - a.hi.x, a.lo.x - b.hi.x), larger(b.lo.y - a.hi.y, a.lo.y - b.hi.y));
-    } else if (a.circle && b.circle) {
-        scale += larger(a.reach, b.reach);
-        gap = b2Distance(a.center, b.center) - a.radius - b.radius;
-    } else if (a.circle || b.circle) {
-        const Piece& c = a.circle ? a : b;
-        const Piece& p = a.circle ? b : a;
-        if (!p.polygon) return -1;
-        scale += larger(c.reach, p.reach);
-        if (p.upright)
-            gap = box_distance(p.lo, p.hi, c.center) - c.radius;
-        else
-            gap = turned_gap(c, p);
-    } else {
-        if (!a.polygon || !b.polygon || polygon_of(a).m_count < 3 || polygon_of(b).m_count < 3) return -1;
-        scale += larger(a.reach, b.reach);
-        gap = turned_separation(a, b);
-    }
-    if (!std::isfinite(gap)) return -1;
-    // Apart or overlapping is a coin toss too: the answer is counted up rather than branched to.
-    const float unsure = unsure_within(scale);
-    return -1 + static_cast<int>(gap >= unsure) + 2 * static_cast<int>(gap <= -unsure);
-}
-
-// Box2D's distance search, for pieces too near touching to tell by plain geometry: apart from the quick test,
-// so that the quick one stays small.
-[[gnu::noinline]] bool searched_overlap(const Piece& a, const Piece& b) {
-    b2DistanceInput in;
-    in.proxyA.Set(a.shape, 0);
-    in.proxyB.Set(b.shape, 0);
-    if (a.polygon) in.proxyA.m_radius = 0;
-    if (b.polygon) in.proxyB.m_radius = 0;
-    in.transformA = a.xf;
-    in.transformB = b.xf;
-    in.useRadii = true;
-    b2SimplexCache cache;
-    cache.count = 0;
-    b2DistanceOutput out;
-    b2Distance(&out, &cache, &in);
-    return out.distance < 10.0f * b2_epsilon;
-}
+namespace physics_world {
 
 // What a piece keeps of its shape, worked out once for the shape.
-[[gnu::noinline]] void reshape(Piece& p, const b2Shape& s) {
+void reshape(Piece& p, const b2Shape& s) {
     p.shape = &s;
     p.circle = s.GetType() == b2Shape::e_circle;
     p.polygon = s.GetType() == b2Shape::e_polygon;
@@ -206,37 +120,30 @@ int clear_answer(const Piece& a, const Piece& b) {
     }
 }
 
-[[gnu::always_inline]] inline void place(Piece& p, const b2Shape& s, const b2Transform& x) {
-    if (p.shape != &s) reshape(p, s);
-    p.xf = x;
-    p.origin = largest(x.p);
-    // An unturned rectangle (most colliders are): its sides in the world, and Box2D's own box of it.
-    // Unturned, Box2D places each corner at its vertex plus the position, and adding the position keeps the
-    // order of the corners, so the least and the most corner come out the same either way.
-    p.upright = p.box_shape && x.q.s == 0 && x.q.c == 1;
-    if (p.upright) {
-        p.lo = p.box_lo + x.p;
-        p.hi = p.box_hi + x.p;
-        const float r = p.skin;
-        p.box.lowerBound = p.lo - b2Vec2(r, r);
-        p.box.upperBound = p.hi + b2Vec2(r, r);
-        return;
-    }
-    s.ComputeAABB(&p.box, x, 0);
-    if (p.circle) p.center = b2Mul(x, static_cast<const b2CircleShape&>(s).m_p);
+float turned_gap(const Piece& c, const Piece& p) {
+    return point_distance(polygon_of(p), b2MulT(p.xf, c.center)) - c.radius;
 }
 
-}  // namespace
-
-namespace physics_world {
-
-void Piece::set(const b2Shape& s, const b2Transform& x) {
-    place(*this, s, x);
+float turned_separation(const Piece& a, const Piece& b) {
+    const b2PolygonShape& pa = polygon_of(a);
+    const b2PolygonShape& pb = polygon_of(b);
+    return std::max(separation(pa, pb, b2MulT(a.xf, b.xf)), separation(pb, pa, b2MulT(b.xf, a.xf)));
 }
 
-bool shapes_overlap(const Piece& a, const Piece& b) {
-    if (int clear = clear_answer(a, b); clear >= 0) return clear == 1;
-    return searched_overlap(a, b);
+bool searched_overlap(const Piece& a, const Piece& b) {
+    b2DistanceInput in;
+    in.proxyA.Set(a.shape, 0);
+    in.proxyB.Set(b.shape, 0);
+    if (a.polygon) in.proxyA.m_radius = 0;
+    if (b.polygon) in.proxyB.m_radius = 0;
+    in.transformA = a.xf;
+    in.transformB = b.xf;
+    in.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    return out.distance < 10.0f * b2_epsilon;
 }
 
 bool shapes_overlap(const b2Shape& sa, const b2Transform& xa, const b2Shape& sb, const b2Transform& xb) {
@@ -248,15 +155,14 @@ bool shapes_overlap(const b2Shape& sa, const b2Transform& xa, const b2Shape& sb,
 
 }  // namespace physics_world
 
-// Here, beside the pieces' own code, so that a piece that only moved is set without a call.
 void PhysicsSystem::Impl::repiece(ColliderEntry& e, const b2Transform& xf) {
     for (size_t i = 0; i < e.pieces.size(); ++i) {
         Piece& p = e.pieces[i];
         // A piece keeps its fixture's shape while the fixture lasts.
         if (!p.shape)
-            place(p, *e.fixtures[i]->GetShape(), xf);
+            p.set(*e.fixtures[i]->GetShape(), xf);
         else if (!same_bits(p.xf, xf))
-            place(p, *p.shape, xf);
+            p.set(*p.shape, xf);
     }
     e.bound = e.pieces[0].box;
     for (size_t i = 1; i < e.pieces.size(); ++i)

@@ -19,6 +19,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Piece.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
@@ -35,25 +36,6 @@ inline Vector2 from_b2(const b2Vec2& v) {
 inline bool finite(const Vector2& v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
-
-// A shape placed by a transform, with what the overlap test reads of it worked out once: a fixture keeps its
-// piece while its body does not move.
-struct Piece {
-    const b2Shape* shape = nullptr;  // null: to be worked out
-    b2Transform xf;
-    b2AABB box;  // tight, with the polygon skin
-    bool circle = false, polygon = false;
-    bool upright = false;  // an unturned rectangle in the world, from lo to hi
-    b2Vec2 center{}, lo{}, hi{};
-    bool box_shape = false;  // a rectangle along its body's axes, from box_lo to box_hi
-    b2Vec2 box_lo{}, box_hi{};
-    float reach = 0;   // the shape's size about its body
-    float origin = 0;  // the body's distance from the origin, along the larger axis
-    float radius = 0;  // a circle's
-    float skin = 0;    // the shape's radius: a polygon's skin
-
-    void set(const b2Shape& s, const b2Transform& x);
-};
 
 // A collider's pieces. Most colliders have one, kept in place, so that a step reads no block of its own for
 // it.
@@ -87,8 +69,7 @@ class Pieces {
     std::vector<Piece> more_;
 };
 
-// Exact overlap of two shapes: polygons without Box2D's skin, so that shapes a hair apart do not touch.
-bool shapes_overlap(const Piece& a, const Piece& b);
+// As the pieces' test, for shapes placed by transforms.
 bool shapes_overlap(const b2Shape& sa, const b2Transform& xa, const b2Shape& sb, const b2Transform& xb);
 
 inline bool same_bits(const b2Transform& a, const b2Transform& b) {
@@ -435,6 +416,8 @@ struct PhysicsSystem::Impl {
     std::vector<uint32_t> pair_start;
     std::vector<Pair> sorted_pairs;
     std::vector<ColliderEntry*> near_boxes;  // a search's colliders whose boxes overlap the one it looks from
+    // A search's pairs whose boxes overlap, the one to test from first.
+    std::vector<std::pair<ColliderEntry*, ColliderEntry*>> candidates;
     // Objects being torn down: deactivation leaves their active flag set, but they hear no more contacts.
     // Held here so that no other object's lifeline takes the address while it is listed.
     std::vector<std::shared_ptr<Lifeline>> dying;

@@ -949,6 +949,27 @@ TEST_F(Physics, TriggersTouchByTheirShapesAHairInsideAndNotAHairApart) {
         }
 }
 
+TEST_F(Physics, MovingTriggersMeetFarOutAsNearTheOrigin) {
+    // Far out, the sum of a tool's bounds is beyond a float, which sends it the way of boxes beyond numbers:
+    // tried against every other tool rather than swept. Two tools on one spot meet; a third off them does
+    // not.
+    for (float x : {0.0f, 2e38f}) {
+        SCOPED_TRACE(x == 0 ? "near the origin" : "far out");
+        ASSERT_TRUE(sim.load_json(R"({"objects": []})"));
+        for (auto [name, dx] : {std::pair{"A", 0.0f}, {"B", 0.5f}, {"C", 1e33f}}) {
+            GameObject& o = sim.engine().create_object(name);
+            o.transform().set_position({x + dx, 0, 0});
+            o.add_component<Rigidbody2D>().set_body_type(RigidbodyType2D::Kinematic);
+            auto& box = o.add_component<BoxCollider2D>();
+            box.set_size({0.8f, 0.8f});
+            box.set_is_trigger(true);
+            o.add_component<ContactLog>().label = name;
+        }
+        EXPECT_EQ(step(), (Events{"A Enter B", "B Enter A"}));
+        EXPECT_EQ(step(), (Events{"A Stay B", "B Stay A"}));
+    }
+}
+
 TEST_F(Physics, OverlapQueriesFollowTheShapes) {
     ASSERT_TRUE(sim.load_json(R"({"objects": [
         {"name": "Diamond", "transform": {"rotation": 45}, "components": [{"type": "BoxCollider2D", "size": [2, 2]}]},
