@@ -508,17 +508,17 @@ void PhysicsSystem::Impl::each_receiver(Engine& engine, GameObject* const (&targ
         if (!o || !o->alive() || !o->active_in_hierarchy() || is_dying(*o)) continue;
         // Disabled behaviours hear about contacts too, so that a contact can switch them on.
         // The first component is the object's transform for good, which hears nothing: passed by unread.
-        const auto& components = o->components();
-        size_t n = components.size();
-        for (size_t i = 1; i < n; ++i) {
-            Component* c = components[i].get();
+        // The object is asked for its count only while the walk goes on: a callback may have replaced the
+        // scene, and with it the object, once its last component has heard.
+        size_t n = o->components().size();
+        for (size_t i = 1; i < n && i < o->components().size(); ++i) {
+            Component* c = o->components()[i].get();
             if (!c->is_behaviour()) continue;
             auto* b = static_cast<Behaviour*>(c);
             // The type's callback does nothing: asked first, as it needs no look at the lifeline.
             if (!(b->frame_callbacks() & heard) || !c->alive()) continue;
             if (!you.get()) continue;
             engine.guarded(b, what, [&] { fn(*b); });
-            n = std::min(n, components.size());  // a callback may have taken components away
         }
     }
 }
