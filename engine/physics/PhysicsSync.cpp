@@ -566,7 +566,11 @@ void PhysicsSystem::Impl::pull_body(BodyEntry& e) {
 void PhysicsSystem::Impl::write_back(BodyEntry& e, const b2Vec2& p, float angle) {
     if (p == e.pre_position && angle == e.pre_angle) return;
     Transform& t = *e.own;
-    t.set_position({p.x, p.y, t.position().z});
+    // A root's position is its local one: set without the look up the parents.
+    if (t.parent())
+        t.set_position({p.x, p.y, t.position().z});
+    else
+        t.set_local_position({p.x, p.y, t.local_position().z});
     if (angle != e.pre_angle)
         t.set_rotation(Quaternion::angle_axis((angle - e.pre_angle) * kRad2Deg, Vector3::forward()) *
                        t.rotation());
