@@ -184,8 +184,7 @@ void PhysicsSystem::Impl::place_from_transform(BodyEntry& e) {
     if (!e.placement.finite()) return;
     Vector2 p{e.placement.world.tx, e.placement.world.ty};
     float angle = e.placement.angle;
-    e.to_body = e.placement.to_body;
-    e.to_body_turns = e.placement.turns();
+    e.take_to_body();
     if (!e.placed || p != e.synced_position || angle != e.synced_angle) {
         move_body(e, to_b2(p), angle);
         e.synced_position = p;
@@ -577,8 +576,7 @@ void PhysicsSystem::Impl::write_back(BodyEntry& e, const b2Vec2& p, float angle)
     e.placement.update(t);
     e.synced_position = {e.placement.world.tx, e.placement.world.ty};
     e.synced_angle = e.placement.angle;
-    e.to_body = e.placement.to_body;
-    e.to_body_turns = e.placement.turns();
+    e.take_to_body();
     e.pose.record(t, nullptr);
 }
 

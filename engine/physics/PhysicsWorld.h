@@ -286,6 +286,12 @@ struct PhysicsSystem::Impl {
         b2Vec2 world_center() const { return stale ? center : body->GetWorldCenter(); }
         const b2Transform& transform() const { return stale ? xf : body->GetTransform(); }
         const b2Rot& rot_of(float a);
+        // The placement's map changes only with its turns: while they hold, the copy taken is the map.
+        void take_to_body() {
+            if (to_body_turns == placement.turns()) return;
+            to_body = placement.to_body;
+            to_body_turns = placement.turns();
+        }
     };
 
     // A contact side's collider and rigid body.
