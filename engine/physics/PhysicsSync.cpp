@@ -630,9 +630,11 @@ void PhysicsSystem::Impl::glide_kinematic(BodyEntry& e, float h) {
     if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
     b2Vec2 c = e.world_center() + h * v;
     float a = e.body_angle() + h * w;
-    b2Vec2 p = c - b2Mul(e.rot_of(a), b2Vec2_zero);
+    // A kinematic body's local center, a constant rather than Box2D's global zero: no load, no shuffles.
+    const b2Vec2 origin{0.0f, 0.0f};
+    b2Vec2 p = c - b2Mul(e.rot_of(a), origin);
     if (!same_bits(p.x, e.pre_position.x) || !same_bits(p.y, e.pre_position.y) || !same_bits(a, e.pre_angle))
-        defer_move(e, p, a, b2Vec2_zero);
+        defer_move(e, p, a, origin);
     rb.velocity_ = from_b2(v);
     rb.angular_velocity_ = w * kRad2Deg;
     write_back(e, e.position(), e.body_angle());
