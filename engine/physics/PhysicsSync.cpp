@@ -354,13 +354,16 @@ void PhysicsSystem::Impl::flush_all() {
     bool ready = synced_bodies == body_generation && synced_kinds == Rigidbody2D::kind_changes();
     synced_bodies = body_generation;
     synced_kinds = Rigidbody2D::kind_changes();
-    if (!ready) dynamic_placed = false;
-    for (auto& b : bodies) {
-        if (!ready) {
+    if (ready) {
+        for (auto& b : bodies)
+            place_from_transform(*b);
+    } else {
+        dynamic_placed = false;
+        for (auto& b : bodies) {
             ready_body(*b);
             dynamic_placed = dynamic_placed || b->dynamic;
+            place_from_transform(*b);
         }
-        place_from_transform(*b);
     }
     const Calm now = calm_now();
     if (placed_calm == now) {
