@@ -640,7 +640,8 @@ void PhysicsSystem::Impl::glide_kinematic(BodyEntry& e, float h) {
         defer_move(e, p, a, origin);
     rb.velocity_ = from_b2(v);
     rb.angular_velocity_ = w * kRad2Deg;
-    write_back(e, e.position(), e.body_angle());
+    // Where the body stands now, moved or not: unmoved, it stands at these very bits.
+    write_back(e, p, a);
 }
 
 }  // namespace engine
