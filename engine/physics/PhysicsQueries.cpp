@@ -94,10 +94,6 @@ bool body_box(const b2PolygonShape& p, b2Vec2& lo, b2Vec2& hi) {
     return true;
 }
 
-const b2PolygonShape& polygon_of(const Piece& p) {
-    return static_cast<const b2PolygonShape&>(*p.shape);
-}
-
 }  // namespace
 
 namespace physics_world {

@@ -536,7 +536,8 @@ struct PhysicsSystem::Impl {
     void refresh_pieces();
     // One collider's part of it; a moving one joins `movers`.
     void refresh_piece(ColliderEntry& e, Boxed* movers, size_t& count);
-    // Sets the pieces of `e` that do not stand at `xf` and the box around them.
+    // Sets the pieces of `e` that do not stand at `xf` and the box around them: new pieces and several (one
+    // that only moved is set in the refresh itself).
     [[gnu::noinline]] static void repiece(ColliderEntry& e, const b2Transform& xf);
     // Whether any fixture of `e` overlaps one of `o`, tested from `e`'s side.
     bool touching(ColliderEntry& e, ColliderEntry& o) const;

@@ -100,8 +100,8 @@ inline float box_distance(const b2Vec2& lo, const b2Vec2& hi, const b2Vec2& c) {
     return b2Distance(c, nearest);
 }
 
-inline int polygon_corners(const Piece& p) {
-    return static_cast<const b2PolygonShape&>(*p.shape).m_count;
+inline const b2PolygonShape& polygon_of(const Piece& p) {
+    return static_cast<const b2PolygonShape&>(*p.shape);
 }
 
 // 1 overlapping, 0 apart, -1 too near touching to tell.
@@ -124,7 +124,7 @@ inline int polygon_corners(const Piece& p) {
         else
             gap = turned_gap(c, p);
     } else {
-        if (!a.polygon || !b.polygon || polygon_corners(a) < 3 || polygon_corners(b) < 3) return -1;
+        if (!a.polygon || !b.polygon || polygon_of(a).m_count < 3 || polygon_of(b).m_count < 3) return -1;
         scale += larger(a.reach, b.reach);
         gap = turned_separation(a, b);
     }
