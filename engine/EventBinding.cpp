@@ -1,5 +1,7 @@
 #include "engine/EventBinding.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/GameObject.h"
+#include "engine/JsonNumber.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -115,6 +116,95 @@ Component* component_by_name(GameObject* target, const std::string& type_name) {
 
 Object* object_of(GameObject* target) {
     return target;
+}
+
+bool is_null(const Json& j) {
+    return j.is_null();
+}
+
+const std::string* referenced_component(const Json& value) {
+    auto it = value.find("component");
+    return it != value.end() && it->is_string() ? &it->get_ref<const std::string&>() : nullptr;
+}
+
+FieldRule range_rule(double lo, double hi, std::string problem) {
+    return [lo, hi, problem = std::move(problem)](const Json& j) {
+        return j.is_number() && !(j.get<double>() >= lo && j.get<double>() <= hi) ? problem : std::string();
+    };
+}
+
+FieldRule non_empty_text_rule() {
+    return [](const Json& j) {
+        return j.is_string() && j.get_ref<const std::string&>().empty() ? "expected a text that is not empty"
+                                                                        : std::string();
+    };
+}
+
+FieldRule non_empty_list_rule() {
+    return [](const Json& j) {
+        return j.is_array() && j.empty() ? "expected a list that is not empty" : std::string();
+    };
+}
+
+template <class T>
+void FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>>::read(
+    const Json& j, T& out, FieldContext& ctx) {
+    if (!j.is_number())
+        return ctx.error(std::is_integral_v<T> ? "expected a whole number" : "expected a number");
+    std::optional<T> v = json_number<T>(j);
+    if (!v) {
+        return ctx.error(std::is_integral_v<T> ? "expected a whole number within " +
+                                                     std::to_string(+std::numeric_limits<T>::min()) + " to " +
+                                                     std::to_string(+std::numeric_limits<T>::max())
+                                               : std::string("the number is out of range"));
+    }
+    out = *v;
+}
+
+template struct FieldCodec<char>;
+template struct FieldCodec<signed char>;
+template struct FieldCodec<unsigned char>;
+template struct FieldCodec<short>;
+template struct FieldCodec<unsigned short>;
+template struct FieldCodec<int>;
+template struct FieldCodec<unsigned>;
+template struct FieldCodec<long>;
+template struct FieldCodec<unsigned long>;
+template struct FieldCodec<long long>;
+template struct FieldCodec<unsigned long long>;
+template struct FieldCodec<float>;
+template struct FieldCodec<double>;
+
+void FieldCodec<bool>::read(const Json& j, bool& out, FieldContext& ctx) {
+    if (j.is_boolean())
+        out = j.get<bool>();
+    else if (j.is_number_integer())
+        out = j.get<int64_t>() != 0;
+    else
+        ctx.error("expected true or false");
+}
+
+std::optional<int> read_enum_number(const Json& j, FieldContext& ctx) {
+    std::optional<int> v = j.is_number_integer() ? json_number<int>(j) : std::nullopt;
+    if (!v) ctx.error("expected a whole number");
+    return v;
+}
+
+void FieldCodec<std::string>::read(const Json& j, std::string& out, FieldContext& ctx) {
+    if (!j.is_string()) return ctx.error("expected a text");
+    out = j.get<std::string>();
+}
+
+std::optional<size_t> read_list_size(const Json& j, FieldContext& ctx) {
+    if (!j.is_array()) {
+        ctx.error("expected a list");
+        return std::nullopt;
+    }
+    return j.size();
+}
+
+const Json& list_item(const Json& j, size_t i) {
+    return j[i];
 }
 
 std::string number_text(double v) {

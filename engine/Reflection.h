@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,40 +22,6 @@
 namespace engine {
 
 using Json = nlohmann::json;
-
-// A JSON number as T, or nullopt when T cannot hold it (converting it would be undefined behaviour): a
-// whole-number T takes whole numbers within its range, a floating T any number within its range.
-template <class T>
-std::optional<T> json_number(const Json& j) {
-    static_assert(std::is_arithmetic_v<T>);
-    if (!j.is_number()) return std::nullopt;
-    using L = std::numeric_limits<T>;
-    if constexpr (std::is_integral_v<T>) {
-        if (j.is_number_unsigned()) {
-            auto v = j.get<uint64_t>();
-            if (v > static_cast<uint64_t>(L::max())) return std::nullopt;
-            return static_cast<T>(v);
-        }
-        if (j.is_number_integer()) {
-            auto v = j.get<int64_t>();
-            if constexpr (std::is_unsigned_v<T>) {
-                if (v < 0 || static_cast<uint64_t>(v) > static_cast<uint64_t>(L::max())) return std::nullopt;
-            } else {
-                if (v < static_cast<int64_t>(L::min()) || v > static_cast<int64_t>(L::max()))
-                    return std::nullopt;
-            }
-            return static_cast<T>(v);
-        }
-        double d = j.get<double>();
-        if (!(d >= static_cast<double>(L::min()) && d <= static_cast<double>(L::max())) || d != std::trunc(d))
-            return std::nullopt;
-        return static_cast<T>(d);
-    } else {
-        double d = j.get<double>();
-        if (std::isfinite(d) && std::fabs(d) > static_cast<double>(L::max())) return std::nullopt;
-        return static_cast<T>(d);
-    }
-}
 
 class GameObject;
 class Transform;
@@ -171,6 +135,11 @@ std::optional<P> arg_as(const Arg& a) {
 void bad_argument(Component& c, const std::string& method, const Arg& a);
 // A bound of a field's range as scene data writes it: 13, 2.5.
 std::string number_text(double v);
+// The rules of range() and non_empty(): each returns the problem with a value, or "".
+using FieldRule = std::function<std::string(const Json&)>;
+FieldRule range_rule(double lo, double hi, std::string problem);
+FieldRule non_empty_text_rule();
+FieldRule non_empty_list_rule();
 
 // ---- builder
 
@@ -231,24 +200,13 @@ class Registry::Builder {
         std::string problem = std::string(whole ? "expected a whole number" : "expected a number") +
                               " within " + number_text(static_cast<double>(lo)) + " to " +
                               number_text(static_cast<double>(hi));
-        return with_rule(
-            [lo = static_cast<double>(lo), hi = static_cast<double>(hi), problem](const Json& j) {
-                return j.is_number() && !(j.get<double>() >= lo && j.get<double>() <= hi) ? problem
-                                                                                          : std::string();
-            });
+        return with_rule(range_rule(static_cast<double>(lo), static_cast<double>(hi), std::move(problem)));
     }
     // The last field's text or list may not be empty: a tag to look for, a list the level steps through.
     Builder& non_empty() {
-        if (last_kind_ == Kind::Text)
-            return with_rule([](const Json& j) {
-                return j.is_string() && j.get_ref<const std::string&>().empty()
-                           ? "expected a text that is not empty"
-                           : std::string();
-            });
+        if (last_kind_ == Kind::Text) return with_rule(non_empty_text_rule());
         if (!last_is(Kind::List, "non_empty")) return *this;
-        return with_rule([](const Json& j) {
-            return j.is_array() && j.empty() ? "expected a list that is not empty" : std::string();
-        });
+        return with_rule(non_empty_list_rule());
     }
 
     template <class R>
@@ -318,7 +276,7 @@ class Registry::Builder {
         return false;
     }
     // A value breaking the rule is reported and not read.
-    Builder& with_rule(std::function<std::string(const Json&)> rule) {
+    Builder& with_rule(FieldRule rule) {
         FieldInfo& f = info_.fields.back();
         f.set = [read = std::move(f.set), rule = std::move(rule)](Component& c, const Json& j,
                                                                   FieldContext& ctx) {
@@ -363,54 +321,36 @@ Registry::Builder<T> Registry::add(std::string name) {
 }
 
 // ---- codecs of the basic types
+//
+// Their reading is in Reflection.cpp, so that a unit registering fields need not parse the JSON library.
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
-    static void read(const Json& j, T& out, FieldContext& ctx) {
-        if (!j.is_number())
-            return ctx.error(std::is_integral_v<T> ? "expected a whole number" : "expected a number");
-        std::optional<T> v = json_number<T>(j);
-        if (!v) {
-            return ctx.error(std::is_integral_v<T>
-                                 ? "expected a whole number within " +
-                                       std::to_string(+std::numeric_limits<T>::min()) + " to " +
-                                       std::to_string(+std::numeric_limits<T>::max())
-                                 : std::string("the number is out of range"));
-        }
-        out = *v;
-    }
+    // Instantiated in Reflection.cpp for every standard number type.
+    static void read(const Json& j, T& out, FieldContext& ctx);
     static void remap(T&, const RemapFn&) {}
 };
 
 template <>
 struct FieldCodec<bool> {
-    static void read(const Json& j, bool& out, FieldContext& ctx) {
-        if (j.is_boolean())
-            out = j.get<bool>();
-        else if (j.is_number_integer())
-            out = j.get<int64_t>() != 0;
-        else
-            ctx.error("expected true or false");
-    }
+    static void read(const Json& j, bool& out, FieldContext& ctx);
     static void remap(bool&, const RemapFn&) {}
 };
+
+// An enum is written as its whole number; nullopt (reported) when the value is not one an int holds.
+std::optional<int> read_enum_number(const Json& j, FieldContext& ctx);
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static void read(const Json& j, T& out, FieldContext& ctx) {
-        std::optional<int> v = j.is_number_integer() ? json_number<int>(j) : std::nullopt;
-        if (!v) return ctx.error("expected a whole number");
-        out = static_cast<T>(*v);
+        if (std::optional<int> v = read_enum_number(j, ctx)) out = static_cast<T>(*v);
     }
     static void remap(T&, const RemapFn&) {}
 };
 
 template <>
 struct FieldCodec<std::string> {
-    static void read(const Json& j, std::string& out, FieldContext& ctx) {
-        if (!j.is_string()) return ctx.error("expected a text");
-        out = j.get<std::string>();
-    }
+    static void read(const Json& j, std::string& out, FieldContext& ctx);
     static void remap(std::string&, const RemapFn&) {}
 };
 
@@ -430,14 +370,19 @@ struct FieldCodec<Color> {
     static void remap(Color&, const RemapFn&) {}
 };
 
+// The length of a list value, or nullopt (reported) when the value is not a list; list_item reads its items.
+std::optional<size_t> read_list_size(const Json& j, FieldContext& ctx);
+const Json& list_item(const Json& j, size_t i);
+
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static void read(const Json& j, std::vector<T>& out, FieldContext& ctx) {
-        if (!j.is_array()) return ctx.error("expected a list");
+        std::optional<size_t> n = read_list_size(j, ctx);
+        if (!n) return;
         out.clear();
-        out.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i)
-            FieldCodec<T>::read(j[i], out[i], ctx);
+        out.resize(*n);
+        for (size_t i = 0; i < *n; ++i)
+            FieldCodec<T>::read(list_item(j, i), out[i], ctx);
     }
     static void remap(std::vector<T>& v, const RemapFn& fn) {
         for (auto& e : v)
@@ -447,6 +392,9 @@ struct FieldCodec<std::vector<T>> {
 
 Component* component_by_name(GameObject* target, const std::string& type_name);
 Object* object_of(GameObject* target);
+bool is_null(const Json& j);
+// The type a reference names with "component", or null when it names none.
+const std::string* referenced_component(const Json& value);
 
 // References: {"ref": "Path/To/Object"} or null. A component reference takes the first component of its type
 // there.
@@ -454,7 +402,7 @@ Object* object_of(GameObject* target);
 template <class T>
 struct FieldCodec<Ref<T>> {
     static void read(const Json& j, Ref<T>& out, FieldContext& ctx) {
-        if (j.is_null()) {
+        if (is_null(j)) {
             out.reset();
             return;
         }
@@ -464,8 +412,8 @@ struct FieldCodec<Ref<T>> {
                 slot->reset(target);
             } else if constexpr (std::is_base_of_v<Component, T>) {
                 T* c = nullptr;
-                if (value.contains("component") && value["component"].is_string())
-                    c = dynamic_cast<T*>(component_by_name(target, value["component"].get<std::string>()));
+                if (const std::string* type = referenced_component(value))
+                    c = dynamic_cast<T*>(component_by_name(target, *type));
                 else
                     c = target_component<T>(target);
                 if (!c) return "the referenced object has no component of the field's type";

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/JsonNumber.h"
 #include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/internal/World.h"

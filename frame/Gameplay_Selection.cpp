@@ -1,6 +1,7 @@
 #include "frame/Gameplay_Selection.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 #include "engine/Assets.h"
 #include "engine/Engine.h"

@@ -1,5 +1,7 @@
 #include "frame/ModeSelection.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"

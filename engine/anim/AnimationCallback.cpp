@@ -1,5 +1,7 @@
 #include "engine/anim/AnimationCallback.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/AnimationEvent.h"
 
 namespace engine {

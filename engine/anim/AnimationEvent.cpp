@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationEvent.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <SDL.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/RunStatics.h"
 #include "engine/render/Sprites.h"

@@ -1,6 +1,7 @@
 #include "engine/render/SortingLayers.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/Assets.h"
 #include "engine/Engine.h"

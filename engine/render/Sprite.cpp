@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 
 #include "engine/render/Sprites.h"
 #include "engine/render/Texture2D.h"

@@ -1,6 +1,7 @@
 #include "engine/render/Sprites.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/Assets.h"

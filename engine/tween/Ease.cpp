@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/Math.h"
 #include "engine/tween/FoldName.h"

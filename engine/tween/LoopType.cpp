@@ -1,5 +1,7 @@
 #include "engine/tween/LoopType.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/tween/FoldName.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/tween/FoldName.h"
 #include "engine/tween/TweenSystem.h"

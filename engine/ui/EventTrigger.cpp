@@ -1,5 +1,6 @@
 #include "engine/ui/EventTrigger.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "levelgames/footcare/FootCareLevels.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace levelgames {

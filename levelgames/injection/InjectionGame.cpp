@@ -1,6 +1,7 @@
 #include "levelgames/injection/InjectionGame.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
