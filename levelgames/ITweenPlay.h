@@ -31,4 +31,13 @@ class ITweenPlay : public kit::TweenPlayer {
     void restore_start_values() override;
 };
 
+// Plays a tween a scene may leave unset, forward or back.
+inline void play(const engine::Ref<ITweenPlay>& t, bool forward = true) {
+    if (!t) return;
+    if (forward)
+        t->PlayTween();
+    else
+        t->PlayTweenReverse();
+}
+
 }  // namespace Injection

@@ -28,10 +28,6 @@ namespace {
 const char* kNotInitialized = "!!!!SDK is not Initialized. Make sure you have called init funtion.!!!";
 constexpr float kOpenAdsPauseSeconds = 15;
 
-void fill(std::string& field, const std::string& value) {
-    if (field.empty()) field = value;
-}
-
 }  // namespace
 
 engine::Ref<Tavrisk> Tavrisk::Instance() {

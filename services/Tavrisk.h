@@ -19,6 +19,11 @@
 
 namespace services {
 
+// An id left empty in the scene takes the one the device's settings give.
+inline void fill(std::string& field, const std::string& value) {
+    if (field.empty()) field = value;
+}
+
 // The one entry point of the ads and analytics services: a persistent component of the first scene with the
 // ad managers beneath it. Game code calls Instance(), ShowBanner, hideBanner, ShowInterestitial and
 // showRewardedVideoAds (placement "Gameplay").

@@ -16,10 +16,6 @@ namespace {
 const char* kMediationMax = "applovinmax";
 const char* kMediationAdmob = "googleadmob";
 
-void fill(std::string& field, const std::string& value) {
-    if (field.empty()) field = value;
-}
-
 }  // namespace
 
 engine::Ref<Tavrisk_AppsFlyer> Tavrisk_AppsFlyer::Instance() {

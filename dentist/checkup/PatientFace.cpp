@@ -5,6 +5,7 @@
 #include "engine/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/tween/iTween.h"
+#include "kit/SetActive.h"
 
 namespace dentist {
 
@@ -17,9 +18,7 @@ void rotate_local_z(engine::GameObject& go, float z, float time) {
                                    {"islocal", true}});
 }
 
-void show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->set_active(on);
-}
+using kit::set_active;
 
 }  // namespace
 
@@ -65,36 +64,36 @@ void SetExpression::Update() {
 
 void SetExpression::DisableAll() {
     if (_tweenBase) _tweenBase->set_enabled(false);
-    show(happyGO, false);
-    show(normalGO, false);
-    show(painGO, false);
-    show(painExtreme, false);
+    set_active(happyGO, false);
+    set_active(normalGO, false);
+    set_active(painGO, false);
+    set_active(painExtreme, false);
 }
 
 void SetExpression::Happy() {
     DisableAll();
-    show(happyGO, true);
+    set_active(happyGO, true);
 }
 
 void SetExpression::Normal() {
     DisableAll();
-    show(normalGO, true);
+    set_active(normalGO, true);
 }
 
 void SetExpression::Simple() {
     DisableAll();
-    show(simpleGO, true);
+    set_active(simpleGO, true);
 }
 
 void SetExpression::Pain() {
     DisableAll();
-    show(painGO, true);
+    set_active(painGO, true);
     invoke("Happy", 4);
 }
 
 void SetExpression::PainExtreme() {
     DisableAll();
-    show(painExtreme, true);
+    set_active(painExtreme, true);
     if (_tweenBase) _tweenBase->set_enabled(true);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/physics/Collider2D.h"
+#include "kit/SetActive.h"
 
 namespace dentist {
 
@@ -14,9 +15,7 @@ using engine::EaseType;
 
 namespace {
 
-void show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->set_active(on);
-}
+using kit::set_active;
 
 // The cream and the braces arrive on a point with a slow pop.
 constexpr dentist::PopTimes kPointPop{0.5f, 0.5f, 0.2f, 0.2f, engine::kDefaultEase};
@@ -30,13 +29,13 @@ void BracesStepTool::play_pick_up_sound() {
 }
 
 void BracesStepTool::show_hint() {
-    show(hintParent1, true);
-    show(hintParent2, true);
+    set_active(hintParent1, true);
+    set_active(hintParent2, true);
 }
 
 void BracesStepTool::hide_hint() {
-    show(hintParent1, false);
-    show(hintParent2, false);
+    set_active(hintParent1, false);
+    set_active(hintParent2, false);
 }
 
 void BracesStepTool::on_target(engine::Collider2D& target) {
@@ -59,9 +58,9 @@ engine::Sequence BracesStepTool::MoveBackE() {
         canMove = true;
         co_return;
     }
-    show(finishParticle, true);
+    set_active(finishParticle, true);
     co_await engine::Wait{2};
-    show(finishParticle, false);
+    set_active(finishParticle, false);
     finish_slot();
     after_last_point();
 }
@@ -146,7 +145,7 @@ void BracesTool::register_type() {
 
 void BracesPoint::OnTriggerEnter2D(engine::Collider2D& other) {
     if (other.name() != tool_) return;
-    show(hint, false);
+    set_active(hint, false);
     if (auto* box = get_component<engine::Collider2D>()) box->set_enabled(false);
     engine::log_info(log_);
     start_sequence(animation_);
@@ -171,7 +170,7 @@ void BracesCreamCollider::register_type() {
 }
 
 engine::Sequence BracesCollider::BracesAnimE() {
-    show(timer, true);
+    set_active(timer, true);
     if (bracesImageGO) co_await dentist::pop(*bracesImageGO, kPointPop);
     if (bracesCreamGO)
         if (auto* cream = bracesCreamGO->get_component<engine::Image>()) cream->cross_fade_alpha(0, 3, true);

@@ -12,14 +12,6 @@ namespace dentist {
 
 using engine::EaseType;
 
-namespace {
-
-SoundController_Dentist* bank() {
-    return SoundController_Dentist::live();
-}
-
-}  // namespace
-
 // ---- the chain tool
 
 DentistChainTool::DentistChainTool() {
@@ -51,7 +43,7 @@ void DentistChainTool::show(const engine::Ref<engine::GameObject>& go, bool on) 
 }
 
 void DentistChainTool::play_pick_up_sound() {
-    if (auto* b = bank()) b->PlayButtonTapSound();
+    if (auto* b = SoundController_Dentist::live()) b->PlayButtonTapSound();
 }
 
 void DentistChainTool::show_hint() {
@@ -144,7 +136,7 @@ void YellowDirtTool::on_target(engine::Collider2D& spot) {
 }
 
 engine::Sequence YellowDirtTool::ScratchE() {
-    if (auto* b = bank()) b->PlayLaserSound();
+    if (auto* b = SoundController_Dentist::live()) b->PlayLaserSound();
     look(sprite1);
     for (int shown = 0; shown < 10; ++shown) {
         co_await engine::Wait{0.1f};
@@ -152,10 +144,10 @@ engine::Sequence YellowDirtTool::ScratchE() {
         co_await engine::Wait{0.1f};
         look(sprite1);
     }
-    if (auto* b = bank()) b->StopLaserSound();
+    if (auto* b = SoundController_Dentist::live()) b->StopLaserSound();
     look(sprite1);
     MoveBack();
-    if (auto* b = bank()) b->PlayDoneEffectSound();
+    if (auto* b = SoundController_Dentist::live()) b->PlayDoneEffectSound();
 }
 
 engine::Sequence YellowDirtTool::MoveBackE() {
@@ -200,7 +192,7 @@ void YellowDirtTool2::on_target(engine::Collider2D& spot) {
 
 engine::Sequence YellowDirtTool2::BreakToolE() {
     co_await engine::Wait{0.1f};
-    if (auto* b = bank()) b->PlayScratchSound();
+    if (auto* b = SoundController_Dentist::live()) b->PlayScratchSound();
     for (int stroke = 0; stroke < 5; ++stroke) {
         engine::Vector3 p = transform().local_position();
         dentist::move_local(game_object(), {p.x, -82, p.z}, 0.2f, EaseType::Linear);
@@ -210,7 +202,7 @@ engine::Sequence YellowDirtTool2::BreakToolE() {
     }
     if (part1) dentist::rotate_local(*part1, {0, 0, -23}, 0.5f, EaseType::Linear);
     if (part2) dentist::rotate_local(*part2, {0, 0, 35}, 0.5f, EaseType::Linear);
-    if (auto* b = bank()) b->PlayToolBreakSound();
+    if (auto* b = SoundController_Dentist::live()) b->PlayToolBreakSound();
     co_await engine::Wait{0.7f};
     if (part1) dentist::move_local(*part1, {-232, -572, 0}, 1, EaseType::Linear);
     if (part2) dentist::move_local(*part2, {100, -572, 0}, 1, EaseType::Linear);

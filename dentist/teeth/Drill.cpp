@@ -13,6 +13,7 @@
 #include "engine/tween/TweenRotation.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/Image.h"
+#include "kit/SetActive.h"
 
 namespace dentist {
 
@@ -20,13 +21,7 @@ using engine::EaseType;
 
 namespace {
 
-SoundController_Dentist* bank() {
-    return SoundController_Dentist::live();
-}
-
-void show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->set_active(on);
-}
+using kit::set_active;
 
 }  // namespace
 
@@ -60,7 +55,7 @@ void TeethHoleRemoveTool::Awake() {
 }
 
 void TeethHoleRemoveTool::play_pick_up_sound() {
-    if (auto* b = bank()) b->PlayButtonTapSound();
+    if (auto* b = SoundController_Dentist::live()) b->PlayButtonTapSound();
 }
 
 void TeethHoleRemoveTool::on_let_go() {
@@ -79,8 +74,8 @@ void TeethHoleRemoveTool::on_target(engine::Collider2D& hole) {
     move_under(hole.game_object());
     if (engine::Transform* mark = hole.transform().get_child(0))
         dentist::scale_local(mark->game_object(), dentist::uniform(1.4f), 1.2f, EaseType::Linear);
-    if (hole.name() == "1") show(hint1, false);
-    if (hole.name() == "2") show(hint2, false);
+    if (hole.name() == "1") set_active(hint1, false);
+    if (hole.name() == "2") set_active(hint2, false);
     canMove = false;
     isBegin = false;
     forget_hold();
@@ -93,7 +88,7 @@ void TeethHoleRemoveTool::on_target(engine::Collider2D& hole) {
 }
 
 engine::Sequence TeethHoleRemoveTool::DrillAnimE() {
-    if (auto* b = bank()) b->PlayTeethDrill(true);
+    if (auto* b = SoundController_Dentist::live()) b->PlayTeethDrill(true);
     co_await engine::Wait{0.5f};
     for (int shake = 0; shake < 30; ++shake) {
         engine::Vector3 p = transform().local_position();
@@ -103,7 +98,7 @@ engine::Sequence TeethHoleRemoveTool::DrillAnimE() {
         transform().set_local_position({p.x + 5, p.y - 5, p.z});
         co_await engine::Wait{0.05f};
     }
-    if (auto* b = bank()) {
+    if (auto* b = SoundController_Dentist::live()) {
         b->PlayTeethDrillEnd();
         b->PlayTeethDrill(false);
     }
@@ -111,7 +106,7 @@ engine::Sequence TeethHoleRemoveTool::DrillAnimE() {
                                            : otherName == "2" ? rightInnerViewTeeth
                                                               : engine::Ref<engine::GameObject>();
     if (otherName == "1" || otherName == "2") {
-        show(view, true);
+        set_active(view, true);
         if (auto* m = manager()) m->DisableGreenOxygen();
     }
     canMove = true;
@@ -121,11 +116,11 @@ engine::Sequence TeethHoleRemoveTool::DrillAnimE() {
 
 engine::Sequence TeethHoleRemoveTool::MoveBackE() {
     game_object().set_layer(4);
-    show(hintParent, false);
+    set_active(hintParent, false);
     canMove = false;
     return_to_tray(MyConstants::moveBackSpeedMain, EaseType::Linear);
     co_await engine::Wait{MyConstants::moveBackSpeedMain};
-    if (auto* b = bank()) b->PlayDoneEffectSound();
+    if (auto* b = SoundController_Dentist::live()) b->PlayDoneEffectSound();
     set_pulse(false);
 }
 
@@ -178,15 +173,15 @@ void MedicineDrop::Awake() {
 }
 
 void MedicineDrop::play_pick_up_sound() {
-    if (auto* b = bank()) b->PlayButtonTapSound();
+    if (auto* b = SoundController_Dentist::live()) b->PlayButtonTapSound();
 }
 
 void MedicineDrop::show_hint() {
-    show(hint, true);
+    set_active(hint, true);
 }
 
 void MedicineDrop::hide_hint() {
-    show(hint, false);
+    set_active(hint, false);
 }
 
 void MedicineDrop::on_pick_up() {
@@ -235,16 +230,16 @@ void MedicineDrop::register_type() {
 }
 
 void Medicine::play_drop_point_sound() {
-    if (auto* b = bank()) b->PlayMedicineSound();
+    if (auto* b = SoundController_Dentist::live()) b->PlayMedicineSound();
 }
 
 engine::Sequence Medicine::MedicineDropAnimE() {
     co_await sink_and_rock();
     dentist::rotate_local(game_object(), {0, 0, 0}, 1);
-    if (auto* b = bank()) b->PlayMedicineBurst();
+    if (auto* b = SoundController_Dentist::live()) b->PlayMedicineBurst();
     if (auto* image = get_component<engine::Image>())
         image->sprite = engine::Sprite::placeholder(spriteOfPuchuk);
-    if (auto* b = bank()) b->PlayInsectDeath();
+    if (auto* b = SoundController_Dentist::live()) b->PlayInsectDeath();
     if (bacteriaGO) {
         if (auto* anim = bacteriaGO->get_component<engine::Animator>()) anim->set_enabled(false);
         bacteriaGO->transform().set_local_euler_angles({0, 0, 0});
@@ -276,18 +271,18 @@ void Medicine::register_type() {
 }
 
 void Capsule::Start() {
-    if (auto* b = bank()) b->PlayPopupWooshSound();
+    if (auto* b = SoundController_Dentist::live()) b->PlayPopupWooshSound();
 }
 
 void Capsule::play_drop_point_sound() {
-    if (auto* b = bank()) b->PlayPuttingTeethBackSound();
+    if (auto* b = SoundController_Dentist::live()) b->PlayPuttingTeethBackSound();
 }
 
 engine::Sequence Capsule::MedicineDropAnimE() {
     co_await sink_and_rock();
-    if (auto* b = bank()) b->PlayGermsKillingPuchukSound();
+    if (auto* b = SoundController_Dentist::live()) b->PlayGermsKillingPuchukSound();
     dentist::rotate_local(game_object(), {0, 0, 0}, 1);
-    show(teethFillingAnimGO, true);
+    set_active(teethFillingAnimGO, true);
     co_await engine::Wait{1};
     dentist::scale_local(game_object(), dentist::uniform(1.3f), 0.3f, EaseType::Linear);
     co_await engine::Wait{0.25f};
@@ -337,13 +332,13 @@ void TeethFillingAnim::Start() {
 engine::Sequence TeethFillingAnim::TeethFillingE() {
     auto* image = get_component<engine::Image>();
     co_await engine::Wait{1};
-    if (auto* b = bank()) b->TeethFilling(true);
+    if (auto* b = SoundController_Dentist::live()) b->TeethFilling(true);
     for (int step = 0; step < 100; ++step) {
         fillAmountTeeth += 0.01f;
         if (image) image->set_fill_amount(fillAmountTeeth);
         co_await engine::Wait{0.01f};
     }
-    if (auto* b = bank()) b->TeethFilling(false);
+    if (auto* b = SoundController_Dentist::live()) b->TeethFilling(false);
     engine::log_info("done");
     co_await engine::Wait{1};
     if (trayParent) {
@@ -362,7 +357,7 @@ engine::Sequence TeethFillingAnim::TeethFillingE() {
     co_await engine::Wait{0.25f};
     if (popupParent) dentist::scale_local(*popupParent, dentist::uniform(0), 0.4f, EaseType::Linear);
     co_await engine::Wait{1};
-    show(transparent, false);
+    set_active(transparent, false);
     if (teethHole) engine::destroy(teethHole.get());
     if (teethHoleRemoveToolGO)
         if (auto* drill = teethHoleRemoveToolGO->get_component<TeethHoleRemoveTool>()) drill->EnableTween();

@@ -12,14 +12,13 @@
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "frame/Exit_HeartInjection.h"
+#include "kit/SetActive.h"
 
 namespace dentist {
 
 namespace {
 
-void show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->set_active(on);
-}
+using kit::set_active;
 
 }  // namespace
 
@@ -54,18 +53,18 @@ void GameplayMainManager::Start() {
     } else {
         _barTrayOpen = 3;
         for (auto& dirt : _gandagiForNewBar)
-            show(dirt, true);
+            set_active(dirt, true);
     }
     showBar(_barTrayOpen);
     if (level >= 0 && level < static_cast<int>(levelsStartIndexes.size()))
         currentSelectedTool = levelsStartIndexes[level];
     if (_barTrayOpen == 3) {
         for (auto& dirt : _gandagiForNewBar)
-            show(dirt, true);
+            set_active(dirt, true);
     } else if (level >= 0 && level < static_cast<int>(levelsEndIndexes.size())) {
         for (int s = currentSelectedTool; s < levelsEndIndexes[level]; ++s) {
             if (engine::GameObject* tool = slot(s, "start")) tool->set_active(true);
-            if (s >= 0 && s < static_cast<int>(_gandagi.size())) show(_gandagi[s], true);
+            if (s >= 0 && s < static_cast<int>(_gandagi.size())) set_active(_gandagi[s], true);
         }
     } else {
         engine::log_warning("GameplayMainManager: no slice for level index " + std::to_string(level));
@@ -81,10 +80,10 @@ void GameplayMainManager::Start() {
 }
 
 void GameplayMainManager::showBar(int open) {
-    show(bar1, open == 0);
-    show(bar2, open == 1);
-    show(bar3, open == 2);
-    show(barNew, open == 3);
+    set_active(bar1, open == 0);
+    set_active(bar2, open == 1);
+    set_active(bar3, open == 2);
+    set_active(barNew, open == 3);
 }
 
 void GameplayMainManager::NextTool() {
@@ -150,8 +149,8 @@ void GameplayMainManager::GameFinished() {
 }
 
 void GameplayMainManager::EnableGumInjuryPopup() {
-    show(gumInjuryPopup, true);
-    show(bottomToolInjury, true);
+    set_active(gumInjuryPopup, true);
+    set_active(bottomToolInjury, true);
 }
 
 void GameplayMainManager::DisableGumInjuryPopup() {
@@ -162,8 +161,8 @@ void GameplayMainManager::DisableGumInjuryPopup() {
 engine::Sequence GameplayMainManager::DisableGumInjuryPopupE() {
     if (_tweenInjuryPopup) _tweenInjuryPopup->play_reverse();
     co_await engine::Wait{1};
-    show(gumInjuryPopup, false);
-    show(bottomToolInjury, false);
+    set_active(gumInjuryPopup, false);
+    set_active(bottomToolInjury, false);
     if (engine::GameObject* next = slot(currentLevelIndex == 0 ? 1 : 2, "after the gum popup")) {
         next->send_message("EnableTween");
         next->transform().set_as_last_sibling();
@@ -185,11 +184,11 @@ engine::Sequence GameplayMainManager::ResetMouthE() {
 }
 
 void GameplayMainManager::EnableGreenOxygen() {
-    show(greenOxygen, true);
+    set_active(greenOxygen, true);
 }
 
 void GameplayMainManager::DisableGreenOxygen() {
-    show(greenOxygen, false);
+    set_active(greenOxygen, false);
 }
 
 void GameplayMainManager::ActivateBar2() {

@@ -14,10 +14,6 @@ using engine::EaseType;
 
 namespace {
 
-SoundController_Dentist* bank() {
-    return SoundController_Dentist::live();
-}
-
 void send(const engine::Ref<engine::GameObject>& to, const char* message) {
     if (to) to->send_message(message);
 }
@@ -56,12 +52,12 @@ engine::Sequence FirstTool::MoveBackE() {
     co_await engine::Wait{1};
     return_home();
     show(firstToolImage, true);
-    if (auto* b = bank()) b->Scanner(true);
+    if (auto* b = SoundController_Dentist::live()) b->Scanner(true);
     co_await engine::Wait{4};
     if (firstToolImage)
         if (auto* image = firstToolImage->get_component<engine::Image>()) image->cross_fade_alpha(0, 1, true);
     co_await engine::Wait{1};
-    if (auto* b = bank()) b->Scanner(false);
+    if (auto* b = SoundController_Dentist::live()) b->Scanner(false);
     show(firstToolImage, false);
     send(nextTool, "EnableGumInjuryPopup");
 }
@@ -82,7 +78,7 @@ GreenDirtTool::GreenDirtTool() {
 }
 
 void GreenDirtTool::play_pick_up_sound() {
-    if (auto* b = bank()) b->PlayScrapPick();
+    if (auto* b = SoundController_Dentist::live()) b->PlayScrapPick();
 }
 
 void GreenDirtTool::on_target(engine::Collider2D& spot) {
@@ -95,7 +91,7 @@ void GreenDirtTool::on_target(engine::Collider2D& spot) {
 }
 
 engine::Sequence GreenDirtTool::ScratchE() {
-    if (auto* b = bank()) b->ScratchSound(true);
+    if (auto* b = SoundController_Dentist::live()) b->ScratchSound(true);
     for (int stroke = 0; stroke < 5; ++stroke) {
         engine::Vector3 p = transform().local_position();
         dentist::move_local(game_object(), {p.x, -121, p.z}, 0.2f, EaseType::Linear);
@@ -103,9 +99,9 @@ engine::Sequence GreenDirtTool::ScratchE() {
         dentist::move_local(game_object(), {p.x, -141, p.z}, 0.2f, EaseType::Linear);
         co_await engine::Wait{0.2f};
     }
-    if (auto* b = bank()) b->ScratchSound(false);
+    if (auto* b = SoundController_Dentist::live()) b->ScratchSound(false);
     MoveBack();
-    if (auto* b = bank()) b->PlayDoneEffectSound();
+    if (auto* b = SoundController_Dentist::live()) b->PlayDoneEffectSound();
 }
 
 engine::Sequence GreenDirtTool::MoveBackE() {
@@ -160,12 +156,12 @@ void GumFillingTool::on_target(engine::Collider2D& gel) {
 }
 
 engine::Sequence GumFillingTool::MoveBackE() {
-    if (auto* b = bank()) b->PlayTeethFillingSound();
+    if (auto* b = SoundController_Dentist::live()) b->PlayTeethFillingSound();
     co_await engine::Wait{6};
-    if (auto* b = bank()) b->StopTeethFillingSound();
+    if (auto* b = SoundController_Dentist::live()) b->StopTeethFillingSound();
     show(finishParticle, false);
     show(finishParticle, true);
-    if (auto* b = bank()) b->PlayDoneEffectSound();
+    if (auto* b = SoundController_Dentist::live()) b->PlayDoneEffectSound();
     engine::log_info("CodeExecute");
     return_home();
     co_await engine::Wait{0.4f};
@@ -208,7 +204,7 @@ void SewTool::CanIntract() {
 }
 
 void SewTool::on_target(engine::Collider2D& point) {
-    if (auto* b = bank()) b->PlayStitchSound();
+    if (auto* b = SoundController_Dentist::live()) b->PlayStitchSound();
     canMove = false;
     point.game_object().set_active(false);
     if (imgCut && stitchCount >= 0 && stitchCount < static_cast<int>(cutSprite.size()))
@@ -217,7 +213,7 @@ void SewTool::on_target(engine::Collider2D& point) {
     if (stitchCount > 5) {
         forget_hold();
         start_sequence("MoveBackE");
-        if (auto* b = bank()) b->PlayDoneEffectSound();
+        if (auto* b = SoundController_Dentist::live()) b->PlayDoneEffectSound();
         return;
     }
     show_point(stitchCount);

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
+#include "kit/SetActive.h"
 
 namespace dentist {
 
@@ -14,9 +15,7 @@ using engine::EaseType;
 
 namespace {
 
-void show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->set_active(on);
-}
+using kit::set_active;
 
 }  // namespace
 
@@ -31,16 +30,16 @@ void DirtTray::TweenEnable() {
 }
 
 void DirtTray::Leaf1() {
-    show(leaf1, true);
+    set_active(leaf1, true);
 }
 void DirtTray::Leaf2() {
-    show(leaf2, true);
+    set_active(leaf2, true);
 }
 void DirtTray::Leaf3() {
-    show(leaf3, true);
+    set_active(leaf3, true);
 }
 void DirtTray::Dirt() {
-    show(dirt, true);
+    set_active(dirt, true);
 }
 
 void DirtTray::show_item(const std::string& name) {
@@ -93,13 +92,13 @@ void Tweezer::ShowHandPicture() {
 }
 
 void Tweezer::show_hint() {
-    show(hint1, true);
-    show(hintParent, true);
+    set_active(hint1, true);
+    set_active(hintParent, true);
 }
 
 void Tweezer::hide_hint() {
-    show(hint1, false);
-    show(hintParent, false);
+    set_active(hint1, false);
+    set_active(hintParent, false);
 }
 
 void Tweezer::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -191,10 +190,10 @@ void TweezerLeafTool::on_pick(const std::string& name) {
         if (leafCount == 0) b->PlayTweezerPlateInOut();
     }
     engine::log_info("Leaf Collided");
-    show(hint1, false);
-    if (name == "1") show(hint1, false);
-    if (name == "2") show(hint2, false);
-    if (name == "3") show(hint3, false);
+    set_active(hint1, false);
+    if (name == "1") set_active(hint1, false);
+    if (name == "2") set_active(hint2, false);
+    if (name == "3") set_active(hint3, false);
 }
 
 void TweezerLeafTool::on_drop() {
@@ -202,11 +201,11 @@ void TweezerLeafTool::on_drop() {
 }
 
 engine::Sequence TweezerLeafTool::MoveBackE() {
-    show(hintParent, false);
+    set_active(hintParent, false);
     canMove = false;
-    show(finishParticle, true);
+    set_active(finishParticle, true);
     co_await engine::Wait{2};
-    show(finishParticle, false);
+    set_active(finishParticle, false);
     if (auto* b = bank()) b->PlayDoneEffectSound();
     home_again();
     co_await engine::Wait{MyConstants::moveBackSpeed};
@@ -245,7 +244,7 @@ void TweezerWoodTool::on_pick(const std::string& name) {
     if (auto* b = bank()) b->PlayCatchingBugsSound();
     engine::log_info("Leaf Collided" + name);
     if (name == "2") {
-        show(hint2, false);
+        set_active(hint2, false);
         engine::log_info("2222");
     } else if (name == "1") {
         engine::log_info("1111");
@@ -255,7 +254,7 @@ void TweezerWoodTool::on_pick(const std::string& name) {
         }
     } else if (name == "3") {
         engine::log_info("3333");
-        show(hint3, false);
+        set_active(hint3, false);
     }
 }
 
@@ -264,11 +263,11 @@ void TweezerWoodTool::on_drop() {
 }
 
 engine::Sequence TweezerWoodTool::MoveBackE() {
-    show(hintParent, false);
+    set_active(hintParent, false);
     canMove = false;
-    show(finishParticle, true);
+    set_active(finishParticle, true);
     co_await engine::Wait{3};
-    show(finishParticle, false);
+    set_active(finishParticle, false);
     home_again();
     co_await engine::Wait{MyConstants::moveBackSpeedMain};
     send_tray_away();
@@ -317,9 +316,9 @@ void PlasBlackDirtTool::after_drop() {
 
 engine::Sequence PlasBlackDirtTool::MoveBackE() {
     canMove = false;
-    show(finishParticle, true);
+    set_active(finishParticle, true);
     co_await engine::Wait{2};
-    show(finishParticle, false);
+    set_active(finishParticle, false);
     if (auto* b = bank()) b->PlayDoneEffectSound();
     home_again();
     co_await engine::Wait{MyConstants::moveBackSpeed};
@@ -327,7 +326,7 @@ engine::Sequence PlasBlackDirtTool::MoveBackE() {
     if (handCollider) handCollider->set_enabled(false);
     set_pulse(false);
     co_await engine::Wait{1};
-    show(teethTray, true);
+    set_active(teethTray, true);
 }
 
 void PlasBlackDirtTool::register_type() {

@@ -61,7 +61,7 @@ void read_catalogue(Catalogue& c, const std::string& root) {
     }
 }
 
-Catalogue& loaded() {
+Catalogue& loaded_catalogue() {
     Catalogue& c = catalogue();
     Engine* e = Engine::current_or_null();
     std::string root = e ? e->assets().root() : Assets::default_root();
@@ -73,7 +73,7 @@ Catalogue& loaded() {
 
 Sprite Sprites::load(std::string_view path) {
     if (path.empty()) return {};
-    Catalogue& c = loaded();
+    Catalogue& c = loaded_catalogue();
     if (auto it = c.sprites.find(path); it != c.sprites.end()) return it->second;
     Sprite s = Sprite::placeholder(std::string(path));
     c.sprites.emplace(std::string(path), s);
@@ -81,7 +81,7 @@ Sprite Sprites::load(std::string_view path) {
 }
 
 void Sprites::define(const std::string& path, Vector2 size_px, Vector2 pivot, float pixels_per_unit) {
-    loaded().sprites[path] = Sprite::placeholder(path, size_px, pivot, pixels_per_unit);
+    loaded_catalogue().sprites[path] = Sprite::placeholder(path, size_px, pivot, pixels_per_unit);
 }
 
 }  // namespace engine

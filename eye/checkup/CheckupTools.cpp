@@ -9,6 +9,7 @@
 #include "eye/frame/MyConstants_Eye.h"
 #include "eye/frame/MyUtils_Eye.h"
 #include "eye/frame/SoundController_Eye.h"
+#include "kit/SetActive.h"
 
 namespace eye {
 
@@ -31,9 +32,7 @@ void rotate_local(engine::GameObject& go, const engine::Vector3& to, float time)
     engine::iTween::rotate_to(go, {{"rotation", to}, {"time", time}, {"islocal", true}});
 }
 
-void set_active(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->set_active(on);
-}
+using kit::set_active;
 
 }  // namespace
 

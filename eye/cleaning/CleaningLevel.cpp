@@ -9,6 +9,7 @@
 #include "eye/frame/Fade_Eye.h"
 #include "eye/frame/MyConstants_Eye.h"
 #include "eye/frame/MyUtils_Eye.h"
+#include "eye/frame/ScaleLocal.h"
 #include "eye/frame/SoundController_Eye.h"
 #include "services/GameplayAds.h"
 
@@ -26,15 +27,6 @@ const LevelEnd GamePlay2Manager::kLevelEnd{
     .done = {false, 0.5f, 1, 2},
     .home = {false, 0.5f, 0.5f, 0.5f},
 };
-
-namespace {
-
-void scale_local(engine::GameObject& go, float to, float time, engine::EaseType ease = engine::kDefaultEase) {
-    engine::iTween::scale_to(
-        go, {{"scale", engine::Vector3{to, to, to}}, {"time", time}, {"islocal", true}, {"easetype", ease}});
-}
-
-}  // namespace
 
 void GamePlay2Manager::Start() {
     GameplayAds::show_banner();

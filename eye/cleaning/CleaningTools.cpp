@@ -8,6 +8,7 @@
 #include "engine/render/Sprites.h"
 #include "eye/cleaning/CleaningLevel.h"
 #include "eye/frame/SoundController_Eye.h"
+#include "kit/SetActive.h"
 
 namespace eye {
 
@@ -26,9 +27,7 @@ engine::RectTransform* rect_of(engine::Component& c) {
     return dynamic_cast<engine::RectTransform*>(&c.transform());
 }
 
-void set_active(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->set_active(on);
-}
+using kit::set_active;
 
 }  // namespace
 

@@ -13,14 +13,13 @@
 #include "eye/frame/MyUtils_Eye.h"
 #include "eye/frame/SoundController_Eye.h"
 #include "frame/Exit_HeartInjection.h"
+#include "kit/SetActive.h"
 
 namespace eye {
 
 namespace {
 
-void set_active(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->set_active(on);
-}
+using kit::set_active;
 
 }  // namespace
 

@@ -14,7 +14,9 @@
 #include "eye/frame/Constants_Eye.h"
 #include "eye/frame/Fade_Eye.h"
 #include "eye/frame/MyUtils_Eye.h"
+#include "eye/frame/ScaleLocal.h"
 #include "eye/frame/SoundController_Eye.h"
+#include "kit/SetActive.h"
 #include "services/GameplayAds.h"
 #include "services/VideoUnavailablePresenter.h"
 
@@ -35,17 +37,11 @@ const LevelEnd GamePlay4Manager::kLevelEnd{
 
 namespace {
 
-void set_active(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->set_active(on);
-}
+using kit::set_active;
 
 void rotate_local_z(engine::GameObject& go, float z, float time) {
     engine::iTween::rotate_to(go,
                               {{"rotation", engine::Vector3{0, 0, z}}, {"time", time}, {"islocal", true}});
-}
-
-void scale_local(engine::GameObject& go, float to, float time) {
-    engine::iTween::scale_to(go, {{"scale", engine::Vector3{to, to, to}}, {"time", time}, {"islocal", true}});
 }
 
 engine::RectTransform* rect_of(engine::Component& c) {

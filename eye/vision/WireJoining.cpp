@@ -8,16 +8,13 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/iTween.h"
+#include "eye/frame/ScaleLocal.h"
 #include "eye/frame/SoundController_Eye.h"
 #include "eye/vision/VisionLevel.h"
 
 namespace eye {
 
 namespace {
-
-void scale_local(engine::GameObject& go, float to, float time) {
-    engine::iTween::scale_to(go, {{"scale", engine::Vector3{to, to, to}}, {"time", time}, {"islocal", true}});
-}
 
 // The world point under the pointer, `depth` in front of the main camera.
 bool pointer_world(float depth, engine::Vector3& out) {

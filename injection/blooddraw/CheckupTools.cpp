@@ -10,6 +10,7 @@
 #include "injection/frame/InjectionCommon.h"
 #include "injection/frame/SceneSwitching.h"
 #include "injection/frame/SmallComponents.h"
+#include "kit/SetActive.h"
 
 namespace Injection_Module {
 
@@ -59,9 +60,7 @@ const SpotTable kTabletSpots{
     Spot::to(0, 194), Spot::to(11, 107).done(8, 124, -100), Spot::to(13, 112).done(8, 124, -100),
 };
 
-void setActive(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
+using kit::set_active;
 
 }  // namespace
 
@@ -74,17 +73,17 @@ OxygenTool::OxygenTool() {
 
 void OxygenTool::on_hit(engine::Collider2D&) {
     sound(&SoundController::oxygenSound);
-    setActive(OxygenParticles, true);
+    set_active(OxygenParticles, true);
     positionSet();
-    setActive(hintObject, false);
+    set_active(hintObject, false);
     start_sequence(oxygenToolDone());
 }
 
 engine::Sequence OxygenTool::oxygenToolDone() {
     co_await engine::Wait{3};
     if (_gameMangaer1) _gameMangaer1->smileAnim();
-    setActive(OxygenParticles, false);
-    setActive(finishParticles, true);
+    set_active(OxygenParticles, false);
+    set_active(finishParticles, true);
     sound(&SoundController::DoneEffectSound);
     scale_local(game_object(), unit(1), 0.2f, engine::EaseType::Linear, true);
     start_sequence(MoveBack());
@@ -110,12 +109,12 @@ void BPTool::on_hit(engine::Collider2D&) {
     if (moveableGO)
         if (auto* pump = moveableGO->get_component<BPToolScript>()) pump->BPReaderToolAnimateForward();
     positionSet();
-    setActive(hintObject, false);
+    set_active(hintObject, false);
 }
 
 void BPTool::BPToolDone() {
     scale_local(game_object(), unit(1), 0.2f, engine::EaseType::Linear, true);
-    setActive(finishParticles, true);
+    set_active(finishParticles, true);
     sound(&SoundController::DoneEffectSound);
     start_sequence(MoveBack());
 }
@@ -140,7 +139,7 @@ void BPToolScript::bulb(const engine::Sprite& look) {
 }
 
 void BPToolScript::BPReaderToolAnimateForward() {
-    setActive(BpPressHint, true);
+    set_active(BpPressHint, true);
     toolRaycast->set_enabled(true);
     V3 p = BPReader->transform().local_position();
     move_local(*BPReader, {-200, p.y, p.z}, 0.5f, engine::EaseType::EaseOutBack);
@@ -165,13 +164,13 @@ void BPToolScript::Press() {
     currentTime = engine::Time::time();
     if (currentTime - previousTime <= 0.3f && firstTime && clicks <= 5) {
         if (_slowdown) _slowdown->ShowPopup();
-        setActive(slowDown, true);
+        set_active(slowDown, true);
         toolProcessed = false;
         start_sequence(ResetCount());
     } else if (clicks >= 6 && !done_) {
         toolProcessed = false;
         done_ = true;
-        setActive(BpPressHint, false);
+        set_active(BpPressHint, false);
         start_sequence(Finish());
     } else if (clicks <= 5) {
         ++clicks;
@@ -202,7 +201,7 @@ engine::Sequence BPToolScript::ResetCount() {
     co_await engine::Wait{0.32f};
     toolProcessed = true;
     // The warning belongs to the press that was too fast; left on, it would blink for the rest of the scene.
-    setActive(slowDown, false);
+    set_active(slowDown, false);
 }
 
 engine::Sequence BPToolScript::Finish() {
@@ -285,7 +284,7 @@ void ThermometerTool::on_hit(engine::Collider2D&) {
     sound(&SoundController::PlayThermometerSlide);
     thermometerBack->play_forward();
     positionSet();
-    setActive(hintObject, false);
+    set_active(hintObject, false);
     start_sequence("scaleTemperatureBar");
 }
 
@@ -301,7 +300,7 @@ engine::Sequence ThermometerTool::scaleTemperatureBar() {
     co_await engine::Wait{1.5f};
     sound(&SoundController::PlayThermometerSlide);
     thermometerBack->play_reverse();
-    setActive(finishParticles, true);
+    set_active(finishParticles, true);
     sound(&SoundController::DoneEffectSound);
     if (_gameMangaer1) _gameMangaer1->smileAnim();
     scale_local(game_object(), unit(1), 0.2f, engine::EaseType::Linear, true);
@@ -335,7 +334,7 @@ void SthethoTool::on_hit(engine::Collider2D&) {
     sound(&SoundController::heartBeatSound, true);
     SthethoscopeMachine->play_forward();
     positionSet();
-    setActive(hintObject, false);
+    set_active(hintObject, false);
     start_sequence(sthethoToolCall());
 }
 
@@ -365,7 +364,7 @@ engine::Sequence SthethoTool::sthethoToolCall() {
     co_await engine::Wait{0.3f};
     if (_gameMangaer1) _gameMangaer1->smileAnim();
     sound(&SoundController::DoneEffectSound);
-    setActive(finishParticles, true);
+    set_active(finishParticles, true);
     start_sequence(SthethoMoveBack());
 }
 
@@ -406,7 +405,7 @@ void TabletTool::on_hit(engine::Collider2D&) {
     sound(&SoundController::PlayTakingTablet);
     if (_gameMangaer1) _gameMangaer1->smileAnim();
     positionSet();
-    setActive(hintObject, false);
+    set_active(hintObject, false);
     start_sequence(ToolDone());
 }
 
@@ -415,7 +414,7 @@ engine::Sequence TabletTool::ToolDone() {
     if (moveableGO) scale_local(*moveableGO, unit(0), 0.3f, engine::EaseType::Linear, true);
     co_await engine::Wait{0.3f};
     sound(&SoundController::DoneEffectSound);
-    setActive(finishParticles, true);
+    set_active(finishParticles, true);
     co_await engine::Wait{1.5f};
     _switchNextScene->switchtoGP2Scene();
 }

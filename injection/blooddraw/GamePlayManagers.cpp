@@ -5,6 +5,7 @@
 #include "injection/frame/InjectionCommon.h"
 #include "injection/frame/SmallComponents.h"
 #include "injection/frame/StaticVariables.h"
+#include "kit/SetActive.h"
 
 namespace Injection_Module {
 
@@ -15,17 +16,15 @@ engine::GameObject* entry(const std::vector<engine::Ref<engine::GameObject>>& li
     return list[index].get();
 }
 
-void setActive(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
+using kit::set_active;
 
 }  // namespace
 
 void GamePlay1Manager::Start() {
     customerNum = StaticVariables::CharacterSelect - 1;
     if (customerNum == 0) {
-        setActive(BabyBG, true);
-        setActive(Chair, false);
+        set_active(BabyBG, true);
+        set_active(Chair, false);
     }
     if (engine::GameObject* patient = entry(Character, customerNum)) patient->set_active(true);
     start_sequence(BpHintAfterStart());
@@ -34,7 +33,7 @@ void GamePlay1Manager::Start() {
 
 engine::Sequence GamePlay1Manager::BpHintAfterStart() {
     co_await engine::Wait{1};
-    setActive(customerNum == 0 ? bpHint2 : bpHint, true);
+    set_active(customerNum == 0 ? bpHint2 : bpHint, true);
 }
 
 void GamePlay1Manager::face(const std::vector<engine::Ref<engine::GameObject>>& faces, bool on) {
@@ -79,7 +78,7 @@ void GamePlay1Manager::ToolLayerMove() {
 
 engine::Sequence GamePlay1Manager::OxygenHintAfterTray() {
     co_await engine::Wait{1.5f};
-    setActive(customerNum == 0 ? oxygemMaskHin2 : oxygemMaskHint, true);
+    set_active(customerNum == 0 ? oxygemMaskHin2 : oxygemMaskHint, true);
 }
 
 void GamePlay1Manager::register_type() {
@@ -137,8 +136,8 @@ void VeinTapManager::tap7Times() {
         return;
     }
     tapEnable_ = false;
-    setActive(TapCircleHint, false);
-    setActive(TapHint, false);
+    set_active(TapCircleHint, false);
+    set_active(TapHint, false);
     vein->cross_fade_alpha(1, 0, true);
     tapping_done();
 }
@@ -175,14 +174,14 @@ void GamePlay2Manager::Start() {
 
 engine::Sequence GamePlay2Manager::FirstHint() {
     co_await engine::Wait{1};
-    setActive(hint1, true);
+    set_active(hint1, true);
 }
 
 void GamePlay2Manager::tapping_done() {
-    setActive(Tap7Object, false);
-    setActive(TapParticles, true);
+    set_active(Tap7Object, false);
+    set_active(TapParticles, true);
     reportFill(1);
-    setActive(alcohalSnapHint, true);
+    set_active(alcohalSnapHint, true);
     if (alcohalSnapTool) alcohalSnapTool->send_message("canMoveEnable");
 }
 
@@ -204,20 +203,20 @@ void GamePlay4Manager::Start() {
     if (p == 2 || p == 3) {
         start_sequence(HandAfterStart());
     } else {
-        setActive(injectionHint, true);
+        set_active(injectionHint, true);
         injectionTool->send_message("canMoveEnable");
     }
     show_banner();
 }
 
 void GamePlay4Manager::tapping_done() {
-    setActive(cottonParticles, true);
+    set_active(cottonParticles, true);
     // Without a bar the tapping area stays shown.
     if (hasBar()) {
         reportFill(1);
-        setActive(Tap7Object, false);
+        set_active(Tap7Object, false);
     }
-    setActive(injectionHint, true);
+    set_active(injectionHint, true);
     injectionTool->send_message("canMoveEnable");
 }
 

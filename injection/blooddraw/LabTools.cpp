@@ -8,14 +8,13 @@
 #include "injection/blooddraw/Tweens.h"
 #include "injection/frame/InjectionCommon.h"
 #include "injection/frame/StaticVariables.h"
+#include "kit/SetActive.h"
 
 namespace Injection_Module {
 
 namespace {
 
-void setActive(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
+using kit::set_active;
 
 void touchable(const engine::Ref<engine::Image>& image, bool on) {
     if (image) image->raycast_target = on;
@@ -23,11 +22,6 @@ void touchable(const engine::Ref<engine::Image>& image, bool on) {
 
 engine::GameObject* at(const std::vector<engine::Ref<engine::GameObject>>& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? list[i].get() : nullptr;
-}
-
-void fadeImage(engine::GameObject* o, float alpha, float time) {
-    if (auto* image = o ? o->get_component<engine::Image>() : nullptr)
-        image->cross_fade_alpha(alpha, time, true);
 }
 
 void moveTurn(engine::GameObject& o, const engine::Vector3& to, float time) {
@@ -73,10 +67,10 @@ void InjectionTool::EnableTween() {
 
 void InjectionTool::phaseHint(bool atPickUp) {
     if (toolUseFirst) {
-        setActive(hint, !atPickUp);
+        set_active(hint, !atPickUp);
         return;
     }
-    setActive(hint3, atPickUp ? testTubeExistBool : !testTubeExistBool);
+    set_active(hint3, atPickUp ? testTubeExistBool : !testTubeExistBool);
 }
 
 void InjectionTool::on_pick_up() {
@@ -111,7 +105,7 @@ void InjectionTool::on_hit(engine::Collider2D& target) {
             transform().set_as_first_sibling();
             moveTurn(game_object(), {-85, 460, 0}, 1);
         }
-        setActive(hint2, true);
+        set_active(hint2, true);
         start_sequence(PopE());
         return;
     }
@@ -131,8 +125,8 @@ void InjectionTool::on_hit(engine::Collider2D& target) {
         if (workLayer) move_under(*workLayer);
         transform().set_as_first_sibling();
         BloodTubeNo = i;
-        setActive(*marks[i], false);
-        setActive(hint3, false);
+        set_active(*marks[i], false);
+        set_active(hint3, false);
         moveTurn(game_object(), {kTubes[i].x, 535, target.transform().local_position().z}, 0.5f);
         start_sequence(hint4delay());
         touchable(injectionHandleDrag, true);
@@ -155,7 +149,7 @@ void InjectionTool::armHandle() {
 
 engine::Sequence InjectionTool::hint4delay() {
     co_await engine::Wait{0.6f};
-    setActive(hint4, true);
+    set_active(hint4, true);
     if (testTubeExistBool) bloodDropBool = true;
 }
 
@@ -184,7 +178,7 @@ void InjectionTool::injectionFillingDrag() {
 
 engine::Sequence InjectionTool::fillingDone() {
     injectionfillBool = false;
-    setActive(hint2, false);
+    set_active(hint2, false);
     injectionHandleBool = false;
     transform().set_as_last_sibling();
     toolUseFirst = false;
@@ -202,7 +196,7 @@ engine::Sequence InjectionTool::MoveBackE() {
         if (_gameManager) _gameManager->bloodFillingDone();
         co_return;
     }
-    setActive(hint3, true);
+    set_active(hint3, true);
     canMoveEnable();
     if (glass) glass->set_enabled(true);
 }
@@ -212,7 +206,7 @@ void InjectionTool::pointerDownDrop() {
     isInTesting = false;
     bloodDropBool = false;
     sound(&SoundController::PlayInjDrop);
-    setActive(hint4, false);
+    set_active(hint4, false);
     start_sequence(dropAnim(BloodTubeNo));
 }
 
@@ -251,11 +245,11 @@ engine::Sequence InjectionTool::dropAnim(int n) {
     }
     canMoveEnable();
     touchable(injectionHandleDrag, false);
-    setActive(hint3, true);
+    set_active(hint3, true);
 }
 
 engine::Sequence InjectionTool::InsertDone() {
-    setActive(hint4, false);
+    set_active(hint4, false);
     injectionInsertBool = false;
     injectionHandleBool = false;
     transform().set_as_last_sibling();
@@ -266,7 +260,7 @@ engine::Sequence InjectionTool::InsertDone() {
     homeUnderTray(0.3f);
     touchable(injectionHandleDrag, false);
     HandOver();
-    setActive(nextToolHint, true);
+    set_active(nextToolHint, true);
 }
 
 void InjectionTool::register_type() {
@@ -345,7 +339,7 @@ engine::Sequence GameManagerScript::startRoutine() {
         move_local(*injectionParent, {-10, p.y, p.z}, 1, engine::EaseType::EaseInBack);
     }
     co_await engine::Wait{1.2f};
-    setActive(handhint, true);
+    set_active(handhint, true);
 }
 
 void GameManagerScript::bloodFillingDone() {
@@ -365,7 +359,7 @@ engine::Sequence GameManagerScript::delayFillingRoutine() {
     co_await engine::Wait{0.5f};
     sound(&SoundController::PlayBubbleSound, true);
     if (movingInjection) movingInjection->send_message("canMoveEnable");
-    setActive(hint3, true);
+    set_active(hint3, true);
 }
 
 void GameManagerScript::bloodShowInTube(int) {
@@ -382,7 +376,7 @@ void GameManagerScript::bloodShowInTube(int) {
 
 void GameManagerScript::FinalPopupShow() {
     sound(&SoundController::PlayThermometerSlide);
-    setActive(Timer, true);
+    set_active(Timer, true);
     start_sequence(delayPopup());
 }
 
@@ -397,10 +391,10 @@ engine::Sequence GameManagerScript::delayPopup() {
     sound(&SoundController::PlayThermometerSlide);
     co_await engine::Wait{4};
     sound(&SoundController::PlayBubbleSound, false);
-    setActive(bubbleParticles, false);
+    set_active(bubbleParticles, false);
     if (bloodText) bloodText->text = report(bloodTypeText);
     sound(&SoundController::PlayPopUp);
-    setActive(finalPopup, true);
+    set_active(finalPopup, true);
 }
 
 void GameManagerScript::register_type() {

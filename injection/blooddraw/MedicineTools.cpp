@@ -9,19 +9,18 @@
 #include "injection/frame/InjectionCommon.h"
 #include "injection/frame/SceneSwitching.h"
 #include "injection/frame/SmallComponents.h"
+#include "kit/SetActive.h"
 
 namespace Injection_Module {
 
 namespace {
 
-void setActive(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
+using kit::set_active;
 
 // The syringe's two strokes, both counted on the pointer moving up: the medicine is drawn as the plunger
 // goes down to -58 and pushed in as it comes back up to 63.
-constexpr PlungerStroke kDraw{-58, -1.25f, +1};
-constexpr PlungerStroke kPush{63, 1.25f, +1};
+constexpr PlungerStroke kMedicineDraw{-58, -1.25f, +1};
+constexpr PlungerStroke kMedicinePush{63, 1.25f, +1};
 
 void moveTurn(engine::GameObject& o, const engine::Vector3& to, float z, float time,
               engine::EaseType ease = engine::kDefaultEase) {
@@ -75,21 +74,23 @@ engine::Sequence InjectionToolScript::injectionCollMedicineDone() {
     co_await engine::Wait{0.5f};
     injectionHandleBool = true;
     fillMedicineBool = true;
-    setActive(hint2, true);
+    set_active(hint2, true);
 }
 
 void InjectionToolScript::fillingDrag() {
     if (!injectionHandleBool) return;
     engine::Vector3 pointer = engine::Input::mouse_position();
     engine::Transform& handle = injectionHandle->transform();
-    if (fillMedicineBool && kDraw.open(handle) && kDraw.counts(pointer.y, lastTouchPosition.y)) {
+    if (fillMedicineBool && kMedicineDraw.open(handle) &&
+        kMedicineDraw.counts(pointer.y, lastTouchPosition.y)) {
         sound(&SoundController::injectionBottleSound);
-        bool full = kDraw.advance(handle);
+        bool full = kMedicineDraw.advance(handle);
         grow_y(fluidFill->transform(), 0.01f);
         if (full) start_sequence(fillingDone());
-    } else if (insertBool && kPush.open(handle) && kPush.counts(pointer.y, lastTouchPosition.y)) {
+    } else if (insertBool && kMedicinePush.open(handle) &&
+               kMedicinePush.counts(pointer.y, lastTouchPosition.y)) {
         sound(&SoundController::injectionBottleSound);
-        bool empty = kPush.advance(handle);
+        bool empty = kMedicinePush.advance(handle);
         grow_y(fluidFill->transform(), -0.01f);
         if (empty) start_sequence(InsertDone());
     }
@@ -97,7 +98,7 @@ void InjectionToolScript::fillingDrag() {
 }
 
 engine::Sequence InjectionToolScript::fillingDone() {
-    setActive(hint2, false);
+    set_active(hint2, false);
     injectionHandleBool = false;
     fillMedicineBool = false;
     transform().set_as_last_sibling();
@@ -118,7 +119,7 @@ engine::Sequence InjectionToolScript::InjectionMoveBack() {
     move_local(game_object(), kParked, 0.3f);
     engine::log_info("finish bool");
     setRaycast(true);
-    setActive(hint3, true);
+    set_active(hint3, true);
     canMove = true;
     if (injectionColl) {
         injectionColl->set_enabled(true);
@@ -128,7 +129,7 @@ engine::Sequence InjectionToolScript::InjectionMoveBack() {
 }
 
 engine::Sequence InjectionToolScript::injectionCollDone() {
-    setActive(hint3, false);
+    set_active(hint3, false);
     co_await engine::Wait{0.5f};
     if (injectionRedPoint) {
         if (auto* mark = injectionRedPoint->get_component<engine::Image>()) {
@@ -141,21 +142,21 @@ engine::Sequence InjectionToolScript::injectionCollDone() {
     }
     injectionHandleBool = true;
     insertBool = true;
-    setActive(hint4, true);
+    set_active(hint4, true);
 }
 
 engine::Sequence InjectionToolScript::InsertDone() {
     insertBool = false;
-    setActive(hint4, false);
+    set_active(hint4, false);
     injectionHandleBool = false;
     toolFinishBool = true;
-    setActive(particles, true);
+    set_active(particles, true);
     transform().set_as_last_sibling();
     co_await engine::Wait{0.5f};
     turn_local_z(game_object(), -15, 1, engine::kDefaultEase);
     start_sequence(InjectionMoveBack());
     co_await engine::Wait{0.5f};
-    setActive(nextToolHint, true);
+    set_active(nextToolHint, true);
     if (nextTool) nextTool->send_message("canMoveEnable");
 }
 

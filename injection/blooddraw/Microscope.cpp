@@ -9,19 +9,13 @@
 #include "injection/blooddraw/GamePlayManagers.h"
 #include "injection/blooddraw/Tweens.h"
 #include "injection/frame/InjectionCommon.h"
+#include "kit/SetActive.h"
 
 namespace Injection_Module {
 
 namespace {
 
-void setActive(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
-
-void fadeImage(engine::GameObject* o, float alpha, float time) {
-    if (auto* image = o ? o->get_component<engine::Image>() : nullptr)
-        image->cross_fade_alpha(alpha, time, true);
-}
+using kit::set_active;
 
 void slideX(engine::GameObject& o, float x, float time) {
     engine::Vector3 p = o.transform().local_position();
@@ -40,7 +34,7 @@ bloodSampleGlassTool::bloodSampleGlassTool() {
 
 void bloodSampleGlassTool::on_hit(engine::Collider2D& stage) {
     sound(&SoundController::PlayGlassPlate);
-    setActive(particles, true);
+    set_active(particles, true);
     engine::Vector3 s = stage.transform().local_position();
     transform().set_local_position({s.x + 7, s.y - 10, 0});
     start_sequence("glassToolDone", engine::ObjectRef(&stage.game_object()));
@@ -54,7 +48,7 @@ engine::Sequence bloodSampleGlassTool::glassToolDone(engine::GameObject* stageOb
     if (stage)
         if (auto* shown = stage->get_component<engine::Image>()) shown->set_enabled(true);
     co_await engine::Wait{1};
-    setActive(BloodParticlesPanel, true);
+    set_active(BloodParticlesPanel, true);
 }
 
 void bloodSampleGlassTool::register_type() {
@@ -217,12 +211,12 @@ void maskCollideWithGerms::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void maskCollideWithGerms::laserGermParentEnable() {
     ++toolCount;
-    setActive(laserParent, true);
+    set_active(laserParent, true);
 }
 
 void maskCollideWithGerms::DropperGermEnable() {
     ++toolCount;
-    setActive(DropperGerm, true);
+    set_active(DropperGerm, true);
 }
 
 void maskCollideWithGerms::joystickEnable() {
@@ -356,9 +350,9 @@ engine::Sequence LaserTool::ToolAttach(engine::GameObject* bacteriumObject) {
 engine::Sequence LaserTool::laserAnim() {
     while (laserAnimBool) {
         co_await engine::Wait{0.1f};
-        setActive(laserLight, true);
+        set_active(laserLight, true);
         co_await engine::Wait{0.1f};
-        setActive(laserLight, false);
+        set_active(laserLight, false);
     }
 }
 
@@ -406,7 +400,7 @@ void DropperTool::dropperPointerDown() {
     if (!dropperDown) return;
     sound(&SoundController::PlayAntiBacterial);
     dropperDown = false;
-    setActive(drop, true);
+    set_active(drop, true);
     start_sequence(dropperAnim());
 }
 
@@ -415,11 +409,11 @@ engine::Sequence DropperTool::dropperAnim() {
     if (drop) move_local(*drop, {111, -236, 0}, 0.3f);
     if (dropperImg && dropperSprite.size() > 1) dropperImg->sprite = dropperSprite[1];
     co_await engine::Wait{0.3f};
-    setActive(drop, false);
+    set_active(drop, false);
     if (dropperImg && !dropperSprite.empty()) dropperImg->sprite = dropperSprite[0];
     if (droppedImg) scale_local(*droppedImg, unit(1), 0.5f);
     co_await engine::Wait{0.5f};
-    setActive(germ, false);
+    set_active(germ, false);
     fadeImage(droppedImg.get(), 0, 2);
     sound(&SoundController::PlayDropperSound);
     co_await engine::Wait{0.5f};
@@ -430,7 +424,7 @@ engine::Sequence DropperTool::ending() {
     co_await engine::Wait{1};
     slideOut();
     co_await engine::Wait{0.5f};
-    setActive(BloodParticleTesting, false);
+    set_active(BloodParticleTesting, false);
     if (_gameManager3) _gameManager3->finalPopupEnable();
 }
 

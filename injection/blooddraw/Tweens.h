@@ -4,6 +4,7 @@
 #include "engine/Math.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/iTween.h"
+#include "engine/ui/Image.h"
 
 namespace Injection_Module {
 
@@ -37,6 +38,12 @@ inline void pulse_scale(engine::GameObject& o, const engine::Vector3& to, float 
                         engine::EaseType ease = engine::EaseType::Linear) {
     engine::iTween::scale_to(
         o, {{"scale", to}, {"time", time}, {"easetype", ease}, {"looptype", engine::LoopType::PingPong}});
+}
+
+// Fades an object's image, when it has one, in real time.
+inline void fadeImage(engine::GameObject* o, float alpha, float time) {
+    if (auto* image = o ? o->get_component<engine::Image>() : nullptr)
+        image->cross_fade_alpha(alpha, time, true);
 }
 
 inline engine::Vector3 unit(float s) {

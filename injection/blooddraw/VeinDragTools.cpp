@@ -8,14 +8,13 @@
 #include "injection/frame/InjectionCommon.h"
 #include "injection/frame/SceneSwitching.h"
 #include "injection/frame/SmallComponents.h"
+#include "kit/SetActive.h"
 
 namespace Injection_Module {
 
 namespace {
 
-void setActive(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
+using kit::set_active;
 
 HintObjectReference* hintRef(engine::GameObject* o) {
     return o ? o->get_component<HintObjectReference>() : nullptr;
@@ -36,11 +35,11 @@ BeltFixTool::BeltFixTool() {
 
 void BeltFixTool::on_hit(engine::Collider2D& target) {
     sound(&SoundController::beltPlaceSound);
-    setActive(finishParticles, true);
+    set_active(finishParticles, true);
     engine::Vector3 at = target.transform().local_position();
     transform().set_local_position({at.x + 70, at.y - 10, 0});
     if (belt2) belt2->game_object().set_active(true);
-    setActive(hint2, true);
+    set_active(hint2, true);
     start_sequence(beltFixDone());
 }
 
@@ -48,14 +47,14 @@ engine::Sequence BeltFixTool::beltFixDone() {
     co_await engine::Wait{0.5f};
     beltStretchEnable = true;
     beltMoveForward = true;
-    setActive(finishParticles, false);
+    set_active(finishParticles, false);
 }
 
 void BeltFixTool::beltStretchFunction() {
     if (!beltStretchEnable) return;
     if (beltMoveForward) {
         beltMoveForward = false;
-        setActive(hint2, false);
+        set_active(hint2, false);
         belt2->game_object().set_active(true);
         sound(&SoundController::PlayBeltFix);
         belt2->play_forward();
@@ -63,13 +62,13 @@ void BeltFixTool::beltStretchFunction() {
     } else if (beltMoveReverse) {
         sound(&SoundController::beltPlaceSound);
         beltMoveReverse = false;
-        setActive(beltMoveBackHint, false);
+        set_active(beltMoveBackHint, false);
         sound(&SoundController::DoneEffectSound);
-        setActive(finishParticles, true);
+        set_active(finishParticles, true);
         sound(&SoundController::PlayBeltFix);
         belt2->play_reverse();
         _syrengeTool->syrengeMoveOutBool = true;
-        setActive(syrengeMoveOuthint, true);
+        set_active(syrengeMoveOuthint, true);
     }
     beltStretchEnable = false;
 }
@@ -130,7 +129,7 @@ void RubTool::on_target(engine::Collider2D& spot) {
     canMove = false;
     forget_hold();
     sound(&SoundController::DoneEffectSound);
-    setActive(finishParticles, true);
+    set_active(finishParticles, true);
     start_sequence(RubMoveBack());
 }
 
@@ -145,7 +144,7 @@ engine::Sequence RubTool::RubMoveBack() {
         co_return;
     }
     HandOver();
-    setActive(nextToolHint, true);
+    set_active(nextToolHint, true);
 }
 
 engine::Sequence RubTool::nextScene() {
@@ -202,13 +201,13 @@ SyrengeTool::SyrengeTool() {
 
 void SyrengeTool::canMoveEnable() {
     ClassicTool::canMoveEnable();
-    setActive(hintObject, true);
+    set_active(hintObject, true);
 }
 
 void SyrengeTool::on_hit(engine::Collider2D&) {
     transform().set_local_position(wristGamePlay ? engine::Vector3{17, -102, 0} : engine::Vector3{29, 40, 0});
     start_sequence(syrengeToolAnim());
-    setActive(hintObject, false);
+    set_active(hintObject, false);
 }
 
 engine::Sequence SyrengeTool::syrengeToolAnim() {
@@ -216,15 +215,15 @@ engine::Sequence SyrengeTool::syrengeToolAnim() {
     engine::Vector3 p = transform().local_position();
     move_local(game_object(), {p.x, wristGamePlay ? -76.0f : 54.0f, p.z}, 0.4f);
     co_await engine::Wait{0.5f};
-    setActive(particles, true);
+    set_active(particles, true);
     HandOver();
     if (syrengeBoxColl) syrengeBoxColl->set_enabled(true);
-    setActive(nextToolHint, true);
+    set_active(nextToolHint, true);
 }
 
 void SyrengeTool::syrengePointerDown() {
     if (!syrengeMoveOutBool) return;
-    setActive(syrengeMoveOutHint, false);
+    set_active(syrengeMoveOutHint, false);
     syrengeMoveOutBool = false;
     start_sequence(moveOutDone());
 }
@@ -235,7 +234,7 @@ engine::Sequence SyrengeTool::moveOutDone() {
     co_await engine::Wait{0.3f};
     move_local(game_object(), {-900, -800, p.z}, 0.3f);
     co_await engine::Wait{0.3f};
-    setActive(particles, true);
+    set_active(particles, true);
     _tapOnHand->TapOnHandEnableReverse();
 }
 
@@ -276,7 +275,7 @@ void bloodBottleTool::on_pick_up() {
     }
     // The full bottle leaves the syringe as it is: no hint, no scale change.
     setRaycast(false);
-    setActive(nextHint, false);
+    set_active(nextHint, false);
 }
 
 void bloodBottleTool::EndDrag() {
@@ -313,13 +312,13 @@ engine::Sequence bloodBottleTool::BloodBottleAnimation() {
     auto* flow = movingSyrenge ? movingSyrenge->get_component<engine::Animator>() : nullptr;
     if (movingSyrenge) movingSyrenge->sprite = syrengeWithBlood;
     if (flow) flow->set_enabled(true);
-    setActive(movingBloodParticles, true);
+    set_active(movingBloodParticles, true);
     co_await engine::Wait{0.5f};
     while (bloodfillingImg->fill_amount() < 0.99f) {
         co_await engine::Wait{0.02f};
         bloodfillingImg->set_fill_amount(bloodfillingImg->fill_amount() + 0.02f);
     }
-    setActive(movingBloodParticles, false);
+    set_active(movingBloodParticles, false);
     if (movingSyrenge)
         if (auto* f = movingSyrenge->get_component<engine::Animator>()) f->set_enabled(false);
     bloodfillingImg->set_fill_amount(1);
@@ -327,12 +326,12 @@ engine::Sequence bloodBottleTool::BloodBottleAnimation() {
     co_await engine::Wait{0.5f};
     if (ToolLayer) ToolLayer->play_reverse();
     co_await engine::Wait{0.5f};
-    setActive(medicineBag, true);
+    set_active(medicineBag, true);
     co_await engine::Wait{0.5f};
-    setActive(hint, false);
-    setActive(nextHint, true);
+    set_active(hint, false);
+    set_active(nextHint, true);
     co_await engine::Wait{0.3f};
-    setActive(hint, false);
+    set_active(hint, false);
     canMove = true;
 }
 
@@ -352,9 +351,9 @@ engine::Sequence bloodBottleTool::bottleMoveToBag(engine::GameObject* bagObject)
     }
     if (wristGamePlay) {
         _syrengeTool->syrengeMoveOutBool = true;
-        setActive(syrengeMoveOuthint, true);
+        set_active(syrengeMoveOuthint, true);
     } else {
-        setActive(beltMoveBackHint, true);
+        set_active(beltMoveBackHint, true);
         _beltFixTool->beltMoveBackEnable();
     }
 }

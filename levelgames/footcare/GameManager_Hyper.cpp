@@ -9,6 +9,7 @@
 #include "engine/Reflection.h"
 #include "engine/tween/iTween.h"
 #include "kit/MyUtils.h"
+#include "kit/SetActive.h"
 #include "levelgames/GameManager_BodyParts.h"
 #include "levelgames/Keys.h"
 #include "levelgames/LevelGamesServices.h"
@@ -36,9 +37,7 @@ void scale_to(const engine::Ref<engine::GameObject>& go, float s, float time, co
                                    {"islocal", true}});
 }
 
-void set_active(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->set_active(on);
-}
+using kit::set_active;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "frame/Exit_HeartInjection.h"
 #include "kit/MyConstants.h"
 #include "kit/MyUtils.h"
+#include "kit/SetActive.h"
 #include "levelgames/GameManager_BodyParts.h"
 #include "levelgames/LevelGamesServices.h"
 #include "levelgames/footcare/GameManager_Hyper.h"
@@ -40,9 +41,7 @@ void PatientDetails_Hyper::register_type() {
 
 namespace {
 
-void set_active(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->set_active(on);
-}
+using kit::set_active;
 
 }  // namespace
 

@@ -5,14 +5,13 @@
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Reflection.h"
+#include "kit/SetActive.h"
 
 namespace Injection {
 
 namespace {
 
-void set_active(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->set_active(on);
-}
+using kit::set_active;
 
 void enable_and_play(const engine::Ref<engine::TweenPosition>& tween, bool forward) {
     if (!tween) return;

@@ -9,23 +9,14 @@
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/tween/iTween.h"
+#include "kit/SetActive.h"
 #include "levelgames/injection/InjectionGame.h"
 
 namespace Injection {
 
 namespace {
 
-void set_active(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->set_active(on);
-}
-
-void play(const engine::Ref<ITweenPlay>& t, bool forward = true) {
-    if (!t) return;
-    if (forward)
-        t->PlayTween();
-    else
-        t->PlayTweenReverse();
-}
+using kit::set_active;
 
 void enable_and_play(engine::Tweener* t, bool forward) {
     if (!t) return;

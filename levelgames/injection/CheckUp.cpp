@@ -13,10 +13,6 @@ void open_report(ReportManager::ReportType type) {
     if (engine::Ref<ReportManager> r = ReportManager::Instance) r->SetReport(type);
 }
 
-void play(const engine::Ref<ITweenPlay>& t) {
-    if (t) t->PlayTween();
-}
-
 float duration(const engine::Ref<ITweenPlay>& t) {
     return t ? t->duration : 0;
 }

@@ -4,6 +4,7 @@
 #include "engine/Reflection.h"
 #include "engine/input/Input.h"
 #include "frame/Exit_HeartInjection.h"
+#include "kit/SetActive.h"
 #include "levelgames/LevelGamesServices.h"
 #include "levelgames/injection/InjectionGame.h"
 #include "levelgames/injection/ToolFrame.h"
@@ -12,9 +13,7 @@ namespace Injection {
 
 namespace {
 
-void set_active(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->set_active(on);
-}
+using kit::set_active;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
+#include "kit/SetActive.h"
 #include "levelgames/injection/InjectionGame.h"
 #include "levelgames/injection/LevelUi.h"
 
@@ -12,9 +13,7 @@ namespace Injection {
 
 namespace {
 
-void set_active(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->set_active(on);
-}
+using kit::set_active;
 
 void play_alert() {
     if (engine::Ref<SoundController> bank = SoundController::Instance) bank->PlayEffectsSound(bank->Alert);

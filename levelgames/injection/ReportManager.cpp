@@ -5,15 +5,14 @@
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/tween/iTween.h"
+#include "kit/SetActive.h"
 #include "levelgames/injection/InjectionGame.h"
 
 namespace Injection {
 
 namespace {
 
-void set_active(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->set_active(on);
-}
+using kit::set_active;
 
 void shrink(engine::GameObject& go, float time) {
     engine::iTween::scale_to(go, {{"scale", engine::Vector3{0, 0, 0}}, {"time", time}});

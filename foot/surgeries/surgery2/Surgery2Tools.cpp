@@ -33,10 +33,6 @@ void hideFirstChild(engine::GameObject& object) {
         object.transform().get_child(0)->game_object().set_active(false);
 }
 
-void play_bank(void (SoundController_Foot::*sound)()) {
-    if (SoundController_Foot* bank = SoundController_Foot::live()) (bank->*sound)();
-}
-
 void react_empty() {
     if (SoundController_Foot* bank = SoundController_Foot::live()) bank->FinishParticlesSound("");
 }
@@ -85,7 +81,7 @@ void G2PlateScript::OnTriggerEnter2D(engine::Collider2D& other) {
         // The gum keeps its collider: once laid here it cannot be taken twice.
         if (gumTaken) return;
         gumTaken = true;
-        play_bank(&SoundController_Foot::PlateObjectsSound);
+        if (SoundController_Foot* bank = SoundController_Foot::live()) bank->PlateObjectsSound();
         other.transform().set_parent(&transform(), true);
         other.transform().set_local_position({123, 71, 0});
         playPlate(false);
@@ -98,7 +94,7 @@ void G2PlateScript::OnTriggerEnter2D(engine::Collider2D& other) {
     isTouched = true;
     other.set_enabled(false);
     other.transform().set_parent(&transform(), true);
-    play_bank(&SoundController_Foot::PlateObjectsSound);
+    if (SoundController_Foot* bank = SoundController_Foot::live()) bank->PlateObjectsSound();
     if (!layersPositions.empty())
         other.transform().set_local_position(
             layersPositions[std::min(static_cast<size_t>(count - 1), layersPositions.size() - 1)]);

@@ -46,10 +46,6 @@ void childImage(engine::GameObject& o, int index, bool on) {
     if (engine::GameObject* c = childOf(o, index)) imageOn(*c, on);
 }
 
-void play_bank(void (SoundController_Foot::*sound)()) {
-    if (SoundController_Foot* bank = SoundController_Foot::live()) (bank->*sound)();
-}
-
 // The veins of the zoom: the lower end the clipper lifts and the upper cell it is joined to.
 struct Vein {
     std::string_view lower;
@@ -230,7 +226,7 @@ void G4PlateScript::OnTriggerEnter2D(engine::Collider2D& other) {
     if (n == 1 || n == 2) {
         if (engine::GameObject* laid = at(banadagesOnPlate, n - 1)) {
             laid->set_active(true);
-            play_bank(&SoundController_Foot::PlateObjectsSound);
+            if (SoundController_Foot* bank = SoundController_Foot::live()) bank->PlateObjectsSound();
             gameManager->EnableParticle(*laid);
             if (SoundController_Foot* bank = SoundController_Foot::live()) bank->FinishParticlesSound("");
         }
@@ -411,7 +407,7 @@ void G4VeinjointScript::OnTriggerEnter2D(engine::Collider2D& other) {
     if (engine::GameObject* inHand = childOf(*parentClipper, 0))
         if (auto* box = inHand->get_component<engine::BoxCollider2D>()) box->set_enabled(false);
     if (veinParticle) veinParticle->pause();
-    play_bank(&SoundController_Foot::InjectionInsertSound);
+    if (SoundController_Foot* bank = SoundController_Foot::live()) bank->InjectionInsertSound();
     if (engine::GameObject* joined = at(veins, n - 1))
         engine::iTween::scale_to(*joined, {{"scale", engine::Vector3::one()},
                                            {"time", 0.3f},
