@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures build-fuzz/: clang with libFuzzer's coverage and the address and undefined-behaviour
 # sanitizers. The fuzz targets (scripts/fuzz.sh) and the sanitized test suite (scripts/sanitize.sh) share it. Its
-# large targets compile eight files a batch (HOSPITAL_UNITY), which halves the build.
+# engine and game compile eight files a batch (HOSPITAL_UNITY), which halves their build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Once configured, ninja itself configures again when the CMake files change; doing it here while a suite
