@@ -45,16 +45,12 @@ void DentistBarTool::ShowTrayPicture() {
     set_pivot({0.5f, 0.5f});
 }
 
-void DentistBarTool::show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->set_active(on);
-}
-
 void DentistBarTool::show_hint() {
-    show(hint, true);
+    set_active(hint, true);
 }
 
 void DentistBarTool::hide_hint() {
-    show(hint, false);
+    set_active(hint, false);
 }
 
 void DentistBarTool::on_pick_up() {

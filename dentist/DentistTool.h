@@ -8,8 +8,11 @@
 #include "engine/Sequence.h"
 #include "engine/ui/Image.h"
 #include "kit/DragTool.h"
+#include "kit/SetActive.h"
 
 namespace dentist {
+
+using kit::set_active;
 
 class SoundController_Dentist;
 
@@ -69,7 +72,6 @@ class DentistBarTool : public kit::DragTool {
     // Back to the tray: turned upright, under the tray parent, at its tray place over `time`, the tray look,
     // the collider off.
     void return_to_tray(float time, engine::EaseType ease);
-    void show(const engine::Ref<engine::GameObject>& go, bool on);
     SoundController_Dentist* bank() const;
 
   private:

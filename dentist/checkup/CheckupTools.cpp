@@ -81,7 +81,7 @@ OxygenMaskTool::OxygenMaskTool() : CheckupTool(1) {
 
 void OxygenMaskTool::Start() {
     CheckupTool::Start();
-    show(preHint2, true);
+    set_active(preHint2, true);
     start_sequence("LateRefrenceAssignerE");
 }
 
@@ -104,19 +104,19 @@ bool OxygenMaskTool::gate_open() const {
 
 void OxygenMaskTool::on_pick_up() {
     CheckupTool::on_pick_up();
-    show(preHint1, true);
-    show(preHint2, false);
+    set_active(preHint1, true);
+    set_active(preHint2, false);
 }
 
 void OxygenMaskTool::on_let_go() {
     CheckupTool::on_let_go();
-    show(preHint1, false);
+    set_active(preHint1, false);
 }
 
 void OxygenMaskTool::begin_step() {
     face(&SetExpression::Simple);
-    show(preHint1, false);
-    show(oxygenParticle, true);
+    set_active(preHint1, false);
+    set_active(oxygenParticle, true);
     start_sequence("MoveBackE");
 }
 
@@ -124,10 +124,10 @@ engine::Sequence OxygenMaskTool::MoveBackE() {
     co_await dentist::pop(game_object());
     if (auto* b = bank()) b->PlayOxygenMaskSound();
     co_await engine::Wait{4};
-    show(finishParticle, true);
+    set_active(finishParticle, true);
     co_await engine::Wait{2};
-    show(finishParticle, false);
-    show(oxygenParticle, false);
+    set_active(finishParticle, false);
+    set_active(oxygenParticle, false);
     if (auto* b = bank()) {
         b->StopOxygenMaskSound();
         b->PlayDoneEffectSound();
@@ -173,19 +173,19 @@ engine::Sequence TemperatureTool::LateRefrenceAssignerE() {
 void TemperatureTool::begin_step() {
     face(&SetExpression::Simple);
     if (auto* b = bank()) b->PlayThempratureAttached();
-    show(temperatureValue, true);
-    show(temperatureMachine, true);
+    set_active(temperatureValue, true);
+    set_active(temperatureMachine, true);
     start_sequence("MoveBackE");
 }
 
 engine::Sequence TemperatureTool::MoveBackE() {
     co_await dentist::pop(game_object());
     co_await engine::Wait{7};
-    show(finishParticle, true);
+    set_active(finishParticle, true);
     co_await engine::Wait{2};
-    show(finishParticle, false);
+    set_active(finishParticle, false);
     if (auto* b = bank()) b->PlayDoneEffectSound();
-    show(temperatureValue, false);
+    set_active(temperatureValue, false);
     return_to_tray(MyConstants::moveBackSpeed, EaseType::Linear);
     face(&SetExpression::StartFace);
     co_await engine::Wait{MyConstants::moveBackSpeed};
@@ -225,7 +225,7 @@ engine::Sequence HeartTool::LateRefrenceAssignerE() {
 }
 
 void HeartTool::begin_step() {
-    show(heartMachine, true);
+    set_active(heartMachine, true);
     face(&SetExpression::PainExtreme);
     start_sequence("MoveBackE");
 }
@@ -244,14 +244,14 @@ engine::Sequence HeartTool::MoveBackE() {
     if (auto* b = bank()) b->StopHeartbeatSound();
     set_look(movableSprite);
     face(engine::Random::range(0, 2) == 1 ? &SetExpression::Pain : &SetExpression::Happy);
-    show(finishParticle, true);
+    set_active(finishParticle, true);
     co_await engine::Wait{2};
-    show(finishParticle, false);
+    set_active(finishParticle, false);
     if (auto* b = bank()) b->PlayDoneEffectSound();
     return_to_tray(MyConstants::moveBackSpeed, engine::kDefaultEase);
     face(&SetExpression::StartFace);
     co_await engine::Wait{MyConstants::moveBackSpeed};
-    show(heartMachine, false);
+    set_active(heartMachine, false);
     next_tool();
 }
 
@@ -287,8 +287,8 @@ engine::Sequence StethoTool::LateRefrenceAssignerE() {
 void StethoTool::begin_step() {
     face(&SetExpression::Simple);
     isCollided = true;
-    show(hint4_2, true);
-    show(stethoMachine, true);
+    set_active(hint4_2, true);
+    set_active(stethoMachine, true);
     if (auto* b = bank()) b->PlayPuttingTeethBackSound();
     start_sequence("PopE");
 }
@@ -322,10 +322,10 @@ void StethoTool::ObjectPointerUp() {
 
 engine::Sequence StethoTool::MoveBackE() {
     set_look(movableSprite);
-    show(finishParticle, true);
-    show(hint4_2, false);
+    set_active(finishParticle, true);
+    set_active(hint4_2, false);
     co_await engine::Wait{3};
-    show(finishParticle, false);
+    set_active(finishParticle, false);
     if (auto* b = bank()) b->PlayDoneEffectSound();
     return_to_tray(MyConstants::moveBackSpeed, engine::kDefaultEase);
     face(&SetExpression::StartFace);

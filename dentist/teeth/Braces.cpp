@@ -7,15 +7,12 @@
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/physics/Collider2D.h"
-#include "kit/SetActive.h"
 
 namespace dentist {
 
 using engine::EaseType;
 
 namespace {
-
-using kit::set_active;
 
 // The cream and the braces arrive on a point with a slow pop.
 constexpr dentist::PopTimes kPointPop{0.5f, 0.5f, 0.2f, 0.2f, engine::kDefaultEase};

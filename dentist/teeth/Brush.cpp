@@ -22,7 +22,7 @@ TeethBrushTool::TeethBrushTool() : SlotTool(3) {
 void TeethBrushTool::ObjectPointerDown() {
     if (!isFirst || !SlotTool::gate_open()) return;
     setToolSelected(true);
-    show(toothPastePanel, true);
+    set_active(toothPastePanel, true);
     if (auto* b = bank()) {
         b->PlayButtonTapSound();
         b->PlayPopupWooshSound();

@@ -7,10 +7,12 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/tween/iTween.h"
+#include "kit/SetActive.h"
 
 namespace dentist {
 
 using engine::EaseType;
+using kit::set_active;
 
 // ---- the chain tool
 
@@ -38,20 +40,16 @@ void DentistChainTool::CantIntract() {
     if (handCollider) handCollider->set_enabled(false);
 }
 
-void DentistChainTool::show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->set_active(on);
-}
-
 void DentistChainTool::play_pick_up_sound() {
     if (auto* b = SoundController_Dentist::live()) b->PlayButtonTapSound();
 }
 
 void DentistChainTool::show_hint() {
-    show(hintParent, true);
+    set_active(hintParent, true);
 }
 
 void DentistChainTool::hide_hint() {
-    show(hintParent, false);
+    set_active(hintParent, false);
 }
 
 void DentistChainTool::on_pick_up() {

@@ -55,7 +55,6 @@ class DentistChainTool : public kit::DragTool {
     // Off the screen once its count is met: one local axis to `to` in 0.4 s.
     void leave_x(float to);
     void leave_y(float to);
-    void show(const engine::Ref<engine::GameObject>& go, bool on);
 };
 
 // A dirt spot of the gum popup or the new bar: its hint goes when a scraper touches it.

@@ -13,17 +13,10 @@
 #include "engine/tween/TweenRotation.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/Image.h"
-#include "kit/SetActive.h"
 
 namespace dentist {
 
 using engine::EaseType;
-
-namespace {
-
-using kit::set_active;
-
-}  // namespace
 
 // ---- drill
 

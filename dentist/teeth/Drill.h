@@ -45,8 +45,8 @@ class TeethHoleRemoveTool : public SlotTool {
 
   protected:
     void play_pick_up_sound() override;
-    void show_hint() override { show(hintParent, true); }
-    void hide_hint() override { show(hintParent, false); }
+    void show_hint() override { set_active(hintParent, true); }
+    void hide_hint() override { set_active(hintParent, false); }
     void on_let_go() override;
     void on_target(engine::Collider2D& hole) override;
 };

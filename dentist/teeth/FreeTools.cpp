@@ -66,9 +66,9 @@ engine::Sequence WaterMouthTool::MoveBackE() {
     if (auto* b = bank()) b->StopWaterSuckingSound();
     set_look(stationarySprite);
     co_await engine::Wait{2};
-    show(finishParticle, true);
+    set_active(finishParticle, true);
     co_await engine::Wait{3};
-    show(finishParticle, false);
+    set_active(finishParticle, false);
     dentist::rotate_local(game_object(), {0, 0, 0}, 0.5f);
     if (stationaryParent) move_under(*stationaryParent);
     dentist::move_local(game_object(), home, MyConstants::moveBackSpeedMain, EaseType::Linear);
@@ -132,12 +132,12 @@ engine::Sequence CylinderOxygenTool::MoveBackE() {
     co_await dentist::pop(game_object());
     if (auto* b = bank()) b->PlayOxygenMaskSound();
     canMove = false;
-    show(oxygenParticles, true);
+    set_active(oxygenParticles, true);
     co_await engine::Wait{7};
-    show(oxygenParticles, false);
-    show(finishParticle, true);
+    set_active(oxygenParticles, false);
+    set_active(finishParticle, true);
     co_await engine::Wait{3};
-    show(finishParticle, false);
+    set_active(finishParticle, false);
     if (auto* b = bank()) b->StopOxygenMaskSound();
     return_to_tray(MyConstants::moveBackSpeedMain, EaseType::Linear);
     co_await engine::Wait{1};

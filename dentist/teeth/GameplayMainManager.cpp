@@ -12,15 +12,8 @@
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "frame/Exit_HeartInjection.h"
-#include "kit/SetActive.h"
 
 namespace dentist {
-
-namespace {
-
-using kit::set_active;
-
-}  // namespace
 
 engine::GameObject* GameplayMainManager::slot(int index, const char* what) const {
     if (index >= 0 && index < static_cast<int>(bottomTools.size()) && bottomTools[index])

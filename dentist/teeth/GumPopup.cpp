@@ -7,10 +7,12 @@
 #include "engine/Reflection.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/iTween.h"
+#include "kit/SetActive.h"
 
 namespace dentist {
 
 using engine::EaseType;
+using kit::set_active;
 
 namespace {
 
@@ -51,14 +53,14 @@ void FirstTool::on_target(engine::Collider2D& /*target*/) {
 engine::Sequence FirstTool::MoveBackE() {
     co_await engine::Wait{1};
     return_home();
-    show(firstToolImage, true);
+    set_active(firstToolImage, true);
     if (auto* b = SoundController_Dentist::live()) b->Scanner(true);
     co_await engine::Wait{4};
     if (firstToolImage)
         if (auto* image = firstToolImage->get_component<engine::Image>()) image->cross_fade_alpha(0, 1, true);
     co_await engine::Wait{1};
     if (auto* b = SoundController_Dentist::live()) b->Scanner(false);
-    show(firstToolImage, false);
+    set_active(firstToolImage, false);
     send(nextTool, "EnableGumInjuryPopup");
 }
 
@@ -144,7 +146,7 @@ void GumFillingTool::CanIntract() {
 
 void GumFillingTool::Drag() {
     if (!may_follow()) return;
-    show(hintParent, true);
+    set_active(hintParent, true);
     follow_pointer();
 }
 
@@ -159,8 +161,8 @@ engine::Sequence GumFillingTool::MoveBackE() {
     if (auto* b = SoundController_Dentist::live()) b->PlayTeethFillingSound();
     co_await engine::Wait{6};
     if (auto* b = SoundController_Dentist::live()) b->StopTeethFillingSound();
-    show(finishParticle, false);
-    show(finishParticle, true);
+    set_active(finishParticle, false);
+    set_active(finishParticle, true);
     if (auto* b = SoundController_Dentist::live()) b->PlayDoneEffectSound();
     engine::log_info("CodeExecute");
     return_home();
@@ -190,7 +192,7 @@ SewTool::SewTool() {
 
 void SewTool::show_point(int index) {
     if (index >= 0 && index < static_cast<int>(cutColliders.size())) {
-        show(cutColliders[index], true);
+        set_active(cutColliders[index], true);
         return;
     }
     engine::log_warning("SewTool: no stitch point " + std::to_string(index));
@@ -226,8 +228,8 @@ engine::Sequence SewTool::CanMoveE() {
 }
 
 engine::Sequence SewTool::MoveBackE() {
-    show(finishParticle, false);
-    show(finishParticle, true);
+    set_active(finishParticle, false);
+    set_active(finishParticle, true);
     co_await engine::Wait{1};
     return_home();
     co_await engine::Wait{0.4f};

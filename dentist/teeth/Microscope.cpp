@@ -39,7 +39,7 @@ void MicroscopeTool::on_target(engine::Collider2D& target) {
 }
 
 engine::Sequence MicroscopeTool::MoveBackE() {
-    show(panelTongueScreen, true);
+    set_active(panelTongueScreen, true);
     canMove = false;
     co_await engine::Wait{2};
     return_to_tray(MyConstants::moveBackSpeedMain, EaseType::Linear);

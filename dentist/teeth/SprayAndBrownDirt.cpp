@@ -48,17 +48,17 @@ engine::Sequence SprayTool::MoveBackE() {
     for (int puff = 0; puff < 4; ++puff) {
         if (auto* b = bank()) b->PlaySpraySound();
         set_look(movableSprite);
-        show(sprayParticle, false);
+        set_active(sprayParticle, false);
         co_await engine::Wait{0.3f};
         set_look(sprayingSprite);
-        show(sprayParticle, true);
+        set_active(sprayParticle, true);
         co_await engine::Wait{0.3f};
     }
     if (otherGO) engine::destroy(otherGO.get());
-    show(sprayParticle, false);
-    show(finishParticle, true);
+    set_active(sprayParticle, false);
+    set_active(finishParticle, true);
     co_await engine::Wait{2};
-    show(finishParticle, false);
+    set_active(finishParticle, false);
     return_to_tray(MyConstants::moveBackSpeedMain, EaseType::Linear);
     co_await engine::Wait{MyConstants::moveBackSpeedMain};
     finish_slot();
@@ -135,9 +135,9 @@ engine::Sequence BrownDirtRemoverTool::MoveBackE() {
     canMove = false;
     set_pivot({0.5f, 0.5f});
     set_look(stationarySprite);
-    show(finishParticle, true);
+    set_active(finishParticle, true);
     co_await engine::Wait{2};
-    show(finishParticle, false);
+    set_active(finishParticle, false);
     if (handCollider) handCollider->set_enabled(false);
     engine::log_info("doneTool");
     finish_slot();

@@ -46,8 +46,8 @@ class BrownDirtRemoverTool : public SlotTool {
     static void register_type();
 
   protected:
-    void show_hint() override { show(hintParent, true); }
-    void hide_hint() override { show(hintParent, false); }
+    void show_hint() override { set_active(hintParent, true); }
+    void hide_hint() override { set_active(hintParent, false); }
     void on_pick_up() override;
     void on_let_go() override;
     void on_target(engine::Collider2D& target) override;

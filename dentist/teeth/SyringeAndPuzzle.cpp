@@ -28,13 +28,13 @@ InjectionTool::InjectionTool() : SlotTool(7) {
 }
 
 void InjectionTool::ShowHandPicture() {
-    show(stationaryGO, false);
-    show(moveableGO, true);
+    set_active(stationaryGO, false);
+    set_active(moveableGO, true);
 }
 
 void InjectionTool::ShowTrayPicture() {
-    show(moveableGO, false);
-    show(stationaryGO, true);
+    set_active(moveableGO, false);
+    set_active(stationaryGO, true);
 }
 
 void InjectionTool::play_pick_up_sound() {
@@ -83,9 +83,9 @@ engine::Sequence InjectionTool::MoveBackE() {
     }
     co_await engine::Wait{1};
     if (otherGO) engine::destroy(otherGO.get());
-    show(finishParticle, true);
+    set_active(finishParticle, true);
     co_await engine::Wait{2};
-    show(finishParticle, false);
+    set_active(finishParticle, false);
     ShowTrayPicture();
     dentist::rotate_local(game_object(), {0, 0, 0}, 0.5f);
     if (stationaryParent) move_under(*stationaryParent);
@@ -160,7 +160,7 @@ void TeethPuzzleTool::on_target(engine::Collider2D& target) {
 engine::Sequence TeethPuzzleTool::MoveBackE() {
     canMove = false;
     if (auto* b = bank()) b->PlayPuttingTeethBackSound();
-    show(teethPuzzlePanel, true);
+    set_active(teethPuzzlePanel, true);
     return_to_tray(MyConstants::moveBackSpeedMain, EaseType::Linear);
     co_await engine::Wait{MyConstants::moveBackSpeedMain};
     if (handCollider) handCollider->set_enabled(false);

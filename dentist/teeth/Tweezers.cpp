@@ -7,17 +7,10 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "kit/SetActive.h"
 
 namespace dentist {
 
 using engine::EaseType;
-
-namespace {
-
-using kit::set_active;
-
-}  // namespace
 
 // ---- side trays
 

@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
 #include "kit/MyUtils.h"
+#include "kit/SetActive.h"
 #include "levelgames/Keys.h"
 #include "levelgames/LevelGamesServices.h"
 #include "levelgames/heartline/CameraEffects.h"
@@ -19,6 +20,8 @@
 namespace levelgames {
 
 namespace {
+
+using kit::set_active;
 const char* const kEvent = "LevelProgression_HeartLine";
 const char* const kBest = levelgames::keys::HeartLineBest;
 const char* const kRuns = levelgames::keys::HeartLineRuns;
@@ -29,10 +32,6 @@ void CircleMovement::show(const engine::Ref<engine::Text>& text, const std::stri
         text->text = value;
     else
         engine::log_warning("Varibles not assigned");
-}
-
-void CircleMovement::set_active(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->set_active(on);
 }
 
 void CircleMovement::play(const engine::AudioClip& clip) {

@@ -72,7 +72,6 @@ class CircleMovement : public engine::Behaviour {
     void tap();
     void play(const engine::AudioClip& clip);
     static void show(const engine::Ref<engine::Text>& text, const std::string& value);
-    static void set_active(const engine::Ref<engine::GameObject>& object, bool on);
 
     engine::Vector3 defaultPosition;
     int score_ = 0;
